@@ -1,0 +1,117 @@
+// CC_OBJ: the expression node `object` and the `ObjectPool` that hands nodes out.
+// Every operand the one-pass expression parser and the code generator handle is a node taken
+// from a pool and given back in groups with marks, so that an expression costs no heap
+// allocation once the pool has grown. Also the small queries on a node that the parser, the
+// code generator and the assembler ask: sizes, value type, storage, function tests, stack
+// offset and target address. Label references and the stack state come through ObjHost.
+#pragma once
+
+#include "CC_ADDR.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+struct symbol;
+
+struct object {
+    uint16_t type = 0;          // 1 char 2 int 3 uint 4 long 5 ulong 7 float 12 address, 16+ tag
+    uint8_t kind = 0;           // 0 value; 1 3 4 stored; 252 label; 254 255 reference (255: held)
+    uint32_t declarator = 0;    // one 4-bit group per level, first level lowest
+    symbol *sym = nullptr;      // entry, none, or the placeholder symbol
+    uint32_t value = 0;         // constant (float: its bits) or offset
+    const uint16_t *dims = nullptr; // the symbol's dimension list
+    uint8_t dim_count = 0;
+    uint8_t flags[4] = {0, 0, 0, 0};
+    uint8_t address_of = 0;     // "&" made an address constant
+    uint8_t computed = 0;       // value computed by a call or post-increment
+    uint8_t dereferenced = 0;
+    uint8_t builtin_id = 0;
+    uint16_t work[3] = {0, 0, 0};
+    const char *name = nullptr; // with the placeholder symbol
+    const char *literal = nullptr;
+};
+
+// Declarator levels.
+enum : uint32_t { kDeclNone = 0, kDeclArray = 1, kDeclPointer = 2, kDeclFunction = 3 };
+inline uint32_t decl_level(uint32_t declarator, int level) { return (declarator >> (4 * level)) & 3; }
+
+class ObjectPool {
+public:
+    explicit ObjectPool(std::size_t nodes);
+    ~ObjectPool();
+    ObjectPool(const ObjectPool &) = delete;
+    ObjectPool &operator=(const ObjectPool &) = delete;
+
+    object *new_object();
+    void push_mark();
+    void pop_mark(); // without a mark: gives back nothing (a bug of the caller; asserted)
+    void reset();
+
+    std::size_t capacity() const { return m_nodes.size(); }
+    std::size_t index() const { return m_next; }
+    std::size_t mark_depth() const { return m_marks.size(); }
+
+private:
+    void grow();
+    std::vector<object *> m_nodes;
+    std::deque<uint32_t> m_marks;
+    std::size_t m_next = 0;
+};
+
+extern ObjectPool gObjectPool; // 64 nodes
+
+// The placeholder symbol: a name without an entry (the name is then in the node).
+symbol *placeholder_symbol();
+
+// ---- fills --------------------------------------------------------------------------------
+void set_object(object *node, uint8_t kind, uint16_t type, uint32_t declarator, symbol *sym,
+                uint32_t value, const uint16_t *dims, uint8_t dim_count, bool plain_flag,
+                bool second_flag);
+void obj_set(object *node, uint8_t kind, uint16_t type, uint32_t declarator, bool flag);
+void obj_set_short_const(object *node, int16_t value);
+void obj_set_int_const(object *node, int32_t value);
+void obj_set_uint_const(object *node, uint32_t value);
+void obj_set_long_const(object *node, int32_t value);
+void obj_set_ulong_const(object *node, uint32_t value);
+void obj_set_address_value(object *node, uint32_t value);
+void obj_from_symbol(object *node, symbol *sym);
+
+// ---- queries --------------------------------------------------------------------------------
+const char *obj_name(const object *node);
+uint16_t type_size(int32_t type);
+uint16_t obj_type_size(const object *node);
+// Bytes of the whole array a node names (its dimensions times the element size); 0 when a
+// dimension is missing.
+uint32_t obj_array_size(const object *node);
+uint32_t obj_size(const object *node, int mode);
+uint16_t obj_value_type(const object *node, int mode);
+bool obj_kind_has_storage(const object *node, uint8_t kind);
+bool obj_is_function(const object *node);
+bool obj_is_function_pointer(const object *node);
+bool obj_address_known(const object *node);
+int16_t obj_short_offset(const object *node);
+int32_t obj_stack_offset(const object *node);
+bool obj_const_equals(const object *node, double number);
+ADDR24 obj_address(const object *node, int32_t offset, uint32_t flags);
+
+// ---- what the queries need from the code generator and the linker -----------------------------
+class ObjHost {
+public:
+    virtual ~ObjHost() = default;
+    // Label reference into the code (or, with `data_cache`, the data) cache; returns the label's
+    // address or a placeholder that the fix-up pass fills later.
+    virtual ADDR24 reference_label(const char *name, uint32_t flags, bool data_cache) = 0;
+    // Whether a label of that name is defined in the local or global label table.
+    virtual bool label_defined(const char *name) = 0;
+    virtual bool short_displacement_option() = 0;
+    virtual int16_t stack_depth() = 0;
+    virtual bool frame_option_bits() = 0;           // the function's frame option bits set
+    virtual int16_t pending_adjust_1() = 0;
+    virtual int16_t pending_adjust_2() = 0;
+    virtual uint16_t compile_kind() = 0;            // the compile sequence's compile-kind word
+};
+// nullptr restores the built-in host: no labels (placeholder kDummyAddress), options off,
+// stack state 0, compile kind 0.
+void set_obj_host(ObjHost *host);
