@@ -373,6 +373,25 @@ object *sizeof_additive(object *node) { return character_level(node, "+-", &size
 
 object *sizeof_multiplicative(object *node) { return character_level(node, "*/%", &sizeof_unary); }
 
+namespace {
+
+// An array in an arithmetic expression stands for the address of its first element: its first
+// level becomes a pointer level and its first dimension goes, as the code generator has it.
+void decay_to_pointer(object *node)
+{
+    if (first_level(node) != kDeclArray)
+        return;
+    if (node->dims && node->dim_count > 0) {
+        ++node->dims;
+        --node->dim_count;
+    }
+    node->declarator = (node->declarator & ~3u) | kDeclPointer;
+    node->address_of = 0;
+    set_lvalue(node, false);
+}
+
+}  // namespace
+
 object *sizeof_widening_operand(const char *op, SizeofLevel level, object *node)
 {
     object *right = fresh_node();
@@ -381,14 +400,17 @@ object *sizeof_widening_operand(const char *op, SizeofLevel level, object *node)
         make_value(node, 2);  // a pointer difference counts elements
         return right;
     }
-    if (!plain(node))
-        return right;  // pointer arithmetic keeps the pointer
+    if (!plain(node)) {
+        decay_to_pointer(node);  // pointer arithmetic keeps the pointer
+        return right;
+    }
     if (!plain(right)) {
         const uint16_t type = node->type;
         *node = *right;
         if (type >= 16 || right->type >= 16)
             report_incompatible_operands();
         node->kind = 255;
+        decay_to_pointer(node);
         return right;
     }
     const uint16_t larger = std::max(node->type, right->type);
