@@ -19,6 +19,7 @@
 #include "linker/CC_RELOC.h"
 #include "core/CC_STAB.h"
 #include "codegen/CC_STUBS.h"
+#include "codegen/CC_Z80GEN.h"
 #include "linker/EMITCACHE.h"
 #include "core/SEAM_DECL.h"
 #include "core/SEAM_LINKER.h"
@@ -547,8 +548,18 @@ void define_static(Definition &d)
         struct Mark {
             ~Mark() { gObjectPool.pop_mark(); }
         } mark;
+        // Without a constants origin (the Z180) the constants go with the root code: a local
+        // static's data would lie in the function's path, where a block's code runs into it.
+        // The code jumps over it.
+        const bool in_path = initialised && d.storage == kStorageStaticLocal &&
+                             &constants() == &current_code_cache();
+        BranchRecord over{};
+        if (in_path)
+            over = gen_jump(kDummyAddress, kOpJp);
         (void)emit_initialized_data(r.word, d.type, r.dims, r.dim_count, 2, initialised,
                                     d.protect);
+        if (in_path)
+            patch_jump(over, current_code_cache().current);
         address = g_data_address;
         r.size = declarator_size(r.word, d.type, r.dims, r.dim_count);
     }
