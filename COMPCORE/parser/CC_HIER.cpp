@@ -829,6 +829,11 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
     char name[kMaxIdentifier + 1];
     if (scan_identifier(name, false, false))
         return name_primary(node, name);
+    // A web guard of a wildcard reference names its parameter "@".
+    if (at() == '@' && find_symbol("@", false, kLocalTable)) {
+        consume();
+        return name_primary(node, "@");
+    }
     if (scan_number_or_char(node))
         return node;
     if (parse_string_literal(node, g_expression_flag == 0))

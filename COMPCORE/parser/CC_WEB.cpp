@@ -263,11 +263,13 @@ bool subscript_step(WebPath &path, object *node, bool allow_offset, bool &wildca
             ok = false;
         } else {
             const uint16_t dimension = node->dims && node->dim_count ? node->dims[0] : 0;
-            // A negative index would read as a wildcard, one past the end names nothing.
-            if (index < 0 || (dimension != 0 && index >= dimension)) {
+            // One past the end names nothing. A negative index is recorded as it is, so -1
+            // reads as the wildcard "[@]" (and -2 - n as "[@[n]]"): like a wildcard it names
+            // the whole array, not an element before it.
+            if (dimension != 0 && index >= dimension) {
                 error_here("%s", msg(kMsgWebIndexOutOfBounds));
                 ok = false;
-            } else if (ok) {
+            } else if (ok && index >= 0) {
                 node->value += static_cast<uint32_t>(index) * element_size(node);
             }
         }
