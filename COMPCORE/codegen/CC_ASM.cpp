@@ -50,7 +50,6 @@ bool g_quiet = false;  // no diagnostics while skipping a bad statement
 // Statement state.
 int g_alt_count = 0;         // alternate-destination prefixes of the statement
 int g_io_count = 0;          // I/O prefixes of the statement
-bool g_dest_parsed = false;
 bool g_step_allowed = true;
 bool g_mem_access = false;
 bool g_stmt_error = false;
@@ -294,6 +293,12 @@ int condition_of(std::string word)
     std::string l = lower_case(word);
     if (l == "nv") word = word[0] == 'N' ? "LZ" : "lz";
     if (l == "v") word = word[0] == 'V' ? "LO" : "lo";
+    // The Z180's own names of the parity conditions, in Z180 code: "po" is the Vireon's "lz"
+    // and "pe" its "lo" (the same condition codes 4 and 5).
+    if (asm_target().cpu_flag == 0) {
+        if (word == "po" || word == "PO") word = word[0] == 'P' ? "LZ" : "lz";
+        else if (word == "pe" || word == "PE") word = word[0] == 'P' ? "LO" : "lo";
+    }
     if (word.size() > 2 || word.empty())
         return -1;
     std::string key = "*" + word + "|";
@@ -1255,8 +1260,6 @@ void encode_instruction(Context &ctx)
             fail(kMsgMissingComma);
         fail(kMsgSyntaxGarbage);
     }
-    if (count >= 1 && ops[0].kind == Operand::Reg)
-        g_dest_parsed = true;
 
     // lcall with a numeric target: page and offset, or one address with "xmem"/"root"
     if (f80 && mn == kMnLcall) {
@@ -1547,7 +1550,6 @@ void assemble_instruction(Context &ctx, bool debug)
                 fail(kMsgMultiplePrefixes);
             if (at_statement_end())
                 break;
-            g_dest_parsed = false;
             g_mem_access = false;
             continue;
         }
@@ -1559,9 +1561,9 @@ void assemble_instruction(Context &ctx, bool debug)
             ++leading76;
         if (leading76 > 0 && alt_prefixes > 0)
             fail(kMsgMultiplePrefixes);
-        if ((alt_prefixes > 0 || leading76 > 0) && !g_dest_parsed && (row.flags & 3) == 0)
-            report(kMsgAltdNotAllowed);
-        if (leading76 > 0 && (row.flags & 3) == 0)
+        // A row that takes no alternate destination refuses the prefix whatever its operands:
+        // "altd push bc" names a register, but as a source.
+        if ((alt_prefixes > 0 || leading76 > 0) && (row.flags & 3) == 0)
             report(kMsgAltdNotAllowed);
         if (g_io_count > 0 && !g_mem_access)
             report(kMsgIoNotAllowed);
@@ -1717,7 +1719,6 @@ bool assemble_statement(const char *&input, bool debug_flag)
     g_s = ScanState{};
     g_s.p = input;
     g_alt_count = g_io_count = 0;
-    g_dest_parsed = false;
     g_step_allowed = true;
     g_mem_access = false;
     g_stmt_error = false;
