@@ -327,16 +327,14 @@ void emit_branch_instruction(uint32_t target, uint8_t op, uint32_t *operand, con
             if (op == kOpCall && !in_root(target) && (no_bouncers() || c_in_asm))
                 op = kOpLcall;
         } else if (c_in_asm && op == kOpCall) {
-            // A root stub address of an xmem function: call the function itself.
+            // A root stub address of an xmem function: call the function itself. Its frame
+            // counts the stub's return address, with or without bouncers (every call enters
+            // through the stub), so the long call is wrapped in those two bytes.
             const uint32_t xmem = translate_root_address(target);
             if (!in_root(xmem)) {
-                if (no_bouncers()) {
-                    emit_far_branch(xmem, kOpLcall, operand, function);
-                } else {
-                    outasm("add sp, -2");
-                    emit_far_branch(xmem, kOpLcall, operand, function);
-                    outasm("add sp, 2");
-                }
+                outasm("add sp, -2");
+                emit_far_branch(xmem, kOpLcall, operand, function);
+                outasm("add sp, 2");
                 return;
             }
         } else if (op == kOpLcall) {
