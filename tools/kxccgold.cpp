@@ -373,6 +373,48 @@ void cofunc_case()
     }
 }
 
+// asmccall.c: xmem functions called from C statements in "#asm", in root and in xmem code.
+i16 triple16(i16 v) { return mul16(v, 3); }
+i32 widen32(i32 a, i16 b) { return add32(mul32(a, 10), b); }
+void asmccall_case()
+{
+    const i16 h = triple16(5);
+    const i32 w = widen32(-12345, 7);
+    const i16 k = add16(triple16(h), 1);
+    std::printf("%d %ld %d %d\n", d(h), ld(w), d(k), d(triple16(5)));
+    const i16 h2 = add16(triple16(4), triple16(2));
+    std::printf("%d %ld\n", d(h2), ld(widen32(w, h2)));
+}
+
+// blockstatic.c: initialised statics of inner blocks read back.
+void blockstatic_case()
+{
+    i16 x = add16(3, 0x0E);
+    std::printf("%d\n", d(x));
+    x = add16(x, 9);  // pick(0) adds other[2]
+    std::printf("%ld %d\n", ld(123456), d(x));
+    std::printf("%ld\n", ld(add32(add32(add32(1, 2), 3), add32(add32(40000, 50000), -60000))));
+    std::printf("%d %d\n", d(mul16(100, 3)), 0);
+    std::printf("%d %d\n", 'n', static_cast<int>(0.5f * 10));
+    std::printf("%d\n", d(mul16(-5, 6)));
+}
+
+// sharedlong.c: shared and protected longs, a float and a structure copied both ways.
+void sharedlong_case()
+{
+    const i32 sl = add32(mul32(5, 100000), 7);
+    const i32 pl = -70000;
+    std::printf("%ld %ld %ld %lx\n", ld(sl), ld(pl), ld(add32(sl, pl)), lu(0xFEDCBA98u));
+    std::printf("%d\n", static_cast<int>(1.5f * 4 * 10));
+    std::printf("%ld %d\n", ld(123456789), -3);
+}
+
+// sizeofdecay.c: arrays in arithmetic are pointers (2 bytes); arrays and elements keep theirs.
+void sizeofdecay_case()
+{
+    std::printf("2 2 2 2\n2 %d 2\n%d %d 2 2\n2 2\n3\n", 4 * 4, 5 * 2, 3 * 4 * 4);
+}
+
 struct Case {
     const char *name;
     void (*print)();
@@ -384,6 +426,8 @@ constexpr Case kCases[] = {
     {"xmemcall", xmemcall_case}, {"compare", compare_case}, {"asmfwd", asmfwd_case},
     {"builtins", builtins_case}, {"octal", octal_case}, {"fnreturn", fnreturn_case},
     {"xmemread", xmemread_case}, {"xmempages", xmempages_case}, {"cofunc", cofunc_case},
+    {"asmccall", asmccall_case}, {"blockstatic", blockstatic_case},
+    {"sharedlong", sharedlong_case}, {"sizeofdecay", sizeofdecay_case},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The C programs of tests/data/cc, each beside the text it must print (its golden file, which
 // the host model kxccgold computes): compiled by kxcc for each processor (the Vireon 2000 and
-// 3000 and the Z180), for the Vireon 2000 and the Z180 also without the debug kernel's hooks,
+// 3000 and the Z180), each also without the debug kernel's hooks,
 // run to their end by kxrun --console, which must print exactly the golden text
 // and exit 0. The image's "hex" twin holds the bytes of its "bin" file, no compile reports an
 // undefined name, and the map of a program without float names no float routine.
@@ -68,6 +68,7 @@ struct Variant {
 const Variant kVariants[] = {
     {"v2000", "--cpu 2000", "--cpu 2000"},
     {"v3000", "--cpu 3000", "--cpu 3000"},
+    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
     {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
     {"z180", "--cpu z180", "--cpu z180"},
     {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
