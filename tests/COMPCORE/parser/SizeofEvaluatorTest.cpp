@@ -145,10 +145,12 @@ protected:
 
 // `compiled`: the size of the node the code-generating parser builds for the operand; 0 where
 // that parser refuses the operand in a statement outside every costatement ("waitfordone",
-// which the evaluator lets through unchanged). It differs in two rows:
+// which the evaluator lets through unchanged). It differs in these rows:
 // that parser widens a char sum to int, where the additive level of the evaluator keeps the
-// larger of the two type codes; and its "*" keeps the address mark "&" left, so that "*&a"
-// still counts as an address there.
+// larger of the two type codes; its "*" keeps the address mark "&" left, so that "*&a"
+// still counts as an address there; and the sum of an array and an offset keeps the array's
+// declarator in its node (its value is the element's address all the same), where the
+// evaluator decays the array to a pointer as C has it.
 struct SizeCase {
     const char *name;
     const char *operand;
@@ -170,6 +172,12 @@ const SizeCase kSizes[] = {
     {"row", "m[1]", 8, 8},
     {"row_by_indirection", "*m", 8, 8},
     {"pointer_sum", "p + 1", 2, 2},
+    {"array_and_offset_is_a_pointer", "a + 1", 2, 10},
+    {"offset_and_array_is_a_pointer", "1 + a", 2, 10},
+    {"array_less_offset_is_a_pointer", "a - 1", 2, 10},
+    {"two_dimensions_and_offset", "m + 1", 2, 24},
+    {"row_behind_a_sum", "*(m + 1)", 8, 8},
+    {"row_and_offset", "m[1] + 2", 2, 8},
     {"pointer_target", "*p", 1, 1},
     {"element_behind_a_pointer_sum", "*(p + 1)", 1, 1},
     {"structure", "s", 7, 7},

@@ -233,6 +233,22 @@ TEST_F(Web, KeysTakeConstantSubscriptsAndARedeclarationKeepsOneRecord)
     EXPECT_EQ(list(record(2).dims), std::vector<uint16_t>{4});
 }
 
+// A negative constant subscript is recorded as its value: -1 reads as the wildcard, so it
+// shares the wildcard's record, and names the whole array as the wildcard does.
+TEST_F(Web, ANegativeSubscriptIsRecordedAsItsValue)
+{
+    ASSERT_TRUE(build("int tbl[4];\n"
+                      "#web tbl[-1]\n"
+                      "#web tbl[@]\n"
+                      "#web tbl[-3]\n"));
+    ASSERT_EQ(record_count(), 2);
+    EXPECT_EQ(text(record(0).name), "tbl[@]");
+    EXPECT_EQ(record(0).base, address_of("tbl"));
+    EXPECT_EQ(list(record(0).dims), std::vector<uint16_t>{4});
+    EXPECT_EQ(text(record(1).name), "tbl[@[1]]");
+    EXPECT_EQ(record(1).base, address_of("tbl"));
+}
+
 TEST_F(Web, SelectionListsLayDownLabelsAndRunningValues)
 {
     ASSERT_TRUE(build("int mode;\nlong wide;\n"
@@ -395,6 +411,18 @@ TEST_F(Web, WildcardReferencesPassTheirNameWithOffsetAndTheParameter)
     EXPECT_EQ(ram_word("wild", 3), 3);
 }
 
+// "@" names the guard's parameter: the index the library passes for a wildcard reference.
+TEST_F(Web, AWildcardGuardReadsItsParameterAsAt)
+{
+    ASSERT_TRUE(build("int tbl[4];\n#web tbl[@] (@ > 0 && @ < 3)\n"));
+    const uint16_t guard = list(record(0).guards).at(0);
+    for (const auto &[parameter, result] : {std::pair{2, 1}, {0, 0}, {3, 0}, {1, 1}}) {
+        ASSERT_TRUE(call_twice(guard, 0, static_cast<uint16_t>(parameter)));
+        EXPECT_TRUE(reg("HL", static_cast<uint16_t>(result))) << "@ = " << parameter;
+        EXPECT_TRUE(reg("SP", 0xE000));
+    }
+}
+
 TEST_F(Web, AReferenceInsideAPublishedStructureIsAccepted)
 {
     ASSERT_TRUE(build("struct Cfg { int port; int baud; } cfg;\n#web cfg ($cfg.baud > 9600)\n"));
@@ -493,7 +521,8 @@ std::vector<BadLine> bad_lines()
          {"Too many dimensions."}},
         {"FixedIndexOfNoArray", "#web rate[1]\n",
          {"Cannot subscript object 'rate' of type 'int'; an array or pointer is required."}},
-        {"NegativeIndex", "#web tbl[-1]\n", {"Array index out of bounds."}},
+        {"AtOutsideAGuard", "root int f() { return @; }\n", {"Invalid expression."}},
+        {"AtInTheGuardOfAPlainReference", "#web rate (@ > 1)\n", {"Invalid expression."}},
         {"IndexPastTheEnd", "#web tbl[4]\n", {"Array index out of bounds."}},
         {"MissingBracket", "#web tbl[1\n", {"Missing character ']'."}},
         {"SelectOnAChar", "#web c select(\"a\")\n",
