@@ -277,3 +277,136 @@ TEST(Z180Library, DefinesExactlyItsRowsForTheZ180Only)
 }
 
 } // namespace
+
+namespace {
+
+// The Z180 lines of the shared and protected accesses: the 32-bit load and store of INT32.LIB
+// and the block copy of RUNTIME.LIB, assembled with the Z180 set. They name the run-time error
+// exit, which lies elsewhere.
+const Image &z180_shared_access()
+{
+    static const Image image = assemble_z180(
+        {target_dir() / "lib" / "INT32.LIB", target_dir() / "lib" / "RUNTIME.LIB"}, kLibraryOrigin);
+    return image;
+}
+
+struct SharedAccess {
+    const char *name;
+    const char *plain;  // the routine that moves the bytes, or "" for the block copy's ldir
+};
+void PrintTo(const SharedAccess &a, std::ostream *os) { *os << a.name; }
+const SharedAccess kSharedAccesses[] = {
+    {"llong_s", "llong_"}, {"llong_ss", "llong_"}, {"slong_s", "slong_"},
+    {"slong_ss", "slong_"}, {"doldir_s", ""},
+};
+
+class Z180SharedAccess
+    : public ::testing::TestWithParam<std::tuple<SharedAccess, bool>> {};
+
+// The value moves as the plain routine moves it, with interrupts held off while it moves, and
+// they are enabled afterwards exactly when they were before; A and every other register the
+// row does not name are kept.
+TEST_P(Z180SharedAccess, MovesWithInterruptsHeldOffAndRestored)
+{
+    const auto &[access, enabled] = GetParam();
+    const Image &lib = z180_shared_access();
+    for (const std::string &m : lib.messages)
+        EXPECT_NE(m.find("Undefined (but used) global label rterror_"), std::string::npos) << m;
+    const std::string name = access.name;
+    ASSERT_TRUE(lib.globals.count(name)) << name;
+
+    vsim::SimBoard board;
+    ASSERT_TRUE(board.load(kLibraryOrigin, lib.bytes));
+    vsim::CpuState s;
+    vsim::cpu_reset(s, vsim::CpuModel::z180);
+    s.z180_io[vsim::kZ180PortCbar] = 0x88;
+    s.z180_io[vsim::kZ180PortCbr] = 0x78;
+    const auto poke = [&](uint16_t at, uint8_t v) { board.write_physical(vsim::z180_physical(s, at), v); };
+    const auto peek = [&](uint16_t at) { return board.read_physical(vsim::z180_physical(s, at)); };
+
+    constexpr uint16_t kSource = 0x9000, kTarget = 0x9100;
+    const uint8_t bytes[] = {0x78, 0x56, 0x34, 0x12, 0x9A};
+    for (uint16_t k = 0; k < 5; ++k) {
+        poke(uint16_t(kSource + k), bytes[k]);
+        poke(uint16_t(kTarget + k), 0xEE);
+    }
+    std::vector<uint8_t> code = {0xCD};  // call the routine, then halt
+    put16(code, lib.at(name));
+    code.push_back(0x76);
+    ASSERT_TRUE(board.load(kCaller, code));
+    const uint16_t halt = uint16_t(kCaller + 3);
+
+    // Where the bytes move: the plain routine's entry, or the copy's ldir.
+    uint16_t moving = 0;
+    if (*access.plain) {
+        moving = lib.at(access.plain);
+    } else {
+        for (uint16_t a = lib.at(name); a < lib.at(name) + 32 && !moving; ++a)
+            if (lib.bytes.at(a - kLibraryOrigin) == 0xED && lib.bytes.at(a + 1 - kLibraryOrigin) == 0xB0)
+                moving = a;
+        ASSERT_NE(moving, 0) << "no ldir in " << name;
+    }
+
+    s.pc = kCaller;
+    s.sp = kStackTop;
+    s.main[vsim::rA] = 0xA5;
+    s.ix = 0x2468;
+    s.iy = 0x369C;
+    s.iff1 = s.iff2 = enabled;
+    if (name.rfind("llong", 0) == 0) {
+        s.set_hl(kSource);
+        s.set_bc(0x1357);
+        s.set_de(0x9BDF);
+    } else if (name.rfind("slong", 0) == 0) {
+        s.set_hl(kTarget);
+        s.set_bc(0x8765);
+        s.set_de(0x4321);
+    } else {
+        s.set_hl(kSource);
+        s.set_de(kTarget);
+        s.set_bc(4);
+    }
+    const vsim::CpuState before = s;
+    bool reached = false;
+    for (int steps = 0; s.pc != halt; ++steps) {
+        ASSERT_LT(steps, 1000) << "no return";
+        if (s.pc == moving) {
+            reached = true;
+            EXPECT_FALSE(s.iff1) << "interrupts enabled while the bytes move";
+        }
+        ASSERT_GT(vsim::cpu_step(s, board), 0u) << "undefined opcode at " << s.pc;
+    }
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(s.iff1, enabled) << "the interrupt enable afterwards";
+    EXPECT_EQ(s.iff2, enabled);
+    EXPECT_EQ(s.sp, kStackTop);
+    EXPECT_EQ(s.main[vsim::rA], 0xA5) << "A";
+    EXPECT_EQ(s.ix, before.ix);
+    EXPECT_EQ(s.iy, before.iy);
+    if (name.rfind("llong", 0) == 0) {
+        EXPECT_EQ(uint32_t(s.bc()) << 16 | s.de(), 0x12345678u);
+        EXPECT_EQ(s.hl(), kSource);
+    } else if (name.rfind("slong", 0) == 0) {
+        EXPECT_EQ(peek(kTarget) | peek(kTarget + 1) << 8, 0x4321);
+        EXPECT_EQ(peek(kTarget + 2) | peek(kTarget + 3) << 8, 0x8765);
+        EXPECT_EQ(peek(kTarget + 4), 0xEE) << "a fifth byte written";
+        EXPECT_EQ(s.hl(), kTarget);
+        EXPECT_EQ(s.bc(), 0x8765);
+        EXPECT_EQ(s.de(), 0x4321);
+    } else {
+        for (uint16_t k = 0; k < 4; ++k)
+            EXPECT_EQ(peek(uint16_t(kTarget + k)), bytes[k]) << "byte " << k;
+        EXPECT_EQ(peek(kTarget + 4), 0xEE) << "a byte after the block";
+        EXPECT_EQ(s.hl(), kSource + 4);
+        EXPECT_EQ(s.de(), kTarget + 4);
+        EXPECT_EQ(s.bc(), 0);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(All, Z180SharedAccess,
+                         ::testing::Combine(::testing::ValuesIn(kSharedAccesses), ::testing::Bool()),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param).name) +
+                                    (std::get<1>(i.param) ? "_enabled" : "_disabled");
+                         });
+
+} // namespace
