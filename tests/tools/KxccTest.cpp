@@ -321,6 +321,24 @@ TEST_F(Kxcc, EveryDeclarationOfALineIsRead)
     EXPECT_EQ(program.status, 253) << program.err;  // 2 * 100 + 5 * 10 + 3
 }
 
+// A C statement in "#asm" that calls a function nobody defines: an error at its line, on
+// every processor, and no image.
+TEST_F(Kxcc, ACStatementInAsmCallingNoFunctionIsAnErrorAtItsLine)
+{
+    write_file(dir / "prog.c", "xmem int triple(int v) { return v * 3; }\nint h;\n"
+                               "root void from_root()\n{\n#asm\n    ld a, 1\n"
+                               "    c h = nothere(5) + triple(1);\n#endasm\n}\n"
+                               "int main() { from_root(); return h; }\n");
+    for (const char *cpu : {"2000", "3000", "z180"}) {
+        const ToolRun r = run(dir, tool("kxcc"), std::string("--cpu ") + cpu + " '" +
+                                                     (dir / "prog.c").string() + "'");
+        EXPECT_EQ(r.status, 1) << cpu;
+        EXPECT_NE(r.err.find("error prog.c:7:"), std::string::npos) << cpu << ": " << r.err;
+        EXPECT_NE(r.err.find("nothere"), std::string::npos) << cpu << ": " << r.err;
+        EXPECT_FALSE(fs::exists(dir / "prog.bin")) << cpu;
+    }
+}
+
 // A statement that reads nothing after its fault (a stray ")", or what an undeclared name leaves
 // inside a waitfordone list) is reported and passed over: a few messages, never the message limit.
 struct StuckStatementCase {
