@@ -1,0 +1,119 @@
+/* csmith seed 102, adapted to the Korvex dialect by tools/kxdifftest.py: fixed-width
+   types, no initialised variable (each is set at run time), csmith's safe arithmetic written
+   out, and the checksum of the globals printed at the end. */
+#ifdef __AVR__
+#include <stdint.h>
+#include <stdio.h>
+#include <avr/io.h>
+#include <avr/sleep.h>
+#include <avr/interrupt.h>
+static int kx_putc(char c, FILE *f) { while (!(UCSR0A & (1 << UDRE0))); UDR0 = c; return 0; }
+static FILE kx_out = FDEV_SETUP_STREAM(kx_putc, NULL, _FDEV_SETUP_WRITE);
+#else
+typedef unsigned char uint8_t;
+typedef int int16_t;
+typedef unsigned int uint16_t;
+typedef long int32_t;
+typedef unsigned long uint32_t;
+#endif
+
+uint32_t crc32_tab[256];
+uint32_t crc32_context;
+
+void crc32_gentab(void)
+{
+    uint32_t crc;
+    int i, j;
+    for (i = 0; i < 256; i++) {
+        crc = i;
+        for (j = 8; j > 0; j--) {
+            if (crc & 1)
+                crc = (crc >> 1) ^ 0xEDB88320UL;
+            else
+                crc >>= 1;
+        }
+        crc32_tab[i] = crc;
+    }
+    crc32_context = 0xFFFFFFFFUL;
+}
+
+void crc32_byte(uint8_t b)
+{
+    crc32_context = ((crc32_context >> 8) & 0x00FFFFFFUL) ^ crc32_tab[(crc32_context ^ b) & 0xFF];
+}
+
+void transparent_crc(uint32_t val, char *vname, int flag)
+{
+    crc32_byte(val & 0xFF);
+    crc32_byte((val >> 8) & 0xFF);
+    crc32_byte((val >> 16) & 0xFF);
+    crc32_byte((val >> 24) & 0xFF);
+}
+
+void platform_main_begin(void)
+{
+#ifdef __AVR__
+    UCSR0B = 1 << TXEN0;
+    stdout = &kx_out;
+#endif
+}
+
+void platform_main_end(uint32_t crc, int flag)
+{
+    printf("checksum = %lX\n", crc);
+#ifdef __AVR__
+    cli();
+    sleep_mode();
+#endif
+}
+
+
+
+
+
+
+
+
+static int32_t g_2;
+
+
+
+static int32_t  func_1(void);
+
+
+
+
+static int32_t  func_1(void)
+{ 
+    uint32_t l_5[1];
+    int i;
+    for (i = 0; i < 1; i++)
+        l_5[i] = 4294967295U;
+    for (g_2 = 0; (g_2 >= 1); g_2++)
+    { 
+        return l_5[0];
+    }
+    return g_2;
+}
+
+
+
+
+
+static void kx_set_globals(void)
+{
+    g_2 = 1;
+}
+
+int main (void)
+{
+    int print_hash_value;
+    kx_set_globals();
+    print_hash_value = 0;
+    platform_main_begin();
+    crc32_gentab();
+    func_1();
+    transparent_crc(g_2, "g_2", print_hash_value);
+    platform_main_end(crc32_context ^ 0xFFFFFFFFUL, print_hash_value);
+    return 0;
+}
