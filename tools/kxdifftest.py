@@ -13,7 +13,8 @@ too large for the memory, and one the reference cannot build or run are counted 
 
 --save DIR writes every program that prints the reference checksum on all three processors into
 DIR as SEED.c (the adapted source) and SEED.out (the reference's line), until K are saved: the
-fixed set the tests run (tests/data/difftest). The adapted sources need neither csmith nor the
+fixed set the tests run (tests/data/difftest; "--save tests/data/difftest --want 110" over seeds
+1 to 152 made it). A checksum of 0 or FFFFFFFF is not saved. The adapted sources need neither csmith nor the
 reference compiler afterwards.
 """
 import argparse
@@ -413,7 +414,9 @@ def main():
             print(line, flush=True)
             if category == "mismatch":
                 mismatches.append(seed)
-            if path and args.save and (args.want == 0 or saved < args.want):
+            # A checksum of 0 or FFFFFFFF hashed nothing that changed: such a program checks little.
+            telling = ref and ref.strip() not in ("checksum = 0", "checksum = FFFFFFFF")
+            if path and telling and args.save and (args.want == 0 or saved < args.want):
                 os.makedirs(args.save, exist_ok=True)
                 shutil.copy(path, os.path.join(args.save, "%d.c" % seed))
                 with open(os.path.join(args.save, "%d.out" % seed), "w") as f:
