@@ -363,7 +363,8 @@ def ours(build, work, seed, source_path, cpu):
 def one_seed(args, work, seed):
     """(category, line to print, adapted source path or None, reference line)"""
     raw = os.path.join(work, "%d.csmith.c" % seed)
-    rc, out, err = run(["csmith", "--seed", str(seed), "-o", raw] + CSMITH_OPTIONS, 120)
+    # csmith writes "platform.info" into its working folder: the work folder, not the caller's.
+    rc, out, err = run(["csmith", "--seed", str(seed), "-o", raw] + CSMITH_OPTIONS, 120, cwd=work)
     if rc != 0:
         return "csmith failed", "seed %d: csmith failed" % seed, None, None
     try:
