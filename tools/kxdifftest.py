@@ -343,8 +343,10 @@ def refusal_reason(err):
     for line in err.split("\n"):
         if line.startswith("error "):
             text = line.split(": ", 1)[-1]
-            if re.search(r"too large|out of memory|overflow|full|exceed", text, re.I):
+            if re.search(r"too large|out of .*space|out of memory|overflow|full|exceed", text, re.I):
                 return "too large: " + text
+            if text.startswith("Internal error"):
+                return "compiler fault: " + text  # no refusal of the dialect: reported as a fault
             return "refused: " + re.sub(r"'[^']*'|\b[lgp]_\d+\b|\d+", "_", text)
     return "refused: " + (err.strip().split("\n") or ["?"])[-1][:100]
 
