@@ -431,7 +431,8 @@ def main():
         print("%5d  %s" % (n, reason))
     if mismatches:
         print("mismatching seeds: " + " ".join(str(s) for s in mismatches))
-    return 1 if mismatches else 0
+    faults = sum(n for reason, n in counts.items() if reason.startswith("compiler fault"))
+    return 1 if mismatches or faults else 0
 
 
 if __name__ == "__main__":
