@@ -142,7 +142,8 @@ std::string type_text(const MapSymbol &s)
     switch ((s.flags >> 3) & 3) {
     case 1: return "#ximport";
     case 2: return "#zimport";
-    default: return (g_type_name ? g_type_name : plain_type_text)(s.type, s.declarator, s.name);
+    default:
+        return s.declaration.empty() ? plain_type_text(s.type, s.declarator, s.name) : s.declaration;
     }
 }
 
@@ -402,6 +403,8 @@ void mapfile_add_symbol(const symbol &record)
     copy.line = record.line;
     copy.file = record.file ? record.file : "";
     copy.size = static_cast<int16_t>(record.size);
+    if (g_type_name && recording())
+        copy.declaration = g_type_name(record);
     mapfile_add_symbol(copy);
 }
 

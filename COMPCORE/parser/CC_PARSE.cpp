@@ -23,6 +23,7 @@
 #include "core/CC_OBJ.h"
 #include "linker/CC_RELOC.h"
 #include "core/CC_STAB.h"
+#include "core/SEAM_LINKER.h"
 #include "codegen/CC_STUBS.h"
 #include "codegen/CC_CONV.h"
 #include "codegen/CC_Z80.h"
@@ -380,6 +381,19 @@ void add_local_record(const symbol &s)
     g_tables.locals.push_back(std::move(r));
 }
 
+// The map's list of parameters and autos: each with its final frame offset and the register it
+// is addressed from (bit 1 of the flags: IX, clear: SP); bits 3-4 name imports, which it is not.
+void list_frame_variable(const symbol &s)
+{
+    symbol copy = s;
+    copy.flags[0] = static_cast<uint8_t>((copy.flags[0] & ~0x1A) | (g_fn.ix_frame ? 0x02 : 0));
+    if (!copy.file) {
+        const char *file = get_error_file_name();
+        copy.file = file ? file : "";
+    }
+    linker_seam().mapfile_add_symbol(copy);
+}
+
 // ---- code-generator context of the function ------------------------------------------------------------
 
 uint32_t function_options() { return g_nesting > 0 ? current_decl_flags().word : 0; }
@@ -614,6 +628,7 @@ void assign_parameter_offsets()
         if (!g_fn.ix_frame)
             s->value = static_cast<int16_t>(s->value + frame_bytes());
         add_local_record(*s);
+        list_frame_variable(*s);
     }
 }
 
@@ -1121,6 +1136,7 @@ int parse_block()
             s->value = static_cast<int16_t>(s->value + frame_bytes());
         else  // from SP the debugger cannot tell how deep the blocks are; from IX it can
             add_local_record(*s);
+        list_frame_variable(*s);
     }
     // Every expression of the block finds them below its temporaries.
     struct Allowance {
