@@ -53,7 +53,7 @@ constexpr const char *kDescriptionMark = "/* START FUNCTION DESCRIPTION";
 constexpr const char *kBeginHeaderMark = "/*** beginheader";
 constexpr const char *kEndHeaderMark = "/*** endheader";
 
-std::string g_index_folder;  // empty: index files beside their libraries
+std::string g_index_folder;  // empty: the user's cache folder's "libindex"
 std::unique_ptr<ZLibMaster> g_modules;
 std::unique_ptr<ZLibMaster> g_descriptions;
 std::optional<uint32_t> g_list_time;
@@ -442,10 +442,8 @@ void write_index_files(const ZLibEntry &modules, const ZLibEntry &descriptions)
 {
     // The index files only spare a scan: one that cannot be written is scanned again next time.
     std::string reason;
-    if (!g_index_folder.empty()) {
-        std::error_code ignored;
-        fs::create_directories(g_index_folder, ignored);
-    }
+    std::error_code ignored;
+    fs::create_directories(library_index_folder(), ignored);
     (void)replace_file_contents(normalize_separators(library_index_file(modules.path, "MD1")),
                                 encode_library_index(modules), reason);
     (void)replace_file_contents(normalize_separators(library_index_file(modules.path, "HX1")),
@@ -623,10 +621,14 @@ bool LibIndexBuild(ZLibEntry &modules, ZLibEntry &descriptions)
     return true;
 }
 
+std::string library_index_folder()
+{
+    return g_index_folder.empty() ? (fs::path(user_cache_folder()) / "libindex").string()
+                                  : g_index_folder;
+}
+
 std::string library_index_file(const std::string &library_path, const char *kind)
 {
-    if (g_index_folder.empty())
-        return library_path + "." + kind;
     std::error_code ec;
     const fs::path absolute = fs::absolute(normalize_separators(library_path), ec);
     const std::string key = (ec ? fs::path(library_path) : absolute).lexically_normal().string();
@@ -637,7 +639,7 @@ std::string library_index_file(const std::string &library_path, const char *kind
     }
     char name[40];
     std::snprintf(name, sizeof name, "-%016llx.", static_cast<unsigned long long>(hash));
-    return (fs::path(g_index_folder) / (fs::path(key).filename().string() + name + kind))
+    return (fs::path(library_index_folder()) / (fs::path(key).filename().string() + name + kind))
         .string();
 }
 
