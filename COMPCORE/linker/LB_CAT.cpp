@@ -20,6 +20,7 @@
 #include "core/guiInterface.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -54,6 +55,7 @@ constexpr const char *kBeginHeaderMark = "/*** beginheader";
 constexpr const char *kEndHeaderMark = "/*** endheader";
 
 std::string g_index_folder;  // empty: the user's cache folder's "libindex"
+std::map<std::string, std::string> g_listed_names;  // library as found -> as the list names it
 std::unique_ptr<ZLibMaster> g_modules;
 std::unique_ptr<ZLibMaster> g_descriptions;
 std::optional<uint32_t> g_list_time;
@@ -474,6 +476,7 @@ void index_library(ZLibEntry &modules, ZLibEntry &descriptions, bool rescan, boo
 std::vector<std::string> listed_libraries(std::istream &list, const std::string &directory)
 {
     std::vector<std::string> found;
+    g_listed_names.clear();
     for (std::string line; std::getline(list, line);) {
         if (line.empty() || line[0] == '*' || line[0] == '\r')
             continue;
@@ -483,6 +486,7 @@ std::vector<std::string> listed_libraries(std::istream &list, const std::string 
             continue;
         line = line.substr(first, line.find_last_not_of(' ') - first + 1);
         if (std::optional<std::string> library = find_file_ignoring_case(line, directory, "lib")) {
+            g_listed_names.try_emplace(*library, line);
             found.push_back(*library);
             continue;
         }
@@ -644,6 +648,12 @@ std::string library_index_file(const std::string &library_path, const char *kind
 }
 
 void set_library_index_folder(const std::string &folder) { g_index_folder = folder; }
+
+std::optional<std::string> listed_library_name(const std::string &path)
+{
+    const auto it = g_listed_names.find(path);
+    return it == g_listed_names.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
 
 std::string encode_library_index(const ZLibEntry &entry)
 {

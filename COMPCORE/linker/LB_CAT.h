@@ -118,6 +118,9 @@ std::string library_index_file(const std::string &library_path, const char *kind
 // folder. The folder is made when the first index file is written.
 void set_library_index_folder(const std::string &folder);
 std::string library_index_folder();
+// A library of the last libraries list read, by the path it was found at: its name as the list
+// gives it ("lib/STDIO.LIB"); nothing for any other file.
+std::optional<std::string> listed_library_name(const std::string &path);
 // Index file bytes of an entry, and back. Reading checks every length and count against the
 // data; false (the entry untouched) for anything that does not fit.
 std::string encode_library_index(const ZLibEntry &entry);

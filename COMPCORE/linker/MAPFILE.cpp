@@ -117,10 +117,19 @@ std::string address_field(ADDR24 address)
     return "   " + hex(addr_offset(address), 4);
 }
 
-// The last 31 characters, then from the last separator on (the separator kept).
+// The last 31 characters, then from the last separator on (the separator kept). A library the
+// libraries list names relative to its folder is named as the list gives it ("lib/STDIO.LIB",
+// its last 31 characters): the folder it was found in says nothing the list does not.
 std::string short_file_name(const std::string &file)
 {
-    std::string name = file.size() > kShortFileName ? file.substr(file.size() - kShortFileName) : file;
+    const auto last = [](const std::string &text) {
+        return text.size() > kShortFileName ? text.substr(text.size() - kShortFileName) : text;
+    };
+    const std::optional<std::string> listed = listed_library_name(file);
+    if (listed && !listed->empty() && listed->front() != '/' && listed->front() != '\\' &&
+        listed->find(':') == std::string::npos)
+        return last(*listed);
+    const std::string name = last(file);
     const std::size_t slash = name.find_last_of("\\/");
     return slash == std::string::npos ? name : name.substr(slash);
 }

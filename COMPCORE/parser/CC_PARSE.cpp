@@ -381,17 +381,30 @@ void add_local_record(const symbol &s)
     g_tables.locals.push_back(std::move(r));
 }
 
-// The map's list of parameters and autos: each with its final frame offset and the register it
-// is addressed from (bit 1 of the flags: IX, clear: SP); bits 3-4 name imports, which it is not.
-void list_frame_variable(const symbol &s)
+// Hands a copy of a local's record to the map with its declaration file. Bit 1 of the flags
+// names the register a frame variable is addressed from (IX; clear: SP); bits 3-4 name
+// imports, which no local is.
+void list_local_in_map(symbol copy, uint8_t base)
 {
-    symbol copy = s;
-    copy.flags[0] = static_cast<uint8_t>((copy.flags[0] & ~0x1A) | (g_fn.ix_frame ? 0x02 : 0));
+    copy.flags[0] = static_cast<uint8_t>((copy.flags[0] & ~0x1A) | base);
     if (!copy.file) {
         const char *file = get_error_file_name();
         copy.file = file ? file : "";
     }
     linker_seam().mapfile_add_symbol(copy);
+}
+
+// A parameter or auto, with its final frame offset.
+void list_frame_variable(const symbol &s) { list_local_in_map(s, g_fn.ix_frame ? 0x02 : 0); }
+
+// A register variable lies in the variable area: the map lists it with the statics, under
+// "function:name" as a static local.
+void list_register_variable(const symbol &s)
+{
+    std::string name = g_fn.name + ":" + (s.name ? s.name : "");
+    symbol copy = s;
+    copy.name = name.data();
+    list_local_in_map(copy, 0);
 }
 
 // ---- code-generator context of the function ------------------------------------------------------------
@@ -612,6 +625,7 @@ void assign_parameter_offsets()
             continue;
         const ADDR24 at = emit_zero_bytes(s->size, false);
         s->address[0] = at;
+        list_register_variable(*s);
         g_fn.register_area_end = std::max<uint16_t>(
             g_fn.register_area_end, static_cast<uint16_t>(addr_offset(at) + s->size));
         g_fn.register_bytes = static_cast<uint16_t>(g_fn.register_bytes + s->size);

@@ -33,6 +33,13 @@ int scale(struct point *p, int by)
     return old;
 }
 
+useix int mix(int a, char b)
+{
+    int both;
+    both = a + b;
+    return both;
+}
+
 int walk(char *text, int (*step)(int))
 {
     static int calls;
@@ -56,7 +63,7 @@ int walk(char *text, int (*step)(int))
     pt.y = 3;
     w.whole = 0x4142;
     cursor = &pt.x;
-    return (int)wide + *cursor + w.bytes[0] + buffer[0] + calls;
+    return (int)wide + *cursor + w.bytes[0] + buffer[0] + calls + mix(sum, uc);
 }
 
 int main()

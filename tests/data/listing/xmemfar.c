@@ -1,6 +1,6 @@
 /* The listing and map golden program that reaches extended memory: functions placed in xmem,
-   called from root and from xmem, with parameters and autos on their frames, an xmem constant
-   table and a function pointer to an xmem function. */
+   called from root and from xmem, with parameters and autos on their frames, a loop, and a
+   function pointer to an xmem function passed to another. */
 
 xmem int table_sum(int count)
 {
