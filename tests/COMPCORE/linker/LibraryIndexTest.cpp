@@ -516,9 +516,12 @@ TEST_F(LibIndex, AnUnreadableIndexFileIsReportedAndRebuilt)
     ASSERT_EQ(load(), 0);
     ASSERT_EQ(message_record_count(), 1);
     EXPECT_EQ(gMessageList->kind, kMsgKindSerious);
-    EXPECT_NE(gMessageList->summary.find("Cannot open library file " + index_path("fixture.lib", "MD1") + "."),
-              std::string::npos)
-        << gMessageList->summary;
+    // The summary holds the message as far as it fits: the index file's long name may be cut.
+    const std::string said = gMessageList->summary;
+    const std::string message = "Cannot open library file " + index_path("fixture.lib", "MD1") + ".";
+    const std::size_t at = said.find("Cannot open library file ");
+    ASSERT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(message.compare(0, said.size() - at, said, at), 0) << said;
     EXPECT_EQ(names(modules(0)), (std::vector<std::string>{"alpha,beta", "gamma,delta"}));
     EXPECT_TRUE(lib_find_function("gamma", nullptr, nullptr));
 }
