@@ -18,6 +18,9 @@ unsigned long total;
 char banner[12];
 struct point origin;
 int (*handler)(int);
+char *names[3];
+int grid[2][3];
+const int limit = 9;
 
 int twice(int value)
 {
