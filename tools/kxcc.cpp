@@ -1,6 +1,7 @@
 // kxcc: compiles a C file into a runnable image without the IDE, the way the IDE compiles to a
 // file without a target: the BIOS compile first, then the program with "Include BIOS", into
-// IMAGE (the "bin" file), its "hex" twin and the map beside it (and the listing with --list).
+// IMAGE (the "bin" file, "bpf" when the configuration's ROM count is 1), its "hex" twin and the
+// map beside it (and the listing with --list).
 //   kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug] [--pointer-checks] file.c
 //   kxcc prog.c -o prog.bin && kxrun --console prog.bin
 //
@@ -22,6 +23,7 @@
 #include "ToolSeams.h"
 #include "core/guiExceptions.h"
 #include "link/guiCompilerInterface.h"
+#include "linker/CC_ROM.h"
 #include "linker/LB_CAT.h"
 #include "core/guiInterface.h"
 #include "settings/guiKXPreferences.h"
@@ -48,7 +50,8 @@ constexpr uint32_t kMsgNoTargetLink = 7151;  // "The target link is not part of 
 struct Options {
     std::string source;        // absolute
     std::string given_source;  // as given: what the compile reads and "__FILE__" names
-    std::string image;  // the "bin" file
+    std::string image;  // the image file ("bin" or "bpf")
+    bool image_given = false;  // by -o; else named after the source and the image written
     int cpu = 2000; // 180: the Z180, as "#pragma Zilog180" selects it
     bool list = false;
     bool debug = true;
@@ -62,7 +65,8 @@ void usage(std::FILE *to)
                  "            [--pointer-checks]\n"
                  "            file.c\n"
                  "  -o IMAGE         the image (\"bin\") to write; its \"hex\" twin, the map and\n"
-                 "                   the listing go beside it (default: file.bin beside file.c)\n"
+                 "                   the listing go beside it (default: file.bin beside file.c,\n"
+                 "                   file.bpf when kxw.cfg sets roms = 1)\n"
                  "  --cpu 2000|3000|z180  the processor compiled for (default 2000); z180 is the\n"
                  "                   Z180 target of \"#pragma Zilog180\", for BIOS and program\n"
                  "  --list           also write the listing (IMAGE with \".lst\")\n"
@@ -81,6 +85,7 @@ std::optional<Options> parse_arguments(int argc, char **argv)
         const std::string arg = argv[i];
         if (arg == "-o" && i + 1 < argc) {
             o.image = argv[++i];
+            o.image_given = true;
         } else if (arg == "--cpu" && i + 1 < argc) {
             const std::string cpu = argv[++i];
             if (cpu != "2000" && cpu != "3000" && cpu != "z180") {
@@ -219,13 +224,14 @@ uint16_t compile_to_file(const std::string &bios, const std::string &program)
     return status < 0 ? uint16_t(2) : static_cast<uint16_t>(status);
 }
 
-// What a compile writes beside IMAGE: the "bin" file first, then its "hex" twin and the map,
-// and the listing when asked for; each by its extension in the work folder.
+// What a compile writes beside IMAGE: the image first (by the extension the compile gives it),
+// then its "hex" twin and the map, and the listing when asked for; each by its extension in the
+// work folder.
 std::vector<std::pair<std::string, fs::path>> outputs(const Options &o)
 {
     const fs::path image(o.image);
     std::vector<std::pair<std::string, fs::path>> files = {
-        {".bin", image},
+        {std::string(".") + rom_image_extension(), image},
         {".hex", fs::path(image).replace_extension(".hex")},
         {".map", fs::path(image).replace_extension(".map")},
     };
@@ -348,7 +354,7 @@ int main(int argc, char **argv)
         usage(stderr);
         return 1;
     }
-    const Options &o = *parsed;
+    Options o = *parsed;
     if (replaces_source(o)) {
         std::fprintf(stderr, "kxcc: the image '%s' would replace the source\n", o.image.c_str());
         return 1;
@@ -420,6 +426,12 @@ int main(int argc, char **argv)
     if (failed) {
         remove_image(o);
         return 1;
+    }
+    // Without -o the image is named as the compile named its own: "bpf" for a ROM count of 1.
+    if (!o.image_given) {
+        o.image = fs::path(o.source).replace_extension(rom_image_extension()).string();
+        if (replaces_source(o) || !outputs_are_files(o))
+            return 1;
     }
     if (!take_outputs(work_source, o)) {
         remove_image(o);

@@ -248,3 +248,16 @@ void touch_file(const std::string &file_name)
         return;
     fs::last_write_time(name, fs::file_time_type::clock::now(), ec);
 }
+
+std::string user_cache_folder()
+{
+    namespace fs = std::filesystem;
+    std::string base;
+    if (const char *cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/')
+        base = cache;
+    else if (const char *home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.cache";
+    else
+        base = fs::temp_directory_path().string();
+    return (fs::path(base) / "korvex").string();
+}

@@ -67,3 +67,7 @@ std::string normalize_separators(const std::string &path);
 // The text with its letters turned to upper case, or to lower case.
 [[nodiscard]] std::string upper_case(std::string text);
 [[nodiscard]] std::string lower_case(std::string text);
+
+// The program's folder in the user's cache: $XDG_CACHE_HOME/korvex, else ~/.cache/korvex (the
+// temporary folder when there is no home either).
+std::string user_cache_folder();

@@ -131,7 +131,7 @@ const ZBrkptInfo *addSourceEntry(const std::string &file, int line, int column, 
     r.position_column = r.begin_column = to16(column);
     r.end_column = r.begin_column > 0 ? uint16_t(r.begin_column - 1) : 0;
     r.file = file;
-    r.line_offset = source_line_offset();
+    r.line_offset = source_line_offset(file, line);
     r.address = address;
     return &table.add(std::move(r));
 }
@@ -146,7 +146,7 @@ void beginSourceRange(const std::string &file, int line, int column, uint32_t ad
     // The range that opens here gets its code address by this address's kind of memory, and
     // echoes the line the input stands on now, not those of the file it came from.
     g_pending.last_address = address;
-    g_pending.line_offset = source_line_offset();
+    g_pending.line_offset = source_line_offset(file, line);
     g_pending.count = 0;
 }
 
@@ -172,7 +172,7 @@ const ZBrkptInfo *markStatementPosition(const std::string &file, int line, int c
     g_pending.previous_line = g_pending.line;
     g_pending.line = at_line;
     g_pending.column = at_column;
-    g_pending.line_offset = source_line_offset();
+    g_pending.line_offset = source_line_offset(file, line);
     g_pending.set_start(address);
     return added;
 }

@@ -93,18 +93,6 @@ std::string fresh_folder(const fs::path &parent, const char *prefix)
 
 } // namespace
 
-std::string user_cache_folder()
-{
-    std::string base;
-    if (const char *cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/')
-        base = cache;
-    else if (const char *home = std::getenv("HOME"); home && *home)
-        base = std::string(home) + "/.cache";
-    else
-        base = fs::temp_directory_path().string();
-    return (fs::path(base) / "korvex").string();
-}
-
 std::string bios_cache_root()
 {
     if (!g_root_override.empty())

@@ -11,11 +11,10 @@
 // around the BIOS compile and by its BIOS reload decision.
 #pragma once
 
+#include "core/CC_MISC.h"  // user_cache_folder
+
 #include <cstdint>
 #include <string>
-
-// The program's folder in the user's cache: $XDG_CACHE_HOME/korvex, else ~/.cache/korvex.
-std::string user_cache_folder();
 
 // The folder the sets lie in. `set_bios_cache_root` replaces it for this process (a tool that
 // keeps everything in a work folder of its own); empty restores the user's cache folder.

@@ -20,6 +20,7 @@
 #include "core/CC_MOD.h"
 #include "core/CC_STAB.h"
 #include "CC_STATS.h"
+#include "linker/CC_ROM.h"
 #include "CC_VER.h"
 #include "parser/CC_XDATA.h"
 #include "codegen/CC_Z80START.h"
@@ -316,7 +317,7 @@ std::string path_with_extension(const std::string &source_path, const char *exte
 
 bool open_bin_output(const std::string &source_path, uint32_t pad_sectors)
 {
-    const std::string path = path_with_extension(source_path, "bin");
+    const std::string path = path_with_extension(source_path, rom_image_extension());
     close_bin_output();
     g_bin = std::fopen(path.c_str(), "w+b");
     g_bin_path = path;
@@ -637,11 +638,11 @@ void erase_flash(TargetOperations &target)
         throw xTCErr(kMsgEraseFailed, KX_HERE);  // nothing may be written over an unerased flash
 }
 
-// The "hex" twin of the "bin" file of a compile to a file: written anew from the "bin" file.
+// The "hex" twin of the image of a compile to a file ("bin", or "bpf"): written anew from it.
 bool write_hex_end_record(const std::string &source_path)
 {
     const std::string hex_path = path_with_extension(source_path, "hex");
-    const std::string bin_path = path_with_extension(source_path, "bin");
+    const std::string bin_path = path_with_extension(source_path, rom_image_extension());
     std::FILE *bin = std::fopen(bin_path.c_str(), "rb");
     std::FILE *hex = bin ? std::fopen(hex_path.c_str(), "w") : nullptr;
     bool ok = bin && hex;

@@ -471,6 +471,8 @@ void reset_unit_tables(bool bios_compile)
 {
     // The map and the library marks first: the predefined macros below enter the map.
     LinkerSeam &linker = linker_seam();
+    // The map spells each declaration's type as the parser does.
+    set_type_name_formatter(&format_declaration);
     linker.init_map_file();
     linker.lib_index_unmark_all();
     linker.lib_index_reset();

@@ -21,6 +21,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -78,6 +79,17 @@ bool g_rom_bit = false;
 
 std::deque<MatchBlockInfo> g_brackets;
 bool g_bracket_suppressed = false;
+
+// Where each line delivered from a file starts in it, by file name and the line's number as
+// the input reports it. A later line of the same number (a "#linenum" back) replaces an
+// earlier one: a position is recorded while its line is the last of that number read.
+std::unordered_map<std::string, std::unordered_map<int64_t, uint32_t>> g_line_offsets;
+
+void note_line_offset(const InThread &stream) {
+    const uint32_t offset = stream.last_line_offset();
+    if (offset != InThread::kNoLineOffset)
+        g_line_offsets[g_in.file_name][g_in.line] = offset;
+}
 
 void save_position(InThread &t) {
     t.line = g_in.line;
@@ -298,6 +310,7 @@ bool ProgThread::ReadLine(std::string &out) {
     if (compile_mode_word() != 0) {
         if (!g_editor || line >= g_editor->GetSourceLineCount())
             return false;
+        m_line_offset = kNoLineOffset;
         out = g_editor->GetSourceLine(line);
         while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
             out.pop_back();
@@ -357,7 +370,13 @@ void set_input_line_number(uint16_t line) {
     g_in.line = line;
 }
 uint16_t input_column_offset() { return g_in.delivered_offset; }
-uint32_t source_line_offset() { return g_prog.line_offset(); }
+uint32_t source_line_offset(const std::string &file, int64_t line) {
+    const auto in_file = g_line_offsets.find(file);
+    if (in_file == g_line_offsets.end())
+        return InThread::kNoLineOffset;
+    const auto at = in_file->second.find(line);
+    return at == in_file->second.end() ? InThread::kNoLineOffset : at->second;
+}
 const std::string &compiled_program_text() { return g_prog.text(); }
 uint32_t line_fetch_count() { return g_in.fetch_count; }
 uint16_t file_line_count(std::size_t file_number) {
@@ -409,6 +428,7 @@ const char *get_source_line() {
                 if (!g_prog.ReadLine(g_in.buffer))
                     continue;
                 restore_program_position();
+                note_line_offset(g_prog);
                 const char *text = deliver(offset);
                 show_progress();
                 return text;
@@ -439,6 +459,7 @@ const char *get_source_line() {
             InThread &bodies = g_index->module_bodies();
             if (bodies.HasLine() && bodies.ReadLine(g_in.buffer)) {
                 restore_position(bodies);
+                note_line_offset(bodies);
                 return deliver(0);
             }
             if (g_in.state == LineInputState::pending_modules)
@@ -455,6 +476,7 @@ const char *get_source_line() {
             InThread &s = *g_in.header_stack.back().stream;
             if (s.HasLine() && s.ReadLine(g_in.buffer)) {
                 restore_position(s);
+                note_line_offset(s);
                 return deliver(0);
             }
             report_unmatched_brackets();
@@ -483,6 +505,7 @@ void reset_line_position(int line, int column) {
     g_in.progress = false;
     g_in.program_line_shift = 0;
     g_in.line_counts.clear();
+    g_line_offsets.clear();
     g_prog = ProgThread();
     if (compile_mode_word() == 0) {
         g_in.state = LineInputState::preamble;

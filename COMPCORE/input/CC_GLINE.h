@@ -29,6 +29,10 @@ public:
     [[nodiscard]] virtual bool ReadLine(std::string &out) = 0;
     // Closes the stream's file (library streams); reporting open brackets is the reader's job.
     virtual void Close() {}
+    // Byte offset in its file of the start of the last line read; kNoLineOffset for a stream
+    // that is no file's text (or whose bytes may not be shown).
+    static constexpr uint32_t kNoLineOffset = 0xFFFFFFFF;
+    [[nodiscard]] virtual uint32_t last_line_offset() const { return kNoLineOffset; }
 };
 
 // A stream over lines held in memory (library readers, tools and tests).
@@ -63,7 +67,7 @@ public:
     [[nodiscard]] bool ReadLine(std::string &out) override;
 
     // Byte offset in the file of the start of the last line read (program compile).
-    [[nodiscard]] uint32_t line_offset() const { return m_line_offset; }
+    [[nodiscard]] uint32_t last_line_offset() const override { return m_line_offset; }
     // The whole program text as it was read (program compile).
     [[nodiscard]] const std::string &text() const { return m_text; }
 
@@ -72,7 +76,7 @@ private:
     bool m_missing = false;
     std::string m_text;
     std::size_t m_pos = 0;
-    uint32_t m_line_offset = 0;
+    uint32_t m_line_offset = kNoLineOffset;
 };
 
 // Where the program's text comes from. The driver sets the file before a compile; the editor
@@ -166,8 +170,12 @@ void set_input_line_number(uint16_t line);
 // The column at which the line last delivered starts in its physical line (non-zero only for the
 // first line of an expression compiled at a source position).
 uint16_t input_column_offset();
-// Byte offset of the start of the last program line read.
-uint32_t source_line_offset();
+// Byte offset in `file` of the line that the input last delivered from it under number `line`
+// (the number the input reports for it, "#linenum" included); InThread::kNoLineOffset when it
+// delivered none, or when the line came from text that is no file's (the editor's lines of an
+// expression compile). A source position records this for its own line, so the listing echoes
+// exactly the line and file the position names. Kept until the next compile starts.
+uint32_t source_line_offset(const std::string &file, int64_t line);
 // The program text the last program compile read (the editor's text when it came from there),
 // kept until the next compile names its program file; the listing echoes source lines from it.
 const std::string &compiled_program_text();

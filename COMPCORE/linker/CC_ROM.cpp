@@ -537,6 +537,8 @@ bool pad_bin_file(std::FILE *bin, uint32_t first_sector, uint32_t last_sector)
     return true;
 }
 
+const char *rom_image_extension() { return compiler_config().roms == 1 ? "bpf" : "bin"; }
+
 bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
 {
     const OriginContainer &table = origin_table();
@@ -557,7 +559,7 @@ bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
                      [&](const OriginDirective *o) { return split_after(*o) != nullptr; }))
         return true;
 
-    const std::string bin_path = with_extension(path, "bin");
+    const std::string bin_path = with_extension(path, rom_image_extension());
     const std::string stem = bin_path.substr(0, bin_path.size() - 4);
     std::FILE *bin = std::fopen(bin_path.c_str(), "rb");
     const FileCloser close_bin{bin};

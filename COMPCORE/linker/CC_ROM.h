@@ -102,6 +102,10 @@ bool object_file_open();
 
 // ---- image files ------------------------------------------------------------------------------------
 
+// The extension of the image a compile to a file writes: "bpf" when the ROM count word is 1,
+// else "bin" (its "hex" twin is "hex" either way). Whoever reads or names the image asks here.
+const char *rom_image_extension();
+
 // One step of CRC-16 over a byte: polynomial `polynomial`, most significant bit first, no
 // reflection, no final XOR (with 0x1021 and an initial 0: the CRC-16/XMODEM).
 uint16_t crc16_update(uint8_t byte, uint16_t polynomial, uint16_t crc);

@@ -20,6 +20,7 @@
 #include "core/guiInterface.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -53,7 +54,8 @@ constexpr const char *kDescriptionMark = "/* START FUNCTION DESCRIPTION";
 constexpr const char *kBeginHeaderMark = "/*** beginheader";
 constexpr const char *kEndHeaderMark = "/*** endheader";
 
-std::string g_index_folder;  // empty: index files beside their libraries
+std::string g_index_folder;  // empty: the user's cache folder's "libindex"
+std::map<std::string, std::string> g_listed_names;  // library as found -> as the list names it
 std::unique_ptr<ZLibMaster> g_modules;
 std::unique_ptr<ZLibMaster> g_descriptions;
 std::optional<uint32_t> g_list_time;
@@ -442,10 +444,8 @@ void write_index_files(const ZLibEntry &modules, const ZLibEntry &descriptions)
 {
     // The index files only spare a scan: one that cannot be written is scanned again next time.
     std::string reason;
-    if (!g_index_folder.empty()) {
-        std::error_code ignored;
-        fs::create_directories(g_index_folder, ignored);
-    }
+    std::error_code ignored;
+    fs::create_directories(library_index_folder(), ignored);
     (void)replace_file_contents(normalize_separators(library_index_file(modules.path, "MD1")),
                                 encode_library_index(modules), reason);
     (void)replace_file_contents(normalize_separators(library_index_file(modules.path, "HX1")),
@@ -476,6 +476,7 @@ void index_library(ZLibEntry &modules, ZLibEntry &descriptions, bool rescan, boo
 std::vector<std::string> listed_libraries(std::istream &list, const std::string &directory)
 {
     std::vector<std::string> found;
+    g_listed_names.clear();
     for (std::string line; std::getline(list, line);) {
         if (line.empty() || line[0] == '*' || line[0] == '\r')
             continue;
@@ -485,6 +486,7 @@ std::vector<std::string> listed_libraries(std::istream &list, const std::string 
             continue;
         line = line.substr(first, line.find_last_not_of(' ') - first + 1);
         if (std::optional<std::string> library = find_file_ignoring_case(line, directory, "lib")) {
+            g_listed_names.try_emplace(*library, line);
             found.push_back(*library);
             continue;
         }
@@ -623,10 +625,14 @@ bool LibIndexBuild(ZLibEntry &modules, ZLibEntry &descriptions)
     return true;
 }
 
+std::string library_index_folder()
+{
+    return g_index_folder.empty() ? (fs::path(user_cache_folder()) / "libindex").string()
+                                  : g_index_folder;
+}
+
 std::string library_index_file(const std::string &library_path, const char *kind)
 {
-    if (g_index_folder.empty())
-        return library_path + "." + kind;
     std::error_code ec;
     const fs::path absolute = fs::absolute(normalize_separators(library_path), ec);
     const std::string key = (ec ? fs::path(library_path) : absolute).lexically_normal().string();
@@ -637,11 +643,17 @@ std::string library_index_file(const std::string &library_path, const char *kind
     }
     char name[40];
     std::snprintf(name, sizeof name, "-%016llx.", static_cast<unsigned long long>(hash));
-    return (fs::path(g_index_folder) / (fs::path(key).filename().string() + name + kind))
+    return (fs::path(library_index_folder()) / (fs::path(key).filename().string() + name + kind))
         .string();
 }
 
 void set_library_index_folder(const std::string &folder) { g_index_folder = folder; }
+
+std::optional<std::string> listed_library_name(const std::string &path)
+{
+    const auto it = g_listed_names.find(path);
+    return it == g_listed_names.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
 
 std::string encode_library_index(const ZLibEntry &entry)
 {

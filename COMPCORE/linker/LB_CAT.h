@@ -1,8 +1,8 @@
 // LB_CAT: the library function index. For every library named in the libraries list it keeps an
 // index of the library's modules (the symbols each module's header lists, and where header and
 // body lie in the file) and an index of its function descriptions (where each
-// "/* START FUNCTION DESCRIPTION" block lies). Both are cached beside the library in two index
-// files, "<library>.MD1" and "<library>.HX1", and rebuilt when the library changes. The compile
+// "/* START FUNCTION DESCRIPTION" block lies). Both are cached in two index files of the index
+// folder ("MD1" and "HX1"), and rebuilt when the library changes. The compile
 // takes from the module index the module that defines a global label still wanted and reads its
 // body; the library function look-up asks the description index where a description is.
 // The input streams of the line reader (CC_GLINE) read module headers and bodies through the
@@ -110,14 +110,17 @@ int load_library_index(const std::string &directory, const std::string &list_fil
 // after the structure error has been recorded (the records are then empty).
 bool LibIndexBuild(ZLibEntry &modules, ZLibEntry &descriptions);
 
-// The index file of a library: its path followed by "." and the kind ("MD1" or "HX1"); with an
-// index folder set, that folder's file named after the library's name and a hash of its path
-// ("STDIO.LIB-<16 hex digits>.MD1").
+// The index file of a library ("MD1" or "HX1" the kind): the index folder's file named after
+// the library's name and a hash of its path ("STDIO.LIB-<16 hex digits>.MD1"). Never beside the
+// library: the staged libraries lie in a folder nobody writes.
 std::string library_index_file(const std::string &library_path, const char *kind);
-// The folder the index files are kept in; empty (the default) keeps them beside each library.
-// The IDE keeps them in the user's cache: the staged libraries may lie in a folder nobody may
-// write. The folder is made when the first index file is written.
+// The folder the index files are kept in; empty (the default) is "libindex" in the user's cache
+// folder. The folder is made when the first index file is written.
 void set_library_index_folder(const std::string &folder);
+std::string library_index_folder();
+// A library of the last libraries list read, by the path it was found at: its name as the list
+// gives it ("lib/STDIO.LIB"); nothing for any other file.
+std::optional<std::string> listed_library_name(const std::string &path);
 // Index file bytes of an entry, and back. Reading checks every length and count against the
 // data; false (the entry untouched) for anything that does not fit.
 std::string encode_library_index(const ZLibEntry &entry);
@@ -202,6 +205,10 @@ void close_input_file(LibReader &reader);
 class ModThread : public InThread {
 public:
     void Close() override;
+    // A protected library's text is never shown: its lines have no offset to echo from.
+    [[nodiscard]] uint32_t last_line_offset() const override {
+        return m_reader.is_protected ? kNoLineOffset : m_reader.line_start;
+    }
 
 protected:
     // The next line of the current range (the line count advanced); false at its end.

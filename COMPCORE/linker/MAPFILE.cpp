@@ -117,10 +117,19 @@ std::string address_field(ADDR24 address)
     return "   " + hex(addr_offset(address), 4);
 }
 
-// The last 31 characters, then from the last separator on (the separator kept).
+// The last 31 characters, then from the last separator on (the separator kept). A library the
+// libraries list names relative to its folder is named as the list gives it ("lib/STDIO.LIB",
+// its last 31 characters): the folder it was found in says nothing the list does not.
 std::string short_file_name(const std::string &file)
 {
-    std::string name = file.size() > kShortFileName ? file.substr(file.size() - kShortFileName) : file;
+    const auto last = [](const std::string &text) {
+        return text.size() > kShortFileName ? text.substr(text.size() - kShortFileName) : text;
+    };
+    const std::optional<std::string> listed = listed_library_name(file);
+    if (listed && !listed->empty() && listed->front() != '/' && listed->front() != '\\' &&
+        listed->find(':') == std::string::npos)
+        return last(*listed);
+    const std::string name = last(file);
     const std::size_t slash = name.find_last_of("\\/");
     return slash == std::string::npos ? name : name.substr(slash);
 }
@@ -142,7 +151,8 @@ std::string type_text(const MapSymbol &s)
     switch ((s.flags >> 3) & 3) {
     case 1: return "#ximport";
     case 2: return "#zimport";
-    default: return (g_type_name ? g_type_name : plain_type_text)(s.type, s.declarator, s.name);
+    default:
+        return s.declaration.empty() ? plain_type_text(s.type, s.declarator, s.name) : s.declaration;
     }
 }
 
@@ -402,6 +412,8 @@ void mapfile_add_symbol(const symbol &record)
     copy.line = record.line;
     copy.file = record.file ? record.file : "";
     copy.size = static_cast<int16_t>(record.size);
+    if (g_type_name && recording())
+        copy.declaration = g_type_name(record);
     mapfile_add_symbol(copy);
 }
 

@@ -46,6 +46,9 @@ struct MapSymbol {
     uint16_t line = 0;
     std::string file;          // declaration file
     int16_t size = 0;
+    // The C declaration the installed formatter made of the record when it was declared (its
+    // tags and dimensions are known only then); empty: the map spells it from the type code.
+    std::string declaration;
 };
 
 // Code address to the name first recorded there, by physical address. Kept across compiles;
@@ -94,8 +97,8 @@ void write_map_file();
 // Empties the tables (not `gAddressNameMap`).
 void clear_map_tables();
 
-// The C declaration text of a symbol's type in the type and symbol columns. Until the
-// expression unit's type-name formatter is installed a plain one serves.
-using TypeNameFormatter =
-    std::function<std::string(int32_t type, uint32_t declarator, const std::string &name)>;
+// The C declaration text of a symbol's type in the type column, made when the symbol is
+// recorded. The compile installs the parser's; without one a plain text of the type code, the
+// declarator word and the name serves.
+using TypeNameFormatter = std::function<std::string(const symbol &declared)>;
 void set_type_name_formatter(TypeNameFormatter formatter);

@@ -220,20 +220,18 @@ std::string ListFile::source_echo(const std::string &file, int line, int column,
     std::string text;
     if (program) {
         const std::string &source = compiled_program_text();
-        if (at < int64_t(source.size())) {
-            const std::size_t end = source.find('\n', static_cast<std::size_t>(at));
-            text = source.substr(static_cast<std::size_t>(at),
-                                 (end == std::string::npos ? source.size() : end) -
-                                     static_cast<std::size_t>(at));
-        }
+        if (at < int64_t(source.size()))
+            text = source.substr(static_cast<std::size_t>(at), kMaxEcho + 1);
     } else {
         reader.clear();
         reader.seekg(at);
-        std::getline(reader, text);
+        text.resize(kMaxEcho + 1);
+        reader.read(text.data(), std::streamsize(text.size()));
+        text.resize(static_cast<std::size_t>(std::max<std::streamsize>(reader.gcount(), 0)));
         reader.clear();
     }
-    if (!text.empty() && text.back() == '\r')
-        text.pop_back();
+    // The line ends at its line end, whichever the file uses (LF, CR LF or a lone CR).
+    text.resize(std::min(text.find_first_of("\r\n"), text.size()));
     if (text.size() > kMaxEcho)
         text.resize(kMaxEcho);
     return prefix + text;

@@ -1198,6 +1198,51 @@ std::string format_type_name(uint16_t type, uint32_t declarator, const char *tag
     return base + levels;
 }
 
+std::string format_declaration(const symbol &declared)
+{
+    static constexpr const char *kBaseNames[16] = {
+        "int",    "unsigned char", "int",     "unsigned int", "long",    "unsigned long",
+        "type 6", "float",         "type 8",  "type 9",       "type 10", "label",
+        "void",   "type 13",       "type 14", "type 15",
+    };
+    const int32_t type = declared.type;
+    std::string base;
+    if (type >= kTypeFirstTag) {
+        base = tag_kind(type) == kTagUnion ? "union" : "struct";
+        if (const char *tag = tag_name(type); tag && *tag)
+            base = base + " " + tag;
+    } else {
+        base = type >= 0 ? kBaseNames[type] : "struct";
+    }
+    std::string text = declared.name ? declared.name : "";
+    int arrays = 0;
+    int level = 0;
+    for (; level < 8; ++level) {
+        const uint32_t group = declared.declarator >> (4 * level);
+        const uint32_t kind = group & 3;
+        if (kind == kDeclNone)
+            break;
+        if (kind == kDeclPointer) {
+            text = ((group & 4) ? "* const " : "*") + text;
+            continue;
+        }
+        // A suffix binds tighter than "*": a pointer taken so far is put in parentheses.
+        if (!text.empty() && text.front() == '*')
+            text = "(" + text + ")";
+        if (kind == kDeclFunction) {
+            text += "()";
+            continue;
+        }
+        const int at = arrays++;
+        text += at < declared.dim_count && declared.dims[at] != 0
+                    ? "[" + std::to_string(declared.dims[at]) + "]"
+                    : std::string("[]");
+    }
+    if (level < 8 && ((declared.declarator >> (4 * level)) & 4))
+        base = "const " + base;
+    return text.empty() ? base : base + " " + text;
+}
+
 // ---- unary and postfix levels --------------------------------------------------------------------------
 
 // Operators, casts and subscripts nest by recursion, each costing host stack: they count toward

@@ -19,6 +19,7 @@
 #include <string>
 
 class AST;
+struct symbol;
 class CParserSet;
 
 // ---- entries ------------------------------------------------------------------------------------
@@ -132,6 +133,13 @@ bool bare_increment_hint();
 // function level "(" before it and ")" after it (")()" after a pointer level). Each call returns
 // its own text.
 std::string format_type_name(uint16_t type, uint32_t declarator, const char *tag);
+
+// The C declaration of a declared name, as the map file lists it: the base type ("unsigned
+// char" for every character type, as this compiler holds characters; "struct tag" or "union
+// tag"), "const " when the base is const, then the name wrapped in its declarator levels, each
+// array level with its size when one was given ("char *argv[4]", "int (*handler)()",
+// "struct point pt"). Tags are looked up now: call it while the symbol's scope is open.
+std::string format_declaration(const symbol &declared);
 
 // The number of index stubs of indexed cofunction accesses so far in this compile: the call
 // that follows an access enters the latest at "cofif_%04x_1" and is sent back to "cofif_%04x_2".

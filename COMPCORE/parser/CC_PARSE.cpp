@@ -23,6 +23,7 @@
 #include "core/CC_OBJ.h"
 #include "linker/CC_RELOC.h"
 #include "core/CC_STAB.h"
+#include "core/SEAM_LINKER.h"
 #include "codegen/CC_STUBS.h"
 #include "codegen/CC_CONV.h"
 #include "codegen/CC_Z80.h"
@@ -380,6 +381,32 @@ void add_local_record(const symbol &s)
     g_tables.locals.push_back(std::move(r));
 }
 
+// Hands a copy of a local's record to the map with its declaration file. Bit 1 of the flags
+// names the register a frame variable is addressed from (IX; clear: SP); bits 3-4 name
+// imports, which no local is.
+void list_local_in_map(symbol copy, uint8_t base)
+{
+    copy.flags[0] = static_cast<uint8_t>((copy.flags[0] & ~0x1A) | base);
+    if (!copy.file) {
+        const char *file = get_error_file_name();
+        copy.file = file ? file : "";
+    }
+    linker_seam().mapfile_add_symbol(copy);
+}
+
+// A parameter or auto, with its final frame offset.
+void list_frame_variable(const symbol &s) { list_local_in_map(s, g_fn.ix_frame ? 0x02 : 0); }
+
+// A register variable lies in the variable area: the map lists it with the statics, under
+// "function:name" as a static local.
+void list_register_variable(const symbol &s)
+{
+    std::string name = g_fn.name + ":" + (s.name ? s.name : "");
+    symbol copy = s;
+    copy.name = name.data();
+    list_local_in_map(copy, 0);
+}
+
 // ---- code-generator context of the function ------------------------------------------------------------
 
 uint32_t function_options() { return g_nesting > 0 ? current_decl_flags().word : 0; }
@@ -598,6 +625,7 @@ void assign_parameter_offsets()
             continue;
         const ADDR24 at = emit_zero_bytes(s->size, false);
         s->address[0] = at;
+        list_register_variable(*s);
         g_fn.register_area_end = std::max<uint16_t>(
             g_fn.register_area_end, static_cast<uint16_t>(addr_offset(at) + s->size));
         g_fn.register_bytes = static_cast<uint16_t>(g_fn.register_bytes + s->size);
@@ -614,6 +642,7 @@ void assign_parameter_offsets()
         if (!g_fn.ix_frame)
             s->value = static_cast<int16_t>(s->value + frame_bytes());
         add_local_record(*s);
+        list_frame_variable(*s);
     }
 }
 
@@ -1121,6 +1150,7 @@ int parse_block()
             s->value = static_cast<int16_t>(s->value + frame_bytes());
         else  // from SP the debugger cannot tell how deep the blocks are; from IX it can
             add_local_record(*s);
+        list_frame_variable(*s);
     }
     // Every expression of the block finds them below its temporaries.
     struct Allowance {

@@ -369,13 +369,13 @@ void HeadlessBreakpointTables::endSourceRange(int line, int column, uint32_t add
 void HeadlessBreakpointTables::addSourceEntry(SourceTable table, const std::string &file,
                                               int line, int column, uint32_t address)
 {
-    entries.push_back({table, file, line, column, address, source_line_offset()});
+    entries.push_back({table, file, line, column, address, source_line_offset(file, line)});
 }
 
 void HeadlessBreakpointTables::markStatementPosition(SourceTable table, const std::string &file,
                                                      int line, int column, uint32_t address)
 {
-    entries.push_back({table, file, line, column, address, source_line_offset()});
+    entries.push_back({table, file, line, column, address, source_line_offset(file, line)});
 }
 
 bool HeadlessBreakpointTables::getSourceItemsAtAddress(uint32_t address, SourceTable table,

@@ -30,22 +30,6 @@ std::vector<std::string> case_names()
     return names;
 }
 
-// The first line where two texts differ, for the failure message.
-std::string first_difference(const std::string &got, const std::string &expected)
-{
-    std::istringstream a(got), b(expected);
-    std::string la, lb;
-    for (int line = 1;; ++line) {
-        const bool more_a = static_cast<bool>(std::getline(a, la));
-        const bool more_b = static_cast<bool>(std::getline(b, lb));
-        if (!more_a && !more_b)
-            return "the texts differ in their line ends";
-        if (la != lb || more_a != more_b)
-            return "line " + std::to_string(line) + ": \"" + (more_a ? la : "<end>") +
-                   "\" (expected \"" + (more_b ? lb : "<end>") + "\")";
-    }
-}
-
 // The golden files are the host model's output.
 class CcGolden : public Folder, public ::testing::WithParamInterface<std::string> {};
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,22 @@ inline ToolRun run(const fs::path &dir, const std::string &program, const std::s
     fs::remove(out);
     fs::remove(err);
     return r;
+}
+
+// The first line where two texts differ, for the failure message.
+inline std::string first_difference(const std::string &got, const std::string &expected)
+{
+    std::istringstream a(got), b(expected);
+    std::string la, lb;
+    for (int line = 1;; ++line) {
+        const bool more_a = static_cast<bool>(std::getline(a, la));
+        const bool more_b = static_cast<bool>(std::getline(b, lb));
+        if (!more_a && !more_b)
+            return "the texts differ in their line ends";
+        if (la != lb || more_a != more_b)
+            return "line " + std::to_string(line) + ": \"" + (more_a ? la : "<end>") +
+                   "\" (expected \"" + (more_b ? lb : "<end>") + "\")";
+    }
 }
 
 inline std::string tool(const char *name) { return std::string(KX_TOOLS_DIR) + "/" + name; }

@@ -90,14 +90,26 @@ TEST_F(OutputCompile, WithoutListFilesNoListingAndAnEmptyMap)
     EXPECT_EQ(code_block_list().kind_at(0x0000), 5);
 }
 
-// The image the program was compiled into, from the "bin" file and from the "hex" file, runs
-// the same way.
-TEST_F(OutputCompile, ProgramCompiledToAFileRunsAlikeFromBinAndHex)
+// The image the program was compiled into, from the image file and from the "hex" file, runs
+// the same way. The image is a "bin" file, or a "bpf" file when the ROM count is 1; only the
+// one named so is written.
+struct ImageCase {
+    const char *name;
+    uint16_t roms;
+    const char *image;
+    const char *other;
+};
+
+class CompileToAFile : public OutputCompile, public ::testing::WithParamInterface<ImageCase> {};
+
+TEST_P(CompileToAFile, ProgramRunsAlikeFromItsImageAndHex)
 {
     compile_conditions().to_file = true;
+    std::ofstream(dir / "kxw.cfg") << "roms = " << GetParam().roms << "\n";
     ASSERT_EQ(compile(kProgram), 0) << messages_text();
+    EXPECT_FALSE(std::filesystem::exists(dir / "prog" / (std::string("main.") + GetParam().other)));
     std::string bin, hex;
-    ASSERT_TRUE(vsim::read_file((dir / "prog" / "main.bin").string(), bin));
+    ASSERT_TRUE(vsim::read_file((dir / "prog" / (std::string("main.") + GetParam().image)).string(), bin));
     ASSERT_TRUE(vsim::read_file((dir / "prog" / "main.hex").string(), hex));
     ASSERT_FALSE(bin.empty());
 
@@ -118,6 +130,13 @@ TEST_F(OutputCompile, ProgramCompiledToAFileRunsAlikeFromBinAndHex)
     EXPECT_TRUE(reg("HL", 0x1234));
     EXPECT_TRUE(reg("B", 0x5A));
 }
+
+const ImageCase kImages[] = {
+    {"TwoRoms", 2, "bin", "bpf"},
+    {"OneRom", 1, "bpf", "bin"},
+};
+INSTANTIATE_TEST_SUITE_P(All, CompileToAFile, ::testing::ValuesIn(kImages),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // What a compile to the target sends is what its download image holds: the headless target's
 // memory after the download equals the bytes the program compiled to.

@@ -13,6 +13,8 @@
 #include "core/guiInterface.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,15 @@ std::string index_bytes(uint32_t time, const std::string &path, const std::vecto
     return out;
 }
 
+// The names in a folder.
+std::set<std::string> folder_names(const fs::path &folder)
+{
+    std::set<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
 class LibIndex : public ::testing::Test {
 protected:
     TempFolder dir{"libindex"};
@@ -127,9 +138,11 @@ protected:
         SetCompilingBios(0);
         gDialogControl.ShowStatusBox(false, "", "");
         create_library_index();
+        set_library_index_folder(lib("index"));
     }
     void TearDown() override
     {
+        set_library_index_folder("");
         gDialogControl.CloseStatusBox();
         reset_host_services();
         reset_errors();
@@ -144,6 +157,20 @@ protected:
         return load();
     }
     std::string lib(const std::string &name) const { return dir / name; }
+    // A library's index file ("MD1" or "HX1") in the index folder, and its bytes.
+    std::string index_path(const std::string &library, const char *kind) const
+    {
+        return library_index_file(lib(library), kind);
+    }
+    std::string read_index(const std::string &library, const char *kind) const
+    {
+        std::ifstream in(index_path(library, kind), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    void write_index(const std::string &library, const char *kind, const std::string &bytes) const
+    {
+        std::ofstream(index_path(library, kind), std::ios::binary | std::ios::trunc) << bytes;
+    }
     int load(bool keep = false) { return load_library_index(dir.path().string(), "Lib.dir", keep, true); }
 
     std::vector<std::string> status() const
@@ -215,15 +242,15 @@ TEST_F(LibIndex, FixtureGivesByteExactIndexFiles)
          {"gamma"}},
     };
     const std::string path = lib("fixture.lib");
-    EXPECT_EQ(dir.read("fixture.lib.MD1"), index_bytes(kLibraryTime, path, modules));
-    EXPECT_EQ(dir.read("fixture.lib.HX1"), index_bytes(kLibraryTime, path, descriptions));
+    EXPECT_EQ(read_index("fixture.lib", "MD1"), index_bytes(kLibraryTime, path, modules));
+    EXPECT_EQ(read_index("fixture.lib", "HX1"), index_bytes(kLibraryTime, path, descriptions));
 }
 
 TEST_F(LibIndex, IndexFilesAreReadBackWithoutAScan)
 {
     fixture();
     ASSERT_EQ(load(), 0);
-    const std::string md1 = dir.read("fixture.lib.MD1");
+    const std::string md1 = read_index("fixture.lib", "MD1");
     // A different library text with the same time: only the index files are read.
     std::string changed = kFixture;
     changed.replace(changed.find("alpha, beta"), 11, "other, xxxx");
@@ -232,7 +259,7 @@ TEST_F(LibIndex, IndexFilesAreReadBackWithoutAScan)
     clear_status();
     ASSERT_EQ(reload_all(), 0);
     EXPECT_EQ(names(modules(0)), (std::vector<std::string>{"alpha,beta", "gamma,delta"}));
-    EXPECT_EQ(dir.read("fixture.lib.MD1"), md1);
+    EXPECT_EQ(read_index("fixture.lib", "MD1"), md1);
     EXPECT_FALSE(status_shows("Rescanning library " + lib("fixture.lib") + " due to update."));
 }
 
@@ -269,6 +296,32 @@ TEST_F(LibIndex, AnIndexFolderKeepsTheIndexFilesAwayFromTheLibrary)
     clear_status();
     ASSERT_EQ(reload_all(), 0);
     EXPECT_EQ(names(modules(0)), (std::vector<std::string>{"alpha,beta", "gamma,delta"}));
+}
+
+// A caller that sets no index folder gets the user's cache ("libindex" below
+// $XDG_CACHE_HOME/korvex): the libraries' folder is never written, whoever compiles.
+TEST_F(LibIndex, WithoutAnIndexFolderTheIndexFilesGoToTheUsersCache)
+{
+    fixture();
+    set_library_index_folder("");
+    const char *old_cache = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = old_cache ? old_cache : "";
+    setenv("XDG_CACHE_HOME", lib("xdg").c_str(), 1);
+    struct Restore {
+        bool had;
+        std::string value;
+        ~Restore() { had ? setenv("XDG_CACHE_HOME", value.c_str(), 1) : unsetenv("XDG_CACHE_HOME"); }
+    } restore{old_cache != nullptr, saved};
+
+    const std::string md1 = library_index_file(lib("fixture.lib"), "MD1");
+    EXPECT_EQ(fs::path(md1).parent_path().string(), lib("xdg/korvex/libindex"));
+    const std::set<std::string> before = folder_names(dir.path());
+    ASSERT_EQ(load(), 0);
+    EXPECT_TRUE(fs::is_regular_file(md1));
+    EXPECT_TRUE(fs::is_regular_file(library_index_file(lib("fixture.lib"), "HX1")));
+    std::set<std::string> after = folder_names(dir.path());
+    after.erase("xdg");
+    EXPECT_EQ(after, before) << "nothing is written beside the library";
 }
 
 struct ListCase {
@@ -342,7 +395,7 @@ TEST_P(LibraryStructure, IsAFatalErrorNamingTheLibraryAndLine)
     EXPECT_NE(e.detail, kNoFurtherInformation) << "the message has its detail text";
     EXPECT_EQ(e.file, lib("bad.lib"));
     EXPECT_EQ(e.line, GetParam().line);
-    EXPECT_FALSE(fs::exists(lib("bad.lib.MD1"))) << "no index of a broken library";
+    EXPECT_FALSE(fs::exists(index_path("bad.lib", "MD1"))) << "no index of a broken library";
     EXPECT_TRUE(modules(0).modules.empty());
 }
 
@@ -425,12 +478,12 @@ TEST_P(DamagedIndex, IsRebuiltSilently)
 {
     fixture();
     ASSERT_EQ(load(), 0);
-    const std::string good = dir.read("fixture.lib.MD1");
-    dir.write("fixture.lib.MD1", GetParam().damage(good, lib("fixture.lib")));
+    const std::string good = read_index("fixture.lib", "MD1");
+    write_index("fixture.lib", "MD1", GetParam().damage(good, lib("fixture.lib")));
     clear_status();
     ASSERT_EQ(reload_all(), 0);
     EXPECT_EQ(names(modules(0)), (std::vector<std::string>{"alpha,beta", "gamma,delta"}));
-    EXPECT_EQ(dir.read("fixture.lib.MD1"), good) << "written again";
+    EXPECT_EQ(read_index("fixture.lib", "MD1"), good) << "written again";
     EXPECT_EQ(message_record_count(), 0);
     EXPECT_FALSE(status_shows("Rescanning library " + lib("fixture.lib") + " due to update."));
 }
@@ -459,13 +512,16 @@ TEST_F(LibIndex, DecodingRefusesWithoutTouchingTheEntry)
 TEST_F(LibIndex, AnUnreadableIndexFileIsReportedAndRebuilt)
 {
     fixture();
-    fs::create_directories(lib("fixture.lib.MD1"));  // there, but no file to open
+    fs::create_directories(index_path("fixture.lib", "MD1"));  // there, but no file to open
     ASSERT_EQ(load(), 0);
     ASSERT_EQ(message_record_count(), 1);
     EXPECT_EQ(gMessageList->kind, kMsgKindSerious);
-    EXPECT_NE(gMessageList->summary.find("Cannot open library file " + lib("fixture.lib.MD1") + "."),
-              std::string::npos)
-        << gMessageList->summary;
+    // The summary holds the message as far as it fits: the index file's long name may be cut.
+    const std::string said = gMessageList->summary;
+    const std::string message = "Cannot open library file " + index_path("fixture.lib", "MD1") + ".";
+    const std::size_t at = said.find("Cannot open library file ");
+    ASSERT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(message.compare(0, said.size() - at, said, at), 0) << said;
     EXPECT_EQ(names(modules(0)), (std::vector<std::string>{"alpha,beta", "gamma,delta"}));
     EXPECT_TRUE(lib_find_function("gamma", nullptr, nullptr));
 }
@@ -484,8 +540,8 @@ TEST_F(LibIndex, TouchingALibraryRescansItAndRewritesBothIndexFiles)
     ASSERT_EQ(load(true), 0);
     EXPECT_TRUE(status_shows("Rescanning library " + lib("fixture.lib") + " due to update."));
     EXPECT_FALSE(status_shows("Rescanning library " + lib("other.lib") + " due to update."));
-    const std::string md1 = dir.read("fixture.lib.MD1");
-    const std::string hx1 = dir.read("fixture.lib.HX1");
+    const std::string md1 = read_index("fixture.lib", "MD1");
+    const std::string hx1 = read_index("fixture.lib", "HX1");
     const uint32_t stored = static_cast<uint8_t>(md1[0]) | static_cast<uint8_t>(md1[1]) << 8 |
                             static_cast<uint8_t>(md1[2]) << 16 | static_cast<uint32_t>(
                                                                      static_cast<uint8_t>(md1[3]))
@@ -502,13 +558,13 @@ TEST_F(LibIndex, DeletingTheDescriptionIndexRebuildsBothSilently)
 {
     fixture();
     ASSERT_EQ(load(), 0);
-    const std::string md1 = dir.read("fixture.lib.MD1");
-    fs::remove(lib("fixture.lib.HX1"));
-    dir.write("fixture.lib.MD1", "stale");
+    const std::string md1 = read_index("fixture.lib", "MD1");
+    fs::remove(index_path("fixture.lib", "HX1"));
+    write_index("fixture.lib", "MD1", "stale");
     clear_status();
     ASSERT_EQ(reload_all(), 0);
-    EXPECT_EQ(dir.read("fixture.lib.MD1"), md1);
-    EXPECT_TRUE(fs::exists(lib("fixture.lib.HX1")));
+    EXPECT_EQ(read_index("fixture.lib", "MD1"), md1);
+    EXPECT_TRUE(fs::exists(index_path("fixture.lib", "HX1")));
     EXPECT_EQ(message_record_count(), 0);
     for (const std::string &s : status())
         EXPECT_EQ(s.find("Rescanning"), std::string::npos) << s;
@@ -546,7 +602,7 @@ TEST_F(LibIndex, TheListSkipsCommentsCutsLinesAndFindsNamesWithoutCase)
         << "files keep their own case";
     EXPECT_TRUE(status_shows("Cannot open library file LIB/MISSING.LIB."));
     EXPECT_TRUE(status_shows("Cannot open library file " + std::string(300, 'Y') + "."));
-    EXPECT_TRUE(fs::exists(lib("lib/First.lib.MD1")));
+    EXPECT_TRUE(fs::exists(index_path("lib/First.lib", "MD1")));
 }
 
 TEST_F(LibIndex, ANameMatchingTwoFilesTakesTheOneOfItsOwnCase)
@@ -557,8 +613,8 @@ TEST_F(LibIndex, ANameMatchingTwoFilesTakesTheOneOfItsOwnCase)
     ASSERT_EQ(load(), 0);
     EXPECT_EQ(library_files(), std::vector<std::string>{lib("Util.lib")});
     EXPECT_EQ(names(modules(0)), std::vector<std::string>{"from_mixed"});
-    EXPECT_TRUE(fs::exists(lib("Util.lib.MD1")));
-    EXPECT_FALSE(fs::exists(lib("UTIL.LIB.MD1")));
+    EXPECT_TRUE(fs::exists(index_path("Util.lib", "MD1")));
+    EXPECT_FALSE(fs::exists(index_path("UTIL.LIB", "MD1")));
 }
 
 // Our runtime libraries (copied: the index files are written beside them) index without a

@@ -123,7 +123,8 @@ TEST_F(Listing, EmptyMapListsEverythingAsUnknown)
 TEST_F(Listing, EchoShowsTheLineFromItsColumn)
 {
     const std::string long_line(300, 'x');
-    std::ofstream(dir / "lib.c", std::ios::binary) << "first line\n  int a = 1;\r\n" << long_line << "\n";
+    std::ofstream(dir / "lib.c", std::ios::binary) << "first line\n  int a = 1;\r\n" << long_line
+                                                   << "\none\rtwo\n";
     const std::string lib = (dir / "lib.c").string();
     ListFile list;
     list.base_name = source;
@@ -131,6 +132,8 @@ TEST_F(Listing, EchoShowsTheLineFromItsColumn)
     EXPECT_EQ(list.source_echo(lib, 1, 1, 0), "[lib.c(1:1)]: first line");
     EXPECT_EQ(list.source_echo(lib, 3, 1, 25), "[lib.c(3:1)]: " + std::string(255, 'x'));
     EXPECT_EQ(list.source_echo(lib, 9, 2, -1), "[lib.c(9:2)]: ") << "no offset: no text";
+    EXPECT_EQ(list.source_echo(lib, 4, 1, 326), "[lib.c(4:1)]: one") << "a lone CR ends a line";
+    EXPECT_EQ(list.source_echo(lib, 5, 1, 330), "[lib.c(5:1)]: two");
     EXPECT_TRUE(list.success);
 }
 

@@ -151,16 +151,18 @@ TEST_F(MapFile, RecordedProgramIsWrittenWhole)
     mapfile_add_function("shownfn", make_addr(0x03, 0xE010), true,
                          MapSourcePosition{protected_lib, 9});
 
-    MapSymbol counter{"counter", 0, 2, 0, 0, make_addr(0, 0x9000), 0, 5, dir / "prog/main.c", 2};
-    MapSymbol table{"table", 0, 1, 0, 0x1, make_addr(0x05, 0xE100), 0, 6, dir / "prog/main.c", 10};
+    MapSymbol counter{"counter", 0, 2, 0, 0, make_addr(0, 0x9000), 0, 5, dir / "prog/main.c", 2,
+                      ""};
+    MapSymbol table{"table", 0, 1, 0, 0x1, make_addr(0x05, 0xE100), 0, 6, dir / "prog/main.c", 10,
+                    ""};
     MapSymbol image{"image", 0x08, 1, 0, 0x1, make_addr(0x06, 0xE000), 0, 7, dir / "prog/main.c",
-                    100};
+                    100, ""};
     MapSymbol packed{"packed", 0x10, 1, 0, 0x1, make_addr(0x07, 0xE000), 0, 8,
-                     dir / "prog/main.c", 50};
-    MapSymbol secret{"secret", 0, 2, 0, 0, make_addr(0, 0x9002), 0, 3, protected_lib, 2};
-    MapSymbol i{"i", 0, 2, 2, 0, kDummyAddress, -2, 22, dir / "prog/main.c", 2};
-    MapSymbol p{"p", 0x02, 1, 2, 0x2, kDummyAddress, 4, 20, dir / "prog/main.c", 2};
-    MapSymbol fp{"fp", 0, 2, 2, 0x32, kDummyAddress, 6, 20, dir / "prog/main.c", 2};
+                     dir / "prog/main.c", 50, ""};
+    MapSymbol secret{"secret", 0, 2, 0, 0, make_addr(0, 0x9002), 0, 3, protected_lib, 2, ""};
+    MapSymbol i{"i", 0, 2, 2, 0, kDummyAddress, -2, 22, dir / "prog/main.c", 2, ""};
+    MapSymbol p{"p", 0x02, 1, 2, 0x2, kDummyAddress, 4, 20, dir / "prog/main.c", 2, ""};
+    MapSymbol fp{"fp", 0, 2, 2, 0x32, kDummyAddress, 6, 20, dir / "prog/main.c", 2, ""};
     for (const MapSymbol *s : {&counter, &i, &table, &p, &image, &packed, &secret, &fp})
         mapfile_add_symbol(*s);
 
@@ -225,7 +227,7 @@ TEST_F(MapFile, AWatchCompileRecordsNothing)
     mapfile_add_function("premain", at, true, main_c(1));
     mapfile_add_macro("M");
     mapfile_add_call("x");
-    mapfile_add_symbol(MapSymbol{"v", 0, 2, 0, 0, 0x9000, 0, 1, "", 2});
+    mapfile_add_symbol(MapSymbol{"v", 0, 2, 0, 0, 0x9000, 0, 1, "", 2, ""});
     set_watch_compile(false);
     write_map_file();
     const std::string text = read_text(map_path());

@@ -302,6 +302,41 @@ TEST_F(NewUser, AReadOnlyResourcesFolderStaysAsItWas)
     EXPECT_TRUE(bios_cache_set_complete(last_bios_cache_set(), bios_file()));
 }
 
+// With "Generate List Files" on, F5 writes the program's listing beside it, and it is the very
+// listing kxcc --list writes of the same program: one compiler, one listing.
+TEST_F(NewUser, TheIdesListingIsTheOneKxccWrites)
+{
+    const std::string text = [] {
+        std::ifstream in(fs::path(KX_TEST_DATA) / "listing" / "xmemfar.c", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    ASSERT_FALSE(text.empty());
+    compiler_options().list_files = 1;
+    struct NoLists {
+        ~NoLists() { compiler_options().list_files = 0; }
+    } no_lists;
+    TfrmEdit *editor = Main().OpenFile(Write("xmemfar.c", text));
+    ASSERT_NE(editor, nullptr);
+    Press(Main().actCompile);
+    ASSERT_TRUE(UntilStopped()) << "loaded and stopped at main";
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    const auto read = [](const fs::path &file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string ide = read(m_dir / "xmemfar.lst");
+    ASSERT_NE(ide.find("*** Begin Xmem ***"), std::string::npos) << ide;
+
+    fs::create_directories(m_dir / "kxcc");
+    fs::copy_file(m_dir / "xmemfar.c", m_dir / "kxcc" / "xmemfar.c");
+    const std::string command = "'" KX_TOOLS_DIR "/kxcc' --list '" +
+                                (m_dir / "kxcc" / "xmemfar.c").string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string kxcc = read(m_dir / "kxcc" / "xmemfar.lst");
+    EXPECT_EQ(ide, kxcc);
+}
+
 // The board goes away while the program is stopped (the stand-in ends, as a USB adapter is
 // unplugged): the next command reports it once, the IDE is back in edit mode, and the editor
 // keeps its text.

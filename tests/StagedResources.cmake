@@ -1,0 +1,27 @@
+# The staged resources folder (build/korvex) is never written by what runs from it: a listing
+# of it (every file and folder, with each file's size and time) is taken before the tests and
+# compared after them.
+#   cmake -DFOLDER=<build>/korvex -DLISTING=<file> -DMODE=take|compare -P StagedResources.cmake
+file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${FOLDER}" "${FOLDER}/*")
+list(SORT entries)
+set(listing "")
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY "${FOLDER}/${entry}")
+    string(APPEND listing "${entry}/\n")
+  else()
+    file(SIZE "${FOLDER}/${entry}" size)
+    file(TIMESTAMP "${FOLDER}/${entry}" time "%Y-%m-%dT%H:%M:%S" UTC)
+    string(APPEND listing "${entry} ${size} ${time}\n")
+  endif()
+endforeach()
+if(MODE STREQUAL "take")
+  file(WRITE "${LISTING}" "${listing}")
+  return()
+endif()
+file(READ "${LISTING}" before)
+if(NOT before STREQUAL listing)
+  file(WRITE "${LISTING}.after" "${listing}")
+  execute_process(COMMAND diff "${LISTING}" "${LISTING}.after" OUTPUT_VARIABLE changes)
+  message(FATAL_ERROR "the tests wrote into ${FOLDER}:\n${changes}")
+endif()
+message(STATUS "${FOLDER} is as the build staged it")
