@@ -1,6 +1,6 @@
 // SimCpu: the Vireon 2000/3000 CPU core (see SimCpu.h).
-// One `Core` object lives for one instruction: it collects the prefixes (altd, ioi, ioe,
-// then an index prefix 0xDD/0xFD), decodes the opcode and executes it.
+// One `Core` object lives for one instruction: it collects the prefixes (altd, ioi or ioe,
+// each at most once, then an index prefix 0xDD/0xFD), decodes the opcode and executes it.
 //   - altd sends the destination register (and the flags) of the instruction to the
 //     alternate set; sources are always the main registers.
 //   - ioi/ioe turn the data memory accesses of the instruction into internal/external I/O
@@ -270,11 +270,20 @@ bool Core::step(uint32_t &cycles)
 {
     const CycleTables &t = cycle_tables();
     uint8_t op = fetch();
+    bool altd = false;
     for (;;) {
+        // An instruction takes at most one altd and one I/O prefix: a longer chain is no
+        // instruction, so a run of prefix bytes ends at its first byte instead of being read
+        // on without end (the PC wraps around the 64 KB space).
         if (op == 0x76) {
+            if (altd)
+                return false;
+            altd = true;
             dst = s.alt.data();
             extra += 2;
         } else if (op == 0xD3 || op == 0xDB) {
+            if (io)
+                return false;
             io = true;
             io_prefix = op;
             io_space = op == 0xD3 ? IoSpace::internal : IoSpace::external;

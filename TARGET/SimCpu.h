@@ -112,9 +112,13 @@ public:
 // logical space maps to physical 0x00000-0x0FFFF) and interrupts are disabled.
 void cpu_reset(CpuState &s, CpuModel model = CpuModel::r2000);
 
-// Executes one instruction (with its prefixes) and returns its clock cycles. An undefined
-// opcode executes nothing: PC stays on it, `fault` becomes undefined_opcode with its address
-// in fault_pc/fault_xpc, and the result is 0. A state already in fault does not step (0).
+// Executes one instruction (with its prefixes) and returns its clock cycles; the cycles of its
+// prefixes are part of them. An undefined opcode executes nothing: PC stays on it, `fault`
+// becomes undefined_opcode with its address in fault_pc/fault_xpc, and the result is 0. A
+// chain of prefixes that no instruction has (a second altd, a second I/O prefix, an index
+// prefix after an index prefix) is undefined at its first byte, so one step reads a bounded
+// number of bytes and an instruction limit bounds every run. A state already in fault does not
+// step (0).
 uint32_t cpu_step(CpuState &s, Bus &bus);
 
 // Why a run ended.

@@ -82,6 +82,7 @@ LoadResult write_chunks(SimBoard &board, const std::vector<Chunk> &chunks,
         if (r.bytes == 0 || last > r.highest)
             r.highest = last;
         r.bytes += uint32_t(c.bytes.size());
+        r.runs.emplace_back(c.address, last);
     }
     r.ok = true;
     r.warnings = std::move(warnings);
@@ -241,9 +242,13 @@ LoadResult load_image_argument(SimBoard &board, const std::string &argument)
         return fail(path + ": the image is larger than flash and RAM (" +
                     std::to_string(memory_bytes(board)) + " bytes)");
     }
+    if (contents.empty())
+        return fail(path + ": the image is empty");
     bool named_hex = path.size() >= 4 && equal_ignoring_case(path.substr(path.size() - 4), ".hex");
     bool hex = sep == std::string::npos && (named_hex || looks_like_hex_image(contents));
     LoadResult r = hex ? load_hex_image(board, contents) : load_bin_image(board, contents, at);
+    if (r.ok && r.bytes == 0)
+        r = fail("the image holds no bytes to load");
     if (!r.ok)
         r.error = path + ": " + r.error;
     for (std::string &warning : r.warnings)

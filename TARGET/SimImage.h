@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vsim {
@@ -20,6 +21,17 @@ struct LoadResult {
     uint32_t bytes = 0; // data bytes written
     uint32_t lowest = 0, highest = 0; // physical range written (when bytes > 0)
     std::vector<std::string> warnings; // loaded, but worth telling (HEX: with the line)
+    // The physical bytes written, as [first, last] runs in the image's order.
+    std::vector<std::pair<uint32_t, uint32_t>> runs;
+
+    // Whether the image wrote the byte at `physical`.
+    bool holds(uint32_t physical) const
+    {
+        for (const auto &[first, last] : runs)
+            if (physical >= first && physical <= last)
+                return true;
+        return false;
+    }
 };
 
 // A "bin" image: every byte at physical + index. Fails (writing nothing) when the image does
@@ -50,7 +62,9 @@ enum class ReadStatus { Read, Unreadable, NotAFile, TooLarge };
 
 // An image named on a command line: "FILE@PHYS" loads FILE as a "bin" image at PHYS (a number
 // in C notation below 1 MB); a plain FILE loads as Intel HEX when it is named ".hex" or holds
-// HEX text, else as a "bin" image at physical 0. The error names the argument or the file.
+// HEX text, else as a "bin" image at physical 0. An image without a byte to load (an empty
+// file, HEX text without data) is refused: there is nothing to run. The error names the
+// argument or the file.
 [[nodiscard]] LoadResult load_image_argument(SimBoard &board, const std::string &argument);
 
 } // namespace vsim

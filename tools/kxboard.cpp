@@ -1,13 +1,17 @@
 // kxboard: runs the board stand-in so that the target link can be tried as with a real board,
 // from the IDE or from a terminal. Prints the pseudo-terminal to open as the serial port, the
 // TCP port on 127.0.0.1 and, when asked for, the discovery port; then serves them until it is
-// interrupted (Ctrl-C). With --verbose it prints each frame and raw byte run it receives.
-// Exit status: 0 after an interrupt, 1 bad arguments, an image that does not load or a link
-// that cannot open.
+// interrupted (Ctrl-C) or asked to terminate. The program runs in bounded slices between looks
+// at the links, so whatever it does the links are answered and a signal ends kxboard within a
+// fraction of a second, its links closed. With --verbose it prints each frame and raw byte run
+// it receives.
+// Exit status: 0 after SIGINT or SIGTERM, 1 bad arguments, an image that does not load or a
+// link that cannot open.
 #include "BoardStandIn.h"
 #include "debugger/LinkFrame.h"
 #include "SimImage.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -49,8 +53,9 @@ bool parse_number(std::string_view text, uint64_t limit, uint64_t &out)
 {
     std::string s(text);
     char *end = nullptr;
+    errno = 0;
     out = std::strtoull(s.c_str(), &end, 0);
-    return !s.empty() && s[0] != '-' && end && *end == '\0' && out <= limit;
+    return !s.empty() && s[0] != '-' && end && *end == '\0' && errno != ERANGE && out <= limit;
 }
 
 volatile std::sig_atomic_t g_interrupted = 0;

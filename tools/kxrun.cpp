@@ -12,6 +12,7 @@
 #include "SimImage.h"
 #include "SimZ180.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,11 +34,11 @@ void usage(std::FILE *to)
                  "  --cpu 2000|3000|z180  instruction set (default 2000); the Z180 maps memory\n"
                  "                   through its own MMU (CBAR, CBR, BBR) and ignores --xpc\n"
                  "  --z180           the same as --cpu z180\n"
-                 "  --start ADDR     logical start address (default 0)\n"
+                 "  --start ADDR     logical start address (default 0); it must lie in an image\n"
                  "  --xpc N          XPC at the start (default 0)\n"
                  "  --sp ADDR        SP at the start (default 0)\n"
-                 "  --max N          at most N instructions (default 10000000); a repeating\n"
-                 "                   instruction counts each of its iterations\n"
+                 "  --max N          at most N instructions (default 10000000, below 2^64); a\n"
+                 "                   repeating instruction counts each of its iterations\n"
                  "  --break ADDR     stop before the instruction at logical ADDR, or XPC:ADDR\n"
                  "                   (repeatable)\n"
                  "  --dump PHYS:LEN  print LEN bytes of physical memory, within 1 MB (repeatable)\n"
@@ -54,14 +55,17 @@ void usage(std::FILE *to)
                  "an undefined opcode.\n");
 }
 
+// A number that does not fit in 64 bits is refused like any other bad value: strtoull gives
+// the largest value for it, which would pass for a real limit.
 bool parse_number(std::string_view text, uint64_t &out)
 {
     if (text.empty())
         return false;
     std::string s(text);
     char *end = nullptr;
+    errno = 0;
     out = std::strtoull(s.c_str(), &end, 0);
-    return end && *end == '\0' && s[0] != '-';
+    return end && *end == '\0' && s[0] != '-' && errno != ERANGE;
 }
 
 bool parse_limited(std::string_view text, uint64_t limit, uint64_t &out)
@@ -276,6 +280,7 @@ int main(int argc, char **argv)
                              "the 1 MB space without overlapping\n");
         return 1;
     }
+    std::vector<LoadResult> loaded;
     for (const std::string &image_arg : images) {
         LoadResult r = load_image_argument(board, image_arg);
         if (!r.ok) {
@@ -284,6 +289,7 @@ int main(int argc, char **argv)
         }
         for (const std::string &warning : r.warnings)
             std::fprintf(stderr, "kxrun: warning: %s\n", warning.c_str());
+        loaded.push_back(std::move(r));
     }
 
     CpuState s;
@@ -291,6 +297,17 @@ int main(int argc, char **argv)
     s.pc = uint16_t(start);
     s.xpc = uint8_t(xpc);
     s.sp = uint16_t(sp);
+    // A start outside every image would run whatever erased flash or RAM holds: a mistaken
+    // address or load address, never a program.
+    const uint32_t entry = model == CpuModel::z180 ? z180_physical(s, s.pc) : board.to_physical(s.pc, s.xpc);
+    bool inside = false;
+    for (const LoadResult &r : loaded)
+        inside = inside || r.holds(entry);
+    if (!inside) {
+        std::fprintf(stderr, "kxrun: the start address %02X:%04X (physical %05X) lies outside the image\n",
+                     s.xpc, s.pc, entry);
+        return 1;
+    }
     if (console_mode) {
         StdioConsole console;
         board.attach_console(&console);
@@ -304,7 +321,7 @@ int main(int argc, char **argv)
     RunResult run = cpu_run(s, board, max, breakpoints);
 
     switch (run.reason) {
-    case StopReason::limit: std::printf("stop: instruction limit\n"); break;
+    case StopReason::limit: std::printf("stop: instruction limit at %02X:%04X\n", s.xpc, s.pc); break;
     case StopReason::breakpoint: std::printf("stop: breakpoint at %02X:%04X\n", s.xpc, s.pc); break;
     case StopReason::undefined_opcode:
         std::printf("stop: undefined opcode at %02X:%04X (physical %05X)\n", s.fault_xpc, s.fault_pc,

@@ -6,6 +6,7 @@
 
 #include "codegen/CC_ASMTAB.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -300,6 +301,21 @@ DisasmPageSet currentDisasmPageSet() { return g_set; }
 
 void setDisasmSymbolLookup(DisasmSymbolLookup lookup) { g_symbols = lookup; }
 
+namespace {
+
+// What follows a Vireon prefix is read from at most this many bytes: more than the longest
+// instruction after its prefixes, so a real instruction decodes whole, and few enough that a
+// run of prefix bytes (a flood of 0x76 in memory or a file) is read a few at a time instead of
+// one level of recursion per byte.
+constexpr size_t kPrefixedBytes = 8;
+
+std::span<const uint8_t> after_prefix(std::span<const uint8_t> bytes)
+{
+    return bytes.subspan(1, std::min(bytes.size() - 1, kPrefixedBytes));
+}
+
+}  // namespace
+
 uint16_t instructionLength(std::span<const uint8_t> bytes, bool follow_prefixes)
 {
     const LengthTables &t = lengthTables(g_z180_lengths);
@@ -313,7 +329,7 @@ uint16_t instructionLength(std::span<const uint8_t> bytes, bool follow_prefixes)
     }
     if (follow_prefixes && !g_z180_lengths && (b0 == 0x76 || b0 == 0xD3 || b0 == 0xDB) &&
         bytes.size() > 1)
-        return static_cast<uint16_t>(1 + instructionLength(bytes.subspan(1), true));
+        return static_cast<uint16_t>(1 + instructionLength(after_prefix(bytes), true));
     return v;
 }
 
@@ -640,7 +656,7 @@ bool decode(uint32_t address, std::span<const uint8_t> bytes, uint16_t &length, 
             std::string inner;
             uint16_t inner_len = 0;
             bool placed = false;
-            bool plain = decode(address + 1, bytes.subspan(1), inner_len, inner, true, placed);
+            bool plain = decode(address + 1, after_prefix(bytes), inner_len, inner, true, placed);
             length = static_cast<uint16_t>(1 + inner_len);
             text = placed ? inner : padded("altd") + inner;
             return plain;
@@ -649,7 +665,7 @@ bool decode(uint32_t address, std::span<const uint8_t> bytes, uint16_t &length, 
             std::string inner;
             uint16_t inner_len = 0;
             bool placed = false;
-            bool plain = decode(address + 1, bytes.subspan(1), inner_len, inner, alt_in, placed);
+            bool plain = decode(address + 1, after_prefix(bytes), inner_len, inner, alt_in, placed);
             alt_placed = alt_placed || placed;
             length = static_cast<uint16_t>(1 + inner_len);
             text = std::string(op == 0xD3 ? "ioi " : "ioe ") + inner;

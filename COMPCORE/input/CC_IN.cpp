@@ -1333,11 +1333,13 @@ void expand_cells(CellQueue &in, std::vector<Cell> &out);
 
 // An argument is expanded one call deeper than the macro call that holds it, so the depth of
 // macro calls nested in arguments is bounded like that of the calls themselves: past the
-// limit the expansion stops with the language's own error.
+// limit the compile ends with the language's own error. Going on would hand the parser the
+// line cut off where the expansion stopped, and each of its complaints about that stump
+// (an open block, a missing ';') would stand before the one cause.
 Argument expand_argument(const Argument &arg) {
     if (g_x.depth > kMaxNestedMacroArguments) {
         if (!g_x.aborted)
-            error_here(msg(539), kMaxNestedMacroArguments);
+            fatal_here(msg(539), kMaxNestedMacroArguments);
         g_x.aborted = true;
         return arg;
     }

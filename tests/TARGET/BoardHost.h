@@ -363,12 +363,14 @@ inline std::unique_ptr<Host> open_serial(const vsim::BoardStandIn &board, uint32
     return std::make_unique<Host>(fd, true, board.config().wait_timeout);
 }
 
-inline std::unique_ptr<Host> open_tcp(const vsim::BoardStandIn &board)
+// A connection to a board's TCP port on 127.0.0.1 (a stand-in of this process or a kxboard);
+// every wait of its host is bounded by `wait`.
+inline std::unique_ptr<Host> open_tcp(uint16_t port, Ms wait)
 {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_port = htons(board.tcp_port());
+    a.sin_port = htons(port);
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
         if (fd >= 0)
@@ -378,7 +380,12 @@ inline std::unique_ptr<Host> open_tcp(const vsim::BoardStandIn &board)
     int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
-    return std::make_unique<Host>(fd, false, board.config().wait_timeout);
+    return std::make_unique<Host>(fd, false, wait);
+}
+
+inline std::unique_ptr<Host> open_tcp(const vsim::BoardStandIn &board)
+{
+    return open_tcp(board.tcp_port(), board.config().wait_timeout);
 }
 
 // The answer to a board's challenge (DBG 63 payload: method, 16 challenge bytes).
@@ -395,9 +402,9 @@ inline Bytes challenge_response(const Bytes &challenge, const std::string &phras
 }
 
 // Connects, answers the challenge and sends the link request, as the host's TCP open does.
-inline std::unique_ptr<Host> open_tcp_session(const vsim::BoardStandIn &board, const std::string &phrase = "")
+inline std::unique_ptr<Host> open_tcp_session(uint16_t port, Ms wait, const std::string &phrase = "")
 {
-    auto host = open_tcp(board);
+    auto host = open_tcp(port, wait);
     if (!host)
         return nullptr;
     auto challenge = host->next();
@@ -408,6 +415,11 @@ inline std::unique_ptr<Host> open_tcp_session(const vsim::BoardStandIn &board, c
     if (!link || !link->ack())
         return nullptr;
     return host;
+}
+
+inline std::unique_ptr<Host> open_tcp_session(const vsim::BoardStandIn &board, const std::string &phrase = "")
+{
+    return open_tcp_session(board.tcp_port(), board.config().wait_timeout, phrase);
 }
 
 // --- payloads ------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // kxboard as a user runs it: it prints its links, answers on them, loads the images it is
-// given, refuses bad arguments, and ends on an interrupt.
+// given, refuses bad arguments, keeps answering whatever program runs, and ends on an interrupt
+// or a termination request.
 #include "BoardHost.h"
+#include "KxboardProcess.h"
 #include "SimKxrun.h"
 
 #include <gtest/gtest.h>
@@ -9,80 +11,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char **environ;
 
 using namespace boardtest;
 
 namespace {
-
-// A running kxboard with its stdout on a pipe.
-struct Running {
-    pid_t pid = -1;
-    int out = -1;
-    std::string text;
-
-    explicit Running(std::vector<std::string> args)
-    {
-        int p[2];
-        if (pipe(p) != 0)
-            return;
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_adddup2(&fa, p[1], 1);
-        posix_spawn_file_actions_addclose(&fa, p[0]);
-        std::string tool = std::string(KX_TOOLS_DIR) + "/kxboard";
-        args.insert(args.begin(), tool);
-        std::vector<char *> argv;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid, tool.c_str(), &fa, nullptr, argv.data(), environ) != 0)
-            pid = -1;
-        posix_spawn_file_actions_destroy(&fa);
-        ::close(p[1]);
-        out = p[0];
-    }
-    ~Running()
-    {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        if (out >= 0)
-            ::close(out);
-    }
-    // Reads stdout until `line_start` has been printed (bounded wait, generous for a loaded
-    // machine; it returns as soon as the line is there); returns the line's rest.
-    std::string line(const std::string &line_start)
-    {
-        for (int round = 0; round < 300; ++round) {
-            size_t at = text.find(line_start);
-            size_t end = at == std::string::npos ? at : text.find('\n', at);
-            if (end != std::string::npos)
-                return text.substr(at + line_start.size(), end - at - line_start.size());
-            pollfd p{out, POLLIN, 0};
-            if (::poll(&p, 1, 100) > 0) {
-                char buf[512];
-                ssize_t n = ::read(out, buf, sizeof buf);
-                if (n <= 0)
-                    return "";
-                text.append(buf, size_t(n));
-            }
-        }
-        return "";
-    }
-    int interrupt()
-    {
-        kill(pid, SIGINT);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-};
 
 TEST(Kxboard, PrintsItsLinksAnswersAndEndsOnInterrupt)
 {
@@ -93,7 +25,7 @@ TEST(Kxboard, PrintsItsLinksAnswersAndEndsOnInterrupt)
         std::ofstream f(image, std::ios::binary);
         f.write("\x11\x22\x33", 3);
     }
-    Running board({"--phase", "bios", "--image", image + "@0x80010"});
+    KxboardProcess board({"--phase", "bios", "--image", image + "@0x80010"});
     ASSERT_GT(board.pid, 0);
     std::string pty = board.line("serial: ");
     std::string tcp = board.line("tcp: 127.0.0.1:");
@@ -111,6 +43,71 @@ TEST(Kxboard, PrintsItsLinksAnswersAndEndsOnInterrupt)
     EXPECT_EQ(board.interrupt(), 0);
     std::filesystem::remove_all(dir);
 }
+
+// Programs that never end or read prefix bytes without end, run through the link: the board
+// answers the stop request, its registers can be read, and a signal ends it with its port
+// closed. A board whose CPU did not come back between link polls would answer none of it.
+struct BoardImage {
+    const char *name;
+    const char *cpu;
+    std::string bytes; // at physical 0, repeated to 64 KB when `flood`
+    bool flood;
+    int pc;     // the PC after the stop, -1: wherever the stop found it
+    int signal; // what ends the board
+};
+void PrintTo(const BoardImage &c, std::ostream *os) { *os << c.name; }
+
+const BoardImage kBoardImages[] = {
+    {"altd_flood_2000", "2000", "\x76", true, 0, SIGTERM},
+    {"ioi_flood_3000", "3000", "\xD3", true, 0, SIGTERM},
+    {"ioe_flood_2000", "2000", "\xDB", true, 0, SIGINT},
+    {"set_flood_2000", "2000", "\xCB", true, -1, SIGTERM},
+    {"jr_self_3000", "3000", "\x18\xFE", false, 0, SIGTERM},
+    {"jr_self_2000", "2000", "\x18\xFE", false, 0, SIGINT},
+};
+
+class KxboardRuns : public ::testing::TestWithParam<BoardImage> {};
+
+TEST_P(KxboardRuns, AnswersStopAndEndsOnASignal)
+{
+    const BoardImage &c = GetParam();
+    auto dir = std::filesystem::temp_directory_path() /
+               ("kxboard_" + std::to_string(getpid()) + "_" + c.name);
+    std::filesystem::create_directories(dir);
+    std::string image = (dir / "img.bin").string();
+    {
+        std::string bytes = c.bytes;
+        while (c.flood && bytes.size() < 0x10000)
+            bytes += c.bytes;
+        std::ofstream(image, std::ios::binary) << bytes;
+    }
+    KxboardProcess board({"--phase", "bios", "--no-serial", "--cpu", c.cpu, "--image", image});
+    ASSERT_GT(board.pid, 0);
+    const uint16_t port = board.tcp_port();
+    ASSERT_NE(port, 0) << board.text;
+    auto host = open_tcp_session(port, Ms(20000));
+    ASSERT_TRUE(host) << "no session";
+
+    ASSERT_TRUE(acked(host->request(kLinkDbg, kDbgRunProgram)));
+    ASSERT_TRUE(acked(host->request(kLinkDbg, kDbgStopProgram))) << "the stop request is answered";
+    auto regs = host->request(kLinkDbg, kDbgRegData);
+    ASSERT_TRUE(acked(regs));
+    ASSERT_EQ(regs->payload.size(), vsim::kRegisterBlockSize);
+    if (c.pc >= 0) {
+        EXPECT_EQ(registers_of(regs->payload).pc, c.pc);
+    }
+    EXPECT_TRUE(acked(host->request(kLinkDbg, kDbgNoop))) << "the stopped board answers on";
+
+    // Once more while it runs: the signal ends a board in the middle of a program.
+    ASSERT_TRUE(acked(host->request(kLinkDbg, kDbgRunProgram)));
+    EXPECT_EQ(board.signal_and_wait(c.signal), 0);
+    EXPECT_TRUE(host->closed_by_board()) << "the session ends with the board";
+    EXPECT_FALSE(open_tcp(port, Ms(20000))) << "the port is closed";
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, KxboardRuns, ::testing::ValuesIn(kBoardImages),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 struct BadArgs {
     const char *name;

@@ -13,11 +13,14 @@ struct RunOutput {
     std::string text; // stdout and stderr together
 };
 
-// `command` starts with the tool's name; it is run from the built tools' folder.
-inline RunOutput run_tool(const std::string &command)
+// `command` starts with the tool's name; it is run from the built tools' folder. With a time
+// limit, a tool still running after that many seconds is ended (status 124): a hang fails the
+// test instead of stopping the test program.
+inline RunOutput run_tool(const std::string &command, int time_limit_seconds = 0)
 {
     RunOutput out;
-    std::string full = std::string(KX_TOOLS_DIR) + "/" + command + " 2>&1";
+    std::string full = (time_limit_seconds > 0 ? "timeout " + std::to_string(time_limit_seconds) + " " : "") +
+                       std::string(KX_TOOLS_DIR) + "/" + command + " 2>&1";
     FILE *pipe = popen(full.c_str(), "r");
     if (!pipe)
         return out;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using simtest::RunOutput;
@@ -129,6 +130,8 @@ const BadArgs kBadArgs[] = {
     {"image_outside_memory", "IMG@0xFFFFF", "outside flash and RAM"},
     {"bad_hex", "BADHEX", "checksum"},
     {"ram_size_odd", "--ram 1000 IMG", "multiples of 4 KB"},
+    {"max_beyond_64_bits", "--max 99999999999999999999 IMG", "bad argument near '99999999999999999999'"},
+    {"max_negative", "--max -1 IMG", "bad argument near '-1'"},
 };
 
 class KxrunError : public Kxrun, public ::testing::WithParamInterface<BadArgs> {};
@@ -147,6 +150,125 @@ TEST_P(KxrunError, ExitsWithStatus1AndAMessage)
     EXPECT_EQ(out.status, 1) << out.text;
     EXPECT_NE(out.text.find(GetParam().message), std::string::npos) << out.text;
 }
+// Images that never end on their own or read bytes without end: every byte fetched counts, so
+// each run ends at the small limit or at an invalid instruction, with its address. A run that
+// hung would be ended by `timeout` and fail on its status.
+struct EndlessImage {
+    const char *cpu;
+    std::string bytes; // at physical 0; repeated to 64 KB when `flood`
+    bool flood;
+    const char *stop; // the stop line
+    int status;
+};
+
+const char *kInvalidAtZero = "stop: undefined opcode at 00:0000 (physical 00000)";
+
+std::vector<EndlessImage> endless_images()
+{
+    std::vector<EndlessImage> out;
+    // A second altd or I/O prefix, an index or 0xED prefix after its own kind: no instruction.
+    // 0xCB 0xCB is "set 1,e", an instruction: the flood runs to the limit, two bytes a step.
+    for (const char *cpu : {"2000", "3000"}) {
+        for (const char *prefixes : {"\x76", "\xD3", "\xDB", "\xDD", "\xFD", "\xED", "\x76\xD3", "\xD3\x76"})
+            out.push_back({cpu, prefixes, true, kInvalidAtZero, 2});
+        out.push_back({cpu, "\xCB", true, "stop: instruction limit at 00:07D0", 0});
+        out.push_back({cpu, "\x18\xFE", false, "stop: instruction limit at 00:0000", 0}); // jr $
+    }
+    // The Z180: 0x76 is halt and stays (interrupts are off after reset and after di), 0xD3 and
+    // 0xDB are out (n),a and in a,(n).
+    for (const char *prefix : {"\xDD", "\xFD", "\xED"})
+        out.push_back({"z180", prefix, true, kInvalidAtZero, 2});
+    out.push_back({"z180", "\xCB", true, "stop: instruction limit at 00:07D0", 0});
+    out.push_back({"z180", "\x76", true, "stop: instruction limit at 00:0000", 0});
+    out.push_back({"z180", "\xF3\x76", false, "stop: instruction limit at 00:0001", 0}); // di ; halt
+    out.push_back({"z180", "\xD3", true, "stop: instruction limit at 00:07D0", 0});
+    out.push_back({"z180", "\xDB", true, "stop: instruction limit at 00:07D0", 0});
+    out.push_back({"z180", "\x18\xFE", false, "stop: instruction limit at 00:0000", 0});
+    return out;
+}
+
+std::string endless_name(const EndlessImage &c);
+void PrintTo(const EndlessImage &c, std::ostream *os) { *os << endless_name(c); }
+
+// A name for each case from its set and bytes.
+std::string endless_name(const EndlessImage &c)
+{
+    static const char *kDigits = "0123456789ABCDEF";
+    std::string name = std::string("cpu") + c.cpu + (c.flood ? "_flood_" : "_program_");
+    for (unsigned char b : c.bytes) {
+        name += kDigits[b >> 4];
+        name += kDigits[b & 15];
+    }
+    return name;
+}
+
+class KxrunEndless : public Kxrun, public ::testing::WithParamInterface<EndlessImage> {};
+
+TEST_P(KxrunEndless, EndsAtTheLimitOrAnInvalidInstruction)
+{
+    const EndlessImage &c = GetParam();
+    std::string bytes = c.bytes;
+    if (c.flood)
+        while (bytes.size() < 0x10000)
+            bytes += c.bytes;
+    std::string image = write("endless.bin", bytes);
+    RunOutput out = run_tool("kxrun --cpu " + std::string(c.cpu) + " --max 1000 " + image, 60);
+    EXPECT_EQ(out.status, c.status) << out.text;
+    EXPECT_NE(out.text.find(std::string(c.stop) + "\n"), std::string::npos) << out.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KxrunEndless, ::testing::ValuesIn(endless_images()),
+                         [](const auto &i) { return endless_name(i.param); });
+
+// Random bytes from a fixed seed on each set: whatever they hold, the run ends at the limit or
+// at an invalid instruction.
+TEST_F(Kxrun, RandomBytesEndAtTheLimitOrAnInvalidInstruction)
+{
+    uint32_t x = 0x2468ACE1;
+    for (const char *cpu : {"2000", "3000", "z180"}) {
+        for (int image = 0; image < 4; ++image) {
+            std::string bytes(0x10000, '\0');
+            for (char &b : bytes) {
+                x ^= x << 13;
+                x ^= x >> 17;
+                x ^= x << 5;
+                b = char(x >> 24);
+            }
+            std::string path = write("random.bin", bytes);
+            RunOutput out = run_tool("kxrun --cpu " + std::string(cpu) + " --max 1000 " + path, 60);
+            const bool limit = out.text.find("stop: instruction limit at ") != std::string::npos;
+            const bool invalid = out.text.find("stop: undefined opcode at ") != std::string::npos;
+            EXPECT_TRUE((limit && out.status == 0) || (invalid && out.status == 2))
+                << cpu << " image " << image << ": " << out.text;
+        }
+    }
+}
+
+// Images that hold nothing to run, more than memory, or not the start address: refused with a
+// message on every set, before anything runs.
+TEST_F(Kxrun, BadImagesAreRefusedOnEverySet)
+{
+    std::string empty = write("empty.bin", "");
+    std::string empty_hex = write("empty.hex", ":00000001FF\n");
+    std::string big = write("big.bin", std::string(0x100001, '\0'));
+    std::string two = write("two.bin", std::string("\x00\x00", 2));
+    const std::pair<std::string, std::string> kCases[] = {
+        {empty, "empty.bin: the image is empty"},
+        {empty_hex, "empty.hex: the image holds no bytes to load"},
+        {big, "big.bin: the image (1048577 bytes) is larger than flash and RAM (1048576 bytes)"},
+        {two + " --start 0x100", "the start address 00:0100 (physical 00100) lies outside the image"},
+        {two + "@0x80000", "the start address 00:0000 (physical 00000) lies outside the image"},
+    };
+    for (const char *cpu : {"2000", "3000", "z180"}) {
+        for (const auto &[args, says] : kCases) {
+            RunOutput out = run_tool("kxrun --cpu " + std::string(cpu) + " " + args, 60);
+            EXPECT_EQ(out.status, 1) << cpu << " " << args << ": " << out.text;
+            EXPECT_NE(out.text.find("kxrun: "), std::string::npos) << out.text;
+            EXPECT_NE(out.text.find(says), std::string::npos) << cpu << " " << args << ": " << out.text;
+        }
+    }
+}
+
 // The Z180 set: its console goes through "out (c),a" to the same ports; a Vireon-only "ldp"
 // ends the run at its address.
 TEST_F(Kxrun, Z180ConsoleProgramAndVireonOnlyOpcode)

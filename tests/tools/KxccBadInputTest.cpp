@@ -47,6 +47,7 @@ struct BadProgram {
     const char *name;
     std::string source;
     const char *message;  // in the error output, on a line that names prog.c
+    bool alone = false;   // the only error line: nothing else follows from the one cause
 };
 
 const BadProgram kBadPrograms[] = {
@@ -59,8 +60,8 @@ const BadProgram kBadPrograms[] = {
     {"main_is_a_char_array", "char main[] = \"abc\";\n", "a function named main is required."},
     {"calls_775_deep", nested_calls(775), "Calls nested too deep."},
     {"calls_8000_deep", nested_calls(8000), "Calls nested too deep."},
-    {"macro_arguments_608_deep", nested_macro_arguments(608), "Too many nested macros."},
-    {"macro_arguments_8000_deep", nested_macro_arguments(8000), "Too many nested macros."},
+    {"macro_arguments_608_deep", nested_macro_arguments(608), "Too many nested macros.", true},
+    {"macro_arguments_8000_deep", nested_macro_arguments(8000), "Too many nested macros.", true},
     {"blocks_8000_deep", nested_blocks(8000), "Statements nested too deep."},
     {"costatements_371_deep", nested_costatements(371), "Statements nested too deep."},
 };
@@ -83,6 +84,12 @@ TEST_P(KxccBadProgram, FailsWithItsOwnMessageInItsOwnFile)
     const std::size_t line = r.err.rfind('\n', at) + 1;
     EXPECT_NE(r.err.substr(line, at - line).find("prog.c"), std::string::npos)
         << r.err.substr(line, at - line + 80);
+    if (c.alone) {
+        std::size_t errors = 0;
+        for (std::size_t at = r.err.find("error "); at != std::string::npos; at = r.err.find("error ", at + 1))
+            ++errors;
+        EXPECT_EQ(errors, 1u) << r.err.substr(0, 4000);
+    }
     EXPECT_EQ(r.err.find(".LIB"), std::string::npos)
         << "a library named after the program's error:\n" << r.err.substr(0, 4000);
     EXPECT_FALSE(fs::exists(dir / "prog.bin"));

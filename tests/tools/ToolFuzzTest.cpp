@@ -3,11 +3,15 @@
 // images for kxrun, C programs for kxcc) and settings stores (for kxreg) are fed to the built
 // tools, which must end normally with one of
 // their own exit codes: no crash, no abort, no sanitizer report, no run past the time limit.
+// Mutated images also run on kxboard through its link, which must answer the stop request of
+// every one and end on a signal.
 // A failing input is kept in fuzz-failures/ beside the test program, with the command that
 // failed. KX_FUZZ_RUNS (runs per tool, default 500) and KX_FUZZ_SEED make the long run of
 // "./kx fuzz" on the sanitizer build.
 #include <gtest/gtest.h>
 
+#include "../TARGET/BoardHost.h"
+#include "../TARGET/KxboardProcess.h"
 #include "codegen/CC_ASM.h"
 
 #include <cstdio>
@@ -336,5 +340,55 @@ TEST_P(ToolFuzz, MutatedInputsEndNormally)
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolFuzz, ::testing::ValuesIn(kTools),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// ---- the board ----------------------------------------------------------------------------------
+
+// Mutated images run on one kxboard per instruction set: each is written to physical 0 over the
+// link, the CPU reset, the program run and stopped. Every request is answered within the link's
+// wait and the registers come back, whatever the program does; at the end a termination request
+// ends the board. A board that stops answering keeps the image that did it in fuzz-failures/.
+// Bounded: KX_FUZZ_RUNS images (default 300) of at most 4 KB, each wait of the link bounded.
+TEST(ToolFuzzBoard, MutatedImagesRunOnTheBoardAndStopOnRequest)
+{
+    using namespace boardtest;
+    const std::vector<std::string> seeds = assembled_programs();
+    ASSERT_FALSE(seeds.empty());
+    const uint64_t runs = env_number("KX_FUZZ_RUNS", 300);
+    Mutator mutator(env_number("KX_FUZZ_SEED", 20240601) + std::hash<std::string>{}("kxboard"));
+    const fs::path failures = fs::read_symlink("/proc/self/exe").parent_path() / "fuzz-failures";
+    constexpr size_t kImageBytes = 4096, kChunk = 128;
+
+    uint64_t i = 0;
+    for (const char *cpu : {"2000", "3000"}) {
+        KxboardProcess board({"--phase", "bios", "--no-serial", "--cpu", cpu});
+        ASSERT_GT(board.pid, 0);
+        const uint16_t port = board.tcp_port();
+        ASSERT_NE(port, 0) << board.text;
+        auto host = open_tcp_session(port, Ms(20000));
+        ASSERT_TRUE(host) << "no session with the board";
+        for (const uint64_t end = i + (runs + 1) / 2; i < end; ++i) {
+            std::string image = mutator.mutate(seeds[i % seeds.size()], seeds);
+            image.resize(kImageBytes, '\xFF'); // the rest of what the last one left: erased flash
+            bool answered = true;
+            for (size_t at = 0; at < image.size() && answered; at += kChunk) {
+                const Bytes data(image.begin() + long(at), image.begin() + long(at + kChunk));
+                answered = acked(host->request(kLinkSys, kSysWrite, memory_payload(0, uint32_t(at), kChunk, 0, data)));
+            }
+            answered = answered && acked(host->request(kLinkDbg, kDbgReset)) &&
+                       acked(host->request(kLinkDbg, kDbgRunProgram)) &&
+                       acked(host->request(kLinkDbg, kDbgStopProgram));
+            const auto regs = answered ? host->request(kLinkDbg, kDbgRegData) : std::nullopt;
+            host->others.clear();
+            if (acked(regs) && regs->payload.size() == vsim::kRegisterBlockSize)
+                continue;
+            fs::create_directories(failures);
+            const fs::path kept = failures / ("kxboard-" + std::string(cpu) + "-" + std::to_string(i) + ".bin");
+            std::ofstream(kept, std::ios::binary) << image;
+            FAIL() << "kxboard --cpu " << cpu << " stopped answering on " << kept.string()
+                   << " (run from physical 0)";
+        }
+        EXPECT_EQ(board.signal_and_wait(SIGTERM), 0) << "kxboard --cpu " << cpu;
+    }
+}
 
 }  // namespace

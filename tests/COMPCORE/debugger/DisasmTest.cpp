@@ -193,6 +193,24 @@ TEST_F(DisasmTables, BytesPastTheEndReadAsZero)
     EXPECT_EQ(text, "???    ");
 }
 
+// Memory full of prefix bytes is read a few bytes at a time: one line covers a bounded run of
+// them, whatever lies behind, and a real prefixed instruction still decodes whole.
+TEST_F(DisasmTables, APrefixFloodIsReadAFewBytesAtATime)
+{
+    selectDisasmPageSet(DisasmPageSet::A);
+    for (uint8_t prefix : {uint8_t(0x76), uint8_t(0xD3), uint8_t(0xDB)}) {
+        const std::vector<uint8_t> flood(0x10000, prefix);
+        uint16_t len = 0;
+        std::string text;
+        disassembleOne(0, flood, len, text);
+        EXPECT_GE(len, 1u) << int(prefix);
+        EXPECT_LE(len, 9u) << int(prefix);
+        EXPECT_LE(instructionLength(flood, true), 9u) << int(prefix);
+    }
+    const std::vector<uint8_t> prefixed{0x76, 0xD3, 0xDD, 0x36, 0x05, 0x12}; // altd ioi ld (ix+5),0x12
+    EXPECT_EQ(instructionLength(prefixed, true), 6u);
+}
+
 struct CycleCase {
     const char *name;
     std::vector<uint8_t> bytes;

@@ -112,6 +112,24 @@ TEST(PreprocExpansion, At128DifferentMacrosInOneLineTheCallIsRemoved) {
     EXPECT_EQ(summaries(r), std::vector<std::string>{"Too many nested macros."});
 }
 
+// Macro calls nested in arguments past the limit end the preprocessing there: what follows is
+// never read, so the stump of the line cannot bring messages of its own.
+TEST(PreprocExpansion, ArgumentsNestedPastTheLimitEndWithTheOneMessage) {
+    auto nested = [](int depth) {
+        std::string calls, closes(std::size_t(depth), ')');
+        for (int i = 0; i < depth; ++i)
+            calls += "F(";
+        return "#define F(x) ((x) + 1)\nint v = " + calls + "1" + closes + ";\nnever\n";
+    };
+    Result fits = run_text(nested(64));
+    EXPECT_TRUE(fits.messages.empty());
+    EXPECT_FALSE(fits.stopped);
+    Result deeper = run_text(nested(66));
+    EXPECT_TRUE(deeper.stopped);
+    EXPECT_EQ(summaries(deeper), std::vector<std::string>{"Too many nested macros."});
+    EXPECT_EQ(deeper.texts().find("never"), std::string::npos) << deeper.texts();
+}
+
 TEST(PreprocExpansion, RunawayExpansionEndsWithFatalMessage) {
     std::string src = "#define A0 x x\n";
     for (int i = 1; i < 20; ++i)
