@@ -567,6 +567,35 @@ void leftwaits_float_case()
     leftwaits({kFloat, false, "*", fl(1.5f), fl(-2.25f), fl(2.5f), fl(-0.5f), fl(0.25f)});
 }
 
+// rightread.c: left values beside right operands read through pointers, indexed, called or
+// branching, and compound assignments.
+void rightread_case()
+{
+    const i32 a = 5, b = 1;
+    const i32 la[3] = {100, add32(200, 300), 300};  // la[1] += la[2]
+    std::printf("%ld %ld %d %ld %ld\n", ld(add32(add32(a, 1), b)), ld(mul32(a | 2, b)),
+                (a | 2) == b, ld(sub32(a | 2, b)), ld(sub32(a | 2, b)));
+    const u32 ua = 0x80000001u, ub = 3;
+    std::printf("%lu %f\n", lu((ua | 2) + ub), f(1.5f * 2 - 0.25f));
+    const i16 less = 1;  // i < k
+    std::printf("%d %d %d %d %d\n", d(add16(less, 30)), d(add16(less, mul16(2, 10))),
+                d(add16(less, 5 < 9)), d(add16(less, a == 0)), d(mul16(add16(1, 2), a < b)));
+    std::printf("%d %ld %ld %d %d\n", d(add16(5, 3)), ld(sub32(7, 1)), ld(la[1]), d(add16(10, 1)),
+                (5 ^ 9) + 5);
+    std::printf("%ld %ld %ld\n", ld(la[1]), ld(add32(mul32(a, 3), la[2])),
+                ld(add32(add32(mul32(a, 3), la[2]), b)));
+}
+
+// branchstore.c: stores through computed addresses whose value branches.
+void branchstore_case()
+{
+    const i32 l = 100000;
+    const i16 c = 20;
+    std::printf("%d %ld %d %d %d %d %d\n", 5, ld(l), 1, 300, add16(1, 1), d(c), 9);
+    std::printf("%f %f %d %d %d %ld\n", f(1.5f), f(0.5f), 1, 77, d(add16(20, 9)),
+                ld(sub32(l, 1)));
+}
+
 struct Case {
     const char *name;
     void (*print)();
@@ -582,6 +611,7 @@ constexpr Case kCases[] = {
     {"sharedlong", sharedlong_case}, {"sizeofdecay", sizeofdecay_case},
     {"leftwaits_char", leftwaits_char_case}, {"leftwaits_int", leftwaits_int_case},
     {"leftwaits_long", leftwaits_long_case}, {"leftwaits_float", leftwaits_float_case},
+    {"rightread", rightread_case}, {"branchstore", branchstore_case},
 };
 
 }  // namespace
