@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -417,7 +418,7 @@ void sizeofdecay_case()
     std::printf("2 2 2 2\n2 %d 2\n%d %d 2 2\n2 2\n3\n", 4 * 4, 5 * 2, 3 * 4 * 4);
 }
 
-// leftwaits_*.c: every operator with a computed, compared or returned left value and right
+// leftwaits.c: every operator with a computed, compared or returned left value and right
 // operands that branch or read through pointers, per width. A char takes part as an int (its
 // value is unsigned), the result is stored in the width's variable.
 enum Kind { kInt = 2, kLong = 4, kFloat = 7 };
@@ -437,6 +438,19 @@ Num widen(Num x, Kind kind)
 }
 bool truth(Num x) { return x.kind == kFloat ? x.fl != 0.0f : x.i != 0; }
 
+// A comparison's truth (an int), or nothing for another operator.
+template <typename T>
+std::optional<Num> compare(const std::string &op, T a, T b)
+{
+    if (op == "<") return num_int(a < b);
+    if (op == ">") return num_int(a > b);
+    if (op == "<=") return num_int(a <= b);
+    if (op == ">=") return num_int(a >= b);
+    if (op == "==") return num_int(a == b);
+    if (op == "!=") return num_int(a != b);
+    return std::nullopt;
+}
+
 Num operate(const std::string &op, Num x, Num y)
 {
     if (op == "&&")
@@ -451,22 +465,14 @@ Num operate(const std::string &op, Num x, Num y)
         y = widen(y, kind);
     if (kind == kFloat) {
         const float a = x.fl, b = y.fl;
-        if (op == "<") return num_int(a < b);
-        if (op == ">") return num_int(a > b);
-        if (op == "<=") return num_int(a <= b);
-        if (op == ">=") return num_int(a >= b);
-        if (op == "==") return num_int(a == b);
-        if (op == "!=") return num_int(a != b);
+        if (const std::optional<Num> truth = compare(op, a, b))
+            return *truth;
         const float r = op == "*" ? a * b : op == "/" ? a / b : op == "+" ? a + b : a - b;
         return {kFloat, 0, r};
     }
     const i32 a = x.i, b = y.i;
-    if (op == "<") return num_int(a < b);
-    if (op == ">") return num_int(a > b);
-    if (op == "<=") return num_int(a <= b);
-    if (op == ">=") return num_int(a >= b);
-    if (op == "==") return num_int(a == b);
-    if (op == "!=") return num_int(a != b);
+    if (const std::optional<Num> truth = compare(op, a, b))
+        return *truth;
     if (kind == kLong) {
         i32 r = 0;
         if (op == "*") r = mul32(a, b);
@@ -548,21 +554,13 @@ void leftwaits(const WidthModel &w)
     }
 }
 
-void leftwaits_char_case()
+// Char, int, long and float, in the order of the program.
+void leftwaits_case()
 {
     leftwaits({kInt, true, "^", num_int(0xF0), num_int(0x3C), num_int(3), num_int(5), num_int(6)});
-}
-void leftwaits_int_case()
-{
     leftwaits({kInt, false, "|", num_int(-300), num_int(7), num_int(3), num_int(5), num_int(9)});
-}
-void leftwaits_long_case()
-{
     leftwaits({kLong, false, "*", {kLong, -100000, 0}, {kLong, 3, 0}, {kLong, 65541, 0},
                {kLong, 9, 0}, {kLong, 123456, 0}});
-}
-void leftwaits_float_case()
-{
     const auto fl = [](float x) { return Num{kFloat, 0, x}; };
     leftwaits({kFloat, false, "*", fl(1.5f), fl(-2.25f), fl(2.5f), fl(-0.5f), fl(0.25f)});
 }
@@ -609,9 +607,7 @@ constexpr Case kCases[] = {
     {"xmemread", xmemread_case}, {"xmempages", xmempages_case}, {"cofunc", cofunc_case},
     {"asmccall", asmccall_case}, {"blockstatic", blockstatic_case},
     {"sharedlong", sharedlong_case}, {"sizeofdecay", sizeofdecay_case},
-    {"leftwaits_char", leftwaits_char_case}, {"leftwaits_int", leftwaits_int_case},
-    {"leftwaits_long", leftwaits_long_case}, {"leftwaits_float", leftwaits_float_case},
-    {"rightread", rightread_case}, {"branchstore", branchstore_case},
+    {"leftwaits", leftwaits_case}, {"rightread", rightread_case}, {"branchstore", branchstore_case},
 };
 
 }  // namespace
