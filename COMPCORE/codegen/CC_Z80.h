@@ -26,7 +26,8 @@
 //   * Program-wide state owned here: the pending value (the one register-held value that must
 //     survive while another operand is computed: `set_pending_value`; before a load that would
 //     overwrite its registers `PreventRegisterCollision` has it pushed: `flush_pending_value`
-//     of CC_Z80LOAD, or a pusher a test installs),
+//     of CC_Z80LOAD, or a pusher a test installs; the expression parser pushes it before the
+//     first jump of an operand that branches, so that it lies on the stack on every path),
 //     the stack offset (follows SP inside a function: -2 per push, +2 per pop; `@SP` and the
 //     stack-relative offsets of nodes read the bytes pushed, its negation), the remembered HL
 //     contents of the HL watch, and the two parser switches that this model reads (HL watch,
