@@ -342,7 +342,9 @@ bool fold_constant_operation(ExpressionHandling *handling, object *left, object 
 {
     if (!is_constant(left) || !is_constant(right))
         return false;
-    const uint32_t type = handling->result_type;
+    // Chars are promoted to int before they meet, as in the code for variables: 143 * 31 of
+    // two char constants is 4433.
+    const uint32_t type = handling->result_type == 1 ? 2 : handling->result_type;
     const bool known = type <= 5 || type == 7;
     if (!known) {
         cg_error(kMsgCgBadConstant);

@@ -1425,12 +1425,15 @@ void apply_address_of(object *node, bool was_lvalue)
     node->flags[3] = was_lvalue ? 1 : 0;
 }
 
-// "+", "-", "~" and "!" on a compiled operand.
+// "+", "-", "~" and "!" on a compiled operand. A char operand is promoted to int, and "-" and
+// "~" give an int as C gives one: the negation of a char 200 is -200, not 56.
 void apply_arithmetic_prefix(char c, object *node)
 {
     if (!check_not_void(node))
         return;
     if (node->kind == 0) {
+        if (node->type == 1 && node->declarator == 0 && (c == '-' || c == '~'))
+            node->type = 2;
         switch (c) {
         case '!':
             set_constant(node, 2, obj_const_equals(node, 0.0) ? 1 : 0);
@@ -1451,6 +1454,11 @@ void apply_arithmetic_prefix(char c, object *node)
         default:  // "+"
             break;
         }
+        // A 16-bit result wraps at 16 bits as the code would: -40661u is 24875.
+        if (node->declarator == 0 && node->type == 2)
+            node->value = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(node->value)));
+        else if (node->declarator == 0 && node->type == 3)
+            node->value &= 0xFFFFu;
         return;
     }
     const uint16_t type = node->declarator != 0 ? uint16_t(12) : node->type;
@@ -1496,8 +1504,6 @@ void apply_arithmetic_prefix(char c, object *node)
         gen_negate_int();
     else
         gen_complement_int();
-    if (type == 1)
-        ConvertCCObject(node, 1, false, kConvMaskChar);
 }
 
 // "(" type-name abstract-declarator ")" unary, after the type name was read.
