@@ -7,11 +7,13 @@
 // truncates, then keeps the low bits). The golden files (CASE.out) are its output; a test
 // checks that they still are.
 //   kxccgold CASE
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -471,6 +473,185 @@ void structarg_case()
     std::printf("%ld\n%ld %ld\n", ld(tsum), ld(x), ld(tsum));
 }
 
+// leftwaits_*.c: every operator with a computed, compared or returned left value and right
+// operands that branch or read through pointers, per width. A char takes part as an int (its
+// value is unsigned), the result is stored in the width's variable.
+enum Kind { kInt = 2, kLong = 4, kFloat = 7 };
+struct Num {
+    Kind kind;
+    i32 i;
+    float fl;
+};
+Num num_int(i32 v) { return {kInt, v, 0}; }
+Num widen(Num x, Kind kind)
+{
+    if (x.kind == kind)
+        return x;
+    if (kind == kFloat)
+        return {kFloat, 0, static_cast<float>(x.i)};
+    return {kind, x.i, 0};
+}
+bool truth(Num x) { return x.kind == kFloat ? x.fl != 0.0f : x.i != 0; }
+
+Num operate(const std::string &op, Num x, Num y)
+{
+    if (op == "&&")
+        return num_int(truth(x) && truth(y));
+    if (op == "||")
+        return num_int(truth(x) || truth(y));
+    // A shift has the type of its left operand; the other operators the wider of the two.
+    const bool shift = op == "<<" || op == ">>";
+    const Kind kind = shift ? x.kind : std::max(x.kind, y.kind);
+    x = widen(x, kind);
+    if (!shift)
+        y = widen(y, kind);
+    if (kind == kFloat) {
+        const float a = x.fl, b = y.fl;
+        if (op == "<") return num_int(a < b);
+        if (op == ">") return num_int(a > b);
+        if (op == "<=") return num_int(a <= b);
+        if (op == ">=") return num_int(a >= b);
+        if (op == "==") return num_int(a == b);
+        if (op == "!=") return num_int(a != b);
+        const float r = op == "*" ? a * b : op == "/" ? a / b : op == "+" ? a + b : a - b;
+        return {kFloat, 0, r};
+    }
+    const i32 a = x.i, b = y.i;
+    if (op == "<") return num_int(a < b);
+    if (op == ">") return num_int(a > b);
+    if (op == "<=") return num_int(a <= b);
+    if (op == ">=") return num_int(a >= b);
+    if (op == "==") return num_int(a == b);
+    if (op == "!=") return num_int(a != b);
+    if (kind == kLong) {
+        i32 r = 0;
+        if (op == "*") r = mul32(a, b);
+        else if (op == "/") r = div32(a, b);
+        else if (op == "%") r = mod32(a, b);
+        else if (op == "+") r = add32(a, b);
+        else if (op == "-") r = sub32(a, b);
+        else if (op == "<<") r = shl32(a, static_cast<int>(b));
+        else if (op == ">>") r = sar32(a, static_cast<int>(b));
+        else if (op == "&") r = a & b;
+        else if (op == "^") r = a ^ b;
+        else r = a | b;
+        return {kLong, r, 0};
+    }
+    const i16 a16 = static_cast<i16>(a), b16 = static_cast<i16>(b);
+    i16 r = 0;
+    if (op == "*") r = mul16(a16, b16);
+    else if (op == "/") r = div16(a16, b16);
+    else if (op == "%") r = mod16(a16, b16);
+    else if (op == "+") r = add16(a16, b16);
+    else if (op == "-") r = sub16(a16, b16);
+    else if (op == "<<") r = shl16(a16, b);
+    else if (op == ">>") r = sar16(a16, b);
+    else if (op == "&") r = static_cast<i16>(a16 & b16);
+    else if (op == "^") r = static_cast<i16>(a16 ^ b16);
+    else r = static_cast<i16>(a16 | b16);
+    return num_int(r);
+}
+
+// The value as the width's variable holds it (`byte`: an unsigned char).
+Num store(Num x, Kind kind, bool byte)
+{
+    if (kind == kFloat)
+        return widen(x, kFloat);
+    if (kind == kLong)
+        return {kLong, x.kind == kFloat ? static_cast<i32>(float_bits(x.fl, 32)) : x.i, 0};
+    const i32 bits = x.kind == kFloat ? static_cast<i32>(float_bits(x.fl, 16)) : x.i;
+    return num_int(byte ? (bits & 0xFF) : static_cast<i16>(bits));
+}
+
+struct WidthModel {
+    Kind kind;
+    bool byte;
+    const char *computed;  // the operator of the computed left value
+    Num a, b, y, z, v;
+};
+
+void leftwaits(const WidthModel &w)
+{
+    const auto keep = [&w](Num x) { return store(x, w.kind, w.byte); };
+    const Num one = num_int(1), zero = num_int(0);
+    const Num gl = {kLong, 70000, 0}, gi0 = zero;
+    const Num lefts[3] = {keep(operate(w.computed, w.a, w.b)), operate("<", one, num_int(2)),
+                          keep(operate("-", w.a, w.b))};
+    const Num rights[12] = {
+        w.y, w.z, w.y, operate("&&", num_int(2), w.y),
+        operate("+", operate("&&", gi0, w.y), w.z), operate("||", zero, w.y),
+        operate("||", num_int(2), w.y), w.v, w.v, operate("<", gi0, gl).i ? w.v : w.y,
+        operate("+", operate("<", w.y, w.z), num_int(2)), operate("+", one, w.z)};
+    const char *integral[] = {"*", "/", "%", "+", "-", "<<", ">>", "<", ">",
+                              "<=", ">=", "==", "!=", "&", "^", "|", "&&", "||"};
+    const char *floating[] = {"*", "/", "+", "-", "<", ">", "<=", ">=", "==", "!=", "&&", "||"};
+    for (const Num &left : lefts) {
+        const bool is_float = w.kind == kFloat;
+        const std::size_t count = is_float ? std::size(floating) : std::size(integral);
+        for (std::size_t n = 0; n < count; ++n) {
+            const std::string op = is_float ? floating[n] : integral[n];
+            for (std::size_t r = 0; r < std::size(rights); ++r) {
+                const Num value = keep(operate(op, left, rights[r]));
+                const char *gap = r + 1 < std::size(rights) ? " " : "\n";
+                if (is_float)
+                    std::printf("%f%s", f(value.fl), gap);
+                else if (w.kind == kLong)
+                    std::printf("%ld%s", ld(value.i), gap);
+                else
+                    std::printf("%d%s", static_cast<int>(value.i), gap);
+            }
+        }
+    }
+}
+
+void leftwaits_char_case()
+{
+    leftwaits({kInt, true, "^", num_int(0xF0), num_int(0x3C), num_int(3), num_int(5), num_int(6)});
+}
+void leftwaits_int_case()
+{
+    leftwaits({kInt, false, "|", num_int(-300), num_int(7), num_int(3), num_int(5), num_int(9)});
+}
+void leftwaits_long_case()
+{
+    leftwaits({kLong, false, "*", {kLong, -100000, 0}, {kLong, 3, 0}, {kLong, 65541, 0},
+               {kLong, 9, 0}, {kLong, 123456, 0}});
+}
+void leftwaits_float_case()
+{
+    const auto fl = [](float x) { return Num{kFloat, 0, x}; };
+    leftwaits({kFloat, false, "*", fl(1.5f), fl(-2.25f), fl(2.5f), fl(-0.5f), fl(0.25f)});
+}
+
+// rightread.c: left values beside right operands read through pointers, indexed, called or
+// branching, and compound assignments.
+void rightread_case()
+{
+    const i32 a = 5, b = 1;
+    const i32 la[3] = {100, add32(200, 300), 300};  // la[1] += la[2]
+    std::printf("%ld %ld %d %ld %ld\n", ld(add32(add32(a, 1), b)), ld(mul32(a | 2, b)),
+                (a | 2) == b, ld(sub32(a | 2, b)), ld(sub32(a | 2, b)));
+    const u32 ua = 0x80000001u, ub = 3;
+    std::printf("%lu %f\n", lu((ua | 2) + ub), f(1.5f * 2 - 0.25f));
+    const i16 less = 1;  // i < k
+    std::printf("%d %d %d %d %d\n", d(add16(less, 30)), d(add16(less, mul16(2, 10))),
+                d(add16(less, 5 < 9)), d(add16(less, a == 0)), d(mul16(add16(1, 2), a < b)));
+    std::printf("%d %ld %ld %d %d\n", d(add16(5, 3)), ld(sub32(7, 1)), ld(la[1]), d(add16(10, 1)),
+                (5 ^ 9) + 5);
+    std::printf("%ld %ld %ld\n", ld(la[1]), ld(add32(mul32(a, 3), la[2])),
+                ld(add32(add32(mul32(a, 3), la[2]), b)));
+}
+
+// branchstore.c: stores through computed addresses whose value branches.
+void branchstore_case()
+{
+    const i32 l = 100000;
+    const i16 c = 20;
+    std::printf("%d %ld %d %d %d %d %d\n", 5, ld(l), 1, 300, add16(1, 1), d(c), 9);
+    std::printf("%f %f %d %d %d %ld\n", f(1.5f), f(0.5f), 1, 77, d(add16(20, 9)),
+                ld(sub32(l, 1)));
+}
+
 struct Case {
     const char *name;
     void (*print)();
@@ -485,6 +666,9 @@ constexpr Case kCases[] = {
     {"asmccall", asmccall_case}, {"blockstatic", blockstatic_case},
     {"sharedlong", sharedlong_case}, {"sizeofdecay", sizeofdecay_case},
     {"condtype", condtype_case}, {"ptrstore", ptrstore_case}, {"structarg", structarg_case},
+    {"leftwaits_char", leftwaits_char_case}, {"leftwaits_int", leftwaits_int_case},
+    {"leftwaits_long", leftwaits_long_case}, {"leftwaits_float", leftwaits_float_case},
+    {"rightread", rightread_case}, {"branchstore", branchstore_case},
 };
 
 }  // namespace

@@ -487,7 +487,10 @@ void ExpressionHandling::arrange_operands(uint8_t left_placement, uint8_t right_
     const bool right_in_place =
         right_placement == kPlaceInPlace || right_placement == kPlaceAddressable;
     if (!right_in_place && holds_address(right)) {
+        // The value read through the right address may need the registers a computed left
+        // value waits in: that one is pending while the load is made, so it is pushed first.
         (void)claim_pending_value(right);
+        make_pending(left);
         gen_load_value(right);
     }
     if (right_in_place && is_constant(right))

@@ -2218,6 +2218,16 @@ constexpr LogicalLevel kLogicalLevels[5] = {
     {"&", ctok::AMPERSAND},
 };
 
+// A value that waits in registers for an operator whose right operand is being compiled goes
+// onto the stack before that operand branches (or tests a truth, which takes HL and A): the
+// operator pops it on every path, so it must be pushed on every path, ahead of the first jump.
+void save_waiting_value(const object *deciding)
+{
+    const object *waiting = pending_value();
+    if (waiting && waiting != deciding)
+        flush_pending_value();
+}
+
 // "||" (level 0) and "&&" (level 1) after their text was consumed. The value is the int 0 or 1 on
 // every path: a constant left operand decides alone or hands over to the right one; otherwise a
 // jump on the left value leads past the right operand to the value that decides.
@@ -2227,6 +2237,7 @@ void short_circuit_step(int level, object *left, AST *right_tree)
     if (!check_not_void(left))
         make_int_zero(left);
     const bool left_constant = left->kind == 0;
+    save_waiting_value(left);
     BranchRecord decided{};
     if (left_constant) {
         make_truth_constant(left);
@@ -2339,6 +2350,7 @@ object *parse_conditional(object *node, AST *tree)
         return node;
     consume();
     set_condition_inversion_count(0);
+    save_waiting_value(node);
     gen_load_value(node);
     g_comparison_hint = false;
     const BranchRecord to_third = gen_conditional_jump(node, kDummyAddress, 1, false);

@@ -4,8 +4,10 @@
 // code space gets the allocator's message and no image.
 #include "KxccSupport.h"
 
+#include <cctype>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -304,6 +306,84 @@ TEST_F(KxccProgram, AProgramTooLargeForItsCodeSpaceGetsTheAllocatorsMessageAndNo
         << cc.err;
     EXPECT_FALSE(fs::exists(dir / "prog.bin"));
     EXPECT_FALSE(fs::exists(dir / "prog.hex"));
+}
+
+// ---- right operands that branch, nested to the limit -----------------------------------------------
+
+// r = (v + 1) + (gc ? (v + 2) + (gi ? ... (v + N) + (z0 ? 7 : -N) ... : -2) : -1): every level's
+// computed left value waits (pushed) while its right operand branches on a char, int, long or
+// float condition; the innermost condition is false. N = 99 reaches the parentheses' limit.
+std::string nested_branches(const char *type, const char *format, const char *v, int levels)
+{
+    static const char *const kConditions[] = {"gc", "gi", "gl", "gf"};
+    std::string expression;
+    for (int k = 1; k <= levels; ++k) {
+        const std::string n = std::to_string(k);
+        const char *condition = k == levels ? "z0" : kConditions[k % 4];
+        expression += "(v + " + n + ") + (" + condition + " ? ";
+    }
+    expression += "7";
+    for (int k = levels; k >= 1; --k)
+        expression += " : -" + std::to_string(k) + ")";
+    return std::string(type) + " r, v;\nchar gc;\nint gi, z0;\nlong gl;\nfloat gf;\n" +
+           "int main()\n{\n    gc = 1; gi = 2; gl = 70000L; gf = 0.5; z0 = 0; v = " + v +
+           ";\n    r = " + expression + ";\n    printf(\"" + format +
+           "\\n\", r);\n    return 0;\n}\n";
+}
+
+struct NestedCase {
+    const char *name;
+    const char *type;
+    const char *format;
+    const char *v;
+    const char *printed;  // 99 * v + 4950 - 99 in the type
+};
+
+const NestedCase kNested[] = {
+    {"char", "char", "%d", "3", "28"},  // 5148 modulo 256
+    {"int", "int", "%d", "-3", "4554"},
+    {"long", "long", "%ld", "70000L", "6934851"},
+    {"float", "float", "%f", "0.5", "4900.500000"},
+};
+
+class KxccNestedBranches
+    : public Folder,
+      public ::testing::WithParamInterface<std::tuple<NestedCase, const char *>> {};
+
+TEST_P(KxccNestedBranches, EveryWaitingValueSurvives)
+{
+    const auto &[c, options] = GetParam();
+    const ToolRun cc = compile(dir, nested_branches(c.type, c.format, c.v, 99), options);
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    const std::string cpu = std::string(options).substr(0, std::string(options).find(" --"));
+    const ToolRun program =
+        run(dir, tool("kxrun"), "--console " + cpu + " '" + (dir / "prog.bin").string() + "'");
+    EXPECT_EQ(program.out, std::string(c.printed) + "\n");
+    EXPECT_EQ(program.status, 0) << program.err;
+}
+INSTANTIATE_TEST_SUITE_P(
+    All, KxccNestedBranches,
+    ::testing::Combine(::testing::ValuesIn(kNested),
+                       ::testing::Values("--cpu 2000", "--cpu 2000 --nodebug", "--cpu 3000",
+                                         "--cpu 3000 --nodebug", "--cpu z180",
+                                         "--cpu z180 --nodebug")),
+    [](const auto &i) {
+        std::string options = std::get<1>(i.param);
+        std::string name = std::get<0>(i.param).name;
+        for (char ch : options)
+            if (std::isalnum(static_cast<unsigned char>(ch)))
+                name += ch;
+        return name;
+    });
+
+// One level more: the nesting error at the expression's line, no image.
+TEST_F(KxccProgram, BranchesNestedPastTheLimitAreRefusedAtTheirLine)
+{
+    const ToolRun cc = compile(dir, nested_branches("int", "%d", "1", 100));
+    EXPECT_EQ(cc.status, 1);
+    EXPECT_NE(cc.err.find("error prog.c:9:"), std::string::npos) << cc.err;
+    EXPECT_NE(cc.err.find("Expression nested too deeply."), std::string::npos) << cc.err;
+    EXPECT_FALSE(fs::exists(dir / "prog.bin"));
 }
 
 }  // namespace
