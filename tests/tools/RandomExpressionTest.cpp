@@ -4,8 +4,10 @@
 // equal the one the host model below computes with the target's types.
 //
 // Each expression is a statement "DEST = expression;" whose destination is a variable or a
-// pointer to one, of the expression's own type or of another (the assignment converts); inner
-// assignments, also through pointers, give their stored value to the expression around them.
+// pointer to one, of the expression's own type or of another (the assignment converts); its
+// operands are variables, variables read through pointers and constants; inner assignments,
+// also through pointers, give their stored value to the expression around them, and "?:",
+// "&&" and "||" stand anywhere, also in right operands while a left value waits.
 // The program keeps every stored value's bits in an array and prints them in hex at the end, so
 // a wrong result names its expression.
 //
@@ -125,17 +127,11 @@ Ty common(Ty a, Ty b) { return std::max(promoted(a), promoted(b)); }
 struct Expr {
     std::string text;
     Val v;
-    bool branches = false;  // a "?:", "&&" or "||" inside
 };
 
 class Generator {
 public:
     explicit Generator(uint32_t seed) : m_rng(seed) {}
-
-    // A right operand of an arithmetic, bitwise or comparison operator with a branch inside
-    // loses the left value waiting in registers (another branch's fix); until it lands such
-    // operands are not drawn.
-    bool right_operand_may_branch = false;
 
     struct Variable {
         std::string name;
@@ -190,6 +186,8 @@ private:
         if (pick(3) == 0)
             return constant();
         const Variable &var = variables[static_cast<size_t>(pick(static_cast<int>(variables.size())))];
+        if (pick(4) == 0)  // read through the variable's pointer ("r" for "v")
+            return Expr{"*r" + var.name.substr(1), var.v};
         return Expr{var.name, var.v};
     }
 
@@ -241,15 +239,15 @@ private:
         switch (pick(3)) {
         case 0: {  // -
             if (t == kFloat)
-                return Expr{"-(" + a->text + ")", float_val(-a->v.f), a->branches};
-            return Expr{"-(" + a->text + ")", int_val(t, -convert(a->v, t)->integer()), a->branches};
+                return Expr{"-(" + a->text + ")", float_val(-a->v.f)};
+            return Expr{"-(" + a->text + ")", int_val(t, -convert(a->v, t)->integer())};
         }
         case 1:  // ~
             if (t == kFloat)
                 return std::nullopt;
-            return Expr{"~(" + a->text + ")", int_val(t, ~convert(a->v, t)->integer()), a->branches};
+            return Expr{"~(" + a->text + ")", int_val(t, ~convert(a->v, t)->integer())};
         default:
-            return Expr{"!(" + a->text + ")", int_val(kInt, a->v.truth() ? 0 : 1), a->branches};
+            return Expr{"!(" + a->text + ")", int_val(kInt, a->v.truth() ? 0 : 1)};
         }
     }
 
@@ -262,7 +260,7 @@ private:
         const auto v = convert(a->v, to);
         if (!v)
             return std::nullopt;
-        return Expr{std::string("(") + c_name(to) + ")(" + a->text + ")", *v, a->branches};
+        return Expr{std::string("(") + c_name(to) + ")(" + a->text + ")", *v};
     }
 
     std::optional<Expr> conditional(int depth)
@@ -277,7 +275,7 @@ private:
         if (!va || !vb)
             return std::nullopt;
         return Expr{"((" + c->text + ") ? (" + a->text + ") : (" + b->text + "))",
-                    c->v.truth() ? *va : *vb, true};
+                    c->v.truth() ? *va : *vb};
     }
 
     std::optional<Expr> logical(int depth)
@@ -289,7 +287,7 @@ private:
         const bool both = pick(2) == 0;
         const bool value = both ? (a->v.truth() && b->v.truth()) : (a->v.truth() || b->v.truth());
         return Expr{"(" + a->text + (both ? ") && (" : ") || (") + b->text + ")",
-                    int_val(kInt, value ? 1 : 0), true};
+                    int_val(kInt, value ? 1 : 0)};
     }
 
     // "(s = e)" or "(*q = e)" into a scratch variable that no expression reads.
@@ -303,10 +301,8 @@ private:
         if (!v)
             return std::nullopt;
         const bool pointer = pick(2) == 0;
-        if (pointer && a->branches && !right_operand_may_branch)
-            return std::nullopt;  // the pointer waits in registers while the value branches
         const std::string target = pointer ? std::string("*q") + letter(to) : std::string("s") + letter(to);
-        return Expr{"(" + target + " = " + a->text + ")", *v, a->branches};
+        return Expr{"(" + target + " = " + a->text + ")", *v};
     }
 
     std::optional<Expr> binary(int depth)
@@ -327,18 +323,17 @@ private:
         } else {
             b = expression(depth - 1);
         }
-        if (!b || (b->branches && !right_operand_may_branch))
+        if (!b)
             return std::nullopt;
         const std::string text = "(" + a->text + ") " + op + " (" + b->text + ")";
-        const bool branches = a->branches || b->branches;
 
         if (op == "<<" || op == ">>") {
             const Ty t = promoted(a->v.t);
             const Val x = *convert(a->v, t);
             const int n = static_cast<int>(b->v.integer());
             if (op == "<<")
-                return Expr{text, int_val(t, static_cast<int64_t>(uint64_t(x.bits) << n)), branches};
-            return Expr{text, int_val(t, x.integer() >> n), branches};
+                return Expr{text, int_val(t, static_cast<int64_t>(uint64_t(x.bits) << n))};
+            return Expr{text, int_val(t, x.integer() >> n)};
         }
         const Ty t = common(a->v.t, b->v.t);
         const auto x = convert(a->v, t), y = convert(b->v, t);
@@ -349,7 +344,7 @@ private:
             const double r = t == kFloat ? double(y->f) : double(y->integer());
             const bool value = op == "==" ? l == r : op == "!=" ? l != r : op == "<" ? l < r
                                : op == ">" ? l > r : op == "<=" ? l <= r : l >= r;
-            return Expr{text, int_val(kInt, value ? 1 : 0), branches};
+            return Expr{text, int_val(kInt, value ? 1 : 0)};
         }
         if (t == kFloat) {
             float f = 0;
@@ -365,7 +360,7 @@ private:
                 return std::nullopt;  // "%" and the bitwise operators take no float
             if (!tame(f))
                 return std::nullopt;
-            return Expr{text, float_val(f), branches};
+            return Expr{text, float_val(f)};
         }
         const int64_t l = x->integer(), r = y->integer();
         const int64_t most_negative = -(int64_t(1) << (width(t) - 1));
@@ -388,7 +383,7 @@ private:
             value = l | r;
         else
             value = l ^ r;
-        return Expr{text, int_val(t, value), branches};
+        return Expr{text, int_val(t, value)};
     }
 };
 
@@ -419,7 +414,9 @@ Program make_program(uint32_t seed, int count)
         setup += "    p" + l + " = &d" + l + ";\n    q" + l + " = &s" + l + ";\n";
     }
     for (const auto &var : g.variables) {
-        globals += std::string(c_name(var.v.t)) + " " + var.name + ";\n";
+        const std::string pointer = "r" + var.name.substr(1);
+        globals += std::string(c_name(var.v.t)) + " " + var.name + ", *" + pointer + ";\n";
+        setup += "    " + pointer + " = &" + var.name + ";\n";
         char value[64];
         if (var.v.t == kFloat)
             std::snprintf(value, sizeof value, "%.3f", static_cast<double>(var.v.f));
@@ -439,8 +436,6 @@ Program make_program(uint32_t seed, int count)
         if (!stored)
             continue;
         const bool pointer = g.pick(3) == 0;
-        if (pointer && e->branches && !g.right_operand_may_branch)
-            continue;
         const std::string l = letter(to);
         const std::string k = std::to_string(p.statements.size());
         if (p.statements.size() % 25 == 0) {
