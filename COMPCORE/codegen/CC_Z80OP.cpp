@@ -357,11 +357,9 @@ bool fold_constant_operation(ExpressionHandling *handling, object *left, object 
     if (type == 7)
         return fold_float(left, right->value, op);
     fold_integer(left, right->value, !(type == 1 || type == 3 || type == 5), op);
-    // A 16-bit result wraps at 16 bits as the code would: 25744 << 14 is 0, 30000 + 30000 is
-    // -5536.
-    if (left->declarator == 0 && left->type == 2)
-        left->value = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(left->value)));
-    else if (left->declarator == 0 && left->type == 3)
+    // An unsigned result wraps at 16 bits as the code would (0u - 1u is 65535, and shifts and
+    // comparisons see that); an int keeps the exact value a product of macros asks for.
+    if (left->declarator == 0 && left->type == 3)
         left->value &= 0xFFFFu;
     return true;
 }

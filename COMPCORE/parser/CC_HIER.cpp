@@ -1454,10 +1454,8 @@ void apply_arithmetic_prefix(char c, object *node)
         default:  // "+"
             break;
         }
-        // A 16-bit result wraps at 16 bits as the code would: -40661u is 24875.
-        if (node->declarator == 0 && node->type == 2)
-            node->value = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(node->value)));
-        else if (node->declarator == 0 && node->type == 3)
+        // An unsigned result wraps at 16 bits as the code would: -40661u is 24875.
+        if (node->declarator == 0 && node->type == 3)
             node->value &= 0xFFFFu;
         return;
     }

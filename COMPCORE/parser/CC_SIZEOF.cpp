@@ -459,6 +459,8 @@ void arithmetic_prefix(char c, object *node)
         return;
     }
     if (is_constant(node)) {
+        if (plain(node) && node->type == 1 && (c == '-' || c == '~'))
+            node->type = 2;
         if (c == '-' && node->type == 7) {
             float f;
             std::memcpy(&f, &node->value, sizeof f);
@@ -472,9 +474,8 @@ void arithmetic_prefix(char c, object *node)
         return;
     }
     if (c != '+' && plain(node) && node->type == 1) {
-        // The code generator widens the char and narrows the result again.
+        // The code generator widens the char: "-" and "~" give an int.
         type_only_conversion(node, 2, false, 0);
-        type_only_conversion(node, 1, false, kConvMaskChar);
     }
     set_lvalue(node, false);
     clear_writable(node);

@@ -127,7 +127,12 @@ Ty common(Ty a, Ty b) { return std::max(promoted(a), promoted(b)); }
 struct Expr {
     std::string text;
     Val v;
+    bool constant = false;  // folded by the compiler: an int that overflows keeps its exact value
 };
+
+// An int result outside the int's range: C leaves it undefined, and the compiler keeps a
+// folded one exact (a product of macros keeps its value), so a constant one is not drawn.
+bool int_overflows(Ty t, int64_t exact) { return t == kInt && (exact < -32768 || exact > 32767); }
 
 class Generator {
 public:
@@ -199,32 +204,32 @@ private:
         case kChar: {
             const int v = pick(256);
             std::snprintf(text, sizeof text, "(unsigned char)%d", v);
-            return {text, int_val(kChar, v)};
+            return {text, int_val(kChar, v), true};
         }
         case kInt: {
             const int v = pick(32768);
             std::snprintf(text, sizeof text, "%d", v);
-            return {text, int_val(kInt, v)};
+            return {text, int_val(kInt, v), true};
         }
         case kUnsigned: {
             const unsigned v = static_cast<unsigned>(pick(65536));
             std::snprintf(text, sizeof text, "%uu", v);
-            return {text, int_val(kUnsigned, v)};
+            return {text, int_val(kUnsigned, v), true};
         }
         case kLong: {
             const long v = static_cast<long>(m_rng() % 0x7FFFFFFFu);
             std::snprintf(text, sizeof text, "%ldL", v);
-            return {text, int_val(kLong, v)};
+            return {text, int_val(kLong, v), true};
         }
         case kULong: {
             const unsigned long v = m_rng();
             std::snprintf(text, sizeof text, "%luUL", v);
-            return {text, int_val(kULong, static_cast<int64_t>(v))};
+            return {text, int_val(kULong, static_cast<int64_t>(v)), true};
         }
         case kFloat: {
             const float f = static_cast<float>(pick(4000)) / 8.0f;
             std::snprintf(text, sizeof text, "%.3f", static_cast<double>(f));
-            return {text, float_val(f)};
+            return {text, float_val(f), true};
         }
         }
         return {"0", int_val(kInt, 0)};
@@ -239,15 +244,18 @@ private:
         switch (pick(3)) {
         case 0: {  // -
             if (t == kFloat)
-                return Expr{"-(" + a->text + ")", float_val(-a->v.f)};
-            return Expr{"-(" + a->text + ")", int_val(t, -convert(a->v, t)->integer())};
+                return Expr{"-(" + a->text + ")", float_val(-a->v.f), a->constant};
+            const int64_t exact = -convert(a->v, t)->integer();
+            if (a->constant && int_overflows(t, exact))
+                return std::nullopt;
+            return Expr{"-(" + a->text + ")", int_val(t, exact), a->constant};
         }
         case 1:  // ~
             if (t == kFloat)
                 return std::nullopt;
-            return Expr{"~(" + a->text + ")", int_val(t, ~convert(a->v, t)->integer())};
+            return Expr{"~(" + a->text + ")", int_val(t, ~convert(a->v, t)->integer()), a->constant};
         default:
-            return Expr{"!(" + a->text + ")", int_val(kInt, a->v.truth() ? 0 : 1)};
+            return Expr{"!(" + a->text + ")", int_val(kInt, a->v.truth() ? 0 : 1), a->constant};
         }
     }
 
@@ -260,7 +268,7 @@ private:
         const auto v = convert(a->v, to);
         if (!v)
             return std::nullopt;
-        return Expr{std::string("(") + c_name(to) + ")(" + a->text + ")", *v};
+        return Expr{std::string("(") + c_name(to) + ")(" + a->text + ")", *v, a->constant};
     }
 
     std::optional<Expr> conditional(int depth)
@@ -275,7 +283,7 @@ private:
         if (!va || !vb)
             return std::nullopt;
         return Expr{"((" + c->text + ") ? (" + a->text + ") : (" + b->text + "))",
-                    c->v.truth() ? *va : *vb};
+                    c->v.truth() ? *va : *vb, c->constant && a->constant && b->constant};
     }
 
     std::optional<Expr> logical(int depth)
@@ -287,7 +295,7 @@ private:
         const bool both = pick(2) == 0;
         const bool value = both ? (a->v.truth() && b->v.truth()) : (a->v.truth() || b->v.truth());
         return Expr{"(" + a->text + (both ? ") && (" : ") || (") + b->text + ")",
-                    int_val(kInt, value ? 1 : 0)};
+                    int_val(kInt, value ? 1 : 0), a->constant && b->constant};
     }
 
     // "(s = e)" or "(*q = e)" into a scratch variable that no expression reads.
@@ -319,21 +327,24 @@ private:
             if (t == kFloat)
                 return std::nullopt;
             const int count = pick(width(t));
-            b = Expr{std::to_string(count), int_val(kInt, count)};
+            b = Expr{std::to_string(count), int_val(kInt, count), true};
         } else {
             b = expression(depth - 1);
         }
         if (!b)
             return std::nullopt;
         const std::string text = "(" + a->text + ") " + op + " (" + b->text + ")";
+        const bool constant = a->constant && b->constant;
 
         if (op == "<<" || op == ">>") {
             const Ty t = promoted(a->v.t);
             const Val x = *convert(a->v, t);
             const int n = static_cast<int>(b->v.integer());
-            if (op == "<<")
-                return Expr{text, int_val(t, static_cast<int64_t>(uint64_t(x.bits) << n))};
-            return Expr{text, int_val(t, x.integer() >> n)};
+            if (op == ">>")
+                return Expr{text, int_val(t, x.integer() >> n), constant};
+            if (constant && (x.integer() < 0 || int_overflows(t, x.integer() << n)))
+                return std::nullopt;
+            return Expr{text, int_val(t, static_cast<int64_t>(uint64_t(x.bits) << n)), constant};
         }
         const Ty t = common(a->v.t, b->v.t);
         const auto x = convert(a->v, t), y = convert(b->v, t);
@@ -344,7 +355,7 @@ private:
             const double r = t == kFloat ? double(y->f) : double(y->integer());
             const bool value = op == "==" ? l == r : op == "!=" ? l != r : op == "<" ? l < r
                                : op == ">" ? l > r : op == "<=" ? l <= r : l >= r;
-            return Expr{text, int_val(kInt, value ? 1 : 0)};
+            return Expr{text, int_val(kInt, value ? 1 : 0), constant};
         }
         if (t == kFloat) {
             float f = 0;
@@ -360,7 +371,7 @@ private:
                 return std::nullopt;  // "%" and the bitwise operators take no float
             if (!tame(f))
                 return std::nullopt;
-            return Expr{text, float_val(f)};
+            return Expr{text, float_val(f), constant};
         }
         const int64_t l = x->integer(), r = y->integer();
         const int64_t most_negative = -(int64_t(1) << (width(t) - 1));
@@ -383,7 +394,9 @@ private:
             value = l | r;
         else
             value = l ^ r;
-        return Expr{text, int_val(t, value)};
+        if (constant && int_overflows(t, value))
+            return std::nullopt;
+        return Expr{text, int_val(t, value), constant};
     }
 };
 
