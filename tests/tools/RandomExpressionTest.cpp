@@ -259,7 +259,13 @@ private:
         }
     }
 
-    std::optional<Expr> cast(int depth)
+    // An operand and its value converted to a type drawn for it (a cast's, an assignment's).
+    struct Converted {
+        Expr operand;
+        Ty to;
+        Val value;
+    };
+    std::optional<Converted> converted_operand(int depth)
     {
         const auto a = expression(depth - 1);
         if (!a)
@@ -268,7 +274,16 @@ private:
         const auto v = convert(a->v, to);
         if (!v)
             return std::nullopt;
-        return Expr{std::string("(") + c_name(to) + ")(" + a->text + ")", *v, a->constant};
+        return Converted{*a, to, *v};
+    }
+
+    std::optional<Expr> cast(int depth)
+    {
+        const auto c = converted_operand(depth);
+        if (!c)
+            return std::nullopt;
+        return Expr{std::string("(") + c_name(c->to) + ")(" + c->operand.text + ")", c->value,
+                    c->operand.constant};
     }
 
     std::optional<Expr> conditional(int depth)
@@ -301,16 +316,13 @@ private:
     // "(s = e)" or "(*q = e)" into a scratch variable that no expression reads.
     std::optional<Expr> inner_assignment(int depth)
     {
-        const auto a = expression(depth - 1);
-        if (!a)
+        const auto c = converted_operand(depth);
+        if (!c)
             return std::nullopt;
-        const Ty to = any_type();
-        const auto v = convert(a->v, to);
-        if (!v)
-            return std::nullopt;
+        const Ty to = c->to;
         const bool pointer = pick(2) == 0;
         const std::string target = pointer ? std::string("*q") + letter(to) : std::string("s") + letter(to);
-        return Expr{"(" + target + " = " + a->text + ")", *v};
+        return Expr{"(" + target + " = " + c->operand.text + ")", c->value};
     }
 
     std::optional<Expr> binary(int depth)
