@@ -246,7 +246,9 @@ object *sizeof_conditional(object *node)
             report_incompatible_operands();
         }
     } else if (second_levels == 0) {
-        node->type = std::max(second_type, node->type);
+        // A char branch is promoted: the value is at least an int, as the code makes it.
+        const auto promoted = [](uint16_t type) { return type == 1 ? uint16_t(2) : type; };
+        node->type = std::max(promoted(second_type), promoted(node->type));
     } else if (third_zero) {
         node->type = second_type;
         node->declarator = second_word;

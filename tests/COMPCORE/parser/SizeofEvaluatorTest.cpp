@@ -187,6 +187,8 @@ const SizeCase kSizes[] = {
     {"compound_assignment_keeps_the_target", "l += c", 4, 4},
     {"narrow_compound_target", "c += l", 1, 1},
     {"conditional_takes_the_larger", "c ? l : i", 4, 4},
+    {"conditional_of_chars_is_an_int", "i ? c : c", 2, 2},
+    {"conditional_of_an_int_and_a_char", "c ? i : c", 2, 2},
     {"conditional_zero_and_pointer", "c ? p : 0", 2, 2},
     {"cast_to_long", "(long)c", 4, 4},
     {"cast_to_char", "(char)i", 1, 1},
