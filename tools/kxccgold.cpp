@@ -418,6 +418,62 @@ void sizeofdecay_case()
     std::printf("2 2 2 2\n2 %d 2\n%d %d 2 2\n2 2\n3\n", 4 * 4, 5 * 2, 3 * 4 * 4);
 }
 
+// condtype.c: "?:" takes the usual arithmetic conversions of its branches.
+void condtype_case()
+{
+    const i16 i = -5;
+    const uint8_t c = 200;
+    const u16 u = 40000;
+    const i32 l = -70000;
+    for (int flag = 0; flag < 2; ++flag) {
+        const i16 int_or_char = flag ? i : i16(c), char_or_int = flag ? i16(c) : i;
+        const u16 unsigned_or_int = flag ? u : static_cast<u16>(i);
+        std::printf("%ld %ld ", ld(int_or_char), ld(char_or_int));
+        std::printf("%d %d ", int_or_char < 0, sub16(char_or_int, 300) < 0);
+        std::printf("%ld %d ", ld(flag ? u : u16(c)), unsigned_or_int > 0);
+        std::printf("%ld %ld ", ld(flag ? l : i32(c)), ld(i32(c) - 300));
+        std::printf("%d %d\n", d(flag ? i16(uint8_t(add16(i, 1000))) : i),
+                    d(flag ? i16(uint8_t(i)) : i));
+    }
+}
+
+// ptrstore.c: stores through pointers convert as assignments do; floats shown by their bits.
+void ptrstore_case()
+{
+    auto bits = [](float v) {
+        u32 b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    // One row: the value every integer target receives (its bits, sign-extended) and the float.
+    auto show = [&](i32 w, float to_float) {
+        std::printf("%u %d %u %ld %lu %lx\n", unsigned(uint8_t(w)), d(i16(u16(w))), u(u16(w)),
+                    ld(w), lu(u32(w)), lu(bits(to_float)));
+    };
+    show(231, 231.0f);
+    show(-1234, -1234.0f);
+    show(54321, 54321.0f);
+    show(0x12345678, -1193046.0f);
+    show(i32(0xFEDCBA98u), 4275878400.0f);
+    const float vf = 1234.75f;
+    const i32 truncated = i32(float_bits(vf, 32));
+    show(truncated, vf);
+    std::printf("%ld %ld %ld %ld\n", ld(0x78), ld(0x5678), ld(0x5678), ld(-1234));
+    std::printf("%ld %ld %ld %ld\n", ld(truncated), ld(-1234), ld(0x78 + 1), ld(-1234));
+}
+
+// structarg.c: a structure assignment's value is the structure.
+void structarg_case()
+{
+    const i16 a = 3, b = -1;
+    std::printf("%d %d %d\n", d(b), d(a), d(b));
+    std::printf("%d\n", d(a * 100 + b + 7));
+    std::printf("%d %d %d\n", d(a * 100 + b + 5), d(a), d(b));
+    std::printf("%d\n%d\n", 9, d(b));
+    const i32 x = 100000, tsum = x + 1 + 3 - 40;
+    std::printf("%ld\n%ld %ld\n", ld(tsum), ld(x), ld(tsum));
+}
+
 // leftwaits.c: every operator with a computed, compared or returned left value and right
 // operands that branch or read through pointers, per width. A char takes part as an int (its
 // value is unsigned), the result is stored in the width's variable.
@@ -607,6 +663,7 @@ constexpr Case kCases[] = {
     {"xmemread", xmemread_case}, {"xmempages", xmempages_case}, {"cofunc", cofunc_case},
     {"asmccall", asmccall_case}, {"blockstatic", blockstatic_case},
     {"sharedlong", sharedlong_case}, {"sizeofdecay", sizeofdecay_case},
+    {"condtype", condtype_case}, {"ptrstore", ptrstore_case}, {"structarg", structarg_case},
     {"leftwaits", leftwaits_case}, {"rightread", rightread_case}, {"branchstore", branchstore_case},
 };
 

@@ -342,6 +342,10 @@ ARegisterCollision value_collides(const object *value, bool keep_as_address,
     for (int i = 0; i < out.registers.count; ++i)
         if (requested.contains(out.registers.entries[i].set))
             out.collision = 1;
+    // A char waiting in A is widened through HL when it is pushed: it must go before HL is
+    // taken, or its push would overwrite what HL then holds.
+    if (obj_flag(value, inByteRegister) && requested.contains(kRidHL))
+        out.collision = 1;
     return out;
 }
 

@@ -342,7 +342,9 @@ bool fold_constant_operation(ExpressionHandling *handling, object *left, object 
 {
     if (!is_constant(left) || !is_constant(right))
         return false;
-    const uint32_t type = handling->result_type;
+    // Chars are promoted to int before they meet, as in the code for variables: 143 * 31 of
+    // two char constants is 4433.
+    const uint32_t type = handling->result_type == 1 ? 2 : handling->result_type;
     const bool known = type <= 5 || type == 7;
     if (!known) {
         cg_error(kMsgCgBadConstant);
@@ -355,6 +357,10 @@ bool fold_constant_operation(ExpressionHandling *handling, object *left, object 
     if (type == 7)
         return fold_float(left, right->value, op);
     fold_integer(left, right->value, !(type == 1 || type == 3 || type == 5), op);
+    // An unsigned result wraps at 16 bits as the code would (0u - 1u is 65535, and shifts and
+    // comparisons see that); an int keeps the exact value a product of macros asks for.
+    if (left->declarator == 0 && left->type == 3)
+        left->value &= 0xFFFFu;
     return true;
 }
 

@@ -16,6 +16,15 @@ namespace {
 
 bool inline_int_forms() { return cpu_is_f80() && !function_size_flag(); }
 
+// The inline forms work through DE: a value waiting there (the low word of a long left
+// operand) is pushed first.
+void make_room_in_de()
+{
+    PrimaryRegister de;
+    de.request(kRidDE, 2);
+    const PreventRegisterCollision guard(de);
+}
+
 // A result that is no truth value: HL holds neither 0/1 nor what the flags say.
 void forget_truth() { (void)clear_condition_state(); }
 void truth_in_hl() { set_condition_state(true, true); }
@@ -26,6 +35,7 @@ void truth_in_hl() { set_condition_state(true, true); }
 void gen_negate_int()
 {
     if (inline_int_forms()) {
+        make_room_in_de();
         outasm("ex de, hl");
         outasm("bool hl");
         outasm("ld l, h");
@@ -40,6 +50,7 @@ void gen_negate_int()
 void gen_complement_int()
 {
     if (inline_int_forms()) {
+        make_room_in_de();
         outasm("ex de, hl");
         outasm("bool hl");
         outasm("rr hl");

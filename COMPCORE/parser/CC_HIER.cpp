@@ -1425,12 +1425,15 @@ void apply_address_of(object *node, bool was_lvalue)
     node->flags[3] = was_lvalue ? 1 : 0;
 }
 
-// "+", "-", "~" and "!" on a compiled operand.
+// "+", "-", "~" and "!" on a compiled operand. A char operand is promoted to int, and "-" and
+// "~" give an int as C gives one: the negation of a char 200 is -200, not 56.
 void apply_arithmetic_prefix(char c, object *node)
 {
     if (!check_not_void(node))
         return;
     if (node->kind == 0) {
+        if (node->type == 1 && node->declarator == 0 && (c == '-' || c == '~'))
+            node->type = 2;
         switch (c) {
         case '!':
             set_constant(node, 2, obj_const_equals(node, 0.0) ? 1 : 0);
@@ -1451,6 +1454,9 @@ void apply_arithmetic_prefix(char c, object *node)
         default:  // "+"
             break;
         }
+        // An unsigned result wraps at 16 bits as the code would: -40661u is 24875.
+        if (node->declarator == 0 && node->type == 3)
+            node->value &= 0xFFFFu;
         return;
     }
     const uint16_t type = node->declarator != 0 ? uint16_t(12) : node->type;
@@ -1496,8 +1502,6 @@ void apply_arithmetic_prefix(char c, object *node)
         gen_negate_int();
     else
         gen_complement_int();
-    if (type == 1)
-        ConvertCCObject(node, 1, false, kConvMaskChar);
 }
 
 // "(" type-name abstract-declarator ")" unary, after the type name was read.
@@ -2308,6 +2312,29 @@ object *parse_logical_level(object *node, int level, AST *tree)
 
 // ---- the conditional ------------------------------------------------------------------------------------
 
+namespace {
+
+// One branch of "?:" into the primary registers. A char branch is widened as a char (its byte
+// zero-extended in HL) and is from then on an int, as C's promotions make it: the load alone
+// would leave it typed unsigned (the widened byte of a char load), and the two branches would
+// then meet as unsigned.
+void load_conditional_branch(object *branch)
+{
+    const bool plain_char = branch->type == 1 && first_level(branch) == kDeclNone;
+    gen_load_value(branch);
+    if (!plain_char || branch->kind != 255 || obj_flag(branch, addressInRegisters))
+        return;
+    if (obj_flag(branch, inByteRegister)) {
+        gen_widen_a_to_hl();
+        set_obj_flag(branch, inByteRegister, false);
+    } else if (branch->type == 1) {
+        outasm("ld h, %d", 0);  // a char result held in L may leave H as it was
+    }
+    branch->type = 2;
+}
+
+}  // namespace
+
 object *parse_conditional(object *node, AST *tree)
 {
     const bool question = tree && tree->token_type() == ctok::QUESTIONMARK;
@@ -2329,7 +2356,7 @@ object *parse_conditional(object *node, AST *tree)
     object *second = fresh_node();
     parse_conditional(second, second_tree);
     const bool second_zero = obj_const_equals(second, 0.0);
-    gen_load_value(second);
+    load_conditional_branch(second);
     skip_white();
     if (at() == ':')
         consume();
@@ -2341,7 +2368,7 @@ object *parse_conditional(object *node, AST *tree)
     object *third = fresh_node();
     parse_conditional(third, third_tree);
     const bool third_zero = obj_const_equals(third, 0.0);
-    gen_load_value(third);
+    load_conditional_branch(third);
 
     // Whole declarator words are compared, but a const flag is no declarator level.
     const uint32_t second_levels = second->declarator & ~kConstFlags;
@@ -2491,6 +2518,8 @@ public:
 // The copy of an equal-sized structure value into the target, whose address the caller pushed.
 // A value lying on the stack (a structure a call returned) is copied where it lies: the source
 // is the stack top, the destination the address pushed below it; both are released afterwards.
+// Either way the target's address is left in HL: the assignment's value is the structure
+// itself, whatever its right side was.
 void copy_structure(object *target, object *value, uint16_t size)
 {
     if (value->kind != 254) {
@@ -2510,8 +2539,12 @@ void copy_structure(object *target, object *value, uint16_t size)
     destination.flags[0] =
         static_cast<uint8_t>((destination.flags[0] & ~0x0C) | (value->flags[0] & 0x0C));
     gen_block_copy(&source, &destination, size);
-    gen_stack_adjust_tracked(static_cast<int16_t>(size + 2));
-    *target = destination;
+    const auto released = static_cast<int16_t>(size + 2);
+    gen_adjust_stack(released, true);
+    add_stack_offset(released);
+    target->kind = 255;
+    set_obj_flag(target, addressInRegisters, true);
+    set_obj_flag(target, inByteRegister, false);
 }
 
 }  // namespace
@@ -2734,8 +2767,11 @@ object *gen_assignment(object *target, const char *op, uint16_t mode, AST *tree)
         else
             gen_load_value(value);
     }
-    (void)claim_pending_value(target);
+    // The value is converted while the target's address still waits: a conversion that needs
+    // the address's registers (a long's low word moved into HL, a call of a conversion routine)
+    // pushes it first, and the store takes it back from the stack.
     ConvertCCObject(value, target->type, target_pointer, 0);
+    (void)claim_pending_value(target);
     set_obj_flag(target, inByteRegister, obj_flag(value, inByteRegister));
     gen_store_registers(target);
     return target;

@@ -246,7 +246,9 @@ object *sizeof_conditional(object *node)
             report_incompatible_operands();
         }
     } else if (second_levels == 0) {
-        node->type = std::max(second_type, node->type);
+        // A char branch is promoted: the value is at least an int, as the code makes it.
+        const auto promoted = [](uint16_t type) { return type == 1 ? uint16_t(2) : type; };
+        node->type = std::max(promoted(second_type), promoted(node->type));
     } else if (third_zero) {
         node->type = second_type;
         node->declarator = second_word;
@@ -459,6 +461,8 @@ void arithmetic_prefix(char c, object *node)
         return;
     }
     if (is_constant(node)) {
+        if (plain(node) && node->type == 1 && (c == '-' || c == '~'))
+            node->type = 2;
         if (c == '-' && node->type == 7) {
             float f;
             std::memcpy(&f, &node->value, sizeof f);
@@ -472,9 +476,8 @@ void arithmetic_prefix(char c, object *node)
         return;
     }
     if (c != '+' && plain(node) && node->type == 1) {
-        // The code generator widens the char and narrows the result again.
+        // The code generator widens the char: "-" and "~" give an int.
         type_only_conversion(node, 2, false, 0);
-        type_only_conversion(node, 1, false, kConvMaskChar);
     }
     set_lvalue(node, false);
     clear_writable(node);

@@ -1,7 +1,8 @@
 // kxcc on hostile programs: errors at the end of the program are the program's own (its file,
 // no library named after it), a "main" that is no function is refused, and nesting that the
 // source decides (calls, macro arguments, statements, costatements) ends in the limit's message
-// with a stack of 1 MB, never in a crash. Each compile exits 1 and leaves no image.
+// with a stack of 1 MB, never in a crash; a "?:" of a structure and an int is refused at its
+// line. Each compile exits 1 and leaves no image.
 #include "KxccSupport.h"
 
 #include <string>
@@ -64,6 +65,12 @@ const BadProgram kBadPrograms[] = {
     {"macro_arguments_8000_deep", nested_macro_arguments(8000), "Too many nested macros.", true},
     {"blocks_8000_deep", nested_blocks(8000), "Statements nested too deep."},
     {"costatements_371_deep", nested_costatements(371), "Statements nested too deep."},
+    {"conditional_of_a_struct_and_an_int",
+     "struct S { int a; } s;\nint i, f;\nint main() {\n    i = f ? s : i;\n    return i; }\n",
+     "prog.c:4:18: Operands and/or operator incompatible."},
+    {"conditional_of_an_int_and_a_struct",
+     "struct S { int a; } s;\nint i, f;\nint main() {\n    i = f ? i : s;\n    return i; }\n",
+     "prog.c:4:18: Operands and/or operator incompatible."},
 };
 
 void PrintTo(const BadProgram &c, std::ostream *os) { *os << c.name; }
@@ -82,7 +89,7 @@ TEST_P(KxccBadProgram, FailsWithItsOwnMessageInItsOwnFile)
     const std::size_t at = r.err.find(c.message);
     ASSERT_NE(at, std::string::npos) << r.err.substr(0, 4000);
     const std::size_t line = r.err.rfind('\n', at) + 1;
-    EXPECT_NE(r.err.substr(line, at - line).find("prog.c"), std::string::npos)
+    EXPECT_NE(r.err.substr(line, at - line + 6).find("prog.c"), std::string::npos)
         << r.err.substr(line, at - line + 80);
     if (c.alone) {
         std::size_t errors = 0;

@@ -564,13 +564,21 @@ const CollisionCase kCollisions[] = {
     {"int_in_hl_against_de", [] { return held(2); }, false, kRidDE, false},
     {"long_against_bc", [] { return held(5); }, false, kRidBC, true},
     {"long_against_hl", [] { return held(5); }, false, kRidHL, false},
+    // A char in A is widened through HL when it is pushed, so HL's request pushes it first.
     {"char_in_a_against_hl",
      [] {
          object o = held(1);
          set_obj_flag(&o, inByteRegister, true);
          return o;
      },
-     false, kRidHL, false},
+     false, kRidHL, true},
+    {"char_in_a_against_de",
+     [] {
+         object o = held(1);
+         set_obj_flag(&o, inByteRegister, true);
+         return o;
+     },
+     false, kRidDE, false},
     {"char_in_hl_against_hl", [] { return held(1); }, false, kRidHL, true},
     {"pointer_against_hl", [] { return held(2, kDeclPointer); }, false, kRidHL, true},
     {"held_address_always", [] { return held_address(2); }, false, kRidDE, true},

@@ -181,8 +181,8 @@ struct ValueCase {
     uint32_t value;
 };
 const ValueCase kValues[] = {
-    {"negate_char_stays_char", "-c + 1", "HL", 252},
-    {"complement_char_stays_char", "~c + 1", "HL", 251},
+    {"negate_char_is_an_int", "-c + 1", "HL", static_cast<uint16_t>(-5 + 1)},
+    {"complement_char_is_an_int", "~c + 1", "HL", static_cast<uint16_t>(~5 + 1)},
     {"not_of_char", "!c", "HL", 0},
     {"negate_long_low", "-l", "DE", static_cast<uint16_t>(-70000)},
     {"negate_long_high", "-l", "BC", static_cast<uint16_t>(static_cast<uint32_t>(-70000) >> 16)},
