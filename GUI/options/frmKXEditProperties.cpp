@@ -43,6 +43,7 @@
 
 #include "controls/ColorCombo.h"
 #include "controls/QBSpinEdit.h"
+#include "editor/CodeTemplateList.h"
 #include "editor/KorvexLexer.h"
 #include "debug/frmKXDisassembly.h"
 #include "debug/frmKXMemoryDump.h"
@@ -831,12 +832,50 @@ void TfrmEditProperties::BuildCodeTemplatesPage()
                     guarded([&] { TemplateGridSelectCell(column, row); });
             });
 
+    actUpdate = new QAction(tr("&Ok"), this);
+    actUpdate->setObjectName(QStringLiteral("actUpdate"));
+    actUpdate->setToolTip(tr("Keep configuration changes\nwithout inserting code"));
+    connect(actUpdate, &QAction::triggered, this, [this] { guarded([&] { actUpdateExecute(); }); });
+    CTPopupMenu = new QMenu(TemplateGrid);
+    CTPopupMenu->setObjectName(QStringLiteral("CTPopupMenu"));
+    CTPopupMenu->setToolTipsVisible(true);
+    actInsertCode = CTPopupMenu->addAction(tr("&Insert Code"));
+    actInsertCode->setObjectName(QStringLiteral("InsertCode"));
+    connect(actInsertCode, &QAction::triggered, this,
+            [this] { guarded([&] { actInsertCodeExecute(); }); });
+    CTPopupMenu->addAction(actUpdate);
+    CTPopupMenu->addSeparator();
+    QMenu *configure = CTPopupMenu->addMenu(tr("C&onfigure"));
+    configure->setObjectName(QStringLiteral("Configure"));
+    configure->addAction(actAdd);
+    actEditNameDescription = configure->addAction(tr("&Edit Name, Description"));
+    actEditNameDescription->setObjectName(QStringLiteral("EditNameDescription"));
+    connect(actEditNameDescription, &QAction::triggered, actEdit, &QAction::trigger);
+    configure->addAction(actDelete);
+    CTPopupMenu->addSeparator();
+    QAction *close_menu = CTPopupMenu->addAction(tr("Cancel"));
+    close_menu->setObjectName(QStringLiteral("CancelMenu"));
+    TemplateGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TemplateGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        guarded([&] {
+            if (const int row = TemplateGrid->rowAt(at.y()); row >= 0)
+                TemplateGrid->setCurrentCell(row, 0);
+            CTPopupMenuPopup();
+            CTPopupMenu->popup(TemplateGrid->viewport()->mapToGlobal(at));
+        });
+    });
+
     auto *code = named_control<QWidget>(splitter, "CodePanel");
     auto *c = new QVBoxLayout(code);
     c->setContentsMargins(0, 0, 0, 0);
     c->addWidget(new QLabel(tr("Code"), code));
     CodeMemo = named_control<QsciScintilla>(code, "CodeMemo");
     CodeMemo->setUtf8(false);
+    // The caret mark of a template's code shows as a box reading "caret".
+    {
+        const char mark[] = {kCaretMark, '\0'};
+        CodeMemo->SendScintilla(QsciScintillaBase::SCI_SETREPRESENTATION, mark, "caret");
+    }
     code->setMinimumHeight(kCodePanelMinimum);
     m_sample_links.push_back(std::make_unique<TMemoOptionsLink>(CodeMemo, nullptr));
     c->addWidget(CodeMemo, 1);
@@ -1540,6 +1579,39 @@ void TfrmEditProperties::actDeleteUpdate()
     actDelete->setEnabled(any);
     DeleteButton->setEnabled(any);
 }
+
+void TfrmEditProperties::CTPopupMenuPopup()
+{
+    const bool selected = SelectedTemplate() >= 0;
+    actInsertCode->setEnabled(selected && m_target_memo && m_target_memo != DisplayMemo &&
+                              !m_target_memo->isReadOnly());
+    actEditNameDescription->setEnabled(selected);
+    actDeleteUpdate();
+}
+
+// The changes made here are kept as OK keeps them; then the template, as its code stands after
+// them, goes in at the editor's caret. A refused OK (a bad value on another page) inserts
+// nothing.
+void TfrmEditProperties::actInsertCodeExecute()
+{
+    CTPopupMenuPopup();
+    const int item = SelectedTemplate();
+    if (!actInsertCode->isEnabled() || item < 0)
+        return;
+    QPointer<QsciScintilla> memo(m_target_memo);
+    const int key = m_template_keys[static_cast<std::size_t>(item)];
+    accept();
+    if (!m_closing || !memo)
+        return;
+    const auto position = std::find(m_template_keys.begin(), m_template_keys.end(), key);
+    if (position == m_template_keys.end())
+        return;
+    const auto index = static_cast<std::size_t>(position - m_template_keys.begin());
+    insert_code_template(memo, CodeTemplates.Items[index].Code);
+    memo->setFocus();
+}
+
+void TfrmEditProperties::actUpdateExecute() { accept(); }
 
 // Every code edit into its template (OK).
 void TfrmEditProperties::ApplyCodeEdits()
