@@ -716,13 +716,18 @@ bool TfrmMainWindow::SaveAs(TfrmEdit *editor)
         if (other != editor && &other->MarkerState() != &editor->MarkerState() &&
             IsSameFile(other->FileName(), chosen))
             others.push_back(other);
-    for (TfrmEdit *other : others)
-        if (other->IsModified() &&
-            ShowAppMessageBox("'" + other->FileName() +
+    std::vector<const TMemoSourceTag *> asked; // one question per text, however many windows
+    for (TfrmEdit *other : others) {
+        if (!other->IsModified() ||
+            std::find(asked.begin(), asked.end(), &other->MarkerState()) != asked.end())
+            continue;
+        asked.push_back(&other->MarkerState());
+        if (ShowAppMessageBox("'" + other->FileName() +
                                   "' is open in another editor with unsaved changes. Replace "
                                   "them with this text?",
                               "Save As", kMbYesNo | kMbIconQuestion) != kIdYes)
             return false;
+    }
     const std::string old_name = editor->FileName();
     const std::string old_short = editor->ShortName();
     editor->SetFileName(chosen);

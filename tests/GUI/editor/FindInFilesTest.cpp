@@ -254,8 +254,8 @@ protected:
 TEST_P(FindInFilesStart, FromTheEditorElseTheProjectElseHome)
 {
     const StartFolderCase &c = GetParam();
-    fs::create_directories(m_dir / "src");
-    fs::create_directories(m_dir / "proj");
+    std::filesystem::create_directories(m_dir / "src");
+    std::filesystem::create_directories(m_dir / "proj");
     if (*c.editor)
         Open(c.editor, "int n;\n");
     reset_projects();
@@ -263,7 +263,9 @@ TEST_P(FindInFilesStart, FromTheEditorElseTheProjectElseHome)
         gProject = std::make_unique<TKXProject>(Write(c.project, ""));
     QString mask;
     m_shell.modal = [&](QDialog &dialog) {
-        mask = qobject_cast<TfrmGrepSetup &>(dialog).cboFileName->currentText();
+        auto *setup = qobject_cast<TfrmGrepSetup *>(&dialog);
+        ASSERT_NE(setup, nullptr);
+        mask = setup->cboFileName->currentText();
     };
     Main().actGrep->trigger();
     const std::string folder =

@@ -367,13 +367,14 @@ TEST_F(LibraryWindows, CtrlHShowsPrintfsDescriptionReadableAndWrapped)
     long rows = 0;
     for (int line = 0; line < memo->lines(); ++line)
         rows += memo->SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, line);
-    if (longest * memo->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, 0, "x") > memo->viewport()->width())
+    if (longest * memo->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, 0ul, "x") > memo->viewport()->width())
         EXPECT_GT(rows, memo->lines()) << "a line longer than the window wraps";
 
-    // What is painted: no pixel in a marker's or the error line's colour.
+    // What is painted: no pixel in a marker's colour (the error line's maroon is also the
+    // strings' text colour; its background is checked by style above).
     const QImage picture = memo->grab().toImage();
     std::set<QRgb> forbidden;
-    for (const int style : {kStyleBreakPoint, kStyleErrorLine, kStyleExecutionPoint})
+    for (const int style : {kStyleBreakPoint, kStyleExecutionPoint})
         forbidden.insert(colour_of(korvex_style(style).Color).rgb());
     int hits = 0;
     for (int y = 0; y < picture.height(); ++y)
