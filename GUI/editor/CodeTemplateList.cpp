@@ -55,8 +55,9 @@ TCodeTemplateList::TCodeTemplateList(QsciScintilla *memo, const TMemoCodeTemplat
     resizeColumnToContents(0);
     resizeColumnToContents(1);
     const int rows = std::min(10, std::max(1, topLevelItemCount()));
-    const QSize size(columnWidth(0) + columnWidth(1) + 24,
-                     rows * std::max(16, sizeHintForRow(0)) + 6);
+    // Up to ten whole rows; a scroll bar for more.
+    const int row_height = std::max(sizeHintForRow(0), fontMetrics().height());
+    const QSize size(columnWidth(0) + columnWidth(1) + 24, rows * row_height + 2 * frameWidth());
     const long pos = memo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
     const QPoint caret(
         static_cast<int>(memo->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, pos)),

@@ -367,8 +367,10 @@ TEST_F(LibraryWindows, CtrlHShowsPrintfsDescriptionReadableAndWrapped)
     long rows = 0;
     for (int line = 0; line < memo->lines(); ++line)
         rows += memo->SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, line);
-    if (longest * memo->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, 0ul, "x") > memo->viewport()->width())
-        EXPECT_GT(rows, memo->lines()) << "a line longer than the window wraps";
+    ASSERT_GT(longest * memo->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, 0ul, "x"),
+              memo->viewport()->width())
+        << "the description has a line longer than the window";
+    EXPECT_GT(rows, memo->lines()) << "a line longer than the window wraps";
 
     // What is painted: no pixel in a marker's colour (the error line's maroon is also the
     // strings' text colour; its background is checked by style above).
