@@ -1,6 +1,7 @@
 // CodeTemplateList: the list an editor's "&Insert Code Template..." shows at the caret, in a
-// window of its own kept inside the screen: the templates' names and descriptions. Enter or a double click inserts the chosen
-// template's code at the caret as one undo step; Escape or leaving the list inserts nothing.
+// window of its own kept inside the screen: the templates' names and descriptions. Enter or a
+// double click inserts the chosen template's code at the caret as one undo step, the caret at
+// the code's caret mark; Escape or leaving the list inserts nothing.
 #pragma once
 
 #include <QTreeWidget>

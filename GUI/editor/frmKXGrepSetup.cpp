@@ -100,9 +100,11 @@ void TfrmGrepSetup::SetFolderChooser(FolderChooser chooser) { folder_chooser() =
 std::string grep_start_folder(const TfrmMainWindow *main)
 {
     std::error_code ec;
+    // The folder of a file when that folder is there.
     const auto folder_of = [&](const std::string &file) {
-        const std::string folder = file.empty() ? std::string()
-                                                : fs::path(normalize_separators(file)).parent_path().string();
+        if (file.empty())
+            return std::string();
+        const std::string folder = fs::path(normalize_separators(file)).parent_path().string();
         return !folder.empty() && fs::is_directory(folder, ec) ? folder : std::string();
     };
     if (const TfrmEdit *editor = main ? main->ActiveEditorWindow() : nullptr)
@@ -177,7 +179,8 @@ TfrmGrepSetup::TfrmGrepSetup(QWidget *owner, const std::string &start_folder) : 
     LoadComboHistory(cboFileName, "GrepDirectory");
     if (cboFileName->count() == 0)
         cboFileName->setEditText(qpath(
-            with_slash(start_folder.empty() ? QDir::homePath().toStdString() : start_folder) + "*.c"));
+            with_slash(start_folder.empty() ? QDir::homePath().toStdString() : start_folder) +
+            "*.c"));
     else if (cboFileName->currentIndex() < 0)
         cboFileName->setCurrentIndex(0);
     EnableDirectoryControls(prefs.grep_directories);
