@@ -9,6 +9,17 @@
 
 #include "shell/guiHosts.h"
 
+QString template_text(const std::string &bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string template_bytes(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
 void insert_code_template(QsciScintilla *memo, const std::string &code)
 {
     if (!memo || memo->isReadOnly() || code.empty())
@@ -51,7 +62,7 @@ TCodeTemplateList::TCodeTemplateList(QsciScintilla *memo, const TMemoCodeTemplat
     setAllColumnsShowFocus(true);
     for (const TCodeTemplate &item : m_templates.Items)
         addTopLevelItem(new QTreeWidgetItem(
-            {QString::fromStdString(item.Name), QString::fromStdString(item.Description)}));
+            {template_text(item.Name), template_text(item.Description)}));
     resizeColumnToContents(0);
     resizeColumnToContents(1);
     const int rows = std::min(10, std::max(1, topLevelItemCount()));

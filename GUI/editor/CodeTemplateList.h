@@ -31,6 +31,11 @@ private:
     bool m_done = false;
 };
 
+// A template's name or description as shown and as typed: byte for byte (Latin-1), as the
+// editors hold their text, so that a name read with bytes past 0x7F goes back unchanged.
+QString template_text(const std::string &bytes);
+std::string template_bytes(const QString &text);
+
 // Inserts `code` at the memo's caret as one undo step, the caret at the code's caret mark or
 // after it.
 void insert_code_template(QsciScintilla *memo, const std::string &code);

@@ -1422,8 +1422,8 @@ void TfrmEditProperties::FillCodeTemplateGrid(const TMemoCodeTemplates &template
     TemplateGrid->setRowCount(templates.Count());
     for (int i = 0; i < templates.Count(); ++i) {
         const TCodeTemplate &item = templates.Items[static_cast<std::size_t>(i)];
-        TemplateGrid->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(item.Name)));
-        TemplateGrid->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(item.Description)));
+        TemplateGrid->setItem(i, 0, new QTableWidgetItem(template_text(item.Name)));
+        TemplateGrid->setItem(i, 1, new QTableWidgetItem(template_text(item.Description)));
     }
 }
 
@@ -1452,8 +1452,8 @@ void TfrmEditProperties::ShowTemplateCode(int item)
         CodeMemo->setCursorPosition(0, 0);
         CodeMemo->setText(QString::fromLatin1(m_shown_code.data(),
                                               static_cast<qsizetype>(m_shown_code.size())));
-        actEdit->setToolTip(tr("Edit ") + QString::fromStdString(tpl.Name));
-        actDelete->setToolTip(tr("Delete ") + QString::fromStdString(tpl.Name));
+        actEdit->setToolTip(tr("Edit ") + template_text(tpl.Name));
+        actDelete->setToolTip(tr("Delete ") + template_text(tpl.Name));
     }
     CodeMemo->setEnabled(m_shown_template >= 0);
     EditButton->setToolTip(actEdit->toolTip());
@@ -1504,8 +1504,8 @@ void TfrmEditProperties::actAddExecute()
     if (run_add_template(dialog) != QDialog::Accepted)
         return;
     CodeMemoExit();
-    CodeTemplates.Items.push_back({dialog.Name->text().toStdString(),
-                                   dialog.Description->text().toStdString(), {}});
+    CodeTemplates.Items.push_back({template_bytes(dialog.Name->text()),
+                                   template_bytes(dialog.Description->text()), {}});
     m_template_keys.push_back(m_next_template_key++);
     FillCodeTemplateGrid(CodeTemplates);
     TemplateGrid->setCurrentCell(CodeTemplates.Count() - 1, 0);
@@ -1522,19 +1522,19 @@ void TfrmEditProperties::actEditExecute()
         return;
     TCodeTemplate &tpl = CodeTemplates.Items[static_cast<std::size_t>(item)];
     TfrmAddCodeTemplate dialog(this);
-    dialog.Name->setText(QString::fromStdString(tpl.Name));
-    dialog.Description->setText(QString::fromStdString(tpl.Description));
+    dialog.Name->setText(template_text(tpl.Name));
+    dialog.Description->setText(template_text(tpl.Description));
     if (run_add_template(dialog) != QDialog::Accepted)
         return;
-    const std::string name = dialog.Name->text().toStdString();
-    const std::string description = dialog.Description->text().toStdString();
+    const std::string name = template_bytes(dialog.Name->text());
+    const std::string description = template_bytes(dialog.Description->text());
     if (name != tpl.Name || description != tpl.Description) {
         tpl.Name = name;
         tpl.Description = description;
-        TemplateGrid->item(item, 0)->setText(QString::fromStdString(name));
-        TemplateGrid->item(item, 1)->setText(QString::fromStdString(description));
-        actEdit->setToolTip(tr("Edit ") + QString::fromStdString(name));
-        actDelete->setToolTip(tr("Delete ") + QString::fromStdString(name));
+        TemplateGrid->item(item, 0)->setText(template_text(name));
+        TemplateGrid->item(item, 1)->setText(template_text(description));
+        actEdit->setToolTip(tr("Edit ") + template_text(name));
+        actDelete->setToolTip(tr("Delete ") + template_text(name));
         EditButton->setToolTip(actEdit->toolTip());
         DeleteButton->setToolTip(actDelete->toolTip());
         Modified = true;

@@ -263,6 +263,30 @@ TEST_F(CodeTemplatesPage, EditChangesNameAndDescriptionOnlyWhenTheyDiffer)
     });
 }
 
+// A name and description with bytes past 0x7F (a file from another editor) show byte for byte,
+// and an edit that changes nothing writes them back unchanged.
+TEST_F(CodeTemplatesPage, BytesPast7FInNamesGoBackUnchanged)
+{
+    Templates({{"\xe9t\xe9", "caf\xe9 \xff", "x\n"}});
+    adds.push_back([](TfrmAddCodeTemplate &dialog) {
+        EXPECT_EQ(dialog.Name->text(), QString::fromLatin1("\xe9t\xe9"));
+        dialog.OkButton->click();
+        return int(QDialog::Accepted);
+    });
+    Run([&](TfrmEditProperties &d) {
+        EXPECT_EQ(Rows(d), QStringList{QString::fromLatin1("\xe9t\xe9|caf\xe9 \xff")});
+        Select(d, 0);
+        d.actEdit->trigger();
+        EXPECT_FALSE(d.Modified);
+        d.accept();
+    });
+    EXPECT_EQ(add_dialogs, 1);
+    const TMemoCodeTemplates disk = OnDisk();
+    ASSERT_EQ(disk.Count(), 1);
+    EXPECT_EQ(disk.Items[0].Name, "\xe9t\xe9");
+    EXPECT_EQ(disk.Items[0].Description, "caf\xe9 \xff");
+}
+
 TEST_F(CodeTemplatesPage, DeleteAsksAndKeepsTheOthersPendingCode)
 {
     Templates({tpl("a"), tpl("b"), tpl("c")});
