@@ -1586,6 +1586,7 @@ void TfrmEditProperties::CTPopupMenuPopup()
     actInsertCode->setEnabled(selected && m_target_memo && m_target_memo != DisplayMemo &&
                               !m_target_memo->isReadOnly());
     actEditNameDescription->setEnabled(selected);
+    actEditNameDescription->setToolTip(actEdit->toolTip());
     actDeleteUpdate();
 }
 

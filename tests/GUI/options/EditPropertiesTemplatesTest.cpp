@@ -617,6 +617,8 @@ TEST_F(TemplatesPopup, HoldsInsertOkConfigureAndCancel)
         EXPECT_EQ(items[5]->text(), "Cancel");
         RightClick(d, 0);
         EXPECT_TRUE(d.CTPopupMenu->isVisible());
+        EXPECT_EQ(configure[1]->toolTip(), "Edit fori");
+        EXPECT_EQ(d.actDelete->toolTip(), "Delete fori");
         EXPECT_FALSE(d.actInsertCode->isEnabled()) << "opened from the Options menu: no editor";
         items[5]->trigger();
         d.CTPopupMenu->hide();
