@@ -279,6 +279,14 @@ void style_korvex_line(std::string_view line, uint8_t &state, std::vector<uint8_
     state = static_cast<uint8_t>((state & kLexInComment) | (after & kLexInAsm));
 }
 
+// QScintilla asks for the looks of its own styles too (the default style, 32, among them);
+// those numbers are the marks' looks in the table, which colour no text: they take the
+// whitespace's look.
+static const TTextStyle &text_style(int style)
+{
+    return korvex_style(style >= 0 && style < kKorvexStyleCount ? style : kStyleWhitespace);
+}
+
 TKorvexLexer::TKorvexLexer(QObject *parent) : QsciLexerCustom(parent) {}
 
 QString TKorvexLexer::description(int style) const
@@ -290,12 +298,12 @@ QString TKorvexLexer::description(int style) const
 
 QColor TKorvexLexer::defaultColor(int style) const
 {
-    return colour_of(korvex_style(style).FontColor);
+    return colour_of(text_style(style).FontColor);
 }
 
 QColor TKorvexLexer::defaultPaper(int style) const
 {
-    const TTextStyle &look = korvex_style(style);
+    const TTextStyle &look = text_style(style);
     return colour_of(look.UseMemoColor ? GlobalMemoOptions().Color : look.Color);
 }
 
@@ -306,7 +314,7 @@ QFont TKorvexLexer::defaultFont(int style) const
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPointSize(options.FontSize);
-    const TTextStyle &look = korvex_style(style);
+    const TTextStyle &look = text_style(style);
     font.setBold(look.Bold);
     font.setItalic(look.Italic);
     font.setUnderline(look.Underline);

@@ -26,6 +26,7 @@ std::string escaped(std::string_view text)
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
+        case kCaretMark: out += "\\c"; break;
         case '\\': out += "\\\\"; break;
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
@@ -67,6 +68,7 @@ std::optional<std::string> unescaped(std::string_view text)
         case 'r': out += '\r'; break;
         case 't': out += '\t'; break;
         case '0': out += '\0'; break;
+        case 'c': out += kCaretMark; break;
         case 'x': {
             if (i + 2 >= text.size())
                 return std::nullopt;
@@ -165,6 +167,11 @@ TCodeTemplateLoad parse_code_templates(std::string_view text, const std::string 
                 current.reset();
                 continue;
             }
+            if (name->empty()) {
+                fault(i, "template without a name");
+                current.reset();
+                continue;
+            }
             current->Name = std::move(*name);
             fields = 1;
         } else if (starts_with(line, kDescription)) {
@@ -185,6 +192,23 @@ TCodeTemplateLoad parse_code_templates(std::string_view text, const std::string 
     if (current)
         fault(lines.size() - 1, "the file ends inside a template");
     return load;
+}
+
+TTemplateInsertion template_insertion(std::string_view code)
+{
+    TTemplateInsertion insertion;
+    insertion.Text.reserve(code.size());
+    std::optional<std::size_t> caret;
+    for (const char c : code) {
+        if (c != kCaretMark) {
+            insertion.Text += c;
+            continue;
+        }
+        if (!caret)
+            caret = insertion.Text.size();
+    }
+    insertion.Caret = caret.value_or(insertion.Text.size());
+    return insertion;
 }
 
 std::string TTemplatesSource::DefaultPath()
@@ -225,6 +249,13 @@ std::string TTemplatesSource::Load(const std::string &path, const std::string &s
     CodeTemplates = std::move(load.Templates);
     if (!load.Problem.empty() && from == path)
         m_damaged = bytes;
+    // The shipped list becomes the user's own on first use, byte for byte; a damaged one is
+    // only read, so that the installation's fault is not copied.
+    if (from != path && load.Problem.empty()) {
+        fs::create_directories(fs::path(path).parent_path(), ec);
+        std::string reason;
+        (void)replace_file_contents(path, bytes, reason);
+    }
     return load.Problem;
 }
 

@@ -5,10 +5,12 @@
 //
 // The file is ours: a header line, then per template the lines "template <name>",
 // "description <text>", "code <text>" and "end", each text escaped so that it stays on one
-// line ("\\", "\n", "\r", "\t", "\0" and "\xHH" for the other control bytes). A template counts
-// only when its "end" line was read, so a truncated or damaged file gives every template read
-// whole and nothing half; the file's own bytes are then set aside as "kxwd.ctx.bak" before it is
-// first written over. Std-only.
+// line ("\\", "\n", "\r", "\t", "\0" and "\xHH" for the other control bytes). In a template's
+// code "\c" marks where the caret stays after the insertion (in memory the byte 1,
+// kCaretMark); without it the caret goes after the code. A template counts only when its
+// "end" line was read and it has a name, so a truncated or damaged file gives every template
+// read whole and nothing half; the file's own bytes are then set aside as "kxwd.ctx.bak" before
+// it is first written over. Std-only.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +42,17 @@ struct TCodeTemplateLoad {
     std::string Problem;
 };
 
+// The caret's place in a template's code (written "\c" in the file).
+inline constexpr char kCaretMark = '\x01';
+
+// The code as it goes into the text (every caret mark taken out) and the caret's offset in it:
+// the first mark's place, else the end.
+struct TTemplateInsertion {
+    std::string Text;
+    std::size_t Caret = 0;
+};
+TTemplateInsertion template_insertion(std::string_view code);
+
 // The file's text for a list, and a list from a file's text (`file` names it in the problem).
 std::string code_templates_text(const TMemoCodeTemplates &templates);
 TCodeTemplateLoad parse_code_templates(std::string_view text, const std::string &file);
@@ -56,7 +69,9 @@ public:
     static std::string DefaultPath();
 
     // Reads the list from `path`; when that file does not exist, from `seed` (the program
-    // directory's "kxwd.ctx") when given. A missing file is an empty list. The problem text
+    // directory's "kxwd.ctx") when given, which a sound seed then becomes the user's own file
+    // (a copy of its bytes; when that cannot be written the list is used all the same and the
+    // next Save tries again). A missing file is an empty list. The problem text
     // names the file and line of a damaged one (the templates read whole are kept); the file
     // is then set aside as "<path>.bak" by the next Save. A file that is not an ordinary one
     // (a folder, FIFO or device), or past kCodeTemplatesMaxFileBytes, is not read: the problem

@@ -513,6 +513,10 @@ bool TfrmEdit::FormCloseQuery()
 
 void TfrmEdit::FormClose()
 {
+    // The program being debugged loses its source: debugging it ends first. A link that fails
+    // while debugging ends is told, and the window still closes.
+    if (m_main->DebugMode() != 0 && TfrmMainWindow::IsSameFile(m_file_name, m_main->CurrentFile()))
+        guarded([&] { m_main->SetDebugMode(0); });
     ide_store().MruAddEditor(State());
     SaveBookmarks();
     m_closing = true;

@@ -20,6 +20,7 @@
 #include "AsciiCase.h"
 #include "core/guiExceptions.h"
 #include "editor/KorvexLexer.h"
+#include "editor/MemoOptions.h"
 #include "editor/frmKXEditor.h"
 #include "editor/frmKXLibraryLookup.h"
 #include "linker/LB_CAT.h"
@@ -76,10 +77,18 @@ TfrmFunctionDesc::TfrmFunctionDesc(TfrmMainWindow *main, const ZModEntry *entry,
     FncDescBig->setObjectName(QStringLiteral("FncDescBig"));
     m_lexer = new TKorvexLexer(FncDescBig);
     FncDescBig->setLexer(m_lexer);
-    FncDescBig->setFont(m_lexer->defaultFont(kStyleWhitespace));
-    FncDescBig->setTabWidth(3);
-    FncDescBig->setIndentationWidth(3);
-    FncDescBig->setMarginWidth(1, 0);
+    FncDescBig->setReadOnly(true);
+    m_looks = std::make_unique<TMemoOptionsLink>(FncDescBig, m_lexer, [this] {
+        // A text to read: the syntax colours only, none of the editor's margins, marks or
+        // symbols, and every line wrapped at a word into the window.
+        for (int margin = 0; margin < FncDescBig->margins(); ++margin)
+            FncDescBig->setMarginWidth(margin, 0);
+        FncDescBig->setEdgeMode(QsciScintilla::EdgeNone);
+        FncDescBig->setWhitespaceVisibility(QsciScintilla::WsInvisible);
+        FncDescBig->setEolVisibility(false);
+        FncDescBig->setWrapMode(QsciScintilla::WrapWord);
+        FncDescBig->setWrapVisualFlags(QsciScintilla::WrapFlagNone);
+    });
     FncDescBig->setContextMenuPolicy(Qt::CustomContextMenu);
 
     actCancel = new QAction(tr("Cancel"), this);

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
 class QAction;
@@ -15,6 +16,7 @@ class QPushButton;
 class QsciScintilla;
 class TfrmMainWindow;
 class TKorvexLexer;
+class TMemoOptionsLink;
 struct ZModEntry;
 
 class TfrmFunctionDesc : public QDialog {
@@ -59,4 +61,6 @@ private:
     const ZModEntry *FEntry = nullptr;
     std::string FName;
     TKorvexLexer *m_lexer = nullptr;
+    // The editors' colours and font, followed live; no margins, long lines wrapped.
+    std::unique_ptr<TMemoOptionsLink> m_looks;
 };

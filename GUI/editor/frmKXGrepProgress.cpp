@@ -204,7 +204,7 @@ int TfrmGrepProgress::Search(TfrmGrepSetup &setup)
 
 void RunFindInFiles(TfrmMainWindow *main)
 {
-    TfrmGrepSetup setup(main);
+    TfrmGrepSetup setup(main, grep_start_folder(main));
     if (TfrmEdit *editor = main ? main->ActiveEditorWindow() : nullptr)
         if (editor->Editor()->hasSelectedText())
             setup.cboSearch->setEditText(editor->Editor()->selectedText());

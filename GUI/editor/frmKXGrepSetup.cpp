@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,9 +19,13 @@
 #include <filesystem>
 
 #include "controls/guiComboHistory.h"
+#include "core/CC_MISC.h"
 #include "driver/CC_GO.h"
+#include "editor/frmKXEditor.h"
 #include "options/guiOptionsHost.h"
 #include "settings/guiKXPreferences.h"
+#include "settings/guiProjects.h"
+#include "shell/frmKXMain.h"
 #include "shell/guiHosts.h"
 
 namespace fs = std::filesystem;
@@ -92,7 +97,26 @@ std::vector<std::string> BuildSearchList(const std::string &masks, const std::st
 
 void TfrmGrepSetup::SetFolderChooser(FolderChooser chooser) { folder_chooser() = std::move(chooser); }
 
-TfrmGrepSetup::TfrmGrepSetup(QWidget *owner) : QDialog(owner)
+std::string grep_start_folder(const TfrmMainWindow *main)
+{
+    std::error_code ec;
+    // The folder of a file when that folder is there.
+    const auto folder_of = [&](const std::string &file) {
+        if (file.empty())
+            return std::string();
+        const std::string folder = fs::path(normalize_separators(file)).parent_path().string();
+        return !folder.empty() && fs::is_directory(folder, ec) ? folder : std::string();
+    };
+    if (const TfrmEdit *editor = main ? main->ActiveEditorWindow() : nullptr)
+        if (std::string folder = folder_of(editor->FileName()); !folder.empty())
+            return folder;
+    if (gProject && !gProject->IsDefaultProject())
+        if (std::string folder = folder_of(gProject->FileName()); !folder.empty())
+            return folder;
+    return QDir::homePath().toStdString();
+}
+
+TfrmGrepSetup::TfrmGrepSetup(QWidget *owner, const std::string &start_folder) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmGrepSetup"));
     setWindowTitle(tr("Find Text"));
@@ -154,7 +178,9 @@ TfrmGrepSetup::TfrmGrepSetup(QWidget *owner) : QDialog(owner)
     LoadComboHistory(cboSearch, "GrepText");
     LoadComboHistory(cboFileName, "GrepDirectory");
     if (cboFileName->count() == 0)
-        cboFileName->setEditText(qpath(with_slash(program_directory()) + "*.c"));
+        cboFileName->setEditText(qpath(
+            with_slash(start_folder.empty() ? QDir::homePath().toStdString() : start_folder) +
+            "*.c"));
     else if (cboFileName->currentIndex() < 0)
         cboFileName->setCurrentIndex(0);
     EnableDirectoryControls(prefs.grep_directories);

@@ -24,10 +24,17 @@ class QRadioButton;
 // that folder with "*.c" inside it; blank pieces are passed over. "\" separates like "/".
 std::vector<std::string> BuildSearchList(const std::string &masks, const std::string &program_dir);
 
+class TfrmMainWindow;
+// Where a first search looks: the active editor's folder, else the project's, else the home
+// folder (never the program directory, a read-only installation).
+std::string grep_start_folder(const TfrmMainWindow *main);
+
 class TfrmGrepSetup : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmGrepSetup(QWidget *owner = nullptr);
+    // `start_folder` is where the mask points while its history is empty (the home folder
+    // when empty).
+    explicit TfrmGrepSetup(QWidget *owner = nullptr, const std::string &start_folder = {});
 
     // The folder chooser behind "..." (title, start folder; empty when cancelled). Tests
     // install their own; null restores the program's.

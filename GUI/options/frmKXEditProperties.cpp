@@ -43,6 +43,7 @@
 
 #include "controls/ColorCombo.h"
 #include "controls/QBSpinEdit.h"
+#include "editor/CodeTemplateList.h"
 #include "editor/KorvexLexer.h"
 #include "debug/frmKXDisassembly.h"
 #include "debug/frmKXMemoryDump.h"
@@ -831,12 +832,50 @@ void TfrmEditProperties::BuildCodeTemplatesPage()
                     guarded([&] { TemplateGridSelectCell(column, row); });
             });
 
+    actUpdate = new QAction(tr("&Ok"), this);
+    actUpdate->setObjectName(QStringLiteral("actUpdate"));
+    actUpdate->setToolTip(tr("Keep configuration changes\nwithout inserting code"));
+    connect(actUpdate, &QAction::triggered, this, [this] { guarded([&] { actUpdateExecute(); }); });
+    CTPopupMenu = new QMenu(TemplateGrid);
+    CTPopupMenu->setObjectName(QStringLiteral("CTPopupMenu"));
+    CTPopupMenu->setToolTipsVisible(true);
+    actInsertCode = CTPopupMenu->addAction(tr("&Insert Code"));
+    actInsertCode->setObjectName(QStringLiteral("InsertCode"));
+    connect(actInsertCode, &QAction::triggered, this,
+            [this] { guarded([&] { actInsertCodeExecute(); }); });
+    CTPopupMenu->addAction(actUpdate);
+    CTPopupMenu->addSeparator();
+    QMenu *configure = CTPopupMenu->addMenu(tr("C&onfigure"));
+    configure->setObjectName(QStringLiteral("Configure"));
+    configure->addAction(actAdd);
+    actEditNameDescription = configure->addAction(tr("&Edit Name, Description"));
+    actEditNameDescription->setObjectName(QStringLiteral("EditNameDescription"));
+    connect(actEditNameDescription, &QAction::triggered, actEdit, &QAction::trigger);
+    configure->addAction(actDelete);
+    CTPopupMenu->addSeparator();
+    QAction *close_menu = CTPopupMenu->addAction(tr("Cancel"));
+    close_menu->setObjectName(QStringLiteral("CancelMenu"));
+    TemplateGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TemplateGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        guarded([&] {
+            if (const int row = TemplateGrid->rowAt(at.y()); row >= 0)
+                TemplateGrid->setCurrentCell(row, 0);
+            CTPopupMenuPopup();
+            CTPopupMenu->popup(TemplateGrid->viewport()->mapToGlobal(at));
+        });
+    });
+
     auto *code = named_control<QWidget>(splitter, "CodePanel");
     auto *c = new QVBoxLayout(code);
     c->setContentsMargins(0, 0, 0, 0);
     c->addWidget(new QLabel(tr("Code"), code));
     CodeMemo = named_control<QsciScintilla>(code, "CodeMemo");
     CodeMemo->setUtf8(false);
+    // The caret mark of a template's code shows as a box reading "caret".
+    {
+        const char mark[] = {kCaretMark, '\0'};
+        CodeMemo->SendScintilla(QsciScintillaBase::SCI_SETREPRESENTATION, mark, "caret");
+    }
     code->setMinimumHeight(kCodePanelMinimum);
     m_sample_links.push_back(std::make_unique<TMemoOptionsLink>(CodeMemo, nullptr));
     c->addWidget(CodeMemo, 1);
@@ -1383,8 +1422,8 @@ void TfrmEditProperties::FillCodeTemplateGrid(const TMemoCodeTemplates &template
     TemplateGrid->setRowCount(templates.Count());
     for (int i = 0; i < templates.Count(); ++i) {
         const TCodeTemplate &item = templates.Items[static_cast<std::size_t>(i)];
-        TemplateGrid->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(item.Name)));
-        TemplateGrid->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(item.Description)));
+        TemplateGrid->setItem(i, 0, new QTableWidgetItem(template_text(item.Name)));
+        TemplateGrid->setItem(i, 1, new QTableWidgetItem(template_text(item.Description)));
     }
 }
 
@@ -1413,8 +1452,8 @@ void TfrmEditProperties::ShowTemplateCode(int item)
         CodeMemo->setCursorPosition(0, 0);
         CodeMemo->setText(QString::fromLatin1(m_shown_code.data(),
                                               static_cast<qsizetype>(m_shown_code.size())));
-        actEdit->setToolTip(tr("Edit ") + QString::fromStdString(tpl.Name));
-        actDelete->setToolTip(tr("Delete ") + QString::fromStdString(tpl.Name));
+        actEdit->setToolTip(tr("Edit ") + template_text(tpl.Name));
+        actDelete->setToolTip(tr("Delete ") + template_text(tpl.Name));
     }
     CodeMemo->setEnabled(m_shown_template >= 0);
     EditButton->setToolTip(actEdit->toolTip());
@@ -1465,8 +1504,8 @@ void TfrmEditProperties::actAddExecute()
     if (run_add_template(dialog) != QDialog::Accepted)
         return;
     CodeMemoExit();
-    CodeTemplates.Items.push_back({dialog.Name->text().toStdString(),
-                                   dialog.Description->text().toStdString(), {}});
+    CodeTemplates.Items.push_back({template_bytes(dialog.Name->text()),
+                                   template_bytes(dialog.Description->text()), {}});
     m_template_keys.push_back(m_next_template_key++);
     FillCodeTemplateGrid(CodeTemplates);
     TemplateGrid->setCurrentCell(CodeTemplates.Count() - 1, 0);
@@ -1483,19 +1522,19 @@ void TfrmEditProperties::actEditExecute()
         return;
     TCodeTemplate &tpl = CodeTemplates.Items[static_cast<std::size_t>(item)];
     TfrmAddCodeTemplate dialog(this);
-    dialog.Name->setText(QString::fromStdString(tpl.Name));
-    dialog.Description->setText(QString::fromStdString(tpl.Description));
+    dialog.Name->setText(template_text(tpl.Name));
+    dialog.Description->setText(template_text(tpl.Description));
     if (run_add_template(dialog) != QDialog::Accepted)
         return;
-    const std::string name = dialog.Name->text().toStdString();
-    const std::string description = dialog.Description->text().toStdString();
+    const std::string name = template_bytes(dialog.Name->text());
+    const std::string description = template_bytes(dialog.Description->text());
     if (name != tpl.Name || description != tpl.Description) {
         tpl.Name = name;
         tpl.Description = description;
-        TemplateGrid->item(item, 0)->setText(QString::fromStdString(name));
-        TemplateGrid->item(item, 1)->setText(QString::fromStdString(description));
-        actEdit->setToolTip(tr("Edit ") + QString::fromStdString(name));
-        actDelete->setToolTip(tr("Delete ") + QString::fromStdString(name));
+        TemplateGrid->item(item, 0)->setText(template_text(name));
+        TemplateGrid->item(item, 1)->setText(template_text(description));
+        actEdit->setToolTip(tr("Edit ") + template_text(name));
+        actDelete->setToolTip(tr("Delete ") + template_text(name));
         EditButton->setToolTip(actEdit->toolTip());
         DeleteButton->setToolTip(actDelete->toolTip());
         Modified = true;
@@ -1540,6 +1579,40 @@ void TfrmEditProperties::actDeleteUpdate()
     actDelete->setEnabled(any);
     DeleteButton->setEnabled(any);
 }
+
+void TfrmEditProperties::CTPopupMenuPopup()
+{
+    const bool selected = SelectedTemplate() >= 0;
+    actInsertCode->setEnabled(selected && m_target_memo && m_target_memo != DisplayMemo &&
+                              !m_target_memo->isReadOnly());
+    actEditNameDescription->setEnabled(selected);
+    actEditNameDescription->setToolTip(actEdit->toolTip());
+    actDeleteUpdate();
+}
+
+// The changes made here are kept as OK keeps them; then the template, as its code stands after
+// them, goes in at the editor's caret. A refused OK (a bad value on another page) inserts
+// nothing.
+void TfrmEditProperties::actInsertCodeExecute()
+{
+    CTPopupMenuPopup();
+    const int item = SelectedTemplate();
+    if (!actInsertCode->isEnabled() || item < 0)
+        return;
+    QPointer<QsciScintilla> memo(m_target_memo);
+    const int key = m_template_keys[static_cast<std::size_t>(item)];
+    accept();
+    if (!m_closing || !memo)
+        return;
+    const auto position = std::find(m_template_keys.begin(), m_template_keys.end(), key);
+    if (position == m_template_keys.end())
+        return;
+    const auto index = static_cast<std::size_t>(position - m_template_keys.begin());
+    insert_code_template(memo, CodeTemplates.Items[index].Code);
+    memo->setFocus();
+}
+
+void TfrmEditProperties::actUpdateExecute() { accept(); }
 
 // Every code edit into its template (OK).
 void TfrmEditProperties::ApplyCodeEdits()

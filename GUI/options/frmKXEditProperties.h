@@ -179,6 +179,15 @@ public:
     QPushButton *AddButton = nullptr, *EditButton = nullptr, *DeleteButton = nullptr;
     QAction *actAdd = nullptr, *actEdit = nullptr, *actDelete = nullptr;
     QWidget *CodePanel = nullptr;
+    // The grid's popup: "&Insert Code" (the selected template into the editor that opened the
+    // dialog, keeping the changes made here), `actUpdate` (keep them without inserting),
+    // "C&onfigure" (add, edit name and description, delete) and "Cancel" (the menu closes).
+    QMenu *CTPopupMenu = nullptr;
+    QAction *actInsertCode = nullptr, *actUpdate = nullptr, *actEditNameDescription = nullptr;
+    void actInsertCodeExecute();
+    void actUpdateExecute();
+    // Enables the popup's items for the selected template and the target editor.
+    void CTPopupMenuPopup();
     // The code memo's popup and its clipboard actions.
     QMenu *TemplatesPopupMenu = nullptr;
     QAction *EditCut1 = nullptr, *EditCopy1 = nullptr, *EditPaste1 = nullptr;

@@ -708,6 +708,26 @@ bool TfrmMainWindow::SaveAs(TfrmEdit *editor)
     if (!dialog->Execute() || dialog->FileName().empty())
         return false;
     const std::string chosen = dialog->FileName();
+    // Another editor on the chosen file takes this text once it is saved there, so that one
+    // file never has two texts (the later save of the other would undo this one). Its own
+    // unsaved changes would be lost: the user is asked first.
+    std::vector<TfrmEdit *> others;
+    for (TfrmEdit *other : Editors())
+        if (other != editor && &other->MarkerState() != &editor->MarkerState() &&
+            IsSameFile(other->FileName(), chosen))
+            others.push_back(other);
+    std::vector<const TMemoSourceTag *> asked; // one question per text, however many windows
+    for (TfrmEdit *other : others) {
+        if (!other->IsModified() ||
+            std::find(asked.begin(), asked.end(), &other->MarkerState()) != asked.end())
+            continue;
+        asked.push_back(&other->MarkerState());
+        if (ShowAppMessageBox("'" + other->FileName() +
+                                  "' is open in another editor with unsaved changes. Replace "
+                                  "them with this text?",
+                              "Save As", kMbYesNo | kMbIconQuestion) != kIdYes)
+            return false;
+    }
     const std::string old_name = editor->FileName();
     const std::string old_short = editor->ShortName();
     editor->SetFileName(chosen);
@@ -723,6 +743,8 @@ bool TfrmMainWindow::SaveAs(TfrmEdit *editor)
     m_last_file_dir = parent_folder(chosen);
     editor->UpdateCaption();
     editor->SelectSyntaxParser();
+    for (TfrmEdit *other : others)
+        other->JoinMemoSource(editor);
     return true;
 }
 

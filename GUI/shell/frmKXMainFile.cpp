@@ -241,7 +241,8 @@ void TfrmMainWindow::UpdateActions()
     actEditCopy->setEnabled(actEditCopyUpdate());
     actEditPaste->setEnabled(
         editor && editor->Editor()->SendScintilla(QsciScintillaBase::SCI_CANPASTE) != 0);
-    for (QAction *action : {actFind, actReplace, actFindNext, actGoto, actShowCodeTemplates})
+    for (QAction *action :
+         {actFind, actReplace, actFindNext, actAltFindNext, actGoto, actShowCodeTemplates})
         action->setEnabled(editor != nullptr);
     actPreviousError->setEnabled(MessagesVisible());
     actNextError->setEnabled(MessagesVisible());

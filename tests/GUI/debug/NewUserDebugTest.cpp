@@ -247,6 +247,31 @@ TEST_F(NewUser, CompilesRunsToABreakpointAndStops)
     info.close();
 }
 
+// Closing the program's editor while it is stopped under the debugger ends debugging: the
+// breakpoint goes, the IDE edits again, and the next F5 starts a new session.
+TEST_F(NewUser, ClosingTheProgramsEditorEndsDebugging)
+{
+    TfrmEdit *editor = nullptr;
+    CompileAndSetTheBreakpoint(editor);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(Main().DebugMode(), 0);
+    Main().Workspace()->setActiveSubWindow(editor);
+    Press(Main().actFileClose);
+    Settle();
+    EXPECT_TRUE(Main().Editors().empty());
+    EXPECT_EQ(Main().DebugMode(), 0);
+    EXPECT_EQ(Main().RunState(), 0);
+    EXPECT_TRUE(breakpointList().empty());
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+
+    editor = Main().OpenFile(Path("loop.c"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->IsReadOnly());
+    Press(Main().actCompile);
+    EXPECT_EQ(Main().RunState(), 1) << "loaded and stopped at main again";
+}
+
 // Every entry below a folder with its size (files) and modification time: what a session may
 // not change there.
 std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Snapshot(const fs::path &folder)

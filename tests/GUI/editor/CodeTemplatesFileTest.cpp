@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,6 +64,7 @@ const RoundTripRow kRoundTrips[] = {
     {"Backslashes", {"\\n", "\\", "\"\\x41\\\\\""}},
     {"ControlAndHighBytes", {"\x01\x7f", "\xe9t\xe9", "\x1b[0m\xff"}},
     {"LongTexts", {std::string(10000, 'n'), std::string(10000, ';'), std::string(1 << 20, 'c')}},
+    {"CaretMarks", {"for", "for loop", "for (\x01; ; ) {\n   \x01\n}\n"}},
 };
 
 class CodeTemplatesRoundTrip : public ::testing::TestWithParam<RoundTripRow> {};
@@ -79,6 +81,65 @@ TEST_P(CodeTemplatesRoundTrip, ReadsBackExactlyWhatWasWritten)
 
 INSTANTIATE_TEST_SUITE_P(, CodeTemplatesRoundTrip, ::testing::ValuesIn(kRoundTrips),
                          [](const auto &row) { return std::string(row.param.name); });
+
+// ---- the caret mark -----------------------------------------------------------------------------
+
+TEST(CodeTemplateCaretMark, IsWrittenAsBackslashC)
+{
+    TMemoCodeTemplates list;
+    list.Items = {{"w", "d", "while (\x01) {\n}\n"}};
+    EXPECT_EQ(code_templates_text(list),
+              "Korvex code templates 1\ntemplate w\ndescription d\ncode while (\\c) {\\n}\\n\nend\n");
+}
+
+struct InsertionRow {
+    const char *name;
+    std::string code, text;
+    std::size_t caret;
+};
+
+const InsertionRow kInsertions[] = {
+    {"NoMarkEndsAfterTheCode", "x = 1;\n", "x = 1;\n", 7},
+    {"MarkInside", "if (\x01) {\n}\n", "if () {\n}\n", 4},
+    {"MarkFirst", "\x01;", ";", 0},
+    {"MarkLast", "x\x01", "x", 1},
+    {"OnlyTheFirstMarkCountsAllGo", "a\x01" "b\x01" "c", "abc", 1},
+    {"NulStays", std::string("a\0\x01", 3), std::string("a\0", 2), 2},
+};
+
+class CodeTemplateInsertion : public ::testing::TestWithParam<InsertionRow> {};
+
+TEST_P(CodeTemplateInsertion, TextWithoutMarksAndTheCaretAtTheFirst)
+{
+    const TTemplateInsertion insertion = template_insertion(GetParam().code);
+    EXPECT_EQ(insertion.Text, GetParam().text);
+    EXPECT_EQ(insertion.Caret, GetParam().caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CodeTemplateInsertion, ::testing::ValuesIn(kInsertions),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+// ---- the shipped list ----------------------------------------------------------------------------
+
+// What a fresh installation offers: the templates of a C program for the board, each described,
+// each with one caret mark, and a whole file.
+TEST(ShippedCodeTemplates, EveryTemplateIsWholeDescribedAndMarksItsCaret)
+{
+    const std::string path = std::string(KX_TEST_DATA) + "/../../TARGET/resources/kxwd.ctx";
+    const TCodeTemplateLoad load = parse_code_templates(read_file(path), path);
+    EXPECT_EQ(load.Problem, "");
+    std::vector<std::string> names;
+    for (const TCodeTemplate &item : load.Templates.Items) {
+        names.push_back(item.Name);
+        EXPECT_FALSE(item.Description.empty()) << item.Name;
+        EXPECT_EQ(std::count(item.Code.begin(), item.Code.end(), kCaretMark), 1) << item.Name;
+        EXPECT_TRUE(item.Code.ends_with("\n")) << item.Name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"for", "while", "do", "if", "ifelse", "switch",
+                                               "func", "main", "costate", "waitfor", "cofunc",
+                                               "isr", "asm", "xmem", "struct"}));
+    EXPECT_EQ(code_templates_text(load.Templates), read_file(path)) << "written as we write";
+}
 
 // ---- damaged files -----------------------------------------------------------------------------
 
@@ -119,6 +180,16 @@ const DamageRow kDamage[] = {
     {"BrokenEscape", "Korvex code templates 1\ntemplate a\\q\ndescription b\ncode c\nend\n", {},
      "kxwd.ctx(2): damaged text"},
     {"NoHeader", two_templates().substr(24), {"fori", "whilei"}, "kxwd.ctx(1): not a code template file"},
+    {"MissingName", "Korvex code templates 1\ntemplate \ndescription b\ncode c\nend\n" +
+                        two_templates().substr(24),
+     {"fori", "whilei"}, "kxwd.ctx(2): template without a name"},
+    {"RawHighBytes", "Korvex code templates 1\ntemplate \xe9t\xe9\ndescription caf\xe9\ncode \xff\nend\n",
+     {"\xe9t\xe9"}, ""},
+    {"CaretMarkWritten", "Korvex code templates 1\ntemplate w\ndescription d\ncode while (\\c)\nend\n",
+     {"w"}, ""},
+    {"MegabyteBody", "Korvex code templates 1\ntemplate big\ndescription d\ncode " +
+                         std::string(1 << 20, 'x') + "\nend\n" + two_templates().substr(24),
+     {"big", "fori", "whilei"}, ""},
 };
 
 class CodeTemplatesDamage : public ::testing::TestWithParam<DamageRow> {};
@@ -149,6 +220,7 @@ TEST_F(CodeTemplatesFile, SeededFromTheProgramDirectoryThenKeptInItsOwnFile)
     TTemplatesSource source;
     EXPECT_EQ(source.Load(own.string(), seed.string()), "");
     ASSERT_EQ(source.CodeTemplates.Count(), 2);
+    EXPECT_EQ(read_file(own), two_templates()) << "the first use seeds the user's own file";
     source.CodeTemplates.Items.push_back({"added", "", "x"});
     std::string message;
     ASSERT_TRUE(source.Save(message)) << message;
@@ -158,6 +230,45 @@ TEST_F(CodeTemplatesFile, SeededFromTheProgramDirectoryThenKeptInItsOwnFile)
     EXPECT_EQ(again.Load(own.string(), seed.string()), "");
     EXPECT_EQ(again.CodeTemplates.Count(), 3) << "its own file wins over the seed";
     EXPECT_EQ(again.CodeTemplates.Items[2].Name, "added");
+}
+
+// A damaged shipped file gives what it can but is not copied: the user's file is written only
+// by a save of the list, and the installation's file stays as it is.
+TEST_F(CodeTemplatesFile, DamagedSeedIsReadButNotCopied)
+{
+    const fs::path seed = dir / "program" / "kxwd.ctx";
+    fs::create_directories(seed.parent_path());
+    const std::string damaged = two_templates() + "garbage\n";
+    write_file(seed, damaged);
+    const fs::path own = dir / "config" / "korvex" / "kxwd.ctx";
+    TTemplatesSource source;
+    EXPECT_EQ(source.Load(own.string(), seed.string()), seed.string() + "(10): unknown line");
+    EXPECT_EQ(source.CodeTemplates.Count(), 2);
+    EXPECT_FALSE(fs::exists(own));
+    std::string message;
+    ASSERT_TRUE(source.Save(message)) << message;
+    EXPECT_EQ(read_file(own), two_templates());
+    EXPECT_EQ(read_file(seed), damaged);
+    EXPECT_FALSE(fs::exists(seed.string() + ".bak"));
+}
+
+// A file the user may not read is told once and never written over.
+TEST_F(CodeTemplatesFile, UnreadableFileIsToldAndKept)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads files without read permission";
+    const fs::path file = dir / "kxwd.ctx";
+    write_file(file, two_templates());
+    fs::permissions(file, fs::perms::owner_write);
+    TTemplatesSource source;
+    const std::string problem = source.Load(file.string());
+    EXPECT_EQ(problem.rfind("Cannot read the code templates file " + file.string() + ": it cannot be read", 0), 0u)
+        << problem;
+    source.CodeTemplates.Items.push_back(fori());
+    std::string message;
+    EXPECT_FALSE(source.Save(message));
+    fs::permissions(file, fs::perms::owner_all);
+    EXPECT_EQ(read_file(file), two_templates());
 }
 
 TEST_F(CodeTemplatesFile, MissingFileIsAnEmptyList)

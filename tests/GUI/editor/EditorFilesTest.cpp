@@ -360,4 +360,105 @@ TEST_F(EditorFiles, RecentlyUsedEntryRestoresTheEditor)
     EXPECT_EQ(Main().OpenFile(path), nullptr);
 }
 
+// ---- Save As onto a file another editor shows ----------------------------------------------------
+
+// The other editor takes the saved text and shares it from then on, so that a later save of
+// either writes the one text (a second text would undo the Save As when saved).
+TEST_F(EditorFiles, SaveAsOntoAnOpenFileJoinsTheTwoTexts)
+{
+    TfrmEdit *first = Main().OpenFile(Write("a.c", "int a;\n"));
+    TfrmEdit *second = Main().OpenFile(Write("b.c", "int b;\n"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    Main().Workspace()->setActiveSubWindow(first);
+    Type(first, "x");
+    m_dialogs.choices.push_back({Path("b.c")});
+    Main().actFileSaveAs->trigger();
+    Settle();
+    EXPECT_TRUE(m_boxes.shown.empty()) << "the other editor had nothing unsaved";
+    EXPECT_EQ(Read(Path("b.c")), "xint a;\n");
+    EXPECT_EQ(Read(Path("a.c")), "int a;\n");
+    EXPECT_EQ(first->FileName(), Path("b.c"));
+    EXPECT_EQ(second->Text(), "xint a;\n");
+    EXPECT_EQ(first->Editor()->SendScintilla(QsciScintillaBase::SCI_GETDOCPOINTER),
+              second->Editor()->SendScintilla(QsciScintillaBase::SCI_GETDOCPOINTER));
+    EXPECT_FALSE(second->IsModified());
+
+    // An edit in the other window is the first window's too, and its save keeps both.
+    second->Editor()->setCursorPosition(1, 0);
+    Type(second, "int c;\n");
+    EXPECT_EQ(first->Text(), "xint a;\nint c;\n");
+    ASSERT_TRUE(Main().SaveFile(second));
+    EXPECT_EQ(Read(Path("b.c")), "xint a;\nint c;\n");
+    EXPECT_FALSE(first->IsModified());
+}
+
+// Unsaved changes in the other editor are the user's to give up: No keeps everything.
+TEST_F(EditorFiles, SaveAsOntoAModifiedOpenFileAsksFirst)
+{
+    TfrmEdit *first = Main().OpenFile(Write("a.c", "int a;\n"));
+    TfrmEdit *second = Main().OpenFile(Write("b.c", "int b;\n"));
+    Type(second, "y");
+    Main().Workspace()->setActiveSubWindow(first);
+    m_boxes.answers.push_back(kIdNo);
+    m_dialogs.choices.push_back({Path("b.c")});
+    Main().actFileSaveAs->trigger();
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, "'" + Path("b.c") +
+                                         "' is open in another editor with unsaved changes. "
+                                         "Replace them with this text?");
+    EXPECT_EQ(Read(Path("b.c")), "int b;\n");
+    EXPECT_EQ(first->FileName(), Path("a.c"));
+    EXPECT_EQ(second->Text(), "yint b;\n");
+    EXPECT_TRUE(second->IsModified());
+
+    m_boxes.answers.push_back(kIdYes);
+    m_dialogs.choices.push_back({Path("b.c")});
+    Main().actFileSaveAs->trigger();
+    EXPECT_EQ(Read(Path("b.c")), "int a;\n");
+    EXPECT_EQ(second->Text(), "int a;\n");
+    EXPECT_FALSE(second->IsModified());
+}
+
+// ---- closing the program being debugged -----------------------------------------------------------
+
+struct CloseCase {
+    const char *name;
+    const char *closed;     // the file of the editor closed
+    int debug_mode;         // before the close
+    int debug_mode_after;
+};
+const CloseCase kCloses[] = {
+    {"TheProgramWhileDebugging", "prog.c", 1, 0},
+    {"TheProgramStopped", "prog.c", 2, 0},
+    {"AnotherFileWhileDebugging", "other.c", 1, 1},
+    {"TheProgramWhileEditing", "prog.c", 0, 0},
+};
+
+class EditorCloseWhileDebugging : public GuiTest, public ::testing::WithParamInterface<CloseCase> {};
+
+// Closing the editor of the last compile's program ends debugging; another file's does not.
+TEST_P(EditorCloseWhileDebugging, LeavesDebugModeOnlyForTheProgram)
+{
+    const CloseCase &c = GetParam();
+    TfrmEdit *program = Main().OpenFile(Write("prog.c", "main()\n{\n}\n"));
+    TfrmEdit *other = Main().OpenFile(Write("other.c", "int n;\n"));
+    ASSERT_NE(program, nullptr);
+    ASSERT_NE(other, nullptr);
+    Main().SetCurrentFile(Path("prog.c"));
+    if (c.debug_mode != 0)
+        Main().SetDebugMode(c.debug_mode);
+    TfrmEdit *closed = std::string(c.closed) == "prog.c" ? program : other;
+    TfrmEdit *kept = closed == program ? other : program;
+    closed->close();
+    Settle();
+    EXPECT_EQ(Main().Editors(), std::vector<TfrmEdit *>{kept});
+    EXPECT_EQ(Main().DebugMode(), c.debug_mode_after);
+    EXPECT_EQ(kept->IsReadOnly(), c.debug_mode_after != 0) << "editors are writable again";
+    EXPECT_TRUE(m_boxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EditorCloseWhileDebugging, ::testing::ValuesIn(kCloses),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -210,7 +211,7 @@ protected:
     RecordingShell m_shell{m_shell_journal};
 };
 
-TEST_F(FindInFiles, TheSetupTakesTheSelectionAndStartsInTheProgramDirectory)
+TEST_F(FindInFiles, TheSetupTakesTheSelectionAndStartsInTheEditorsFolder)
 {
     TfrmEdit *editor = Open("sel.c", "int total;\n");
     editor->Editor()->setSelection(0, 4, 0, 9);
@@ -226,6 +227,55 @@ TEST_F(FindInFiles, TheSetupTakesTheSelectionAndStartsInTheProgramDirectory)
     EXPECT_EQ(text, "total");
     EXPECT_EQ(mask.toStdString(), m_dir.string() + "/*.c");
 }
+
+// With an empty mask history the first search starts in the active editor's folder, else the
+// project's, else the home folder; never in the program directory (a read-only installation).
+struct StartFolderCase {
+    const char *name;
+    const char *editor;  // file of the editor open in front, "" for none
+    const char *project; // project file, "" for none
+    const char *folder;  // expected, under the test folder; "~" for the home folder
+};
+const StartFolderCase kStartFolders[] = {
+    {"TheActiveEditorsFolder", "src/a.c", "proj/p.kxp", "src"},
+    {"TheProjectsFolderWithoutAnEditor", "", "proj/p.kxp", "proj"},
+    {"HomeWithNeitherEditorNorProject", "", "", "~"},
+};
+
+class FindInFilesStart : public FindInFiles, public ::testing::WithParamInterface<StartFolderCase> {
+protected:
+    void TearDown() override
+    {
+        reset_projects();
+        FindInFiles::TearDown();
+    }
+};
+
+TEST_P(FindInFilesStart, FromTheEditorElseTheProjectElseHome)
+{
+    const StartFolderCase &c = GetParam();
+    std::filesystem::create_directories(m_dir / "src");
+    std::filesystem::create_directories(m_dir / "proj");
+    if (*c.editor)
+        Open(c.editor, "int n;\n");
+    reset_projects();
+    if (*c.project)
+        gProject = std::make_unique<TKXProject>(Write(c.project, ""));
+    QString mask;
+    m_shell.modal = [&](QDialog &dialog) {
+        auto *setup = qobject_cast<TfrmGrepSetup *>(&dialog);
+        ASSERT_NE(setup, nullptr);
+        mask = setup->cboFileName->currentText();
+    };
+    Main().actGrep->trigger();
+    const std::string folder =
+        std::string(c.folder) == "~" ? QDir::homePath().toStdString() : (m_dir / c.folder).string();
+    EXPECT_EQ(mask.toStdString(), folder + "/*.c");
+    EXPECT_NE(mask.toStdString(), m_dir.string() + "/*.c") << "the program directory";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FindInFilesStart, ::testing::ValuesIn(kStartFolders),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 TEST_F(FindInFiles, BadExpressionsAndABlankMaskKeepTheDialogOpen)
 {

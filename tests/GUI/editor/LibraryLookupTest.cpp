@@ -7,6 +7,7 @@
 #include "OptionsDoubles.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,14 +20,18 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 
+#include "editor/KorvexLexer.h"
+#include "editor/MemoOptions.h"
 #include "editor/frmKXEditor.h"
 #include "editor/frmKXFunctionDesc.h"
 #include "editor/frmKXLibraryLookup.h"
 #include "linker/LB_CAT.h"
 #include "shell/guiHelpHost.h"
+#include "shell/guiHosts.h"
 
 namespace {
 
@@ -317,6 +322,67 @@ TEST_F(LibraryWindows, CtrlHOnAFunctionShowsItsDescription)
     TfrmFunctionDesc *desc = OpenDescription();
     ASSERT_NE(desc, nullptr) << ::testing::PrintToString(Texts());
     EXPECT_EQ(desc->windowTitle(), "strlen");
+}
+
+// The description reads as the editors show source: each syntax element in its colour on the
+// editor's (read-only) background, every line end and empty line too; no breakpoint, error or
+// execution-point colour anywhere, nothing underlined, and long lines wrapped into the window.
+TEST_F(LibraryWindows, CtrlHShowsPrintfsDescriptionReadableAndWrapped)
+{
+    TfrmEdit *editor = Open("prog.c", "main(){ printf(\"x\"); }\n");
+    editor->Editor()->setCursorPosition(0, 10);
+    Main().actFunctionLookup->trigger();
+    TfrmFunctionDesc *desc = OpenDescription();
+    ASSERT_NE(desc, nullptr) << ::testing::PrintToString(Texts());
+    QsciScintilla *memo = desc->Memo();
+    desc->resize(420, 300);
+    desc->show();
+    Settle();
+    const TMemoEnvOptions &env = GlobalMemoOptions();
+    const auto back = [&](long style) {
+        return memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, style);
+    };
+    const long paper = back(QsciScintillaBase::STYLE_DEFAULT);
+    EXPECT_EQ(paper, static_cast<long>(env.ReadOnlyColor) & 0xFFFFFF);
+    EXPECT_EQ(memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETUNDERLINE,
+                                  QsciScintillaBase::STYLE_DEFAULT), 0);
+    const long length = memo->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    std::set<long> styles;
+    for (long at = 0; at < length; ++at)
+        styles.insert(memo->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at));
+    EXPECT_GT(styles.size(), 1u) << "coloured as source";
+    for (const long style : styles) {
+        EXPECT_LT(style, kKorvexStyleCount);
+        EXPECT_EQ(back(style), paper) << "style " << style;
+        EXPECT_EQ(memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style),
+                  static_cast<long>(korvex_style(static_cast<int>(style)).FontColor) & 0xFFFFFF)
+            << "style " << style << " in the editors' colour";
+    }
+    for (int margin = 0; margin < memo->margins(); ++margin)
+        EXPECT_EQ(memo->marginWidth(margin), 0) << "margin " << margin;
+    EXPECT_EQ(memo->wrapMode(), QsciScintilla::WrapWord);
+    int longest = 0;
+    for (int line = 0; line < memo->lines(); ++line)
+        longest = std::max<int>(longest, memo->lineLength(line));
+    long rows = 0;
+    for (int line = 0; line < memo->lines(); ++line)
+        rows += memo->SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, line);
+    ASSERT_GT(longest * memo->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, 0ul, "x"),
+              memo->viewport()->width())
+        << "the description has a line longer than the window";
+    EXPECT_GT(rows, memo->lines()) << "a line longer than the window wraps";
+
+    // What is painted: no pixel in a marker's colour (the error line's maroon is also the
+    // strings' text colour; its background is checked by style above).
+    const QImage picture = memo->grab().toImage();
+    std::set<QRgb> forbidden;
+    for (const int style : {kStyleBreakPoint, kStyleExecutionPoint})
+        forbidden.insert(colour_of(korvex_style(style).Color).rgb());
+    int hits = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            hits += forbidden.count(picture.pixel(x, y)) ? 1 : 0;
+    EXPECT_EQ(hits, 0);
 }
 
 TEST_F(LibraryWindows, CtrlHOnAPrefixShowsTheLookupAtTheClosestEntry)

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -261,6 +263,30 @@ TEST_F(CodeTemplatesPage, EditChangesNameAndDescriptionOnlyWhenTheyDiffer)
     });
 }
 
+// A name and description with bytes past 0x7F (a file from another editor) show byte for byte,
+// and an edit that changes nothing writes them back unchanged.
+TEST_F(CodeTemplatesPage, BytesPast7FInNamesGoBackUnchanged)
+{
+    Templates({{"\xe9t\xe9", "caf\xe9 \xff", "x\n"}});
+    adds.push_back([](TfrmAddCodeTemplate &dialog) {
+        EXPECT_EQ(dialog.Name->text(), QString::fromLatin1("\xe9t\xe9"));
+        dialog.OkButton->click();
+        return int(QDialog::Accepted);
+    });
+    Run([&](TfrmEditProperties &d) {
+        EXPECT_EQ(Rows(d), QStringList{QString::fromLatin1("\xe9t\xe9|caf\xe9 \xff")});
+        Select(d, 0);
+        d.actEdit->trigger();
+        EXPECT_FALSE(d.Modified);
+        d.accept();
+    });
+    EXPECT_EQ(add_dialogs, 1);
+    const TMemoCodeTemplates disk = OnDisk();
+    ASSERT_EQ(disk.Count(), 1);
+    EXPECT_EQ(disk.Items[0].Name, "\xe9t\xe9");
+    EXPECT_EQ(disk.Items[0].Description, "caf\xe9 \xff");
+}
+
 TEST_F(CodeTemplatesPage, DeleteAsksAndKeepsTheOthersPendingCode)
 {
     Templates({tpl("a"), tpl("b"), tpl("c")});
@@ -497,6 +523,192 @@ TEST_F(InsertCodeTemplate, EscapeAndReadOnlyInsertNothing)
     EXPECT_EQ(List(editor), nullptr);
     insert_code_template(editor->Editor(), "x");
     EXPECT_EQ(editor->Editor()->text(), "int sum;\nmain() {\n}\n");
+}
+
+// The list is a window of its own at the caret, whole on the screen however close to an edge
+// the caret is, and the code's caret mark is where the caret stays.
+TEST_F(InsertCodeTemplate, ListOpensAtTheCaretInsideTheScreenAndTheCaretGoesToTheMark)
+{
+    Templates({tpl("w", "while (\x01) {\n}\n")});
+    TfrmEdit *editor = OpenC();
+    ASSERT_NE(editor, nullptr);
+    QsciScintilla *memo = editor->Editor();
+    memo->setCursorPosition(1, 3);
+    editor->actShowCodeTemplates->trigger();
+    TCodeTemplateList *list = List(editor);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isWindow()) << "not clipped by the memo";
+    const QRect screen = memo->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(list->frameGeometry()));
+    const long pos = memo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const QPoint caret = memo->viewport()->mapToGlobal(QPoint(
+        int(memo->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, pos)),
+        int(memo->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, pos))));
+    EXPECT_EQ(list->geometry().left(), caret.x());
+    EXPECT_GT(list->geometry().top(), caret.y()) << "below the caret's line";
+    QTest::keyClick(list, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(memo->text(), "int sum;\nmaiwhile () {\n}\nn() {\n}\n");
+    int line = 0, index = 0;
+    memo->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 1);
+    EXPECT_EQ(index, 10) << "between the parentheses";
+}
+
+struct PlaceRow {
+    const char *name;
+    QRect screen;
+    QPoint caret;
+    QRect expected;
+};
+// A list of 200 x 150 for lines 16 high.
+const PlaceRow kPlaces[] = {
+    {"BelowTheLine", {0, 0, 1280, 800}, {100, 100}, {100, 116, 200, 150}},
+    {"AboveWhenNoRoomBelow", {0, 0, 1280, 800}, {100, 700}, {100, 550, 200, 150}},
+    {"LeftWhenPastTheRightEdge", {0, 0, 1280, 800}, {1200, 100}, {1080, 116, 200, 150}},
+    {"SecondScreenCorner", {1280, 0, 1024, 768}, {2290, 760}, {2104, 610, 200, 150}},
+    {"ScreenSmallerThanTheList", {0, 0, 160, 120}, {50, 50}, {0, 0, 160, 120}},
+};
+
+class CodeTemplateListPlace : public ::testing::TestWithParam<PlaceRow> {};
+
+TEST_P(CodeTemplateListPlace, StaysWholeOnTheScreen)
+{
+    const PlaceRow &row = GetParam();
+    EXPECT_EQ(code_template_list_place(row.screen, row.caret, 16, QSize(200, 150)), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CodeTemplateListPlace, ::testing::ValuesIn(kPlaces),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// ---- the grid's popup -----------------------------------------------------------------------------
+
+class TemplatesPopup : public InsertCodeTemplate {
+protected:
+    // A right click on the grid's row, as the mouse gives it.
+    static void RightClick(TfrmEditProperties &d, int row)
+    {
+        QWidget *viewport = d.TemplateGrid->viewport();
+        const QPoint at = d.TemplateGrid->visualItemRect(d.TemplateGrid->item(row, 0)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+    }
+};
+
+TEST_F(TemplatesPopup, HoldsInsertOkConfigureAndCancel)
+{
+    Templates({tpl("fori")});
+    Run([&](TfrmEditProperties &d) {
+        const QList<QAction *> items = d.CTPopupMenu->actions();
+        ASSERT_EQ(items.size(), 6);
+        EXPECT_EQ(items[0]->text(), "&Insert Code");
+        EXPECT_EQ(items[1], d.actUpdate);
+        EXPECT_EQ(d.actUpdate->text(), "&Ok");
+        EXPECT_EQ(d.actUpdate->toolTip(), "Keep configuration changes\nwithout inserting code");
+        EXPECT_TRUE(items[2]->isSeparator());
+        EXPECT_EQ(items[3]->text(), "C&onfigure");
+        ASSERT_NE(items[3]->menu(), nullptr);
+        const QList<QAction *> configure = items[3]->menu()->actions();
+        ASSERT_EQ(configure.size(), 3);
+        EXPECT_EQ(configure[0], d.actAdd);
+        EXPECT_EQ(configure[1]->text(), "&Edit Name, Description");
+        EXPECT_EQ(configure[2], d.actDelete);
+        EXPECT_TRUE(items[4]->isSeparator());
+        EXPECT_EQ(items[5]->text(), "Cancel");
+        RightClick(d, 0);
+        EXPECT_TRUE(d.CTPopupMenu->isVisible());
+        EXPECT_EQ(configure[1]->toolTip(), "Edit fori");
+        EXPECT_EQ(d.actDelete->toolTip(), "Delete fori");
+        EXPECT_FALSE(d.actInsertCode->isEnabled()) << "opened from the Options menu: no editor";
+        items[5]->trigger();
+        d.CTPopupMenu->hide();
+        EXPECT_TRUE(d.isVisible()) << "Cancel closes only the menu";
+        d.reject();
+    });
+}
+
+// Insert Code keeps the changes as OK does and inserts the template as they left it, at the
+// caret of the editor the dialog was opened from, the caret at the mark.
+TEST_F(TemplatesPopup, InsertCodePutsTheEditedTemplateAtTheEditorsCaret)
+{
+    Templates({tpl("fori"), tpl("whilex", "while (x) {\n}\n")});
+    TfrmEdit *editor = OpenC();
+    ASSERT_NE(editor, nullptr);
+    QsciScintilla *memo = editor->Editor();
+    memo->setCursorPosition(2, 0);
+    Run([&](TfrmEditProperties &d) {
+        Select(d, 1);
+        TypeCode(d, QString::fromLatin1("while (x\x01) {\n}\n"));
+        d.TemplateGrid->setFocus();
+        RightClick(d, 1);
+        ASSERT_TRUE(d.CTPopupMenu->isVisible());
+        EXPECT_TRUE(d.actInsertCode->isEnabled());
+        d.actInsertCode->trigger();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    });
+    EXPECT_EQ(memo->text(), "int sum;\nmain() {\nwhile (x) {\n}\n}\n");
+    int line = 0, index = 0;
+    memo->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(index, 8);
+    EXPECT_EQ(TemplatesSource().CodeTemplates.Items[1].Code, "while (x\x01) {\n}\n") << "kept";
+    EXPECT_EQ(OnDisk().Items[1].Code, "while (x\x01) {\n}\n");
+    memo->undo();
+    EXPECT_EQ(memo->text(), "int sum;\nmain() {\n}\n") << "one undo step";
+}
+
+// Ok keeps the changes and inserts nothing; a read-only editor takes no code.
+TEST_F(TemplatesPopup, OkKeepsTheChangesWithoutInserting)
+{
+    Templates({tpl("fori")});
+    TfrmEdit *editor = OpenC();
+    ASSERT_NE(editor, nullptr);
+    Run([&](TfrmEditProperties &d) {
+        Select(d, 0);
+        TypeCode(d, "changed\n");
+        RightClick(d, 0);
+        d.actUpdate->trigger();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(TemplatesSource().CodeTemplates.Items[0].Code, "changed\n");
+    EXPECT_EQ(editor->Editor()->text(), "int sum;\nmain() {\n}\n");
+
+    editor->SetReadOnly(true);
+    Run([&](TfrmEditProperties &d) {
+        RightClick(d, 0);
+        EXPECT_FALSE(d.actInsertCode->isEnabled());
+        d.actInsertCode->trigger();
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+    });
+    EXPECT_EQ(editor->Editor()->text(), "int sum;\nmain() {\n}\n");
+}
+
+// A fresh installation: the shipped list is the user's at the first start, and Insert Code
+// Template offers it in the editors.
+TEST_F(InsertCodeTemplate, AFreshInstallOffersTheShippedTemplates)
+{
+    fs::copy_file(KX_TEST_DATA "/../../TARGET/resources/kxwd.ctx", m_dir / "kxwd.ctx",
+                  fs::copy_options::overwrite_existing);
+    TfrmEdit *editor = OpenC();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Read(TTemplatesSource::DefaultPath()), Read((m_dir / "kxwd.ctx").string()))
+        << "seeded into the user's file";
+    QsciScintilla *memo = editor->Editor();
+    memo->setCursorPosition(2, 0);
+    editor->actShowCodeTemplates->trigger();
+    TCodeTemplateList *list = List(editor);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->topLevelItemCount(), 14);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "for");
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "for loop");
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(memo->text(), "int sum;\nmain() {\nfor (; ; ) {\n   \n}\n}\n");
+    int line = 0, index = 0;
+    memo->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(index, 5);
 }
 
 } // namespace

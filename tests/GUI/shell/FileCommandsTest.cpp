@@ -461,6 +461,32 @@ TEST_F(FileCommands, FindSelectsTheNextMatchAndFindNextRepeats)
     EXPECT_EQ(Selected(editor), "x") << "the last match stays selected";
 }
 
+// Alternate Find Next is on exactly when Find Next is: with an editor in front, and not
+// before one is open or after the last one closed; then it repeats the last search.
+TEST_F(FileCommands, AlternateFindNextIsEnabledAsFindNextIs)
+{
+    const auto both = [&] {
+        Main().UpdateActions();
+        EXPECT_EQ(Enabled(Main().actAltFindNext), Enabled(Main().actFindNext));
+        return Enabled(Main().actAltFindNext);
+    };
+    EXPECT_FALSE(both()) << "no editor open";
+    TfrmEdit *editor = Open("a.c", "x = 1;\nint x2 = x;\n");
+    EXPECT_TRUE(both());
+    m_shell.modal = find_script("x", TfrmFindText::Command::FindNext);
+    Main().actFind->trigger();
+    Main().actAltFindNext->trigger();
+    int line = 0, column = 0;
+    editor->Editor()->getCursorPosition(&line, &column);
+    EXPECT_EQ(line, 1);
+    EXPECT_EQ(column, 5);
+    m_boxes.answers = {kIdNo};
+    Main().actFileClose->trigger();
+    Settle();
+    ASSERT_TRUE(Main().Editors().empty());
+    EXPECT_FALSE(both()) << "the last editor closed";
+}
+
 TEST_F(FileCommands, FindNextWithoutASearchOpensTheDialog)
 {
     TfrmEdit *editor = Open("a.c", "abc\n");
