@@ -743,8 +743,12 @@ bool TfrmMainWindow::SaveAs(TfrmEdit *editor)
     m_last_file_dir = parent_folder(chosen);
     editor->UpdateCaption();
     editor->SelectSyntaxParser();
-    for (TfrmEdit *other : others)
+    // The other editors show the file just written: its new time stamp is theirs too, or the
+    // next look at the files would offer to reload what they already show.
+    for (TfrmEdit *other : others) {
         other->JoinMemoSource(editor);
+        other->SetFileTime(editor->FileTime());
+    }
     return true;
 }
 

@@ -375,7 +375,7 @@ TEST_F(EditorFiles, SaveAsOntoAnOpenFileJoinsTheTwoTexts)
     m_dialogs.choices.push_back({Path("b.c")});
     Main().actFileSaveAs->trigger();
     Settle();
-    EXPECT_TRUE(m_boxes.shown.empty()) << "the other editor had nothing unsaved";
+    EXPECT_TRUE(m_boxes.shown.empty()) << "the other editor had nothing unsaved: " << (m_boxes.shown.empty() ? std::string() : m_boxes.shown[0].text);
     EXPECT_EQ(Read(Path("b.c")), "xint a;\n");
     EXPECT_EQ(Read(Path("a.c")), "int a;\n");
     EXPECT_EQ(first->FileName(), Path("b.c"));
