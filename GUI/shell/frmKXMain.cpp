@@ -593,6 +593,30 @@ void TfrmMainWindow::PlaceNewEditor(TfrmEdit *editor)
     editor->setGeometry(QRect(at, wanted));
 }
 
+void TfrmMainWindow::KeepEditorsClear(const QRect &area)
+{
+    if (area.isEmpty())
+        return;
+    for (TfrmEdit *editor : Editors()) {
+        if (editor->isMinimized())
+            continue;
+        if (editor->isMaximized()) {
+            editor->showNormal();
+            m_editors_maximized = false;
+        }
+        QRect bounds = editor->geometry();
+        if (!area.contains(bounds)) {
+            bounds = bounds.intersected(area);
+            // What is left of it would be too small to read: the whole part instead.
+            if (bounds.width() < area.width() / 2 || bounds.height() < area.height() / 2)
+                bounds = area;
+            editor->setGeometry(bounds);
+        }
+        if (const std::optional<TTextPosition> at = editor->MarkerState().ExecutionPoint())
+            editor->Editor()->ensureLineVisible(at->line);
+    }
+}
+
 TfrmEdit *TfrmMainWindow::OpenFile(const std::string &name)
 {
     const int index = ide_store().MruFindFile(name);

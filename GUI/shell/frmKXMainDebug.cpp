@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "debug/frmKXEvalExpression.h"
 #include "debug/frmKXStdio.h"
 #include "debug/frmKXWatches.h"
 #include "driver/CC_GO.h"
@@ -46,6 +47,27 @@ bool *show_setting(TIdePreferences &prefs, DebugWindow window)
         return &prefs.stack.show;
     case DebugWindow::Trace:
         return &prefs.trace.show;
+    case DebugWindow::MemoryDump:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// The "Last Used" setting of a window that entering debug mode opens.
+bool *last_used_setting(TIdePreferences &prefs, DebugWindow window)
+{
+    switch (window) {
+    case DebugWindow::Disassembly:
+        return &prefs.assembly.last_used;
+    case DebugWindow::Stdio:
+        return &prefs.stdio.last_used;
+    case DebugWindow::Registers:
+        return &prefs.registers.last_used;
+    case DebugWindow::Watches:
+        return &prefs.watch.last_used;
+    case DebugWindow::Stack:
+        return &prefs.stack.last_used;
+    case DebugWindow::Trace:
     case DebugWindow::MemoryDump:
         return nullptr;
     }
@@ -232,13 +254,19 @@ void TfrmMainWindow::SetDebugMode(int mode)
                     keep([&] { windows.Toggle(window); });
             if (have_retries)
                 keep([&] { link.TcSetRetryCount(retries); });
+            // The windows up as debugging ends, however it ends (this is the one way out of
+            // debug mode), are what "Open last used windows" opens next time, also after a
+            // restart (the settings keep them). The choice of "Open selected" is the user's
+            // and stays as it was ticked.
             for (DebugWindow window : kModeWindows) {
-                bool *show = show_setting(prefs, window);
-                if (prefs.open_selected)
-                    *show = visible[static_cast<std::size_t>(window)];
-                SetAutoShow(window, *show);
+                if (prefs.open_last)
+                    *last_used_setting(prefs, window) = visible[static_cast<std::size_t>(window)];
+                SetAutoShow(window, *show_setting(prefs, window));
             }
             keep([&] { m_adapter.SetRunState(0); });
+            // What they evaluated belongs to the session that ended.
+            for (TfrmEvalExpression *evaluate : findChildren<TfrmEvalExpression *>())
+                evaluate->close();
             SetEditorsReadOnly(false);
         }
     } else if (m_run_state == 0) {
@@ -247,6 +275,9 @@ void TfrmMainWindow::SetDebugMode(int mode)
         // session left in it.
         forget_target_watches();
         SetEditorsReadOnly(true);
+        if (prefs.open_last)
+            for (DebugWindow window : kModeWindows)
+                SetAutoShow(window, *last_used_setting(prefs, window));
         if (prefs.open_selected)
             for (DebugWindow window : kDebugWindows)
                 if (const bool *show = show_setting(prefs, window))
