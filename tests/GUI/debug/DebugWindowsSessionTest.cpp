@@ -236,20 +236,26 @@ TEST_P(LastUsedWindows, ComeBackWithTheNextF5)
         break;
     case SessionEnd::LinkLost:
         m_board.reset();
+        // The poll finds the line gone; without polling, the next command does.
+        for (int i = 0; i < 100 && Main().DebugMode() != 0; ++i)
+            QTest::qWait(10);
+        Main().UpdateActions();
+        if (Main().DebugMode() != 0 && Main().actRun->isEnabled())
+            Main().actRun->trigger();
         for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
             QTest::qWait(10);
-        ASSERT_EQ(Main().DebugMode(), 0) << "the poll found the link gone";
+        ASSERT_EQ(Main().DebugMode(), 0) << "the lost link ended debugging";
         StartBoard();
         ASSERT_FALSE(HasFailure());
         break;
     case SessionEnd::IdeClosed: {
         // The IDE closed as the user closes it while debugging; its settings written, and read
         // by the next start with nothing of this one's in memory.
-        set_settings_window_host(&m_settings_host);
         m_main->close();
         FinishIde();
         m_main = nullptr;
         Settle();
+        set_settings_window_host(&m_settings_host);
         SaveEnvironment();
         const TIdePreferences before = IdePreferences();
         for (DebugWindowSettings *w : {static_cast<DebugWindowSettings *>(&IdePreferences().stack),

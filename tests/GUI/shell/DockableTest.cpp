@@ -429,7 +429,7 @@ TEST_P(DefaultLayout, SlotsNeitherOverlapNorCoverTheEditors)
 INSTANTIATE_TEST_SUITE_P(All, DefaultLayout, ::testing::ValuesIn(kAreas),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// A workspace of a 1280 x 800 screen.
+// The main window as large as the screen lets it be (1280 x 800 on a real one).
 class DefaultPlacement : public Dockable {
 protected:
     QRect Area()
@@ -500,19 +500,22 @@ TEST_F(DefaultPlacement, EditorsGoIntoTheirPartWithTheExecutionLineInView)
 
 struct StoredCase {
     const char *name;
-    QRect stored;      // the child placement as stored
-    bool kept;         // else the default slot
+    QRect (*stored)(const QRect &area); // the child placement as stored, for the workspace
+    bool kept;                          // else the default slot
 };
 const StoredCase kStored[] = {
-    {"Inside", QRect(60, 70, 250, 150), true},
-    {"PartlyOutButItsTitleInReach", QRect(1100, 300, 400, 200), true},
-    {"OffTheWorkspace", QRect(5000, 4000, 300, 200), false},
-    {"LeftOfIt", QRect(-2000, 100, 300, 200), false},
-    {"AboveIt", QRect(100, -150, 300, 200), false},
-    {"ZeroWidth", QRect(60, 70, 0, 150), false},
-    {"ZeroHeight", QRect(60, 70, 250, 0), false},
-    {"NegativeSize", QRect(60, 70, -250, -150), false},
-    {"FromALargerScreen", QRect(0, 0, 2560, 1400), false},
+    {"Inside", [](const QRect &) { return QRect(60, 70, 250, 150); }, true},
+    {"PartlyOutButItsTitleInReach",
+     [](const QRect &a) { return QRect(a.right() - 150, 100, 400, 200); }, true},
+    {"OffTheWorkspace", [](const QRect &a) { return QRect(a.right() + 4000, 4000, 300, 200); },
+     false},
+    {"LeftOfIt", [](const QRect &) { return QRect(-2000, 100, 300, 200); }, false},
+    {"AboveIt", [](const QRect &) { return QRect(100, -150, 300, 200); }, false},
+    {"ZeroWidth", [](const QRect &) { return QRect(60, 70, 0, 150); }, false},
+    {"ZeroHeight", [](const QRect &) { return QRect(60, 70, 250, 0); }, false},
+    {"NegativeSize", [](const QRect &) { return QRect(60, 70, -250, -150); }, false},
+    {"FromALargerScreen",
+     [](const QRect &a) { return QRect(0, 0, a.width() * 2, a.height() + 300); }, false},
 };
 
 class StoredPlacement : public DefaultPlacement, public ::testing::WithParamInterface<StoredCase> {};
@@ -522,17 +525,18 @@ TEST_P(StoredPlacement, IsKeptOnlyWhereTheWindowCanBeSeen)
 {
     const StoredCase &c = GetParam();
     const QRect area = Area();
+    const QRect placed = c.stored(area);
     TDockPlacement stored;
     stored.child = true;
-    stored.child_left = c.stored.left();
-    stored.child_top = c.stored.top();
-    stored.child_width = c.stored.width();
-    stored.child_height = c.stored.height();
+    stored.child_left = placed.left();
+    stored.child_top = placed.top();
+    stored.child_width = placed.width();
+    stored.child_height = placed.height();
     WriteDockState("Watch Window", stored);
     auto *window = new TestWindow(&Main(), "frmWatches", true);
     window->ShowWindow();
     EXPECT_EQ(window->SubWindow()->geometry(),
-              c.kept ? c.stored : default_debug_slot("Watch Window", area));
+              c.kept ? placed : default_debug_slot("Watch Window", area));
     window->CloseWindow();
     Settle();
     const TDockPlacement saved = Stored("Watch Window");
