@@ -67,7 +67,8 @@ protected:
     // The IDE on a 1280 x 800 screen with the program open and its editor in front.
     void OpenTheProgram()
     {
-        Main().setGeometry(0, 0, 1280, 800);
+        // As large as the screen lets it be (a real one of 1280 x 800, or the offscreen one).
+        Main().setGeometry(Main().screen()->availableGeometry().intersected(QRect(0, 0, 1280, 800)));
         const std::string path = Path("count.c");
         if (!std::filesystem::exists(path))
             Write("count.c", kCounter);
@@ -92,10 +93,22 @@ protected:
             m_editor->Editor()->setCursorPosition(5, 8);
             Press(Main().actToggleBreakpoint);
             ASSERT_EQ(breakpointList().size(), 1u);
+            EXPECT_EQ(breakpointList().front().line, 6);
         }
         Press(Main().actRun);
         ASSERT_TRUE(UntilStopped());
         Settle();
+    }
+    // "Open all debug windows", F5, F2 and F9: stopped on the printf.
+    void StopWithEveryWindowOpen()
+    {
+        IdePreferences().open_last = false;
+        IdePreferences().open_all = true;
+        OpenTheProgram();
+        ASSERT_FALSE(HasFailure());
+        CompileAndLoad();
+        ASSERT_FALSE(HasFailure());
+        RunToTheBreakpoint();
     }
     bool Shown(DebugWindow window) { return debug_windows().IsShown(window); }
     std::string ShownWindows()
@@ -164,13 +177,7 @@ protected:
 // own place in the workspace, none over another and none over the execution line.
 TEST_F(DebugWindowsSession, TheDefaultLayoutLeavesTheExecutionLineInView)
 {
-    IdePreferences().open_last = false;
-    IdePreferences().open_all = true;
-    OpenTheProgram();
-    ASSERT_FALSE(HasFailure());
-    CompileAndLoad();
-    ASSERT_FALSE(HasFailure());
-    RunToTheBreakpoint();
+    StopWithEveryWindowOpen();
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(ShownWindows(), "Assembly, Stack, Registers, Stdio, Watch");
 
@@ -306,13 +313,7 @@ TEST_F(DebugWindowsSession, AWindowClosedDuringTheSessionStaysShutNextTime)
 // close buttons stay closed through the next output and stop.
 TEST_F(DebugWindowsSession, AWindowClosedByItsButtonStaysClosed)
 {
-    IdePreferences().open_last = false;
-    IdePreferences().open_all = true;
-    OpenTheProgram();
-    ASSERT_FALSE(HasFailure());
-    CompileAndLoad();
-    ASSERT_FALSE(HasFailure());
-    RunToTheBreakpoint();
+    StopWithEveryWindowOpen();
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(Shown(DebugWindow::Stdio));
     ASSERT_TRUE(Shown(DebugWindow::Registers));
@@ -370,15 +371,7 @@ TEST_F(DebugWindowsUnderX, DISABLED_DefaultLayout)
     const QString out = qEnvironmentVariable("KX_SCREENSHOT");
     if (out.isEmpty())
         GTEST_SKIP() << "runs as the child of DebugWindowsScreenshot only";
-    IdePreferences().open_last = false;
-    IdePreferences().open_all = true;
-    OpenTheProgram();
-    ASSERT_FALSE(HasFailure());
-    Main().setGeometry(Main().screen()->availableGeometry());
-    QTest::qWait(200);
-    CompileAndLoad();
-    ASSERT_FALSE(HasFailure());
-    RunToTheBreakpoint();
+    StopWithEveryWindowOpen();
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(ExecutionLine().isValid());
     QTest::qWait(300);
