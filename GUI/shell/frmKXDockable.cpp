@@ -68,8 +68,12 @@ constexpr std::array<Slot, 8> kSlots = {{
 
 QRect scaled(const QRect &area, int left, int top, int right, int bottom)
 {
-    const auto x = [&](int f) { return area.left() + static_cast<int>(int64_t(area.width()) * f / 1000); };
-    const auto y = [&](int f) { return area.top() + static_cast<int>(int64_t(area.height()) * f / 1000); };
+    const auto x = [&](int f) {
+        return area.left() + static_cast<int>(int64_t(area.width()) * f / 1000);
+    };
+    const auto y = [&](int f) {
+        return area.top() + static_cast<int>(int64_t(area.height()) * f / 1000);
+    };
     // Right and bottom exclusive: neighbouring slots share no pixel.
     return QRect(QPoint(x(left), y(top)), QPoint(x(right) - 1, y(bottom) - 1));
 }
@@ -85,7 +89,10 @@ QRect default_debug_slot(const std::string &section, const QRect &area)
     return scaled(area, slot->left, slot->top, slot->right, slot->bottom);
 }
 
-QRect default_editor_area(const QRect &area) { return scaled(area, 0, 0, kEditorRight, kUpperBottom); }
+QRect default_editor_area(const QRect &area)
+{
+    return scaled(area, 0, 0, kEditorRight, kUpperBottom);
+}
 
 bool placement_usable(const QRect &bounds, const QRect &area)
 {
@@ -336,7 +343,7 @@ static QRect workspace_area(TfrmMainWindow *main)
     return QRect(QPoint(0, 0), main->Workspace()->viewport()->size());
 }
 
-// The screen the floating placement is checked against: the one holding most of it.
+// A floating placement is kept when some screen can show it.
 static bool on_some_screen(const QRect &bounds)
 {
     for (QScreen *screen : QGuiApplication::screens())

@@ -68,7 +68,8 @@ protected:
     void OpenTheProgram()
     {
         // As large as the screen lets it be (a real one of 1280 x 800, or the offscreen one).
-        Main().setGeometry(Main().screen()->availableGeometry().intersected(QRect(0, 0, 1280, 800)));
+        Main().setGeometry(
+            Main().screen()->availableGeometry().intersected(QRect(0, 0, 1280, 800)));
         const std::string path = Path("count.c");
         if (!std::filesystem::exists(path))
             Write("count.c", kCounter);
@@ -135,7 +136,8 @@ protected:
         const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub) + 4;
         bar.rect = QRect(0, 0, sub->width(), height);
         const QRect button =
-            sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, sub);
+            sub->style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                         QStyle::SC_TitleBarCloseButton, sub);
         ASSERT_TRUE(button.isValid());
         // The title bar finds the control under the mouse as the mouse moves onto it.
         QMouseEvent move(QEvent::MouseMove, QPointF(button.center()),
@@ -171,7 +173,7 @@ protected:
     TfrmEdit *m_editor = nullptr;
 };
 
-// ---- the default layout --------------------------------------------------------------------------
+// ---- the default layout ------------------------------------------------------------------------
 
 // With "Open all debug windows" F5 opens the five windows; stopped on the printf, each has its
 // own place in the workspace, none over another and none over the execution line.
@@ -198,7 +200,7 @@ TEST_F(DebugWindowsSession, TheDefaultLayoutLeavesTheExecutionLineInView)
     }
 }
 
-// ---- the windows last used -----------------------------------------------------------------------
+// ---- the windows last used ---------------------------------------------------------------------
 
 enum class SessionEnd { EditMode, LinkLost, IdeClosed };
 
@@ -265,9 +267,8 @@ TEST_P(LastUsedWindows, ComeBackWithTheNextF5)
         set_settings_window_host(&m_settings_host);
         SaveEnvironment();
         const TIdePreferences before = IdePreferences();
-        for (DebugWindowSettings *w : {static_cast<DebugWindowSettings *>(&IdePreferences().stack),
-                                       static_cast<DebugWindowSettings *>(&IdePreferences().registers)})
-            w->last_used = false;
+        IdePreferences().stack.last_used = false;
+        IdePreferences().registers.last_used = false;
         LoadEnvironment();
         EXPECT_TRUE(IdePreferences().stack.last_used);
         EXPECT_TRUE(IdePreferences().registers.last_used);
@@ -307,7 +308,7 @@ TEST_F(DebugWindowsSession, AWindowClosedDuringTheSessionStaysShutNextTime)
     EXPECT_EQ(ShownWindows(), "Watch");
 }
 
-// ---- closing a window ---------------------------------------------------------------------------
+// ---- closing a window --------------------------------------------------------------------------
 
 // With every window opened by debugging, the stdio and registers windows closed with their own
 // close buttons stay closed through the next output and stop.
@@ -361,7 +362,7 @@ TEST_F(DebugWindowsSession, LeavingDebugModeClosesTheEvaluateWindows)
     EXPECT_EQ(Main().DebugMode(), 0);
 }
 
-// ---- on a real X server -----------------------------------------------------------------------------
+// ---- on a real X server ------------------------------------------------------------------------
 
 // Runs only as the child of the test below (or by hand on an X server with KX_SCREENSHOT set).
 class DebugWindowsUnderX : public DebugWindowsSession {};

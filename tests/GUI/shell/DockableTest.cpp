@@ -376,7 +376,7 @@ TEST_F(Dockable, DockOverGivesTheScreenRectangle)
     EXPECT_EQ(source->Placement().float_top, source->Host()->geometry().top());
 }
 
-// ---- the default layout -------------------------------------------------------------------------
+// ---- the default layout ------------------------------------------------------------------------
 
 const char *const kLaidOut[] = {"Assembly Window", "Register Window", "Stack Window",
                                 "Dump Window",     "Message Window",  "Stdio Window",
@@ -491,8 +491,9 @@ TEST_F(DefaultPlacement, EditorsGoIntoTheirPartWithTheExecutionLineInView)
     EXPECT_FALSE(big->isMaximized());
     EXPECT_TRUE(editors.contains(big->geometry()));
     EXPECT_EQ(small->geometry(), QRect(10, 10, 200, 150));
-    const int first = static_cast<int>(big->Editor()->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE));
-    const int shown = static_cast<int>(big->Editor()->SendScintilla(QsciScintilla::SCI_LINESONSCREEN));
+    QsciScintilla *view = big->Editor();
+    const auto first = view->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
+    const auto shown = view->SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
     EXPECT_LE(first, 150);
     EXPECT_GT(first + shown, 150) << "the execution line is in view";
     EXPECT_FALSE(stdio->SubWindow()->geometry().intersects(big->geometry()));
