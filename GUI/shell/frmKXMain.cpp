@@ -568,7 +568,7 @@ TfrmEdit *TfrmMainWindow::CreateEditor(const std::string &name, bool exists,
 
 // Without a remembered place: maximized when the editors are, else sized for 80 columns and
 // 25 lines, each new one a step down and right of the one before (back to the corner when the
-// next would leave the workspace).
+// next would leave the workspace, or while debugging the editors' part of it).
 void TfrmMainWindow::PlaceNewEditor(TfrmEdit *editor)
 {
     if (m_editors_maximized) {
@@ -582,7 +582,11 @@ void TfrmMainWindow::PlaceNewEditor(TfrmEdit *editor)
                                                     editor);
     const int title = editor->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, editor);
     QSize wanted = text + QSize(2 * border, title + border);
-    const QSize room = m_workspace->viewport()->size();
+    QSize room = m_workspace->viewport()->size();
+    // While debugging the debug windows have the rest of the workspace: an editor the
+    // debugger opens (a stop in another file) stays in the editors' part.
+    if (!IsEditMode() && room.width() > 0 && room.height() > 0)
+        room = default_editor_area(QRect(QPoint(0, 0), room)).size();
     if (room.width() > 0 && room.height() > 0)
         wanted = wanted.boundedTo(room);
     constexpr int kStep = 24;

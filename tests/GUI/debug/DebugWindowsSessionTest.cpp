@@ -198,6 +198,16 @@ TEST_F(DebugWindowsSession, TheDefaultLayoutLeavesTheExecutionLineInView)
                 debug_windows().Window(kModeWindows[j])->Host()->geometry()))
                 << name << " over " << debug_window_name(kModeWindows[j]);
     }
+
+    // A file opened meanwhile (as a stop in another file opens it) goes beside the first one,
+    // under no debug window either.
+    TfrmEdit *other = Main().OpenFile(Write("other.c", "int other;\n"));
+    ASSERT_NE(other, nullptr);
+    Settle();
+    for (DebugWindow window : kModeWindows)
+        EXPECT_FALSE(debug_windows().Window(window)->Host()->geometry().intersects(
+            other->geometry()))
+            << debug_window_name(window) << " covers the new editor";
 }
 
 // ---- the windows last used ---------------------------------------------------------------------
