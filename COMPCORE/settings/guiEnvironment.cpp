@@ -374,6 +374,10 @@ void window_tail(SettingsIo &io, DebugWindowSettings &w)
     io.boolean("Child", w.child);
 }
 
+// Whether the window was up when debugging last ended: "Open last used windows" opens it again
+// at the next start of debugging, also after a restart.
+void last_used(SettingsIo &io, DebugWindowSettings &w) { io.boolean("Last Used", w.last_used); }
+
 // A stored count outside 1..largest takes its default.
 void limit(int32_t &value, int32_t largest, int32_t def)
 {
@@ -395,6 +399,7 @@ void stdio_window(SettingsIo &io, StdioWindowSettings &w)
     io.integer("Rows", w.rows);
     io.integer("Spaces In Tab", w.spaces_in_tab);
     window_tail(io, w);
+    last_used(io, w);
     io.close();
     // The console sizes its buffer from these; the options dialog allows no more.
     const StdioWindowSettings defaults;
@@ -417,6 +422,7 @@ void assembly_window(SettingsIo &io, AssemblyWindowSettings &w)
     io.boolean("Show File Name in Source", w.show_file_name_in_source);
     io.boolean("Syntax Highlight", w.syntax_highlight);
     window_tail(io, w);
+    last_used(io, w);
     io.close();
 }
 
@@ -425,6 +431,7 @@ void stack_window(SettingsIo &io, StackWindowSettings &w)
     io.open(std::string(kSectionDebugWindows) + "Stack Window");
     window_head(io, w, true);
     window_tail(io, w);
+    last_used(io, w);
     io.close();
 }
 
@@ -460,6 +467,7 @@ void register_window(SettingsIo &io, RegisterWindowSettings &w)
         io.boolean("Show History", w.show_history);
     }
     window_tail(io, w);
+    last_used(io, w);
     io.close();
 }
 
@@ -499,6 +507,7 @@ void watch_window(SettingsIo &io, WatchWindowSettings &w)
         io.boolean("Show", w.show);
     }
     window_tail(io, w);
+    last_used(io, w);
     io.close();
 }
 

@@ -252,6 +252,9 @@ std::string DockStateSection(const std::string &window_name);
 // defaults to normal; 1 gives minimized, any other value but 0 maximized). False, changing
 // nothing, for an empty section.
 bool ReadDockState(const std::string &section, TDockPlacement &placement);
+// Whether a placement was ever written for the section (a window that was never placed has
+// none, and takes the default layout).
+bool DockStateStored(const std::string &section);
 // Writes every value ("Window State" as 0, 1 or 2); a failure is reported once.
 void WriteDockState(const std::string &section, const TDockPlacement &placement);
 // The window's placement from its section; a window stored visible is shown once the main

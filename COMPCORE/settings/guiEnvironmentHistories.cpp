@@ -329,6 +329,18 @@ bool ReadDockState(const std::string &section, TDockPlacement &placement)
     return true;
 }
 
+bool DockStateStored(const std::string &section)
+{
+    if (section.empty())
+        return false;
+    TKXRegistry reg;
+    report_settings_damage(reg);
+    // The section also holds the window's options: only its bounds say it was placed.
+    const bool stored = reg.open_key(dock_key(section), false) && reg.value_exists("Child Width");
+    reg.close_key();
+    return stored;
+}
+
 void WriteDockState(const std::string &section, const TDockPlacement &placement)
 {
     if (section.empty())

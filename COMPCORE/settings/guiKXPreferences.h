@@ -85,6 +85,7 @@ struct DebugWindowSettings {
     TColor background_colour = clWhite;
     bool dockable = false;
     bool child = true;  // opens as a child of the main window
+    bool last_used = false; // up when debugging last ended ("Last Used")
 
     DebugWindowSettings(const char *name, const char *font_name)
         : window_name(name), font(clBlack, -11, font_name, fpDefault, 8, false, false, false, false)

@@ -105,7 +105,5 @@ void TfrmStack::hideEvent(QHideEvent *event)
 TfrmDockable::CloseAction TfrmStack::FormClose()
 {
     StopStackReports();
-    if (MainWindow())
-        MainWindow()->SetAutoShow(DebugWindow::Stack, false);
     return TfrmDockable::FormClose();
 }

@@ -238,6 +238,9 @@ namespace {
 
 // Set by StdioBeginSession; cleared by the next output or by showing the window.
 bool g_new_run = false;
+// The user closed the window after the run began: its first output leaves it closed ("Auto
+// Open" opens it again for the next run).
+bool g_closed_this_run = false;
 // The next log write truncates the file.
 bool g_log_truncate = false;
 // The log could not be written in this run: it is left alone until the next run.
@@ -571,6 +574,12 @@ void TfrmStdio::StdioBeginSession() { ::StdioBeginSession(); }
 
 bool TfrmStdio::StdioInputChar(char &c) { return m_keys.Take(c) != 0; }
 
+TfrmDockable::CloseAction TfrmStdio::FormClose()
+{
+    g_closed_this_run = true;
+    return TfrmDockable::FormClose();
+}
+
 void TfrmStdio::showEvent(QShowEvent *event)
 {
     TfrmDockable::showEvent(event);
@@ -591,7 +600,8 @@ void StdioOutput(const char *text, uint16_t length)
     log_block(text, length);
     const bool new_run = g_new_run;
     const bool auto_open = IdePreferences().stdio.auto_open;
-    TfrmStdio *window = stdio_form(show_stdio_window(auto_open && new_run ? 3 : 0));
+    TfrmStdio *window =
+        stdio_form(show_stdio_window(auto_open && new_run && !g_closed_this_run ? 3 : 0));
     // Opening the window may have shown it (and cleared it): the run's first block clears it
     // all the same.
     if (window && new_run)
@@ -603,6 +613,7 @@ void StdioOutput(const char *text, uint16_t length)
 
 void StdioBeginSession()
 {
+    g_closed_this_run = false;
     if (!IdePreferences().stdio.append)
         g_log_truncate = true;
     g_log_failed = false;

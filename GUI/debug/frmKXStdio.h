@@ -119,6 +119,9 @@ public:
     static TfrmDockable *Make(TfrmMainWindow &main);
     static TGuiInterface *AdapterOf(TfrmDockable &window);
 
+    // Closed by the user: no output of this run opens it again by itself.
+    CloseAction FormClose() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 

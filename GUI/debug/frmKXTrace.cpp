@@ -553,7 +553,5 @@ void TfrmTrace::SendFlagOff()
 TfrmDockable::CloseAction TfrmTrace::FormClose()
 {
     SendFlagOff();
-    if (TfrmMainWindow *main = MainWindow())
-        main->SetAutoShow(DebugWindow::Trace, false);
     return TfrmDockable::FormClose();
 }

@@ -329,8 +329,5 @@ TfrmDockable::CloseAction TfrmWatches::FormClose()
     } catch (const xErr &) {
         // The target may be gone: the window closes all the same.
     }
-    const CloseAction action = TfrmDockable::FormClose();
-    if (MainWindow())
-        MainWindow()->SetAutoShow(DebugWindow::Watches, false);
-    return action;
+    return TfrmDockable::FormClose();
 }

@@ -8,10 +8,16 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRubberBand>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "frmKXMain.h"
 #include "guiHosts.h"
@@ -35,6 +41,68 @@ DockZone dock_zone(int w, int h, int x, int y)
         if (row.test.Contains(x, y))
             return {row.align, row.shown};
     return {};
+}
+
+// ---- the default layout ----------------------------------------------------------------------
+
+namespace {
+
+// Edges of the layout in thousandths of the area: the editors' columns and the upper band.
+constexpr int kEditorRight = 540, kMiddleRight = 760, kUpperBottom = 620;
+
+struct Slot {
+    const char *section;
+    int left, top, right, bottom; // thousandths
+};
+
+constexpr std::array<Slot, 8> kSlots = {{
+    {"Assembly Window", kEditorRight, 0, kMiddleRight, kUpperBottom},
+    {"Register Window", kMiddleRight, 0, 1000, 330},
+    {"Stack Window", kMiddleRight, 330, 1000, kUpperBottom},
+    {"Dump Window", kMiddleRight, kUpperBottom, 1000, 1000},
+    {"Message Window", 0, kUpperBottom, 220, 1000},
+    {"Stdio Window", 220, kUpperBottom, 460, 1000},
+    {"Watch Window", 460, kUpperBottom, 620, 1000},
+    {"Trace Window", 620, kUpperBottom, kMiddleRight, 1000},
+}};
+
+QRect scaled(const QRect &area, int left, int top, int right, int bottom)
+{
+    const auto x = [&](int f) {
+        return area.left() + static_cast<int>(int64_t(area.width()) * f / 1000);
+    };
+    const auto y = [&](int f) {
+        return area.top() + static_cast<int>(int64_t(area.height()) * f / 1000);
+    };
+    // Right and bottom exclusive: neighbouring slots share no pixel.
+    return QRect(QPoint(x(left), y(top)), QPoint(x(right) - 1, y(bottom) - 1));
+}
+
+} // namespace
+
+QRect default_debug_slot(const std::string &section, const QRect &area)
+{
+    const Slot *slot = &kSlots.back();
+    for (const Slot &s : kSlots)
+        if (section == s.section)
+            slot = &s;
+    return scaled(area, slot->left, slot->top, slot->right, slot->bottom);
+}
+
+QRect default_editor_area(const QRect &area)
+{
+    return scaled(area, 0, 0, kEditorRight, kUpperBottom);
+}
+
+bool placement_usable(const QRect &bounds, const QRect &area)
+{
+    if (bounds.width() <= 0 || bounds.height() <= 0 || area.isEmpty())
+        return false;
+    if (bounds.width() > area.width() || bounds.height() > area.height())
+        return false;
+    const QRect seen = bounds.intersected(area);
+    return bounds.top() >= area.top() && seen.width() >= std::min(bounds.width(), 64) &&
+           seen.height() >= std::min(bounds.height(), 24);
 }
 
 // ---- the two hosts ---------------------------------------------------------------------------
@@ -172,6 +240,7 @@ TfrmDockable::TfrmDockable(TfrmMainWindow *main, const QString &name, bool as_ch
     m_placement.visible = false;
     if (main)
         main->AddDockable(this);
+    m_placed = DockStateStored(DockStateSection(name.toStdString()));
     m_constructing = true;
     LoadDockState(this);
     m_constructing = false;
@@ -266,9 +335,40 @@ void TfrmDockable::SavePosition()
     }
 }
 
+// The workspace's visible part, in its own coordinates; empty before it has a size.
+static QRect workspace_area(TfrmMainWindow *main)
+{
+    if (!main || !main->Workspace())
+        return {};
+    return QRect(QPoint(0, 0), main->Workspace()->viewport()->size());
+}
+
+// A floating placement is kept when some screen can show it.
+static bool on_some_screen(const QRect &bounds)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (placement_usable(bounds, screen->availableGeometry()))
+            return true;
+    return false;
+}
+
 void TfrmDockable::RestorePosition()
 {
+    const std::string section = DockStateSection(Name());
     if (QMdiSubWindow *sub = SubWindow()) {
+        const QRect area = workspace_area(m_main);
+        const QRect stored(m_placement.child_left, m_placement.child_top,
+                           m_placement.child_width, m_placement.child_height);
+        if (!area.isEmpty() && (!m_placed || !placement_usable(stored, area))) {
+            const QRect slot = default_debug_slot(section, area);
+            m_placement.child_left = slot.left();
+            m_placement.child_top = slot.top();
+            m_placement.child_width = slot.width();
+            m_placement.child_height = slot.height();
+            m_placement.window_state = 0;
+            m_placed = true;
+            m_main->KeepEditorsClear(default_editor_area(area));
+        }
         sub->showNormal();
         sub->setGeometry(m_placement.child_left, m_placement.child_top,
                          m_placement.child_width, m_placement.child_height);
@@ -278,9 +378,25 @@ void TfrmDockable::RestorePosition()
             sub->showMaximized();
         return;
     }
-    if (IsFloating())
-        m_host->setGeometry(m_placement.float_left, m_placement.float_top,
-                            m_placement.float_width, m_placement.float_height);
+    if (!IsFloating())
+        return;
+    const QRect stored(m_placement.float_left, m_placement.float_top, m_placement.float_width,
+                       m_placement.float_height);
+    const QRect area = workspace_area(m_main);
+    if (!area.isEmpty() && (!m_placed || !on_some_screen(stored))) {
+        // Over the workspace where it is on the screen, beside the editors' part.
+        const QRect global(m_main->Workspace()->viewport()->mapToGlobal(QPoint(0, 0)),
+                           area.size());
+        const QRect slot = default_debug_slot(section, global);
+        m_placement.float_left = slot.left();
+        m_placement.float_top = slot.top();
+        m_placement.float_width = slot.width();
+        m_placement.float_height = slot.height();
+        m_placed = true;
+        m_main->KeepEditorsClear(default_editor_area(area));
+    }
+    m_host->setGeometry(m_placement.float_left, m_placement.float_top, m_placement.float_width,
+                        m_placement.float_height);
 }
 
 // Restoring a window state shows the child again: that show restores nothing more.
@@ -293,8 +409,31 @@ void TfrmDockable::FormShow()
     RestorePosition();
 }
 
+// The debug window a section stands for; none for the messages window.
+static std::optional<DebugWindow> debug_window_of(const std::string &section)
+{
+    static const std::array<std::pair<const char *, DebugWindow>, kDebugWindowCount> kinds = {{
+        {"Assembly Window", DebugWindow::Disassembly},
+        {"Stdio Window", DebugWindow::Stdio},
+        {"Register Window", DebugWindow::Registers},
+        {"Dump Window", DebugWindow::MemoryDump},
+        {"Watch Window", DebugWindow::Watches},
+        {"Stack Window", DebugWindow::Stack},
+        {"Trace Window", DebugWindow::Trace},
+    }};
+    for (const auto &[name, window] : kinds)
+        if (section == name)
+            return window;
+    return std::nullopt;
+}
+
+// A debug window the user hides or closes stays away: its auto-show flag goes with it, so
+// the next output or stop does not bring it back.
 TfrmDockable::CloseAction TfrmDockable::FormClose()
 {
+    if (m_main)
+        if (const std::optional<DebugWindow> window = debug_window_of(DockStateSection(Name())))
+            m_main->SetAutoShow(*window, false);
     m_placement.visible = false;
     SavePosition();
     return m_placement.child ? CloseAction::Free : CloseAction::Hide;

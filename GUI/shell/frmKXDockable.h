@@ -49,6 +49,18 @@ struct DockZone {
 // A point outside the client area (a negative coordinate included) has no zone.
 DockZone dock_zone(int w, int h, int x, int y);
 
+// The default layout of the debug windows over an area (the main window's workspace): the
+// editors keep the left part of the upper band, the disassembly sits beside them, the
+// registers, the stack and the memory dump share the right column, and the messages, stdio,
+// watches and trace windows the lower band under the editors. No two slots overlap and none
+// covers the editors' part. `section` is the window's settings section ("Stdio Window", ...);
+// an unknown one gets the lower band's last slot.
+QRect default_debug_slot(const std::string &section, const QRect &area);
+QRect default_editor_area(const QRect &area);
+// A stored placement is kept when it has a size, is no larger than the area and shows enough
+// of itself in the area to be taken by its title bar; else the window is laid out anew.
+bool placement_usable(const QRect &bounds, const QRect &area);
+
 class TfrmDockable : public QWidget, public TDockableWindowHost {
     Q_OBJECT
 public:
@@ -123,6 +135,8 @@ private:
     QRect m_normal_bounds;
     bool m_restoring = false;
     bool m_constructing = false;
+    // A placement of the window was stored (or the default layout placed it this session).
+    bool m_placed = false;
     // A drag in progress over another window.
     QPointer<TfrmDockable> m_drag_site;
     QRubberBand *m_drag_band = nullptr;

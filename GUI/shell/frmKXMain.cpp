@@ -568,7 +568,7 @@ TfrmEdit *TfrmMainWindow::CreateEditor(const std::string &name, bool exists,
 
 // Without a remembered place: maximized when the editors are, else sized for 80 columns and
 // 25 lines, each new one a step down and right of the one before (back to the corner when the
-// next would leave the workspace).
+// next would leave the workspace, or while debugging the editors' part of it).
 void TfrmMainWindow::PlaceNewEditor(TfrmEdit *editor)
 {
     if (m_editors_maximized) {
@@ -582,7 +582,11 @@ void TfrmMainWindow::PlaceNewEditor(TfrmEdit *editor)
                                                     editor);
     const int title = editor->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, editor);
     QSize wanted = text + QSize(2 * border, title + border);
-    const QSize room = m_workspace->viewport()->size();
+    QSize room = m_workspace->viewport()->size();
+    // While debugging the debug windows have the rest of the workspace: an editor the
+    // debugger opens (a stop in another file) stays in the editors' part.
+    if (!IsEditMode() && room.width() > 0 && room.height() > 0)
+        room = default_editor_area(QRect(QPoint(0, 0), room)).size();
     if (room.width() > 0 && room.height() > 0)
         wanted = wanted.boundedTo(room);
     constexpr int kStep = 24;
@@ -591,6 +595,30 @@ void TfrmMainWindow::PlaceNewEditor(TfrmEdit *editor)
     if (at.x() + wanted.width() > room.width() || at.y() + wanted.height() > room.height())
         at = QPoint(0, 0);
     editor->setGeometry(QRect(at, wanted));
+}
+
+void TfrmMainWindow::KeepEditorsClear(const QRect &area)
+{
+    if (area.isEmpty())
+        return;
+    for (TfrmEdit *editor : Editors()) {
+        if (editor->isMinimized())
+            continue;
+        if (editor->isMaximized()) {
+            editor->showNormal();
+            m_editors_maximized = false;
+        }
+        QRect bounds = editor->geometry();
+        if (!area.contains(bounds)) {
+            bounds = bounds.intersected(area);
+            // What is left of it would be too small to read: the whole part instead.
+            if (bounds.width() < area.width() / 2 || bounds.height() < area.height() / 2)
+                bounds = area;
+            editor->setGeometry(bounds);
+        }
+        if (const std::optional<TTextPosition> at = editor->MarkerState().ExecutionPoint())
+            editor->Editor()->ensureLineVisible(at->line);
+    }
 }
 
 TfrmEdit *TfrmMainWindow::OpenFile(const std::string &name)

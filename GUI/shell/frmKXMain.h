@@ -95,6 +95,10 @@ public:
             m_editors_maximized = editor->isMaximized();
     }
     bool EditorsMaximized() const { return m_editors_maximized; }
+    // A debug window took its place in the default layout: the editors go into their part of
+    // it (`area`, workspace coordinates), a maximized one restored, and each keeps its
+    // execution line in view.
+    void KeepEditorsClear(const QRect &area);
 
     // Editors in the workspace's creation order.
     std::vector<TfrmEdit *> Editors() const;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "debug/frmKXEvalExpression.h"
 #include "debug/frmKXStdio.h"
 #include "debug/frmKXWatches.h"
 #include "driver/CC_GO.h"
@@ -30,26 +31,34 @@ constexpr std::array<DebugWindow, 5> kModeWindows = {
     DebugWindow::Disassembly, DebugWindow::Stack, DebugWindow::Registers, DebugWindow::Stdio,
     DebugWindow::Watches};
 
-// The "Show" setting of a window that has one.
-bool *show_setting(TIdePreferences &prefs, DebugWindow window)
+// The settings of a window kept in the settings object; none for the memory dump windows,
+// whose "Show" is never stored.
+DebugWindowSettings *window_settings(TIdePreferences &prefs, DebugWindow window)
 {
     switch (window) {
     case DebugWindow::Disassembly:
-        return &prefs.assembly.show;
+        return &prefs.assembly;
     case DebugWindow::Stdio:
-        return &prefs.stdio.show;
+        return &prefs.stdio;
     case DebugWindow::Registers:
-        return &prefs.registers.show;
+        return &prefs.registers;
     case DebugWindow::Watches:
-        return &prefs.watch.show;
+        return &prefs.watch;
     case DebugWindow::Stack:
-        return &prefs.stack.show;
+        return &prefs.stack;
     case DebugWindow::Trace:
-        return &prefs.trace.show;
+        return &prefs.trace;
     case DebugWindow::MemoryDump:
         return nullptr;
     }
     return nullptr;
+}
+
+// The "Show" setting of a window that has one.
+bool *show_setting(TIdePreferences &prefs, DebugWindow window)
+{
+    DebugWindowSettings *settings = window_settings(prefs, window);
+    return settings ? &settings->show : nullptr;
 }
 
 // Runs one step of a sequence that must go on: an error of ours is kept (the first one) for
@@ -232,13 +241,23 @@ void TfrmMainWindow::SetDebugMode(int mode)
                     keep([&] { windows.Toggle(window); });
             if (have_retries)
                 keep([&] { link.TcSetRetryCount(retries); });
+            // The windows up as debugging ends, however it ends (this is the one way out of
+            // debug mode), are what "Open last used windows" opens next time, also after a
+            // restart (the settings keep them); with "Open selected" they become the ticked
+            // ones.
             for (DebugWindow window : kModeWindows) {
-                bool *show = show_setting(prefs, window);
+                DebugWindowSettings &settings = *window_settings(prefs, window);
+                const bool was_up = visible[static_cast<std::size_t>(window)];
+                if (prefs.open_last)
+                    settings.last_used = was_up;
                 if (prefs.open_selected)
-                    *show = visible[static_cast<std::size_t>(window)];
-                SetAutoShow(window, *show);
+                    settings.show = was_up;
+                SetAutoShow(window, settings.show);
             }
             keep([&] { m_adapter.SetRunState(0); });
+            // What they evaluated belongs to the session that ended.
+            for (TfrmEvalExpression *evaluate : findChildren<TfrmEvalExpression *>())
+                evaluate->close();
             SetEditorsReadOnly(false);
         }
     } else if (m_run_state == 0) {
@@ -247,6 +266,9 @@ void TfrmMainWindow::SetDebugMode(int mode)
         // session left in it.
         forget_target_watches();
         SetEditorsReadOnly(true);
+        if (prefs.open_last)
+            for (DebugWindow window : kModeWindows)
+                SetAutoShow(window, window_settings(prefs, window)->last_used);
         if (prefs.open_selected)
             for (DebugWindow window : kDebugWindows)
                 if (const bool *show = show_setting(prefs, window))

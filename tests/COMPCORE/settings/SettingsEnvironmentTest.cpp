@@ -75,6 +75,7 @@ const TreeRow kTree[] = {
     {kStdio, "Spaces In Tab", Kind::Int, Dir::Both, F(stdio.spaces_in_tab), 4},
     {kStdio, "Dockable", Kind::Bool, Dir::Both, F(stdio.dockable), 0},
     {kStdio, "Child", Kind::Bool, Dir::Both, F(stdio.child), 0},
+    {kStdio, "Last Used", Kind::Bool, Dir::Both, F(stdio.last_used), 0},
 
     {kAsm, "Window Name", Kind::Text, Dir::Both, F(assembly.window_name), 0},
     {kAsm, "Background Color", Kind::Colour, Dir::Both, F(assembly.background_colour), 0x203040},
@@ -91,6 +92,7 @@ const TreeRow kTree[] = {
     {kAsm, "Syntax Highlight", Kind::Bool, Dir::Both, F(assembly.syntax_highlight), 0},
     {kAsm, "Dockable", Kind::Bool, Dir::Both, F(assembly.dockable), 0},
     {kAsm, "Child", Kind::Bool, Dir::Both, F(assembly.child), 0},
+    {kAsm, "Last Used", Kind::Bool, Dir::Both, F(assembly.last_used), 0},
 
     {kStack, "Window Name", Kind::Text, Dir::Both, F(stack.window_name), 0},
     {kStack, "Background Color", Kind::Colour, Dir::Both, F(stack.background_colour), 0x304050},
@@ -98,6 +100,7 @@ const TreeRow kTree[] = {
     {kStack, "Font", Kind::Font, Dir::Both, F(stack.font), 3},
     {kStack, "Dockable", Kind::Bool, Dir::Both, F(stack.dockable), 0},
     {kStack, "Child", Kind::Bool, Dir::Both, F(stack.child), 0},
+    {kStack, "Last Used", Kind::Bool, Dir::Both, F(stack.last_used), 0},
 
     {kTrace, "Window Name", Kind::Text, Dir::Both, F(trace.window_name), 0},
     {kTrace, "Background Color", Kind::Colour, Dir::Both, F(trace.background_colour), 0x405060},
@@ -124,6 +127,7 @@ const TreeRow kTree[] = {
     {kRegs, "Child Main Width", Kind::Int, Dir::Both, F(registers.child_main_width), 202},
     {kRegs, "Dockable", Kind::Bool, Dir::Both, F(registers.dockable), 0},
     {kRegs, "Child", Kind::Bool, Dir::Both, F(registers.child), 0},
+    {kRegs, "Last Used", Kind::Bool, Dir::Both, F(registers.last_used), 0},
 
     {kDump, "Window Name", Kind::Text, Dir::Both, F(memory_dump.window_name), 0},
     {kDump, "Background Color", Kind::Colour, Dir::Both, F(memory_dump.background_colour), 0x60},
@@ -147,6 +151,7 @@ const TreeRow kTree[] = {
     {kWatch, "Font", Kind::Font, Dir::Both, F(watch.font), 7},
     {kWatch, "Dockable", Kind::Bool, Dir::Both, F(watch.dockable), 0},
     {kWatch, "Child", Kind::Bool, Dir::Both, F(watch.child), 0},
+    {kWatch, "Last Used", Kind::Bool, Dir::Both, F(watch.last_used), 0},
 
     {kMsg, "Dockable", Kind::Bool, Dir::Both, F(messages.dockable), 0},
     {kMsg, "Child", Kind::Bool, Dir::Both, F(messages.child), 0},

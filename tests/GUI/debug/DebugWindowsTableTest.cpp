@@ -10,6 +10,9 @@
 #include "debug/guiDebugWindows.h"
 #include "shell/frmKXDockable.h"
 #include "core/guiExceptions.h"
+#include "settings/guiKXPreferences.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -108,5 +111,67 @@ TEST_P(DebugWindowsTable, RowsWithoutMakerRefuse)
 
 INSTANTIATE_TEST_SUITE_P(ChildOrFloating, DebugWindowsTable, ::testing::Bool(),
                          [](const auto &i) { return i.param ? "Child" : "Floating"; });
+
+// Each of the program's seven windows, as a child of the workspace and floating: hidden or
+// closed by the user (its host's close, as its close button does), its auto-show flag is
+// cleared so that nothing brings it back by itself; its own command still opens it.
+struct ClosedCase {
+    const char *name;
+    DebugWindow window;
+    bool child;
+};
+const ClosedCase kClosed[] = {
+    {"AssemblyChild", DebugWindow::Disassembly, true},
+    {"StdioChild", DebugWindow::Stdio, true},
+    {"RegistersChild", DebugWindow::Registers, true},
+    {"MemoryDumpChild", DebugWindow::MemoryDump, true},
+    {"WatchesChild", DebugWindow::Watches, true},
+    {"StackChild", DebugWindow::Stack, true},
+    {"TraceChild", DebugWindow::Trace, true},
+    {"AssemblyFloating", DebugWindow::Disassembly, false},
+    {"StdioFloating", DebugWindow::Stdio, false},
+    {"RegistersFloating", DebugWindow::Registers, false},
+    {"MemoryDumpFloating", DebugWindow::MemoryDump, false},
+    {"WatchesFloating", DebugWindow::Watches, false},
+    {"StackFloating", DebugWindow::Stack, false},
+    {"TraceFloating", DebugWindow::Trace, false},
+};
+
+class ClosedWindow : public GuiTest, public ::testing::WithParamInterface<ClosedCase> {};
+
+TEST_P(ClosedWindow, ClearsItsAutoShowFlag)
+{
+    const ClosedCase &c = GetParam();
+    TIdePreferences &prefs = IdePreferences();
+    for (DebugWindowSettings *w : std::initializer_list<DebugWindowSettings *>{
+             &prefs.assembly, &prefs.stdio, &prefs.registers, &prefs.memory_dump, &prefs.watch,
+             &prefs.stack, &prefs.trace})
+        w->child = c.child;
+    ProgramDebugWindows table(kProgramDebugWindows, &Main());
+    set_debug_windows(&table);
+    for (DebugWindow window : kDebugWindows)
+        Main().SetAutoShow(window, true);
+    table.Toggle(c.window);
+    TfrmDockable *form = table.Window(c.window);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->IsShown());
+    EXPECT_EQ(form->IsMdiChild(), c.child);
+    ASSERT_TRUE(Main().AutoShow(c.window));
+
+    form->Host()->close();
+    Settle();
+    EXPECT_FALSE(table.IsShown(c.window));
+    EXPECT_FALSE(Main().AutoShow(c.window));
+    for (DebugWindow other : kDebugWindows)
+        if (other != c.window)
+            EXPECT_TRUE(Main().AutoShow(other)) << debug_window_name(other) << " keeps its flag";
+
+    table.Toggle(c.window);
+    EXPECT_TRUE(table.IsShown(c.window)) << "its own command opens it again";
+    set_debug_windows(&m_windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ClosedWindow, ::testing::ValuesIn(kClosed),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 } // namespace

@@ -47,6 +47,8 @@ protected:
         Main().SetRunState(1);
         auto *w = new TfrmMemoryDump(&Main(), 0, 0, 1);
         w->ShowWindow();
+        // As wide as its form: a whole row without a horizontal scroll bar.
+        w->Host()->resize(600, w->Host()->height());
         const int item = QFontMetrics(w->lbxMemoryDump->font()).height();
         for (int i = 0; i < 5 && w->VisibleRows() != rows; ++i) {
             QWidget *host = w->Host();

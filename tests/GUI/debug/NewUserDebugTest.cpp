@@ -68,6 +68,7 @@
 #include "link/guiTrace.h"
 #include "options/guiOptionsHost.h"
 #include "debug/guiDebugger.h"
+#include "settings/guiEnvironment.h"
 #include "settings/guiKXPreferences.h"
 #include "settings/guiProjects.h"
 
@@ -942,6 +943,15 @@ TEST_F(NewUserDumpTraceUnderX, DISABLED_DumpAndTrace)
     const QString out = qEnvironmentVariable("KX_SCREENSHOT");
     if (out.isEmpty())
         GTEST_SKIP() << "runs as the child of NewUserDumpTraceScreenshot only";
+    // The dump window where the user left it last time, at the size it is shown at below:
+    // growing it would read its rows again, and the change it marks would be no change.
+    TDockPlacement dump;
+    dump.child = true;
+    dump.child_left = 20;
+    dump.child_top = 60;
+    dump.child_width = 620;
+    dump.child_height = 300;
+    WriteDockState("Dump Window", dump);
     RunSession();
     ASSERT_FALSE(HasFailure());
     // The two windows one above the other, as a user would place them.

@@ -14,6 +14,7 @@
 #include "debug/guiDebugWindows.h"
 #include "debugger/DB_ML.h"
 #include "core/guiExceptions.h"
+#include "settings/guiEnvironment.h"
 
 namespace {
 
@@ -151,6 +152,12 @@ protected:
             if (TRegisterInterface *view = gMainWindowInterface->GetRegisterInterface(false))
                 formatRegisterLines(*view, gTargetRegisters);
         };
+        // Where the user left it: as wide as its form, whatever room the screen gives the
+        // default layout.
+        TDockPlacement placed;
+        placed.child = true;
+        placed.child_width = placed.child_height = 300;
+        WriteDockState("Register Window", placed);
         Enter(1);
         debug_windows().Toggle(DebugWindow::Registers);
         m_window = qobject_cast<TfrmRegisters *>(

@@ -286,42 +286,44 @@ struct EnterCase {
     std::vector<DebugWindow> show_at_start; // "Show" settings when the main window is made
     std::vector<DebugWindow> show_later;    // ... set afterwards
     std::vector<std::string> toggles;
+    std::vector<DebugWindow> last_used = {}; // up when debugging last ended ("Last Used")
 };
 
 const EnterCase kEnters[] = {
     {"NoneBeatsAll", true, false, true, false, {DebugWindow::Stdio}, {}, {}},
     {"AllOpensTheFive", false, false, true, false, {}, {},
      {"Toggle Assembly", "Toggle Stack", "Toggle Registers", "Toggle Stdio", "Toggle Watch"}},
-    {"LastKeepsTheFlagsOfTheStart", false, true, false, false,
+    {"LastOpensTheWindowsLastUsed", false, true, false, false,
      {DebugWindow::Watches, DebugWindow::Disassembly}, {DebugWindow::Stack},
-     {"Toggle Assembly", "Toggle Watch"}},
+     {"Toggle Stack", "Toggle Registers"}, {DebugWindow::Registers, DebugWindow::Stack}},
+    {"LastWithNothingUsedOpensNothing", false, true, false, false, {DebugWindow::Watches}, {},
+     {}},
     {"SelectedTakesTheShowSettingsNow", false, false, false, true, {DebugWindow::Watches},
      {DebugWindow::Stack}, {"Toggle Stack", "Toggle Watch"}},
     {"TraceAndDumpAreNotOpened", false, false, true, false, {DebugWindow::Trace}, {},
      {"Toggle Assembly", "Toggle Stack", "Toggle Registers", "Toggle Stdio", "Toggle Watch"}},
 };
 
-bool &show_of(DebugWindow window)
+DebugWindowSettings &settings_of(DebugWindow window)
 {
     TIdePreferences &p = IdePreferences();
     switch (window) {
     case DebugWindow::Disassembly:
-        return p.assembly.show;
+        return p.assembly;
     case DebugWindow::Stdio:
-        return p.stdio.show;
+        return p.stdio;
     case DebugWindow::Registers:
-        return p.registers.show;
+        return p.registers;
     case DebugWindow::Watches:
-        return p.watch.show;
+        return p.watch;
     case DebugWindow::Stack:
-        return p.stack.show;
+        return p.stack;
     case DebugWindow::Trace:
-        return p.trace.show;
+        return p.trace;
     case DebugWindow::MemoryDump:
         break;
     }
-    static bool none = false;
-    return none;
+    return p.memory_dump;
 }
 
 class EnterDebug : public Polling, public ::testing::WithParamInterface<EnterCase> {};
@@ -335,10 +337,12 @@ TEST_P(EnterDebug, OpensTheWindowsTheOptionsAsk)
     p.open_all = c.all;
     p.open_selected = c.selected;
     for (DebugWindow w : c.show_at_start)
-        show_of(w) = true;
+        settings_of(w).show = true;
     Main();
     for (DebugWindow w : c.show_later)
-        show_of(w) = true;
+        settings_of(w).show = true;
+    for (DebugWindow w : c.last_used)
+        settings_of(w).last_used = true;
     Main().SetDebugMode(2);
     EXPECT_EQ(m_windows.calls, c.toggles);
     EXPECT_EQ(Main().RunState(), 2);
@@ -437,6 +441,32 @@ TEST_F(Polling, LeavingClosesTheWindowsAndSelectedRemembersThem)
     EXPECT_FALSE(IdePreferences().stack.show);
     EXPECT_TRUE(Main().AutoShow(DebugWindow::Registers));
     EXPECT_FALSE(Main().AutoShow(DebugWindow::Watches));
+}
+
+// With "Last" the windows up when debugging ends are noted as last used, the ticked "Show"
+// settings untouched; what was noted before is replaced, also by nothing.
+TEST_F(Polling, LeavingWithLastNotesTheWindowsUp)
+{
+    ASSERT_TRUE(IdePreferences().open_last);
+    IdePreferences().stack.last_used = true;
+    IdePreferences().stdio.show = true;
+    Run();
+    m_windows.shown.fill(false); // the stack opened by the start, closed again
+    m_windows.shown[RecordingDebugWindows::Index(DebugWindow::Registers)] = true;
+    m_windows.shown[RecordingDebugWindows::Index(DebugWindow::Watches)] = true;
+    m_windows.shown[RecordingDebugWindows::Index(DebugWindow::Trace)] = true;
+    Main().SetDebugMode(0);
+    EXPECT_TRUE(IdePreferences().registers.last_used);
+    EXPECT_TRUE(IdePreferences().watch.last_used);
+    EXPECT_FALSE(IdePreferences().stack.last_used);
+    EXPECT_FALSE(IdePreferences().stdio.last_used);
+    EXPECT_FALSE(IdePreferences().registers.show);
+    EXPECT_TRUE(IdePreferences().stdio.show);
+
+    Run();
+    m_windows.shown.fill(false);
+    Main().SetDebugMode(0);
+    EXPECT_FALSE(IdePreferences().registers.last_used) << "a session with no window up";
 }
 
 // Over a TCP link that fails while it closes, debug mode is still left (the editors' marks

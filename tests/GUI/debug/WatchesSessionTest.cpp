@@ -391,7 +391,9 @@ TEST_P(WatchComesBack, AfterARestart)
     ASSERT_FALSE(HasFailure());
     const std::string stored = Read(Path("prog.DBG"));
     EXPECT_NE(stored.find("Watch0=total:main"), std::string::npos) << stored;
-    // As the watches window's "Show" option says.
+    // As the watches window's "Show" option says ("Open selected": not the windows last used).
+    IdePreferences().open_last = false;
+    IdePreferences().open_selected = true;
     IdePreferences().watch.show = GetParam().shown_by_the_start;
     Main().SetAutoShow(DebugWindow::Watches, GetParam().shown_by_the_start);
 

@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QTest>
 
+#include <iterator>
+#include <string>
+
 #include "shell/frmKXDockable.h"
 
 namespace {
@@ -371,6 +374,194 @@ TEST_F(Dockable, DockOverGivesTheScreenRectangle)
                                    origin.x() + site->width(), origin.y() + site->height()}));
     EXPECT_EQ(source->Placement().float_left, source->Host()->geometry().left());
     EXPECT_EQ(source->Placement().float_top, source->Host()->geometry().top());
+}
+
+// ---- the default layout ------------------------------------------------------------------------
+
+const char *const kLaidOut[] = {"Assembly Window", "Register Window", "Stack Window",
+                                "Dump Window",     "Message Window",  "Stdio Window",
+                                "Watch Window",    "Trace Window"};
+
+struct AreaCase {
+    const char *name;
+    QRect area;
+};
+// A 1280 x 800 screen's workspace under the menus, toolbars and status bar; the same shifted
+// as a floating layout over the workspace on the screen is; a small one.
+const AreaCase kAreas[] = {
+    {"Workspace1280x800", QRect(0, 0, 1280, 640)},
+    {"OnTheScreen", QRect(3, 97, 1274, 650)},
+    {"Small", QRect(0, 0, 640, 400)},
+};
+
+class DefaultLayout : public ::testing::TestWithParam<AreaCase> {};
+
+// Every window has a slot of its own inside the area, none overlaps another and none covers
+// the editors' part, which keeps the upper left.
+TEST_P(DefaultLayout, SlotsNeitherOverlapNorCoverTheEditors)
+{
+    const QRect area = GetParam().area;
+    const QRect editors = default_editor_area(area);
+    EXPECT_EQ(editors.topLeft(), area.topLeft());
+    EXPECT_GE(editors.width(), area.width() / 2);
+    EXPECT_GE(editors.height(), area.height() / 2);
+    for (std::size_t i = 0; i < std::size(kLaidOut); ++i) {
+        const QRect slot = default_debug_slot(kLaidOut[i], area);
+        EXPECT_TRUE(area.contains(slot)) << kLaidOut[i];
+        EXPECT_GE(slot.width(), area.width() / 8) << kLaidOut[i];
+        EXPECT_GE(slot.height(), area.height() / 4) << kLaidOut[i];
+        EXPECT_FALSE(slot.intersects(editors)) << kLaidOut[i];
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(slot.intersects(default_debug_slot(kLaidOut[j], area)))
+                << kLaidOut[i] << " and " << kLaidOut[j];
+    }
+    // The disassembly beside the editors, the registers and the stack on the right, the stdio
+    // and the watches below.
+    const QRect assembly = default_debug_slot("Assembly Window", area);
+    EXPECT_EQ(assembly.top(), area.top());
+    EXPECT_EQ(assembly.left(), editors.right() + 1);
+    EXPECT_EQ(default_debug_slot("Register Window", area).right(), area.right());
+    EXPECT_EQ(default_debug_slot("Stack Window", area).right(), area.right());
+    EXPECT_GT(default_debug_slot("Stdio Window", area).top(), editors.bottom());
+    EXPECT_GT(default_debug_slot("Watch Window", area).top(), editors.bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DefaultLayout, ::testing::ValuesIn(kAreas),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// The main window as large as the screen lets it be (1280 x 800 on a real one).
+class DefaultPlacement : public Dockable {
+protected:
+    QRect Area()
+    {
+        Main().resize(1280, 800);
+        Settle();
+        return QRect(QPoint(0, 0), Main().Workspace()->viewport()->size());
+    }
+};
+
+// A window never placed opens in its slot; once moved, its stored placement wins.
+TEST_F(DefaultPlacement, ANewWindowTakesItsSlotAndAMovedOneKeepsItsPlace)
+{
+    const QRect area = Area();
+    auto *registers = new TestWindow(&Main(), "frmRegisters", true);
+    registers->ShowWindow();
+    EXPECT_EQ(registers->SubWindow()->geometry(), default_debug_slot("Register Window", area));
+    registers->SubWindow()->setGeometry(50, 60, 300, 200);
+    registers->CloseWindow();
+    Settle();
+
+    QPointer<TestWindow> again = new TestWindow(&Main(), "frmRegisters", true);
+    again->ShowWindow();
+    EXPECT_EQ(again->SubWindow()->geometry(), QRect(50, 60, 300, 200));
+
+    // The same window closed and shown again within the session keeps its place too.
+    auto *stack = new TestWindow(&Main(), "frmStack", false);
+    stack->ShowWindow();
+    const QRect workspace(Main().Workspace()->viewport()->mapToGlobal(QPoint(0, 0)), area.size());
+    EXPECT_EQ(stack->Host()->geometry(), default_debug_slot("Stack Window", workspace));
+    stack->Host()->setGeometry(30, 40, 200, 300);
+    stack->CloseWindow();
+    stack->ShowWindow();
+    EXPECT_EQ(stack->Host()->geometry(), QRect(30, 40, 200, 300));
+}
+
+// An editor over the whole workspace (maximized, or larger than its part) moves into the
+// editors' part when a debug window takes its slot, its execution line still in view; one
+// inside its part stays where it is.
+TEST_F(DefaultPlacement, EditorsGoIntoTheirPartWithTheExecutionLineInView)
+{
+    const QRect area = Area();
+    const QRect editors = default_editor_area(area);
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "int v" + std::to_string(i) + ";\n";
+    TfrmEdit *big = Main().OpenFile(Write("big.c", text));
+    ASSERT_NE(big, nullptr);
+    big->showMaximized();
+    big->MarkerState().SetMark(TMemoSourceTag::Mark::ExecutionPoint, {150, 0});
+    TfrmEdit *small = Main().OpenFile(Write("small.c", "int x;\n"));
+    ASSERT_NE(small, nullptr);
+    small->showNormal();
+    small->setGeometry(10, 10, 200, 150);
+
+    auto *stdio = new TestWindow(&Main(), "frmStdio", true);
+    stdio->ShowWindow();
+    Settle();
+    EXPECT_FALSE(big->isMaximized());
+    EXPECT_TRUE(editors.contains(big->geometry()));
+    EXPECT_EQ(small->geometry(), QRect(10, 10, 200, 150));
+    QsciScintilla *view = big->Editor();
+    const auto first = view->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
+    const auto shown = view->SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
+    EXPECT_LE(first, 150);
+    EXPECT_GT(first + shown, 150) << "the execution line is in view";
+    EXPECT_FALSE(stdio->SubWindow()->geometry().intersects(big->geometry()));
+}
+
+struct StoredCase {
+    const char *name;
+    QRect (*stored)(const QRect &area); // the child placement as stored, for the workspace
+    bool kept;                          // else the default slot
+};
+const StoredCase kStored[] = {
+    {"Inside", [](const QRect &) { return QRect(60, 70, 250, 150); }, true},
+    {"PartlyOutButItsTitleInReach",
+     [](const QRect &a) { return QRect(a.right() - 150, 100, 400, 200); }, true},
+    {"OffTheWorkspace", [](const QRect &a) { return QRect(a.right() + 4000, 4000, 300, 200); },
+     false},
+    {"LeftOfIt", [](const QRect &) { return QRect(-2000, 100, 300, 200); }, false},
+    {"AboveIt", [](const QRect &) { return QRect(100, -150, 300, 200); }, false},
+    {"ZeroWidth", [](const QRect &) { return QRect(60, 70, 0, 150); }, false},
+    {"ZeroHeight", [](const QRect &) { return QRect(60, 70, 250, 0); }, false},
+    {"NegativeSize", [](const QRect &) { return QRect(60, 70, -250, -150); }, false},
+    {"FromALargerScreen",
+     [](const QRect &a) { return QRect(0, 0, a.width() * 2, a.height() + 300); }, false},
+};
+
+class StoredPlacement : public DefaultPlacement, public ::testing::WithParamInterface<StoredCase> {};
+
+// A stored placement the workspace cannot show gives way to the default layout.
+TEST_P(StoredPlacement, IsKeptOnlyWhereTheWindowCanBeSeen)
+{
+    const StoredCase &c = GetParam();
+    const QRect area = Area();
+    const QRect placed = c.stored(area);
+    TDockPlacement stored;
+    stored.child = true;
+    stored.child_left = placed.left();
+    stored.child_top = placed.top();
+    stored.child_width = placed.width();
+    stored.child_height = placed.height();
+    WriteDockState("Watch Window", stored);
+    auto *window = new TestWindow(&Main(), "frmWatches", true);
+    window->ShowWindow();
+    EXPECT_EQ(window->SubWindow()->geometry(),
+              c.kept ? placed : default_debug_slot("Watch Window", area));
+    window->CloseWindow();
+    Settle();
+    const TDockPlacement saved = Stored("Watch Window");
+    EXPECT_GT(saved.child_width, 0) << "what is stored again can be shown";
+    EXPECT_GT(saved.child_height, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, StoredPlacement, ::testing::ValuesIn(kStored),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A floating window stored off every screen comes back over the workspace.
+TEST_F(DefaultPlacement, AFloatingWindowOffEveryScreenComesBackOverTheWorkspace)
+{
+    const QRect area = Area();
+    TDockPlacement stored;
+    stored.float_left = 9000;
+    stored.float_top = 9000;
+    stored.float_width = 300;
+    stored.float_height = 200;
+    WriteDockState("Trace Window", stored);
+    auto *window = new TestWindow(&Main(), "frmTrace", false);
+    window->ShowWindow();
+    const QRect workspace(Main().Workspace()->viewport()->mapToGlobal(QPoint(0, 0)), area.size());
+    EXPECT_EQ(window->Host()->geometry(), default_debug_slot("Trace Window", workspace));
 }
 
 } // namespace

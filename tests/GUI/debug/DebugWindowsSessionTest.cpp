@@ -1,0 +1,404 @@
+// The debug windows through a new user's session on the board stand-in, by keys and mouse:
+// on a 1280 x 800 screen the windows that entering debug mode opens take the default layout,
+// none over another and none over the editor's execution line; with "Open last used windows"
+// the windows up when debugging ended come back with the next F5, however it ended (F4, the
+// link lost, the IDE closed and started again); a window closed with its own close button
+// stays closed at the next output and stop; leaving debug mode closes the Evaluate Expression
+// windows. The layout is also looked at on a real X server.
+#include "BoardSession.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+#include <Qsci/qsciscintilla.h>
+
+#include <array>
+#include <string>
+
+#include "SettingsDoubles.h"
+#include "debug/frmKXEvalExpression.h"
+#include "debug/frmKXRegisters.h"
+#include "debug/frmKXStdio.h"
+#include "editor/frmKXEditor.h"
+#include "link/DB_BP.h"
+#include "settings/guiEnvironment.h"
+#include "shell/frmKXDockable.h"
+#include "shell/kxwStartup.h"
+
+namespace {
+
+constexpr uint32_t kComPort = 14;
+
+// A loop that prints a line each round; the breakpoint goes on the printf.
+constexpr const char *kCounter = "int n;\n"                        // 1
+                                 "\n"                              // 2
+                                 "main()\n"                        // 3
+                                 "{\n"                             // 4
+                                 "    for (n = 0; ; n++) {\n"      // 5
+                                 "        printf(\"round %d\\n\", n);\n" // 6: the breakpoint
+                                 "    }\n"                         // 7
+                                 "}\n";                            // 8
+
+// The windows entering debug mode opens.
+constexpr std::array<DebugWindow, 5> kModeWindows = {DebugWindow::Disassembly, DebugWindow::Stack,
+                                                     DebugWindow::Registers, DebugWindow::Stdio,
+                                                     DebugWindow::Watches};
+
+class DebugWindowsSession : public BoardSession {
+protected:
+    DebugWindowsSession() : BoardSession(kComPort) {}
+    void SetUp() override
+    {
+        BoardSession::SetUp();
+        set_debug_windows(nullptr);
+        install_stdio_unit();
+    }
+    void TearDown() override
+    {
+        BoardSession::TearDown();
+        remove_stdio_unit();
+    }
+
+    // The IDE on a 1280 x 800 screen with the program open and its editor in front.
+    void OpenTheProgram()
+    {
+        // As large as the screen lets it be (a real one of 1280 x 800, or the offscreen one).
+        Main().setGeometry(
+            Main().screen()->availableGeometry().intersected(QRect(0, 0, 1280, 800)));
+        const std::string path = Path("count.c");
+        if (!std::filesystem::exists(path))
+            Write("count.c", kCounter);
+        m_editor = Main().OpenFile(path);
+        ASSERT_NE(m_editor, nullptr);
+        Main().Workspace()->setActiveSubWindow(m_editor);
+    }
+    // F5: compiled, loaded, stopped at main's first statement.
+    void CompileAndLoad()
+    {
+        m_boxes.shown.clear();
+        Press(Main().actCompile);
+        for (const auto &box : m_boxes.shown)
+            ADD_FAILURE() << box.caption << ": " << box.text;
+        ASSERT_TRUE(UntilStopped()) << "loaded and stopped at main's first statement";
+    }
+    // F2 on the printf (once), F9 to it.
+    void RunToTheBreakpoint()
+    {
+        if (breakpointList().empty()) {
+            Main().Workspace()->setActiveSubWindow(m_editor);
+            m_editor->Editor()->setCursorPosition(5, 8);
+            Press(Main().actToggleBreakpoint);
+            ASSERT_EQ(breakpointList().size(), 1u);
+            EXPECT_EQ(breakpointList().front().line, 6);
+        }
+        Press(Main().actRun);
+        ASSERT_TRUE(UntilStopped());
+        Settle();
+    }
+    // "Open all debug windows", F5, F2 and F9: stopped on the printf.
+    void StopWithEveryWindowOpen()
+    {
+        IdePreferences().open_last = false;
+        IdePreferences().open_all = true;
+        OpenTheProgram();
+        ASSERT_FALSE(HasFailure());
+        CompileAndLoad();
+        ASSERT_FALSE(HasFailure());
+        RunToTheBreakpoint();
+    }
+    bool Shown(DebugWindow window) { return debug_windows().IsShown(window); }
+    std::string ShownWindows()
+    {
+        std::string names;
+        for (DebugWindow window : kModeWindows)
+            if (Shown(window))
+                names += std::string(names.empty() ? "" : ", ") + debug_window_name(window);
+        return names;
+    }
+
+    // The mouse on the close button of a window's title bar, as the user closes it.
+    void ClickClose(DebugWindow window)
+    {
+        TfrmDockable *form = debug_windows().Window(window);
+        ASSERT_NE(form, nullptr);
+        QMdiSubWindow *sub = form->SubWindow();
+        ASSERT_NE(sub, nullptr) << "a child of the workspace";
+        QStyleOptionTitleBar bar;
+        bar.initFrom(sub);
+        bar.subControls = QStyle::SC_All;
+        bar.titleBarFlags = sub->windowFlags();
+        bar.titleBarState = sub->windowState();
+        const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub) + 4;
+        bar.rect = QRect(0, 0, sub->width(), height);
+        const QRect button =
+            sub->style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                         QStyle::SC_TitleBarCloseButton, sub);
+        ASSERT_TRUE(button.isValid());
+        // The title bar finds the control under the mouse as the mouse moves onto it.
+        QMouseEvent move(QEvent::MouseMove, QPointF(button.center()),
+                         QPointF(sub->mapToGlobal(button.center())), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(sub, &move);
+        QTest::mousePress(sub, Qt::LeftButton, {}, button.center());
+        QTest::mouseRelease(sub, Qt::LeftButton, {}, button.center());
+        Settle();
+        ASSERT_FALSE(Shown(window)) << debug_window_name(window) << " closed by its button";
+    }
+
+    // The execution line of the editor as the workspace shows it: the row of the editor's
+    // text area it is drawn in.
+    QRect ExecutionLine()
+    {
+        const std::optional<TTextPosition> at = m_editor->MarkerState().ExecutionPoint();
+        if (!at)
+            return {};
+        QsciScintilla *text = m_editor->Editor();
+        const long position = text->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, at->line);
+        const int y = static_cast<int>(
+            text->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, position));
+        const int height =
+            static_cast<int>(text->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, at->line));
+        const QRect row(0, y, text->viewport()->width(), height);
+        if (!text->viewport()->rect().contains(row))
+            return {}; // scrolled out of the editor's view
+        return QRect(text->viewport()->mapTo(Main().Workspace()->viewport(), row.topLeft()),
+                     row.size());
+    }
+
+    TfrmEdit *m_editor = nullptr;
+};
+
+// ---- the default layout ------------------------------------------------------------------------
+
+// With "Open all debug windows" F5 opens the five windows; stopped on the printf, each has its
+// own place in the workspace, none over another and none over the execution line.
+TEST_F(DebugWindowsSession, TheDefaultLayoutLeavesTheExecutionLineInView)
+{
+    StopWithEveryWindowOpen();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(ShownWindows(), "Assembly, Stack, Registers, Stdio, Watch");
+
+    const QRect workspace(QPoint(0, 0), Main().Workspace()->viewport()->size());
+    const QRect line = ExecutionLine();
+    ASSERT_TRUE(line.isValid()) << "the execution line is in the editor's view";
+    EXPECT_TRUE(workspace.contains(line));
+    for (std::size_t i = 0; i < kModeWindows.size(); ++i) {
+        const char *name = debug_window_name(kModeWindows[i]);
+        const QRect bounds = debug_windows().Window(kModeWindows[i])->Host()->geometry();
+        EXPECT_TRUE(workspace.contains(bounds)) << name;
+        EXPECT_FALSE(bounds.intersects(line)) << name << " covers the execution line";
+        EXPECT_FALSE(bounds.intersects(m_editor->geometry())) << name << " covers the editor";
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(bounds.intersects(
+                debug_windows().Window(kModeWindows[j])->Host()->geometry()))
+                << name << " over " << debug_window_name(kModeWindows[j]);
+    }
+
+    // A file opened meanwhile (as a stop in another file opens it) goes beside the first one,
+    // under no debug window either.
+    TfrmEdit *other = Main().OpenFile(Write("other.c", "int other;\n"));
+    ASSERT_NE(other, nullptr);
+    Settle();
+    for (DebugWindow window : kModeWindows)
+        EXPECT_FALSE(debug_windows().Window(window)->Host()->geometry().intersects(
+            other->geometry()))
+            << debug_window_name(window) << " covers the new editor";
+}
+
+// ---- the windows last used ---------------------------------------------------------------------
+
+enum class SessionEnd { EditMode, LinkLost, IdeClosed };
+
+struct LastUsedCase {
+    const char *name;
+    SessionEnd end;
+};
+const LastUsedCase kLastUsed[] = {
+    {"F4", SessionEnd::EditMode},
+    {"TheLinkLost", SessionEnd::LinkLost},
+    {"TheIdeClosedAndStartedAgain", SessionEnd::IdeClosed},
+};
+
+class LastUsedWindows : public DebugWindowsSession,
+                        public ::testing::WithParamInterface<LastUsedCase> {
+protected:
+    void TearDown() override
+    {
+        set_settings_window_host(nullptr);
+        DebugWindowsSession::TearDown();
+    }
+    RecordingSettingsHost m_settings_host;
+};
+
+// "Open last used windows" (the default): F11 and the Stack command open two windows in the
+// first session; however it ends, the next F5 opens exactly those two.
+TEST_P(LastUsedWindows, ComeBackWithTheNextF5)
+{
+    ASSERT_TRUE(IdePreferences().open_last);
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(ShownWindows(), "") << "nothing used before";
+    Press(Main().actToggleReg);
+    Press(Main().actToggleStack);
+    ASSERT_EQ(ShownWindows(), "Stack, Registers");
+
+    switch (GetParam().end) {
+    case SessionEnd::EditMode:
+        Press(Main().actEditMode);
+        break;
+    case SessionEnd::LinkLost:
+        m_board.reset();
+        // The poll finds the line gone; without polling, the next command does.
+        for (int i = 0; i < 100 && Main().DebugMode() != 0; ++i)
+            QTest::qWait(10);
+        Main().UpdateActions();
+        if (Main().DebugMode() != 0 && Main().actRun->isEnabled())
+            Main().actRun->trigger();
+        for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
+            QTest::qWait(10);
+        ASSERT_EQ(Main().DebugMode(), 0) << "the lost link ended debugging";
+        StartBoard();
+        ASSERT_FALSE(HasFailure());
+        break;
+    case SessionEnd::IdeClosed: {
+        // The IDE closed as the user closes it while debugging; its settings written, and read
+        // by the next start with nothing of this one's in memory.
+        m_main->close();
+        FinishIde();
+        m_main = nullptr;
+        Settle();
+        set_settings_window_host(&m_settings_host);
+        SaveEnvironment();
+        const TIdePreferences before = IdePreferences();
+        IdePreferences().stack.last_used = false;
+        IdePreferences().registers.last_used = false;
+        LoadEnvironment();
+        EXPECT_TRUE(IdePreferences().stack.last_used);
+        EXPECT_TRUE(IdePreferences().registers.last_used);
+        EXPECT_FALSE(IdePreferences().stdio.last_used);
+        EXPECT_EQ(IdePreferences().cold_loader_file, before.cold_loader_file);
+        forgetBreakpoints();
+        OpenTheProgram();
+        ASSERT_FALSE(HasFailure());
+        break;
+    }
+    }
+    Settle();
+    EXPECT_EQ(ShownWindows(), "") << "leaving debug mode closes them";
+
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(ShownWindows(), "Stack, Registers");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, LastUsedWindows, ::testing::ValuesIn(kLastUsed),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A window closed during the session is not among the last used: the next F5 leaves it shut.
+TEST_F(DebugWindowsSession, AWindowClosedDuringTheSessionStaysShutNextTime)
+{
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    Press(Main().actToggleReg);
+    Press(Main().actToggleWatch);
+    ClickClose(DebugWindow::Registers);
+    ASSERT_FALSE(HasFailure());
+    Press(Main().actEditMode);
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(ShownWindows(), "Watch");
+}
+
+// ---- closing a window --------------------------------------------------------------------------
+
+// With every window opened by debugging, the stdio and registers windows closed with their own
+// close buttons stay closed through the next output and stop.
+TEST_F(DebugWindowsSession, AWindowClosedByItsButtonStaysClosed)
+{
+    StopWithEveryWindowOpen();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(Shown(DebugWindow::Stdio));
+    ASSERT_TRUE(Shown(DebugWindow::Registers));
+
+    ClickClose(DebugWindow::Stdio);
+    ClickClose(DebugWindow::Registers);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(Main().AutoShow(DebugWindow::Stdio));
+    EXPECT_FALSE(Main().AutoShow(DebugWindow::Registers));
+
+    // Round the loop twice: two lines of output, two stops.
+    RunToTheBreakpoint();
+    RunToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(Shown(DebugWindow::Stdio)) << "the output did not bring it back";
+    EXPECT_FALSE(Shown(DebugWindow::Registers)) << "the stop did not bring it back";
+    EXPECT_TRUE(Shown(DebugWindow::Stack)) << "the others stay";
+    // Its own command still opens it.
+    Press(Main().actToggleReg);
+    EXPECT_TRUE(Shown(DebugWindow::Registers));
+}
+
+// ---- Evaluate Expression -----------------------------------------------------------------------
+
+// Two Evaluate Expression windows open at the stop; F4 closes both.
+TEST_F(DebugWindowsSession, LeavingDebugModeClosesTheEvaluateWindows)
+{
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    RunToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    Press(Main().actEvaluateExpression);
+    Press(Main().actEvaluateExpression);
+    Settle();
+    int open = 0;
+    for (TfrmEvalExpression *evaluate : Main().findChildren<TfrmEvalExpression *>())
+        open += evaluate->isVisible() ? 1 : 0;
+    ASSERT_EQ(open, 2);
+
+    Press(Main().actEditMode);
+    Settle();
+    EXPECT_TRUE(Main().findChildren<TfrmEvalExpression *>().isEmpty());
+    EXPECT_EQ(Main().DebugMode(), 0);
+}
+
+// ---- on a real X server ------------------------------------------------------------------------
+
+// Runs only as the child of the test below (or by hand on an X server with KX_SCREENSHOT set).
+class DebugWindowsUnderX : public DebugWindowsSession {};
+
+TEST_F(DebugWindowsUnderX, DISABLED_DefaultLayout)
+{
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of DebugWindowsScreenshot only";
+    StopWithEveryWindowOpen();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(ExecutionLine().isValid());
+    QTest::qWait(300);
+    const QPixmap shot = Main().screen()->grabWindow(0);
+    ASSERT_TRUE(shot.save(out, "PNG"));
+}
+
+TEST(DebugWindowsScreenshot, DefaultLayoutUnderX)
+{
+    const XScreenshot shot =
+        screenshot_under_x("DebugWindowsUnderX.DISABLED_DefaultLayout", "debug_layout.png");
+    if (shot.skipped)
+        GTEST_SKIP() << "Xvfb is not installed (./kx installs it): no screenshot taken";
+    ASSERT_TRUE(shot.failure.empty()) << shot.failure;
+    // The execution point's lime behind the line stopped at: nothing covers it.
+    EXPECT_GT(count_pixels(shot.image, qRgb(0, 255, 0)), 40);
+}
+
+} // namespace
