@@ -162,9 +162,10 @@ TEST_P(ClosedWindow, ClearsItsAutoShowFlag)
     Settle();
     EXPECT_FALSE(table.IsShown(c.window));
     EXPECT_FALSE(Main().AutoShow(c.window));
-    for (DebugWindow other : kDebugWindows)
+    for (DebugWindow other : kDebugWindows) {
         if (other != c.window)
             EXPECT_TRUE(Main().AutoShow(other)) << debug_window_name(other) << " keeps its flag";
+    }
 
     table.Toggle(c.window);
     EXPECT_TRUE(table.IsShown(c.window)) << "its own command opens it again";
