@@ -26,6 +26,7 @@
 #include "controls/ColorCombo.h"
 #include "controls/QBSpinEdit.h"
 #include "editor/KorvexLexer.h"
+#include "editor/MemoBehaviour.h"
 #include "editor/MemoOptions.h"
 #include "editor/frmKXEditor.h"
 #include "options/frmKXEditProperties.h"
@@ -401,8 +402,8 @@ TEST_F(EditProperties, LiveChangesReachEditorsSamplesAndWorkspaceAndCancelPutsTh
         EXPECT_EQ(StyleBack(memo, kStyleIdentifier), 0x00FFFF);
         EXPECT_EQ(GlobalMemoOptions().FontColor, 0x0000FFu);
         EXPECT_EQ(memo->marginWidth(1), 40);
-        EXPECT_EQ(memo->edgeMode(), QsciScintilla::EdgeLine);
-        EXPECT_EQ(memo->whitespaceVisibility(), QsciScintilla::WsVisible);
+        EXPECT_GE(memo->findChild<TMemoBehaviour *>()->MarginLineX(), 0);
+        EXPECT_TRUE(GlobalMemoOptions().Options[moDrawSpecialSymbols]);
         EXPECT_EQ(Main().Workspace()->background().color(), QColor(0x80, 0x80, 0x80));
         EXPECT_EQ(memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE,
                                       QsciScintillaBase::STYLE_LINENUMBER),
@@ -413,8 +414,8 @@ TEST_F(EditProperties, LiveChangesReachEditorsSamplesAndWorkspaceAndCancelPutsTh
     EXPECT_EQ(StyleSize(memo, kStyleIdentifier), 10);
     EXPECT_EQ(StyleBack(memo, kStyleIdentifier), paper);
     EXPECT_EQ(memo->marginWidth(1), gutter);
-    EXPECT_EQ(memo->edgeMode(), QsciScintilla::EdgeNone);
-    EXPECT_EQ(memo->whitespaceVisibility(), QsciScintilla::WsInvisible);
+    EXPECT_EQ(memo->findChild<TMemoBehaviour *>()->MarginLineX(), -1);
+    EXPECT_FALSE(GlobalMemoOptions().Options[moDrawSpecialSymbols]);
     EXPECT_EQ(Main().Workspace()->background(), workspace);
     EXPECT_EQ(memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE,
                                   QsciScintillaBase::STYLE_LINENUMBER),
@@ -864,6 +865,9 @@ TEST_F(EditProperties, StoredValuesOfTheWrongTypeOrRangeGiveDefaults)
     EXPECT_EQ(env.FontName, defaults.FontName);
     EXPECT_EQ(env.GutterWidth, defaults.GutterWidth);
     EXPECT_EQ(env.KeyMapping, defaults.KeyMapping);
+    ASSERT_EQ(m_boxes.shown.size(), 1u) << "the unknown key mapping, once";
+    EXPECT_NE(m_boxes.shown[0].text.find("\"Emacs\""), std::string::npos) << m_boxes.shown[0].text;
+    EXPECT_NE(m_boxes.shown[0].text.find("\"Default\""), std::string::npos);
     EXPECT_EQ(env.MarginPos, defaults.MarginPos);
     EXPECT_EQ(GlobalMemoSourceOptions().TabStops(), "3");
     EXPECT_EQ(GlobalMemoSourceOptions().BlockIndent, 7) << "a good value among bad ones is kept";
