@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "MemoKeyMap.h"
 #include "MemoOptions.h"
@@ -533,13 +534,17 @@ int TMemoBehaviour::MarginLineX() const
     const TMemoEnvOptions &env = GlobalMemoOptions();
     if (!env.Options[moDrawMargin])
         return -1;
-    int margins = static_cast<int>(send(m_memo, Sci::SCI_GETMARGINLEFT));
-    for (int margin = 0; margin < 5; ++margin)
-        margins += m_memo->marginWidth(margin);
-    const long char_width = send(m_memo, Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT,
-                                 reinterpret_cast<long>("M"));
-    return margins + static_cast<int>(env.MarginPos * char_width) -
-           static_cast<int>(send(m_memo, Sci::SCI_GETXOFFSET));
+    // Column 0 where the memo draws it (margins, padding and horizontal scrolling included).
+    const long top = send(m_memo, Sci::SCI_DOCLINEFROMVISIBLE,
+                          static_cast<unsigned long>(send(m_memo, Sci::SCI_GETFIRSTVISIBLELINE)));
+    const long start = send(m_memo, Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(top));
+    const long column0 = send(m_memo, Sci::SCI_POINTXFROMPOSITION, 0, start);
+    // A character's width to a fraction of a pixel: one character's width is rounded.
+    static const std::string kHundred(100, 'M');
+    const unsigned long style = m_memo->lexer() ? 0 : Sci::STYLE_DEFAULT;
+    const double char_width =
+        send(m_memo, Sci::SCI_TEXTWIDTH, style, reinterpret_cast<long>(kHundred.c_str())) / 100.0;
+    return static_cast<int>(column0 + env.MarginPos * char_width);
 }
 
 void TMemoBehaviour::Paint()

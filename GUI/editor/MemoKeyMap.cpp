@@ -59,7 +59,7 @@ constexpr Row kCommonRows[] = {
 
 constexpr Row kDefaultRows[] = {
     native(Qt::CTRL | Qt::SHIFT | Qt::Key_L, C::DeleteLine),
-    native(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete, C::DeleteToLineEnd),
+    key(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete, C::DeleteToLineEnd),
     native(Qt::CTRL | Qt::Key_Z, C::Undo),
     native(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, C::Redo),
     native(Qt::CTRL | Qt::Key_C, C::BlockCopy),
@@ -155,7 +155,7 @@ constexpr Row kEpsilonRows[] = {
 constexpr Row kVisualStudioRows[] = {
     key(Qt::CTRL | Qt::Key_A, C::SelectAll),
     native(Qt::CTRL | Qt::SHIFT | Qt::Key_L, C::DeleteLine),
-    native(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete, C::DeleteToLineEnd),
+    key(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete, C::DeleteToLineEnd),
     native(Qt::CTRL | Qt::Key_Z, C::Undo),
     key(Qt::CTRL | Qt::Key_Y, C::Redo),
     native(Qt::CTRL | Qt::Key_C, C::BlockCopy),
@@ -180,12 +180,13 @@ const Mapping kMappings[] = {
     {"Visual Studio", kVisualStudioRows},
 };
 
-// A mapping's own rows take their keys before the common ones (Classic's Ctrl+K chords, say),
-// so they come first.
+// A common key a mapping gives another meaning is the mapping's. Each mapping's rows in the
+// order of the guide's groups.
 std::vector<MemoKeyBinding> build_bindings()
 {
     std::vector<MemoKeyBinding> all;
     for (const Mapping &mapping : kMappings) {
+        const std::size_t first = all.size();
         const auto add = [&](const Row &row) {
             all.push_back({mapping.name, row.first, row.second, row.command, row.native, row.digit});
         };
@@ -197,6 +198,10 @@ std::vector<MemoKeyBinding> build_bindings()
             if (!taken)
                 add(row);
         }
+        std::stable_sort(all.begin() + static_cast<std::ptrdiff_t>(first), all.end(),
+                         [](const MemoKeyBinding &a, const MemoKeyBinding &b) {
+                             return memo_command_group(a.command) < memo_command_group(b.command);
+                         });
     }
     return all;
 }
@@ -258,7 +263,7 @@ const char *memo_command_text(MemoCommand command)
     case C::BlockCopy: return "Copy the block to the clipboard";
     case C::BlockCut: return "Cut the block to the clipboard";
     case C::BlockPaste: return "Paste the clipboard at the caret";
-    case C::BlockDelete: return "Delete the block";
+    case C::BlockDelete: return "Delete the block, or the character after the caret";
     case C::Find: return "Find (Edit menu)";
     case C::FindNext: return "Find Next (Edit menu)";
     case C::ToggleBookmark: return "Toggle bookmark of that digit at the caret";
@@ -328,8 +333,12 @@ const char *memo_command_group_text(MemoCommandGroup group)
 
 QString memo_binding_keys(const MemoKeyBinding &binding)
 {
+    // The keypad's keys as "Keypad +" rather than the key sequence's "Num++".
     const auto text = [](QKeyCombination k) {
-        return QKeySequence(k).toString(QKeySequence::PortableText);
+        if (!(k.keyboardModifiers() & Qt::KeypadModifier))
+            return QKeySequence(k).toString(QKeySequence::PortableText);
+        const QKeyCombination plain(k.keyboardModifiers() & ~Qt::KeypadModifier, k.key());
+        return QStringLiteral("Keypad ") + QKeySequence(plain).toString(QKeySequence::PortableText);
     };
     QString out = text(binding.first);
     if (binding.second.key() != Qt::Key_unknown)

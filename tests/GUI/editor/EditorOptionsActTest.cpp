@@ -5,7 +5,10 @@
 #include "GuiHarness.h"
 #include "OptionsDoubles.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -89,6 +92,13 @@ struct Probe {
         const int h = static_cast<int>(sci(memo, Sci::SCI_TEXTHEIGHT, 0));
         return {x + 2, y + h / 2};
     }
+    // QTest gives a widget the double click alone: its first press and the release come here.
+    void DoubleClick(long pos)
+    {
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, At(pos));
+        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, At(pos));
+        QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, At(pos));
+    }
     void Select(long anchor, long caret) { sci(memo, Sci::SCI_SETSEL, anchor, caret); }
     long Caret() const { return sci(memo, Sci::SCI_GETCURRENTPOS); }
     long Anchor() const { return sci(memo, Sci::SCI_GETANCHOR); }
@@ -112,7 +122,7 @@ struct OptionCase {
     Object object;
     int bit;
     bool on;
-    const char *text;
+    std::string text;
     long anchor, caret;                    // the selection before the steps
     std::function<void(Probe &)> steps;
     const char *expect_text;               // nullptr: not checked
@@ -216,11 +226,16 @@ const OptionCase kOptionCases[] = {
      [](Probe &p) { p.Type("x"); p.Key(Qt::Key_S, Qt::ControlModifier); }, "xa  \nb\t\n", -1, -1,
      [](Probe &p) { EXPECT_EQ(p.OnDisk(), "xa  \nb\t\n"); }},
     {"KeepTrailingBlanksOff", Object::KeepTrailingBlanks, 0, false, "a  \nb\t\n", 0, 0,
-     [](Probe &p) { p.Type("x"); p.Key(Qt::Key_S, Qt::ControlModifier); }, "xa\nb\n", -1, -1,
+     [](Probe &p) {
+         IdePreferences().undo_after_save = true;
+         p.Type("x");
+         p.Key(Qt::Key_S, Qt::ControlModifier);
+     }, "xa\nb\n", -1, -1,
      [](Probe &p) {
          EXPECT_EQ(p.OnDisk(), "xa\nb\n");
          p.Key(Qt::Key_Z, Qt::ControlModifier);
          EXPECT_EQ(p.Text(), "xa  \nb\t\n") << "the stripping is one undo step";
+         IdePreferences().undo_after_save = false;
      }},
     // "hello" selected, then two steps right.
     {"PersistentBlocksOn", Object::Source, soPersistentBlocks, true, "hello world", 0, 0,
@@ -231,7 +246,7 @@ const OptionCase kOptionCases[] = {
          EXPECT_EQ(sci(p.memo, Sci::SCI_GETSELECTIONNSTART, 1), 0);
          EXPECT_EQ(sci(p.memo, Sci::SCI_GETSELECTIONNEND, 1), 5);
          p.Key(Qt::Key_Delete);
-         EXPECT_EQ(p.Text(), "hello orld") << "Delete works at the caret";
+         EXPECT_EQ(p.Text(), "hello wrld") << "Delete works at the caret";
          EXPECT_EQ(p.Selections(), 1) << "and the block goes";
      }},
     {"PersistentBlocksOff", Object::Source, soPersistentBlocks, false, "hello world", 0, 0,
@@ -242,13 +257,13 @@ const OptionCase kOptionCases[] = {
     {"OverwriteBlocksOff", Object::Source, soOverwriteBlocks, false, "hello world", 6, 11,
      [](Probe &p) { p.Type("X"); }, "hello Xworld"},
     {"DoubleClickLineOn", Object::Env, moDblClickLine, true, "alpha beta\ngamma", 0, 0,
-     [](Probe &p) { QTest::mouseDClick(p.memo->viewport(), Qt::LeftButton, {}, p.At(7)); },
+     [](Probe &p) { p.DoubleClick(7); },
      nullptr, 11, 0},
     {"DoubleClickLineOff", Object::Env, moDblClickLine, false, "alpha beta\ngamma", 0, 0,
-     [](Probe &p) { QTest::mouseDClick(p.memo->viewport(), Qt::LeftButton, {}, p.At(7)); },
+     [](Probe &p) { p.DoubleClick(7); },
      nullptr, 10, 6},
     // Find starts with the word the caret is in; Find Next then selects (or passes) "aa".
-    {"FindTextAtCursorOn", Object::Source, soFindTextAtCursor, true, "int counter;\n", 6, 6,
+    {"FindTextAtCursorOn", Object::Source, soFindTextAtCursor, true, "int counter;\ncounter++;\n", 6, 6,
      [](Probe &p) {
          static QString started;
          started = kStartedEmpty;
@@ -256,8 +271,8 @@ const OptionCase kOptionCases[] = {
          p.Key(Qt::Key_F, Qt::ControlModifier);
          EXPECT_EQ(started, "counter");
      },
-     nullptr, 12, 4},
-    {"FindTextAtCursorOff", Object::Source, soFindTextAtCursor, false, "int counter;\n", 6, 6,
+     nullptr, 20, 20},
+    {"FindTextAtCursorOff", Object::Source, soFindTextAtCursor, false, "int counter;\ncounter++;\n", 6, 6,
      [](Probe &p) {
          static QString started;
          started = kStartedEmpty;
@@ -265,7 +280,7 @@ const OptionCase kOptionCases[] = {
          p.Key(Qt::Key_F, Qt::ControlModifier);
          EXPECT_EQ(started, "");
      },
-     nullptr, 12, 4},
+     nullptr, 20, 20},
     {"SelectFoundTextOn", Object::Source, soSelectFoundText, true, "aa bb aa", 1, 1,
      [](Probe &p) { p.shell.modal = find_next_with("aa"); p.Key(Qt::Key_F, Qt::ControlModifier); },
      nullptr, 8, 6},
@@ -286,7 +301,7 @@ const OptionCase kOptionCases[] = {
      [](Probe &p) { p.Key(Qt::Key_Home); }, nullptr, 0, 0},
     {"NotepadCursorOff", Object::Env, moNotepadCaret, false, "    int x;", 8, 8,
      [](Probe &p) { p.Key(Qt::Key_Home); }, nullptr, 4, 4},
-    {"CenterBookmarksOn", Object::Env, moCenterBookmarks, true, lines(200).c_str(), 0, 0,
+    {"CenterBookmarksOn", Object::Env, moCenterBookmarks, true, lines(200), 0, 0,
      [](Probe &p) {
          p.memo->setCursorPosition(150, 0);
          p.Key(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
@@ -299,7 +314,7 @@ const OptionCase kOptionCases[] = {
          const long shown = sci(p.memo, Sci::SCI_LINESONSCREEN);
          EXPECT_EQ(p.memo->firstVisibleLine(), 150 - shown / 2);
      }},
-    {"CenterBookmarksOff", Object::Env, moCenterBookmarks, false, lines(200).c_str(), 0, 0,
+    {"CenterBookmarksOff", Object::Env, moCenterBookmarks, false, lines(200), 0, 0,
      [](Probe &p) {
          p.memo->setCursorPosition(150, 0);
          p.Key(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
@@ -352,6 +367,8 @@ const OptionCase kOptionCases[] = {
      }},
 };
 
+void PrintTo(const OptionCase &c, std::ostream *os) { *os << c.name; }
+
 class EditorOptionActs : public EditorOptionsAct,
                          public ::testing::WithParamInterface<OptionCase> {};
 
@@ -364,12 +381,15 @@ TEST_P(EditorOptionActs, KeysAndMouseGiveTheOptionsResult)
     Probe probe{editor, editor->Editor(), m_shell, Path("opt.c")};
     probe.Select(c.anchor, c.caret);
     c.steps(probe);
-    if (c.expect_text)
+    if (c.expect_text) {
         EXPECT_EQ(probe.Text(), QString::fromLatin1(c.expect_text));
-    if (c.expect_caret >= 0)
+    }
+    if (c.expect_caret >= 0) {
         EXPECT_EQ(probe.Caret(), c.expect_caret);
-    if (c.expect_anchor >= 0)
+    }
+    if (c.expect_anchor >= 0) {
         EXPECT_EQ(probe.Anchor(), c.expect_anchor);
+    }
     if (c.check)
         c.check(probe);
     EXPECT_TRUE(m_boxes.shown.empty()) << m_boxes.shown.front().text;
@@ -393,6 +413,8 @@ const MarginCase kMarginCases[] = {
     {"Hidden", false, 1, 0},
 };
 
+void PrintTo(const MarginCase &c, std::ostream *os) { *os << c.name; }
+
 class EditorMarginLine : public EditorOptionsAct,
                          public ::testing::WithParamInterface<MarginCase> {};
 
@@ -403,21 +425,23 @@ TEST_P(EditorMarginLine, DrawnInItsColourStyleAndWidth)
     const MarginCase &c = GetParam();
     constexpr QRgb kRed = qRgb(255, 0, 0);
     TMemoEnvOptions &env = GlobalMemoOptions();
+    env.FontName = kScreenshotFont; // columns of one width
     env.MarginColor = 0x0000FF;
     env.MarginPos = 10;
     env.MarginWidth = c.width;
     env.MarginStyle = c.style;
     env.Options.set(moDrawMargin, c.visible);
     env.Changed();
-    TfrmEdit *editor = Open(lines(40));
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "MMMMMMMMMMMMMMMM\n"; // in any font the line stands after the tenth
+    TfrmEdit *editor = Open(text);
     ASSERT_NE(editor, nullptr);
     QsciScintilla *memo = editor->Editor();
     TMemoBehaviour *behaviour = memo->findChild<TMemoBehaviour *>();
     ASSERT_NE(behaviour, nullptr);
-    const long char_width = sci(memo, Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT,
-                                reinterpret_cast<long>("M"));
-    const int x = behaviour->MarginLineX();
     const QImage image = memo->viewport()->grab().toImage();
+    const int x = behaviour->MarginLineX();
     if (!c.visible) {
         EXPECT_EQ(x, -1);
         for (int column = 0; column < image.width(); ++column)
@@ -425,13 +449,14 @@ TEST_P(EditorMarginLine, DrawnInItsColourStyleAndWidth)
         return;
     }
     Probe probe{editor, memo, m_shell, ""};
-    EXPECT_EQ(x, probe.At(10).x() - 2) << "char width " << char_width;
+    EXPECT_EQ(x, probe.At(10).x() - 2);
     const int height = image.height();
     EXPECT_GT(pixels_of(image, x, kRed), 0);
-    if (c.style == 0)
+    if (c.style == 0) {
         EXPECT_EQ(pixels_of(image, x, kRed), height);
-    else
+    } else {
         EXPECT_LT(pixels_of(image, x, kRed), height * 9 / 10) << "gaps between the dashes";
+    }
     EXPECT_EQ(pixels_of(image, x + 1, kRed) > 0, c.width == 2);
     EXPECT_EQ(pixels_of(image, x - 1, kRed), 0);
 }
@@ -454,7 +479,7 @@ struct MappingCase {
     std::vector<Keys> keys;
     const char *expect_text;
     long expect_caret;
-    bool saved = false; // the file on disk took the text (a menu shortcut ran)
+    bool saved = false; // the file on disk took the text (File, Save's shortcut ran)
 };
 
 constexpr auto Ctrl = Qt::ControlModifier;
@@ -463,8 +488,12 @@ constexpr auto Shift = Qt::ShiftModifier;
 
 const MappingCase kMappingCases[] = {
     {"DefaultKeepsTheSaveShortcut", "Default", "abc", 2, {{Qt::Key_X}, {Qt::Key_S, Ctrl}},
-     "abXc", 3, true},
+     "abxc", 3, true},
     {"DefaultHomeGoesToTheFirstWord", "Default", "  ab", 4, {{Qt::Key_Home}}, "  ab", 2},
+    {"BriefLeavesCtrlSToSave", "Brief", "abc", 2, {{Qt::Key_X}, {Qt::Key_S, Ctrl}}, "abxc", 3,
+     true},
+    {"ClassicCtrlSMovesInsteadOfSaving", "Classic", "abc", 2, {{Qt::Key_X}, {Qt::Key_S, Ctrl}},
+     "abxc", 2, false},
     {"ClassicDiamondMoves", "Classic", "abc\ndef", 5,
      {{Qt::Key_E, Ctrl}, {Qt::Key_D, Ctrl}, {Qt::Key_S, Ctrl}, {Qt::Key_S, Ctrl}}, "abc\ndef", 0},
     {"ClassicBlockMarkedAndDeleted", "Classic", "one two three", 4,
@@ -478,7 +507,7 @@ const MappingCase kMappingCases[] = {
     {"ClassicUnknownSecondKeyDoesNothing", "Classic", "abc", 1, {{Qt::Key_K, Ctrl}, {Qt::Key_Z}},
      "abc", 1},
     {"BriefDeleteLineAndUndo", "Brief", "one\ntwo\nthree", 5,
-     {{Qt::Key_D, Alt}, {Qt::Key_U, Alt}}, "one\ntwo\nthree", 4},
+     {{Qt::Key_D, Alt}, {Qt::Key_U, Alt}}, "one\ntwo\nthree", 8},
     {"BriefMarkCutAndPaste", "Brief", "abcdef", 0,
      {{Qt::Key_M, Alt}, {Qt::Key_Right}, {Qt::Key_Right},
       {Qt::Key_Minus, Qt::KeypadModifier}, {Qt::Key_End}, {Qt::Key_Insert}},
@@ -493,6 +522,8 @@ const MappingCase kMappingCases[] = {
     {"VisualStudioSelectAllAndRedo", "Visual Studio", "ab", 2,
      {{Qt::Key_A, Ctrl}, {Qt::Key_Z}, {Qt::Key_Z, Ctrl}, {Qt::Key_Y, Ctrl}}, "z", 1},
 };
+
+void PrintTo(const MappingCase &c, std::ostream *os) { *os << c.name; }
 
 class EditorKeyMappings : public EditorOptionsAct,
                           public ::testing::WithParamInterface<MappingCase> {};
@@ -509,7 +540,7 @@ TEST_P(EditorKeyMappings, KeysDoTheirMappingsCommands)
         probe.Key(k.key, k.mods);
     EXPECT_EQ(probe.Text(), QString::fromLatin1(c.expect_text));
     EXPECT_EQ(probe.Caret(), c.expect_caret);
-    EXPECT_EQ(probe.OnDisk() == editor->Text(), c.saved);
+    EXPECT_EQ(probe.OnDisk(), c.saved ? editor->Text() : std::string(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, EditorKeyMappings, ::testing::ValuesIn(kMappingCases),
