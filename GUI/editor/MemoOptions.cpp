@@ -119,7 +119,10 @@ TTextStyle *TMemoEnvOptions::StyleNamed(const std::string &name)
     return index < 0 ? nullptr : &TextStyles[static_cast<std::size_t>(index)];
 }
 
-TMemoSourceOptions::TMemoSourceOptions() : Options(default_source_bits()) {}
+// Trailing blanks are kept unless the user asks otherwise: a file keeps its bytes.
+TMemoSourceOptions::TMemoSourceOptions() : Options(default_source_bits()), KeepTrailingBlanks(true)
+{
+}
 
 // stops = blank* column ( blank* "," blank* column )* blank*
 std::optional<std::vector<int>> parse_tab_stops(const std::string &text)
@@ -230,15 +233,14 @@ void ApplyMemoOptions(QsciScintilla *memo, TKorvexLexer *lexer)
         }
     }
 
-    // The line numbers stand in a margin of their own, or in the gutter beside the bookmarks
-    // (a number margin shows the markers over its numbers).
+    // The line numbers stand in a margin of their own, or in the gutter with the bookmarks
+    // (a number margin shows the markers over its numbers), in their own colours either way.
     const bool numbers = env.Options[moLineNumbers];
     const bool on_gutter = numbers && env.Options[moLineNumbersOnGutter];
     const int gutter_width = env.Options[moDrawGutter] ? env.GutterWidth : 0;
     memo->setMarginsFont(font);
     memo->setMarginsForegroundColor(colour_of(env.LineNumberColor));
-    memo->setMarginsBackgroundColor(colour_of(on_gutter ? env.GutterColor
-                                                        : env.LineNumberBackgroundColor));
+    memo->setMarginsBackgroundColor(colour_of(env.LineNumberBackgroundColor));
     memo->setMarginType(kNumberMargin, QsciScintilla::NumberMargin);
     if (numbers && !on_gutter)
         memo->setMarginWidth(kNumberMargin, QStringLiteral("99999"));

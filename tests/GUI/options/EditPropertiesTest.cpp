@@ -379,6 +379,8 @@ TEST_F(EditProperties, TypedBlockIndentAndMarginThatAreNoNumberApplyNothing)
 
 TEST_F(EditProperties, LiveChangesReachEditorsSamplesAndWorkspaceAndCancelPutsThemBack)
 {
+    // The gutter as wide as set: the line numbers in a margin of their own.
+    GlobalMemoOptions().Options.reset(moLineNumbersOnGutter);
     TfrmEdit *editor = OpenC();
     QsciScintilla *memo = editor->Editor();
     const long paper = StyleBack(memo, kStyleIdentifier);
@@ -531,11 +533,11 @@ TEST_F(EditProperties, NumbersOnGutterOnlyWhileLineNumbersShowAndUndoAfterSaveAt
         d.Toggle("actUndoAfterSave")->click();
         EXPECT_TRUE(IdePreferences().undo_after_save) << "written at once";
         d.Toggle("actKeepTrailingBlanks")->click();
-        EXPECT_TRUE(GlobalMemoSourceOptions().KeepTrailingBlanks);
+        EXPECT_FALSE(GlobalMemoSourceOptions().KeepTrailingBlanks) << "kept by default";
         d.reject();
     });
     EXPECT_FALSE(IdePreferences().undo_after_save) << "Cancel restores it";
-    EXPECT_FALSE(GlobalMemoSourceOptions().KeepTrailingBlanks);
+    EXPECT_TRUE(GlobalMemoSourceOptions().KeepTrailingBlanks);
 }
 
 TEST_F(EditProperties, EmptySpaceOrTabSymbolIsCharacterZero)
