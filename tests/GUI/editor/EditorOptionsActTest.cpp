@@ -187,7 +187,44 @@ int pixels_of(const QImage &image, int x, QRgb colour)
     return count;
 }
 
-const QString kStartedEmpty = QStringLiteral("<unset>");
+// Ctrl+F on "counter" with Find Next, the dialog's start text checked.
+std::function<void(Probe &)> find_from_the_caret(const char *expect_start)
+{
+    return [=](Probe &p) {
+        QString started = QStringLiteral("<unset>");
+        p.shell.modal = find_next_with("counter", &started);
+        p.Key(Qt::Key_F, Qt::ControlModifier);
+        EXPECT_EQ(started, QString::fromLatin1(expect_start));
+    };
+}
+
+// Bookmark 1 set on line 150 (Ctrl+Alt+1), the caret to the top, then Ctrl+1 back to it.
+void bookmark_and_go_back(Probe &p)
+{
+    p.memo->setCursorPosition(150, 0);
+    p.Key(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+    p.Key(Qt::Key_Home, Qt::ControlModifier);
+    p.Key(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(p.editor->GetCaretPosition(), pack_position(150, 0));
+}
+
+// The pixels drawn over the paper in the blank's cell, after the first line and after the
+// last, of the text "a b\nc".
+struct SymbolPixels {
+    int space, eol, eof;
+};
+SymbolPixels symbol_pixels(Probe &p)
+{
+    const QImage image = p.Picture();
+    const QRgb paper = p.memo->paper().rgb();
+    const int h = static_cast<int>(sci(p.memo, Sci::SCI_TEXTHEIGHT, 0));
+    const int width = p.At(2).x() - p.At(1).x();
+    const auto cell = [&](long pos, int cells) {
+        return pixels_unlike(image, QRect(p.At(pos) - QPoint(2, h / 2), QSize(cells * width, h)),
+                             paper);
+    };
+    return {cell(1, 1), cell(3, 3), cell(5, 3)};
+}
 
 const OptionCase kOptionCases[] = {
     // Tab goes under "int" (column 4) of the last non-blank line: a tab of 3 and a blank.
@@ -264,22 +301,10 @@ const OptionCase kOptionCases[] = {
      nullptr, 10, 6},
     // Find starts with the word the caret is in; Find Next then selects (or passes) "aa".
     {"FindTextAtCursorOn", Object::Source, soFindTextAtCursor, true, "int counter;\ncounter++;\n", 6, 6,
-     [](Probe &p) {
-         static QString started;
-         started = kStartedEmpty;
-         p.shell.modal = find_next_with("counter", &started);
-         p.Key(Qt::Key_F, Qt::ControlModifier);
-         EXPECT_EQ(started, "counter");
-     },
+     find_from_the_caret("counter"),
      nullptr, 20, 20},
     {"FindTextAtCursorOff", Object::Source, soFindTextAtCursor, false, "int counter;\ncounter++;\n", 6, 6,
-     [](Probe &p) {
-         static QString started;
-         started = kStartedEmpty;
-         p.shell.modal = find_next_with("counter", &started);
-         p.Key(Qt::Key_F, Qt::ControlModifier);
-         EXPECT_EQ(started, "");
-     },
+     find_from_the_caret(""),
      nullptr, 20, 20},
     {"SelectFoundTextOn", Object::Source, soSelectFoundText, true, "aa bb aa", 1, 1,
      [](Probe &p) { p.shell.modal = find_next_with("aa"); p.Key(Qt::Key_F, Qt::ControlModifier); },
@@ -302,28 +327,14 @@ const OptionCase kOptionCases[] = {
     {"NotepadCursorOff", Object::Env, moNotepadCaret, false, "    int x;", 8, 8,
      [](Probe &p) { p.Key(Qt::Key_Home); }, nullptr, 4, 4},
     {"CenterBookmarksOn", Object::Env, moCenterBookmarks, true, lines(200), 0, 0,
+     bookmark_and_go_back, nullptr, -1, -1,
      [](Probe &p) {
-         p.memo->setCursorPosition(150, 0);
-         p.Key(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
-         p.Key(Qt::Key_Home, Qt::ControlModifier);
-         p.Key(Qt::Key_1, Qt::ControlModifier);
-     },
-     nullptr, -1, -1,
-     [](Probe &p) {
-         EXPECT_EQ(p.editor->GetCaretPosition(), pack_position(150, 0));
          const long shown = sci(p.memo, Sci::SCI_LINESONSCREEN);
          EXPECT_EQ(p.memo->firstVisibleLine(), 150 - shown / 2);
      }},
     {"CenterBookmarksOff", Object::Env, moCenterBookmarks, false, lines(200), 0, 0,
+     bookmark_and_go_back, nullptr, -1, -1,
      [](Probe &p) {
-         p.memo->setCursorPosition(150, 0);
-         p.Key(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
-         p.Key(Qt::Key_Home, Qt::ControlModifier);
-         p.Key(Qt::Key_1, Qt::ControlModifier);
-     },
-     nullptr, -1, -1,
-     [](Probe &p) {
-         EXPECT_EQ(p.editor->GetCaretPosition(), pack_position(150, 0));
          const long shown = sci(p.memo, Sci::SCI_LINESONSCREEN);
          EXPECT_NE(p.memo->firstVisibleLine(), 150 - shown / 2);
          EXPECT_LE(p.memo->firstVisibleLine(), 150);
@@ -342,28 +353,18 @@ const OptionCase kOptionCases[] = {
     {"SpecialSymbolsOn", Object::Env, moDrawSpecialSymbols, true, "a b\nc", 0, 0,
      [](Probe &) {}, nullptr, -1, -1,
      [](Probe &p) {
-         const QImage image = p.Picture();
-         const QRgb paper = p.memo->paper().rgb();
-         const int h = static_cast<int>(sci(p.memo, Sci::SCI_TEXTHEIGHT, 0));
-         const QPoint space = p.At(1) - QPoint(2, h / 2);
-         const int width = p.At(2).x() - p.At(1).x();
-         EXPECT_GT(pixels_unlike(image, QRect(space, QSize(width, h)), paper), 0);
-         const QPoint eol = p.At(3) - QPoint(2, h / 2);
-         EXPECT_GT(pixels_unlike(image, QRect(eol, QSize(3 * width, h)), paper), 0);
-         const QPoint eof = p.At(5) - QPoint(2, h / 2);
-         EXPECT_GT(pixels_unlike(image, QRect(eof, QSize(3 * width, h)), paper), 0);
+         const SymbolPixels drawn = symbol_pixels(p);
+         EXPECT_GT(drawn.space, 0);
+         EXPECT_GT(drawn.eol, 0);
+         EXPECT_GT(drawn.eof, 0);
      }},
     {"SpecialSymbolsOff", Object::Env, moDrawSpecialSymbols, false, "a b\nc", 0, 0,
      [](Probe &) {}, nullptr, -1, -1,
      [](Probe &p) {
-         const QImage image = p.Picture();
-         const QRgb paper = p.memo->paper().rgb();
-         const int h = static_cast<int>(sci(p.memo, Sci::SCI_TEXTHEIGHT, 0));
-         const QPoint space = p.At(1) - QPoint(2, h / 2);
-         const int width = p.At(2).x() - p.At(1).x();
-         EXPECT_EQ(pixels_unlike(image, QRect(space, QSize(width, h)), paper), 0);
-         const QPoint eol = p.At(3) - QPoint(2, h / 2);
-         EXPECT_EQ(pixels_unlike(image, QRect(eol, QSize(3 * width, h)), paper), 0);
+         const SymbolPixels drawn = symbol_pixels(p);
+         EXPECT_EQ(drawn.space, 0);
+         EXPECT_EQ(drawn.eol, 0);
+         EXPECT_EQ(drawn.eof, 0);
      }},
 };
 
