@@ -286,6 +286,22 @@ const OptionCase kOptionCases[] = {
          EXPECT_EQ(p.Text(), "hello wrld") << "Delete works at the caret";
          EXPECT_EQ(p.Selections(), 1) << "and the block goes";
      }},
+    {"PersistentBlocksTypingAtTheCaret", Object::Source, soPersistentBlocks, true, "hello world",
+     0, 0,
+     [](Probe &p) {
+         p.Key(Qt::Key_Right, Qt::ShiftModifier, 5);
+         p.Key(Qt::Key_Right, {}, 2);
+         p.Type("X");
+     },
+     "hello wXorld", 8, 8},
+    {"PersistentBlocksShiftStartsANewBlock", Object::Source, soPersistentBlocks, true,
+     "hello world", 0, 0,
+     [](Probe &p) {
+         p.Key(Qt::Key_Right, Qt::ShiftModifier, 5);
+         p.Key(Qt::Key_Right, {}, 2);
+         p.Key(Qt::Key_Right, Qt::ShiftModifier, 2);
+     },
+     nullptr, 9, 7, [](Probe &p) { EXPECT_EQ(p.Selections(), 1); }},
     {"PersistentBlocksOff", Object::Source, soPersistentBlocks, false, "hello world", 0, 0,
      [](Probe &p) { p.Key(Qt::Key_Right, Qt::ShiftModifier, 5); p.Key(Qt::Key_Right, {}, 2); },
      nullptr, 6, 6, [](Probe &p) { EXPECT_EQ(p.Selections(), 1); }},
