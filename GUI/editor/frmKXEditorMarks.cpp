@@ -138,6 +138,9 @@ void TfrmEdit::JoinMemoSource(TfrmEdit *other)
     m_editor->setDocument(other->m_editor->document());
     m_tag = other->m_tag;
     m_tag->Attach(m_editor);
+    // Attaching gives the gutter the marks' own margin; the options say how it shows.
+    if (m_options)
+        m_options->Apply();
     UpdateCaption();
 }
 

@@ -652,6 +652,24 @@ TEST_F(EditorOptionsAct, ADialogToggleActsAtOnceInTheSampleAndTheEditor)
     EXPECT_EQ(QString::fromLatin1(editor->Text()), "hello Xworld");
 }
 
+// A second window of one file shares the first one's marks; its gutter still shows the line
+// numbers and is as wide as the options say.
+TEST_F(EditorOptionsAct, ASecondWindowOfAFileKeepsTheOptionsGutter)
+{
+    GlobalMemoOptions().GutterWidth = 70;
+    GlobalMemoOptions().Changed();
+    const std::string path = Write("a.c", "int a;\n");
+    TfrmEdit *first = Main().OpenFile(path);
+    TfrmEdit *second = Main().OpenFile("./a.c");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, second);
+    for (TfrmEdit *editor : {first, second}) {
+        EXPECT_EQ(editor->Editor()->marginType(1), QsciScintilla::NumberMargin);
+        EXPECT_EQ(editor->Editor()->marginWidth(1), 70);
+    }
+}
+
 // ---- under X: special symbols and line numbers in the gutter ---------------------------------------
 
 class EditorSymbolsScreenshotChild : public GuiTest {};
