@@ -246,6 +246,7 @@ void ApplyMemoOptions(QsciScintilla *memo, TKorvexLexer *lexer)
         memo->setMarginWidth(kNumberMargin, QStringLiteral("99999"));
     else
         memo->setMarginWidth(kNumberMargin, 0);
+    TMemoSourceTag::DefineBookmarkLook(memo, on_gutter);
     if (on_gutter) {
         memo->setMarginType(kGutterMargin, QsciScintilla::NumberMargin);
         memo->setMarginWidth(kGutterMargin, QStringLiteral("99999"));

@@ -33,6 +33,8 @@
 namespace {
 
 using Sci = QsciScintillaBase;
+// The marker the bookmarks are drawn with.
+constexpr unsigned long kBookmarkMarkerNumber = 19;
 
 // ---- the editor under test -------------------------------------------------------------------------
 
@@ -243,6 +245,8 @@ const OptionCase kOptionCases[] = {
          EXPECT_EQ(p.memo->marginWidth(0), 0) << "no margin of their own";
          EXPECT_EQ(p.memo->marginType(1), QsciScintilla::NumberMargin);
          EXPECT_GE(p.memo->marginWidth(1), GlobalMemoOptions().GutterWidth);
+         EXPECT_EQ(sci(p.memo, Sci::SCI_MARKERSYMBOLDEFINED, kBookmarkMarkerNumber),
+                   Sci::SC_MARK_LEFTRECT) << "a bar beside the numbers, which stay readable";
      }},
     {"LineNumbersOnGutterOff", Object::Env, moLineNumbersOnGutter, false, "one\n", 0, 0,
      [](Probe &) {}, nullptr, -1, -1,
@@ -250,6 +254,8 @@ const OptionCase kOptionCases[] = {
          EXPECT_GT(p.memo->marginWidth(0), 0);
          EXPECT_EQ(p.memo->marginType(0), QsciScintilla::NumberMargin);
          EXPECT_EQ(p.memo->marginType(1), QsciScintilla::SymbolMarginColor);
+         EXPECT_EQ(sci(p.memo, Sci::SCI_MARKERSYMBOLDEFINED, kBookmarkMarkerNumber),
+                   Sci::SC_MARK_BOOKMARK);
      }},
     {"GroupUndoOn", Object::Source, soGroupUndo, true, "", 0, 0,
      [](Probe &p) { p.Type("abc"); p.Key(Qt::Key_Z, Qt::ControlModifier); }, ""},
