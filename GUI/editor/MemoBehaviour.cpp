@@ -151,11 +151,6 @@ bool TMemoBehaviour::KeyPress(QKeyEvent *event)
         return true;
 
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    // Shift with a movement starts a new selection from the caret: a kept block goes.
-    if ((mods & Qt::ShiftModifier) && match.binding &&
-        match.binding->command == MemoCommand::ExtendSelection &&
-        send(m_memo, Sci::SCI_GETSELECTIONS) > 1)
-        send(m_memo, Sci::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(Caret()));
     if (event->key() == Qt::Key_Insert && mods == Qt::NoModifier) {
         m_forwarding = true;
         QCoreApplication::sendEvent(m_memo, event);
