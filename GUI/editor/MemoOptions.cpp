@@ -13,8 +13,11 @@
 
 #include "FileReplace.h"
 #include "KorvexLexer.h"
+#include "MemoBehaviour.h"
+#include "MemoKeyMap.h"
 #include "MemoSourceTag.h"
 #include "RegularFile.h"
+#include "core/guiInterface.h"
 #include "shell/guiHosts.h"
 
 namespace {
@@ -116,7 +119,10 @@ TTextStyle *TMemoEnvOptions::StyleNamed(const std::string &name)
     return index < 0 ? nullptr : &TextStyles[static_cast<std::size_t>(index)];
 }
 
-TMemoSourceOptions::TMemoSourceOptions() : Options(default_source_bits()) {}
+// Trailing blanks are kept unless the user asks otherwise: a file keeps its bytes.
+TMemoSourceOptions::TMemoSourceOptions() : Options(default_source_bits()), KeepTrailingBlanks(true)
+{
+}
 
 // stops = blank* column ( blank* "," blank* column )* blank*
 std::optional<std::vector<int>> parse_tab_stops(const std::string &text)
@@ -227,26 +233,37 @@ void ApplyMemoOptions(QsciScintilla *memo, TKorvexLexer *lexer)
         }
     }
 
-    memo->setMarginType(kNumberMargin, QsciScintilla::NumberMargin);
+    // The line numbers stand in a margin of their own, or in the gutter with the bookmarks
+    // (a number margin shows the markers over its numbers), in their own colours either way.
+    const bool numbers = env.Options[moLineNumbers];
+    const bool on_gutter = numbers && env.Options[moLineNumbersOnGutter];
+    const int gutter_width = env.Options[moDrawGutter] ? env.GutterWidth : 0;
     memo->setMarginsFont(font);
-    if (env.Options[moLineNumbers])
+    memo->setMarginsForegroundColor(colour_of(env.LineNumberColor));
+    memo->setMarginsBackgroundColor(colour_of(env.LineNumberBackgroundColor));
+    memo->setMarginType(kNumberMargin, QsciScintilla::NumberMargin);
+    if (numbers && !on_gutter)
         memo->setMarginWidth(kNumberMargin, QStringLiteral("99999"));
     else
         memo->setMarginWidth(kNumberMargin, 0);
-    memo->setMarginsForegroundColor(colour_of(env.LineNumberColor));
-    memo->setMarginsBackgroundColor(colour_of(env.LineNumberBackgroundColor));
-    memo->setMarginType(kGutterMargin, QsciScintilla::SymbolMarginColor);
-    memo->setMarginBackgroundColor(kGutterMargin, colour_of(env.GutterColor));
-    memo->setMarginWidth(kGutterMargin, env.Options[moDrawGutter] ? env.GutterWidth : 0);
+    TMemoSourceTag::DefineBookmarkLook(memo, on_gutter);
+    if (on_gutter) {
+        memo->setMarginType(kGutterMargin, QsciScintilla::NumberMargin);
+        memo->setMarginWidth(kGutterMargin, QStringLiteral("99999"));
+        memo->setMarginWidth(kGutterMargin, std::max(memo->marginWidth(kGutterMargin),
+                                                     gutter_width));
+    } else {
+        memo->setMarginType(kGutterMargin, QsciScintilla::SymbolMarginColor);
+        memo->setMarginBackgroundColor(kGutterMargin, colour_of(env.GutterColor));
+        memo->setMarginWidth(kGutterMargin, gutter_width);
+    }
 
-    memo->setEdgeMode(env.Options[moDrawMargin] ? QsciScintilla::EdgeLine
-                                                : QsciScintilla::EdgeNone);
-    memo->setEdgeColumn(env.MarginPos);
-    memo->setEdgeColor(colour_of(env.MarginColor));
-
-    const bool symbols = env.Options[moDrawSpecialSymbols];
-    memo->setWhitespaceVisibility(symbols ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
-    memo->setEolVisibility(symbols);
+    // The margin line and the special symbols are painted by the memo's behaviour, in the
+    // options' pen and texts.
+    memo->setEdgeMode(QsciScintilla::EdgeNone);
+    memo->setWhitespaceVisibility(QsciScintilla::WsInvisible);
+    memo->setEolVisibility(false);
+    memo->viewport()->update();
 
     memo->setTabWidth(source.TabWidth());
     memo->setIndentationWidth(source.BlockIndent);
@@ -277,10 +294,20 @@ TMemoOptionsLink::TMemoOptionsLink(QsciScintilla *memo, TKorvexLexer *lexer,
     Listeners &l = listeners();
     m_id = l.next_id++;
     l.links[m_id] = this;
+    m_behaviour = new TMemoBehaviour(memo);
     Apply();
 }
 
-TMemoOptionsLink::~TMemoOptionsLink() { listeners().links.erase(m_id); }
+TMemoBehaviour *TMemoOptionsLink::Behaviour() const
+{
+    return static_cast<TMemoBehaviour *>(m_behaviour.data());
+}
+
+TMemoOptionsLink::~TMemoOptionsLink()
+{
+    listeners().links.erase(m_id);
+    delete m_behaviour.data();
+}
 
 void TMemoOptionsLink::Apply()
 {
@@ -341,9 +368,14 @@ void LoadEditorOptions()
         env.GutterColor = read_colour(reg, "Gutter Color", env_defaults.GutterColor);
         env.GutterWidth = read_in_range(reg, "Gutter Width", env_defaults.GutterWidth, 1, 100);
         env.KeyMapping = read_text(reg, "Key Mapping", env_defaults.KeyMapping);
-        if (std::none_of(std::begin(kKeyMappings), std::end(kKeyMappings),
-                         [&](const char *name) { return env.KeyMapping == name; }))
+        if (!is_key_mapping(env.KeyMapping)) {
+            ShowAppMessageBox("The editor key mapping \"" + env.KeyMapping +
+                       "\" in the settings is not one of \"Default\", \"Classic\", \"Brief\", "
+                       "\"Epsilon\" and \"Visual Studio\"; the editors use \"" +
+                       env_defaults.KeyMapping + "\".",
+                              "Error", kMbOk | kMbIconError);
             env.KeyMapping = env_defaults.KeyMapping;
+        }
         env.MarginColor = read_colour(reg, "Margin Color", env_defaults.MarginColor);
         env.MarginWidth = read_in_range(reg, "Margin Width", env_defaults.MarginWidth, 1, 2);
         env.MarginStyle = read_in_range(reg, "Margin Style", env_defaults.MarginStyle, 0,

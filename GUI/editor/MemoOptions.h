@@ -6,14 +6,16 @@
 // outermost `BeginUpdate`/`EndUpdate`.
 //
 // Each toggle of the dialog owns one bit of a set. Where QScintilla has an equivalent the bit
-// drives it (virtual space, block caret, edge line, line numbers, whitespace symbols, colouring,
-// auto indent, backspace unindents); the others are kept and stored so that they come back as
-// the user left them (README lists which).
+// drives it (virtual space, block caret, line numbers, colouring, auto indent, backspace
+// unindents); the rest act through each memo's `TMemoBehaviour` (MemoBehaviour.h), which the
+// link below gives every memo.
 //
 // Stored under "Environment\Editor Options" when the IDE closes (`SaveEditorOptions`) and read
 // back by the settings load (`LoadEditorOptions`, the window host's editor adjustment).
 // GUI thread only.
 #pragma once
+
+#include <QPointer>
 
 #include <bitset>
 #include <cstdint>
@@ -26,6 +28,7 @@
 
 class QsciScintilla;
 class TKorvexLexer;
+class TMemoBehaviour;
 
 // Environment option bits.
 enum MemoEnvBit : int {
@@ -160,9 +163,12 @@ public:
     TMemoOptionsLink(const TMemoOptionsLink &) = delete;
     TMemoOptionsLink &operator=(const TMemoOptionsLink &) = delete;
     void Apply();
+    // What the options make the memo do beyond QScintilla's settings (null once the memo went).
+    TMemoBehaviour *Behaviour() const;
 
 private:
     QsciScintilla *m_memo;
+    QPointer<QObject> m_behaviour; // a TMemoBehaviour, a child of the memo
     TKorvexLexer *m_lexer;
     std::function<void()> m_extra;
     int m_id = 0;

@@ -46,13 +46,19 @@ void TMemoSourceTag::Attach(QsciScintilla *view)
     if (std::find(m_views.begin(), m_views.end(), view) != m_views.end())
         return;
     DefineLooks(view);
-    view->markerDefine(QsciScintilla::Bookmark, kBookmarkMarker);
-    view->setMarkerBackgroundColor(QColor(0x00, 0x00, 0x80), kBookmarkMarker);
-    view->setMarkerForegroundColor(QColor(0x00, 0x00, 0x80), kBookmarkMarker);
+    DefineBookmarkLook(view, false);
     view->setMarginType(kBookmarkMargin, QsciScintilla::SymbolMargin);
     view->setMarginWidth(kBookmarkMargin, kBookmarkMarginWidth);
     view->setMarginMarkerMask(kBookmarkMargin, 1 << kBookmarkMarker);
     m_views.push_back(view);
+}
+
+void TMemoSourceTag::DefineBookmarkLook(QsciScintilla *view, bool beside_numbers)
+{
+    view->markerDefine(beside_numbers ? QsciScintilla::LeftRectangle : QsciScintilla::Bookmark,
+                       kBookmarkMarker);
+    view->setMarkerBackgroundColor(QColor(0x00, 0x00, 0x80), kBookmarkMarker);
+    view->setMarkerForegroundColor(QColor(0x00, 0x00, 0x80), kBookmarkMarker);
 }
 
 void TMemoSourceTag::Detach(QsciScintilla *view) { std::erase(m_views, view); }

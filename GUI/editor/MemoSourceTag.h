@@ -39,6 +39,9 @@ public:
     void Detach(QsciScintilla *view);
     // The marks' looks from the style table (again after the styles changed).
     static void DefineLooks(QsciScintilla *view);
+    // The bookmark's mark: a ribbon in a gutter of its own, a bar at the left edge where the
+    // gutter shows the line numbers (so that the number stays readable).
+    static void DefineBookmarkLook(QsciScintilla *view, bool beside_numbers);
     // How many further views show the text (0 when one window does).
     int ShareCount() const { return static_cast<int>(m_views.size()) - 1; }
     const std::vector<QsciScintilla *> &Views() const { return m_views; }

@@ -18,6 +18,7 @@
 #include "driver/CC_GO.h"
 #include "core/CC_MISC.h"
 #include "KorvexLexer.h"
+#include "MemoBehaviour.h"
 #include "MemoOptions.h"
 #include "options/frmKXEditProperties.h"
 #include "shell/frmKXMain.h"
@@ -141,8 +142,6 @@ void TfrmEdit::FormCreate()
     m_hint_window->setWordWrap(true);
     m_hint_window->setMargin(2);
     m_hint_window->hide();
-    m_editor->installEventFilter(this);
-    m_editor->viewport()->installEventFilter(this);
     m_editor->viewport()->setMouseTracking(true);
 
     connect(m_editor, &QsciScintilla::modificationChanged, this,
@@ -229,6 +228,21 @@ void TfrmEdit::FormCreate()
     m_editor->setMarkerBackgroundColor(SearchMatchPaper(), kSearchMatchMarker);
     m_options = std::make_unique<TMemoOptionsLink>(m_editor, m_lexer,
                                                    [this] { OptionsChanged(); });
+    // The key mappings' bookmark and search keys reach the window's commands.
+    TMemoBehaviour *behaviour = m_options->Behaviour();
+    behaviour->toggle_bookmark = [this](int number) { guarded([&] { ToggleBookmarkClick(number); }); };
+    behaviour->goto_bookmark = [this](int number) { guarded([&] { GotoBookmarkClick(number); }); };
+    behaviour->find = [this] {
+        if (m_main && m_main->actFind)
+            m_main->actFind->trigger();
+    };
+    behaviour->find_next = [this] {
+        if (m_main && m_main->actFindNext)
+            m_main->actFindNext->trigger();
+    };
+    // After the behaviour's filter, so that the hint sees every key first.
+    m_editor->installEventFilter(this);
+    m_editor->viewport()->installEventFilter(this);
     UpdateCaption();
 }
 
@@ -335,6 +349,36 @@ int TfrmEdit::SourceLineCount() const
     if (lines <= 0)
         return 0;
     return m_editor->lineLength(lines - 1) == 0 ? lines - 1 : lines;
+}
+
+void TfrmEdit::StripTrailingBlanks()
+{
+    if (GlobalMemoSourceOptions().KeepTrailingBlanks)
+        return;
+    using Sci = QsciScintillaBase;
+    const bool read_only = m_editor->isReadOnly();
+    m_editor->setReadOnly(false);
+    bool stripped = false;
+    for (int line = m_editor->lines() - 1; line >= 0; --line) {
+        const long start = m_editor->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+        const long end = m_editor->SendScintilla(Sci::SCI_GETLINEENDPOSITION, line);
+        long from = end;
+        while (from > start) {
+            const long c = m_editor->SendScintilla(Sci::SCI_GETCHARAT, from - 1);
+            if (c != ' ' && c != '\t')
+                break;
+            --from;
+        }
+        if (from == end)
+            continue;
+        if (!stripped)
+            m_editor->SendScintilla(Sci::SCI_BEGINUNDOACTION);
+        stripped = true;
+        m_editor->SendScintilla(Sci::SCI_DELETERANGE, from, end - from);
+    }
+    if (stripped)
+        m_editor->SendScintilla(Sci::SCI_ENDUNDOACTION);
+    m_editor->setReadOnly(read_only);
 }
 
 void TfrmEdit::MarkUnmodified() { m_editor->setModified(false); }

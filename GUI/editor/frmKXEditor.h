@@ -69,6 +69,9 @@ public:
     std::string Text() const;
     // The lines the compiler reads: a last line end does not start another line.
     int SourceLineCount() const;
+    // Before a save: unless the options keep them, the blanks at the line ends go from the text
+    // (one undo step; also in a read-only memo, whose text is what is saved).
+    void StripTrailingBlanks();
     // Clears the modified flag (the text now counts as the file's).
     void MarkUnmodified();
     // After the text reached its own file: unmodified, undo history cleared unless the setting

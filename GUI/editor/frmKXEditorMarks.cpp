@@ -3,6 +3,8 @@
 // reads the caret and the file name back through the same adapter.
 #include "frmKXEditor.h"
 
+#include "MemoOptions.h"
+
 #include <charconv>
 #include <filesystem>
 #include <sstream>
@@ -136,6 +138,9 @@ void TfrmEdit::JoinMemoSource(TfrmEdit *other)
     m_editor->setDocument(other->m_editor->document());
     m_tag = other->m_tag;
     m_tag->Attach(m_editor);
+    // Attaching gives the gutter the marks' own margin; the options say how it shows.
+    if (m_options)
+        m_options->Apply();
     UpdateCaption();
 }
 
@@ -269,5 +274,9 @@ void TfrmEdit::GotoBookmarkClick(int number)
     if (!at)
         return;
     m_editor->setCursorPosition(at->line, at->column);
+    if (GlobalMemoOptions().Options[moCenterBookmarks]) {
+        const long shown = m_editor->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+        m_editor->setFirstVisibleLine(std::max(0L, at->line - shown / 2));
+    }
     m_editor->ensureLineVisible(at->line);
 }

@@ -13,6 +13,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include "MemoOptions.h"
 #include "shell/guiHosts.h"
 #include "core/guiInterface.h"
 
@@ -72,9 +73,10 @@ void tell_not_found(const TSearchRequest &request)
                       kFindCaption, kMbOk | kMbIconInformation);
 }
 
-void select_match(QsciScintilla *memo, const TSearchMatch &match)
+void select_match(QsciScintilla *memo, const TSearchMatch &match, bool select = true)
 {
-    memo->SendScintilla(QsciScintillaBase::SCI_SETSEL, match.start, match.start + match.length);
+    const long end = match.start + match.length;
+    memo->SendScintilla(QsciScintillaBase::SCI_SETSEL, select ? match.start : end, end);
     memo->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
@@ -143,7 +145,35 @@ QString replacement_for(const QString &text, const TSearchMatch &match,
     return out;
 }
 
-bool search_next(QsciScintilla *memo, const TSearchRequest &request)
+QString search_start_text(QsciScintilla *memo)
+{
+    const QString selected = memo->selectedText();
+    if (!selected.isEmpty())
+        return selected.contains(QLatin1Char('\n')) || selected.contains(QLatin1Char('\r'))
+                   ? QString()
+                   : selected;
+    if (!GlobalMemoSourceOptions().Options[soFindTextAtCursor])
+        return {};
+    int line = 0, column = 0;
+    memo->getCursorPosition(&line, &column);
+    const QString text = memo->text(line);
+    const auto word_char = [&](int i) {
+        return i >= 0 && i < text.size() && (text[i].isLetterOrNumber() || text[i] == QLatin1Char('_'));
+    };
+    int start = word_char(column) ? column : column - 1;
+    if (!word_char(start))
+        return {};
+    int end = start;
+    while (word_char(start - 1))
+        --start;
+    while (word_char(end + 1))
+        ++end;
+    return text.mid(start, end - start + 1);
+}
+
+namespace {
+
+bool find_and_show(QsciScintilla *memo, const TSearchRequest &request, bool select)
 {
     if (!usable(request))
         return false;
@@ -153,10 +183,18 @@ bool search_next(QsciScintilla *memo, const TSearchRequest &request)
         tell_not_found(request);
         return false;
     }
-    select_match(memo, *match);
+    select_match(memo, *match, select);
     return true;
 }
 
+} // namespace
+
+bool search_next(QsciScintilla *memo, const TSearchRequest &request)
+{
+    return find_and_show(memo, request, GlobalMemoSourceOptions().Options[soSelectFoundText]);
+}
+
+// The match found is selected whatever the options say: the next Replace replaces it.
 bool replace_and_search_next(QsciScintilla *memo, const TSearchRequest &request)
 {
     if (!usable(request) || memo->isReadOnly())
@@ -166,7 +204,7 @@ bool replace_and_search_next(QsciScintilla *memo, const TSearchRequest &request)
         const QByteArray with = replacement_for(text, *match, request).toLatin1();
         memo->SendScintilla(QsciScintillaBase::SCI_REPLACESEL, with.constData());
     }
-    return search_next(memo, request);
+    return find_and_show(memo, request, true);
 }
 
 // Replaced from the end backwards, so that the offsets found stay true.

@@ -45,8 +45,14 @@ std::optional<TSearchMatch> find_match(const QString &text, long from,
 QString replacement_for(const QString &text, const TSearchMatch &match,
                         const TSearchRequest &request);
 
+// What Find and Find in Files start with: the selection when it is one line; else, while the
+// editor options find the text at the cursor, the word at (or just before) the caret; else
+// nothing (the last search stands).
+QString search_start_text(QsciScintilla *memo);
+
 // On an editor: each refuses an invalid pattern with a box; false when nothing was found.
-// The next match after the selection (after the caret without one) is selected and scrolled to.
+// The next match after the selection (after the caret without one) is scrolled to, and selected
+// while the editor options select found text (else the caret stands after it).
 bool search_next(QsciScintilla *memo, const TSearchRequest &request);
 // Replaces the selection when it is exactly a match, then selects the next match. False when no
 // further match is found.

@@ -1,5 +1,6 @@
 // frmKXGrepProgress: the progress window of Find in Files and the search (see the header).
 #include "frmKXGrepProgress.h"
+#include "frmKXFind.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -206,8 +207,8 @@ void RunFindInFiles(TfrmMainWindow *main)
 {
     TfrmGrepSetup setup(main, grep_start_folder(main));
     if (TfrmEdit *editor = main ? main->ActiveEditorWindow() : nullptr)
-        if (editor->Editor()->hasSelectedText())
-            setup.cboSearch->setEditText(editor->Editor()->selectedText());
+        if (const QString at = search_start_text(editor->Editor()); !at.isEmpty())
+            setup.cboSearch->setEditText(at);
     if (options_shell().ExecModal(setup) != QDialog::Accepted)
         return;
     auto *progress = new TfrmGrepProgress(main, setup.Regex.DisplayExpression(), main);

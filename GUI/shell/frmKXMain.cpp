@@ -701,6 +701,8 @@ bool TfrmMainWindow::WriteToFile(TfrmEdit *editor, const std::string &target,
                                  std::string &reason)
 {
     const std::string path = target.empty() ? editor->FileName() : target;
+    if (target.empty())
+        editor->StripTrailingBlanks();
     if (!replace_file_contents(normalize_separators(path), editor->Text(), reason))
         return false;
     if (target.empty())

@@ -375,18 +375,16 @@ void TfrmMainWindow::actFindNextExecute()
     search_next(editor->Editor(), m_last_search);
 }
 
-// The dialog starts with the selection (one line of it) when there is one, else with the last
-// search. What it ended with is the last search, also when it was cancelled with a text.
+// The dialog starts with the selection (one line of it) or the word at the caret
+// (`search_start_text`), else with the last search. What it ended with is the last search, also when it was cancelled with a text.
 void TfrmMainWindow::RunFindDialog(bool replace)
 {
     TfrmEdit *editor = ActiveEditorWindow();
     if (!editor)
         return;
     TSearchRequest start = m_last_search;
-    const QString selected = editor->Editor()->selectedText();
-    if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n')) &&
-        !selected.contains(QLatin1Char('\r')))
-        start.text = selected;
+    if (const QString at = search_start_text(editor->Editor()); !at.isEmpty())
+        start.text = at;
     TfrmFindText dialog(this, replace, start);
     if (options_shell().ExecModal(dialog) != QDialog::Accepted)
         return;

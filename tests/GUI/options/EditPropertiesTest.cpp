@@ -26,6 +26,7 @@
 #include "controls/ColorCombo.h"
 #include "controls/QBSpinEdit.h"
 #include "editor/KorvexLexer.h"
+#include "editor/MemoBehaviour.h"
 #include "editor/MemoOptions.h"
 #include "editor/frmKXEditor.h"
 #include "options/frmKXEditProperties.h"
@@ -378,6 +379,8 @@ TEST_F(EditProperties, TypedBlockIndentAndMarginThatAreNoNumberApplyNothing)
 
 TEST_F(EditProperties, LiveChangesReachEditorsSamplesAndWorkspaceAndCancelPutsThemBack)
 {
+    // The gutter as wide as set: the line numbers in a margin of their own.
+    GlobalMemoOptions().Options.reset(moLineNumbersOnGutter);
     TfrmEdit *editor = OpenC();
     QsciScintilla *memo = editor->Editor();
     const long paper = StyleBack(memo, kStyleIdentifier);
@@ -401,8 +404,8 @@ TEST_F(EditProperties, LiveChangesReachEditorsSamplesAndWorkspaceAndCancelPutsTh
         EXPECT_EQ(StyleBack(memo, kStyleIdentifier), 0x00FFFF);
         EXPECT_EQ(GlobalMemoOptions().FontColor, 0x0000FFu);
         EXPECT_EQ(memo->marginWidth(1), 40);
-        EXPECT_EQ(memo->edgeMode(), QsciScintilla::EdgeLine);
-        EXPECT_EQ(memo->whitespaceVisibility(), QsciScintilla::WsVisible);
+        EXPECT_GE(memo->findChild<TMemoBehaviour *>()->MarginLineX(), 0);
+        EXPECT_TRUE(GlobalMemoOptions().Options[moDrawSpecialSymbols]);
         EXPECT_EQ(Main().Workspace()->background().color(), QColor(0x80, 0x80, 0x80));
         EXPECT_EQ(memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE,
                                       QsciScintillaBase::STYLE_LINENUMBER),
@@ -413,8 +416,8 @@ TEST_F(EditProperties, LiveChangesReachEditorsSamplesAndWorkspaceAndCancelPutsTh
     EXPECT_EQ(StyleSize(memo, kStyleIdentifier), 10);
     EXPECT_EQ(StyleBack(memo, kStyleIdentifier), paper);
     EXPECT_EQ(memo->marginWidth(1), gutter);
-    EXPECT_EQ(memo->edgeMode(), QsciScintilla::EdgeNone);
-    EXPECT_EQ(memo->whitespaceVisibility(), QsciScintilla::WsInvisible);
+    EXPECT_EQ(memo->findChild<TMemoBehaviour *>()->MarginLineX(), -1);
+    EXPECT_FALSE(GlobalMemoOptions().Options[moDrawSpecialSymbols]);
     EXPECT_EQ(Main().Workspace()->background(), workspace);
     EXPECT_EQ(memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE,
                                   QsciScintillaBase::STYLE_LINENUMBER),
@@ -530,11 +533,11 @@ TEST_F(EditProperties, NumbersOnGutterOnlyWhileLineNumbersShowAndUndoAfterSaveAt
         d.Toggle("actUndoAfterSave")->click();
         EXPECT_TRUE(IdePreferences().undo_after_save) << "written at once";
         d.Toggle("actKeepTrailingBlanks")->click();
-        EXPECT_TRUE(GlobalMemoSourceOptions().KeepTrailingBlanks);
+        EXPECT_FALSE(GlobalMemoSourceOptions().KeepTrailingBlanks) << "kept by default";
         d.reject();
     });
     EXPECT_FALSE(IdePreferences().undo_after_save) << "Cancel restores it";
-    EXPECT_FALSE(GlobalMemoSourceOptions().KeepTrailingBlanks);
+    EXPECT_TRUE(GlobalMemoSourceOptions().KeepTrailingBlanks);
 }
 
 TEST_F(EditProperties, EmptySpaceOrTabSymbolIsCharacterZero)
@@ -864,6 +867,9 @@ TEST_F(EditProperties, StoredValuesOfTheWrongTypeOrRangeGiveDefaults)
     EXPECT_EQ(env.FontName, defaults.FontName);
     EXPECT_EQ(env.GutterWidth, defaults.GutterWidth);
     EXPECT_EQ(env.KeyMapping, defaults.KeyMapping);
+    ASSERT_EQ(m_boxes.shown.size(), 1u) << "the unknown key mapping, once";
+    EXPECT_NE(m_boxes.shown[0].text.find("\"Emacs\""), std::string::npos) << m_boxes.shown[0].text;
+    EXPECT_NE(m_boxes.shown[0].text.find("\"Default\""), std::string::npos);
     EXPECT_EQ(env.MarginPos, defaults.MarginPos);
     EXPECT_EQ(GlobalMemoSourceOptions().TabStops(), "3");
     EXPECT_EQ(GlobalMemoSourceOptions().BlockIndent, 7) << "a good value among bad ones is kept";

@@ -21,6 +21,7 @@
 #include "core/CC_ER.h"
 #include "core/CC_MISC.h"
 #include "OptionsDoubles.h"
+#include "editor/MemoOptions.h"
 #include "editor/frmKXFind.h"
 #include "editor/frmKXLineNumber.h"
 #include "shell/frmKXMessages.h"
@@ -36,6 +37,9 @@ protected:
     {
         GuiTest::SetUp();
         set_options_shell(&m_shell);
+        // The searches here select what they find (the editor option's own test is
+        // EditorOptionActs' SelectFoundText rows).
+        GlobalMemoSourceOptions().Options.set(soSelectFoundText);
         if (const char *home = std::getenv("HOME"))
             m_saved_home = home;
         std::filesystem::create_directories(m_dir / "home");
@@ -48,6 +52,7 @@ protected:
         else
             setenv("HOME", m_saved_home.c_str(), 1);
         set_options_shell(nullptr);
+        reset_memo_options();
         GuiTest::TearDown();
     }
     std::string m_saved_home;

@@ -86,7 +86,9 @@ TEST_F(HelpPages, TheKeystrokesPageListsEveryShortcutOfTheMenus)
     std::set<QString> listed;
     const QRegularExpression row(
         QStringLiteral("<tr><td class=\"key\">[^<]*</td><td>[^<]*</td><td>[^<]*</td></tr>"));
-    for (auto it = row.globalMatch(page); it.hasNext();)
+    // The first table is the menus'; the key mappings' tables follow it (their own test).
+    const QString menus = page.left(page.indexOf(QStringLiteral("</table>")));
+    for (auto it = row.globalMatch(menus); it.hasNext();)
         listed.insert(it.next().captured(0));
     std::set<QString> wanted;
     for (const KeyRow &r : actual)

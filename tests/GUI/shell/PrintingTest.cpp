@@ -2,6 +2,8 @@
 // page setup, the after-compile signal, and the main window's lists of open files.
 #include "GuiHarness.h"
 
+#include "editor/MemoOptions.h"
+
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
@@ -89,6 +91,11 @@ TEST_F(Printing, TwoHundredLinesFillSeveralPagesTitledWithTheWholeName)
 // page. The editor keeps its own colours.
 TEST_F(Printing, LineNumbersPrintInTheirColoursWhenPrintingInColour)
 {
+    // The numbers in a margin of their own, which the cases show and hide.
+    GlobalMemoOptions().Options.reset(moLineNumbersOnGutter);
+    struct Restore {
+        ~Restore() { reset_memo_options(); }
+    } restore;
     TfrmEdit *editor = Main().OpenFile(Write("short.c", lines(8)));
     ASSERT_NE(editor, nullptr);
     QsciScintilla *memo = editor->Editor();
