@@ -109,3 +109,11 @@ TfrmDockable::CloseAction TfrmStack::FormClose()
         MainWindow()->SetAutoShow(DebugWindow::Stack, false);
     return TfrmDockable::FormClose();
 }
+
+bool TfrmStack::CanCopySelection() const { return actCopyUpdate(); }
+
+void TfrmStack::CopySelectionToClipboard()
+{
+    if (actCopyUpdate())
+        actCopyExecute();
+}

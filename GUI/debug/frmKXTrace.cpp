@@ -557,3 +557,11 @@ TfrmDockable::CloseAction TfrmTrace::FormClose()
         main->SetAutoShow(DebugWindow::Trace, false);
     return TfrmDockable::FormClose();
 }
+
+bool TfrmTrace::CanCopySelection() const { return !lbxTrace->selectedItems().isEmpty(); }
+
+void TfrmTrace::CopySelectionToClipboard()
+{
+    if (CanCopySelection())
+        CopySelection(false);
+}

@@ -334,3 +334,11 @@ TfrmDockable::CloseAction TfrmWatches::FormClose()
         MainWindow()->SetAutoShow(DebugWindow::Watches, false);
     return action;
 }
+
+bool TfrmWatches::CanCopySelection() const { return !lbxWatches->selectedItems().isEmpty(); }
+
+void TfrmWatches::CopySelectionToClipboard()
+{
+    if (CanCopySelection())
+        CopySelection();
+}

@@ -15,6 +15,7 @@
 
 #include "shell/guiHosts.h"
 #include "core/guiInterface.h"
+#include "controls/guiComboHistory.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ TfrmFindText::TfrmFindText(QWidget *owner, bool replace, const TSearchRequest &s
     setWindowTitle(replace ? tr("Replace Text") : tr("Find Text"));
     setModal(true);
     cbxFind = new QComboBox(this);
-    cbxFind->setEditable(true);
+    KeepTypedText(cbxFind);
     // Room for a search text of a few words, and the field grows with the dialog.
     cbxFind->setMinimumContentsLength(32);
     cbxFind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

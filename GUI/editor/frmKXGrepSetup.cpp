@@ -98,7 +98,7 @@ TfrmGrepSetup::TfrmGrepSetup(QWidget *owner) : QDialog(owner)
     setWindowTitle(tr("Find Text"));
 
     cboSearch = named_control<QComboBox>(this, "cboSearch");
-    cboSearch->setEditable(true);
+    KeepTypedText(cboSearch);
     cboSearch->setMinimumContentsLength(40);
     cboSearch->setInsertPolicy(QComboBox::NoInsert);
     auto *search_label = named_control<QLabel>(this, "lblSearch", "&Text to Find:");
@@ -109,7 +109,7 @@ TfrmGrepSetup::TfrmGrepSetup(QWidget *owner) : QDialog(owner)
         named_control<QRadioButton>(this, "rdbSearchDirectories", "Search in &directories");
     rdbSearchOpen = named_control<QRadioButton>(this, "rdbSearchOpen", "Search in open &files");
     cboFileName = named_control<QComboBox>(this, "cboFileName");
-    cboFileName->setEditable(true);
+    KeepTypedText(cboFileName);
     cboFileName->setMinimumContentsLength(40);
     cboFileName->setInsertPolicy(QComboBox::NoInsert);
     auto *mask_label = named_control<QLabel>(this, "lblFileName", "File &Mask:");

@@ -402,10 +402,13 @@ void TfrmMainWindow::SetDumpWindowsFont(const QFont &font)
 
 // ---- trace on and off ----------------------------------------------------------------------------
 
+// The store is made ready for the entries first (a store without a buffer takes its buffer
+// now), as it is when no window runs the command.
 void TfrmMainWindow::actTraceOnExecute()
 {
     TargetOperations &link = target_operations();
     PausePolling();
+    trace_buf().EnableTrace(false);
     link.TcClearTraceFlags();
     link.TcSetTraceFlag(7, true);
     ResumePolling();

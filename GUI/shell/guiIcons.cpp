@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -132,11 +134,37 @@ QIcon own_command_icon(const TCommandIcon &row)
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(row.own)));
 }
 
+double picture_ink(const QIcon &icon, QIcon::Mode mode)
+{
+    const QImage image = icon.pixmap(QSize(kToolbarPictureSize, kToolbarPictureSize), mode)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return 0;
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const double darkness = 1.0 - qGray(p) / 255.0;
+            const double colour =
+                (std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)})) /
+                255.0;
+            ink += qAlpha(p) / 255.0 * std::max(darkness, colour);
+        }
+    return ink / (image.width() * image.height());
+}
+
+// A theme's picture is used only when it stands out like ours: some themes draw their
+// legacy pictures as pale grey outlines, which look like a disabled button while the command
+// works and hardly change when it is disabled.
 QIcon command_icon(const TCommandIcon &row)
 {
     prepare_command_icons();
-    if (row.theme && QIcon::hasThemeIcon(QString::fromLatin1(row.theme)))
-        return QIcon::fromTheme(QString::fromLatin1(row.theme));
+    if (row.theme && QIcon::hasThemeIcon(QString::fromLatin1(row.theme))) {
+        QIcon theme = QIcon::fromTheme(QString::fromLatin1(row.theme));
+        if (picture_ink(theme, QIcon::Normal) >= kLeastPictureInk)
+            return theme;
+    }
     return own_command_icon(row);
 }
 

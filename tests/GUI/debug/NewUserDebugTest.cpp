@@ -8,6 +8,7 @@
 // of three functions goes through the whole session on the pseudo-terminal and on loopback TCP
 // with a pass phrase the board's challenge asks for.
 #include "BoardSession.h"
+#include "DrivenDialogs.h"
 #include "OptionsDoubles.h"
 
 #include <QAction>
@@ -756,29 +757,6 @@ TEST(NewUserStdioScreenshot, ConsoleOutputUnderX)
 }
 
 // ---- the memory dump and trace windows on the board ----------------------------------------------
-
-// Modal dialogs are shown and driven as the user would, then given what they ended with.
-class DrivenDialogs : public TOptionsShell {
-public:
-    std::function<void(QDialog &)> drive;
-    int RunState() override { return frmMainWindow ? frmMainWindow->RunState() : 0; }
-    bool TraceWindowExists() override { return debug_windows().Exists(DebugWindow::Trace); }
-    void ShowHelpContext(QWidget *, uint32_t) override {}
-    std::vector<std::string> OpenFileNames() override { return {}; }
-    void CloseConnection() override {}
-    void RefreshConnectionPanel() override {}
-    int ExecModal(QDialog &dialog) override
-    {
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        if (drive)
-            drive(dialog);
-        if (!dialog.isVisible())
-            return dialog.result();
-        dialog.hide();
-        return QDialog::Rejected;
-    }
-};
 
 // Tracing enabled and change highlighting on, as a user sets them before the session.
 class NewUserDumpTrace : public NewUserWindows {

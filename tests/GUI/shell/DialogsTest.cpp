@@ -127,6 +127,30 @@ TEST_F(StatusBox, ModalWithoutExecAndReusedOnTheSecondShow)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A download's progress line: the box carries the IDE's caption when the operation names none,
+// and the line fits its label whole from the first paint (a line measured to fit exactly must
+// not wrap into a second line cut off below the first).
+TEST_F(StatusBox, ShowsTheWholeProgressLineUnderTheIdesCaption)
+{
+    Main().UpdateTitle();
+    ASSERT_FALSE(Main().windowTitle().isEmpty());
+    gDialogControl.ShowStatusBox(false, "", "");
+    TfrmMessageBox *form = Form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), Main().windowTitle());
+    for (const char *line : {"Sending Program: 0/3200", "Sending Program: 3200/3200",
+                             "Sending Bios: 1024/24576", "x"}) {
+        SCOPED_TRACE(line);
+        gDialogControl.SizeStatusBoxToText(line);
+        QLabel *label = form->lblMessage;
+        EXPECT_EQ(label->text(), line);
+        EXPECT_LE(label->heightForWidth(label->width()), label->height())
+            << "the line wraps in a " << label->width() << " x " << label->height() << " label";
+        EXPECT_TRUE(form->lblPanel->rect().contains(label->geometry()));
+    }
+    gDialogControl.CloseStatusBox();
+}
+
 class About : public GuiTest {};
 
 TEST_F(About, ProductAndVersionLinesThenBuiltOnRequest)

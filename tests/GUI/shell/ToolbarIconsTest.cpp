@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <span>
+
 #include "shell/frmKXCustomToolBars.h"
 #include "shell/guiIcons.h"
 
@@ -81,11 +83,28 @@ protected:
 TEST_F(ToolbarIcons, EveryButtonShowsAPictureWithItsHint)
 {
     ExpectEveryButtonHasAPicture();
-    // Where the installed theme has the name, its picture is used.
-    const TCommandIcon *open = find_command_icon("actFileOpen");
-    ASSERT_NE(open, nullptr);
-    if (QIcon::hasThemeIcon(QString::fromLatin1(open->theme))) {
-        EXPECT_EQ(Main().actFileOpen->icon().name(), QString::fromLatin1(open->theme));
+    // Where the installed theme has the name and a picture that stands out, it is used.
+    for (const TCommandIcon &row : std::span(kCommandIcons, kCommandIconCount)) {
+        if (!row.theme || !QIcon::hasThemeIcon(QString::fromLatin1(row.theme)))
+            continue;
+        const QIcon theme = QIcon::fromTheme(QString::fromLatin1(row.theme));
+        const bool stands_out = picture_ink(theme, QIcon::Normal) >= kLeastPictureInk;
+        EXPECT_EQ(command_icon(row).name() == QString::fromLatin1(row.theme), stands_out)
+            << row.action;
+    }
+}
+
+// Every button of the toolbars, as the theme ./kx installs draws it: a working command's
+// picture stands out, and the same picture disabled is told apart from it at a glance.
+TEST_F(ToolbarIcons, EnabledAndDisabledButtonsAreToldApart)
+{
+    for (const auto &[bar, action] : Buttons()) {
+        const std::string name = action->objectName().toStdString();
+        const double enabled = picture_ink(action->icon(), QIcon::Normal);
+        const double disabled = picture_ink(action->icon(), QIcon::Disabled);
+        EXPECT_GE(enabled, kLeastPictureInk) << name << " looks disabled while it works";
+        EXPECT_GE(enabled - disabled, kLeastPictureInk / 3)
+            << name << ": " << enabled << " enabled, " << disabled << " disabled";
     }
 }
 
