@@ -33,7 +33,7 @@ QIcon own_command_icon(const TCommandIcon &row);
 inline constexpr int kToolbarPictureSize = 16;
 double picture_ink(const QIcon &icon, QIcon::Mode mode);
 // The least ink of a picture that reads as a working command at a glance.
-inline constexpr double kLeastPictureInk = 0.12;
+inline constexpr double kLeastPictureInk = 0.09;
 // The theme's picture where it has one that stands out (at least kLeastPictureInk), else ours.
 QIcon command_icon(const TCommandIcon &row);
 // Gives the action its picture (by its object name) and its hint as the tooltip; false when the

@@ -79,6 +79,11 @@ protected:
         set_debug_windows(nullptr);
         install_stdio_unit();
         set_options_shell(&m_shell);
+        // The Communications page shows the link the session uses, as a project that names
+        // the board's port would: OK on the dialog keeps it.
+        TIdePreferences &p = IdePreferences();
+        p.use_tcpip = false;
+        p.serial_port = "COM" + std::to_string(kComPort);
     }
     void TearDown() override
     {
@@ -249,7 +254,9 @@ TEST_F(TracingSession, AProgramStoppedWhileTracingKeepsItsRows)
     ASSERT_TRUE(EnableTracing().tracing_shown);
     TraceToTheBreakpoint();
     ASSERT_FALSE(HasFailure());
-    Press(Main().actToggleBreakpoint); // the caret is still on the breakpoint's line
+    Main().Workspace()->setActiveSubWindow(m_editor);
+    m_editor->Editor()->setCursorPosition(12, 8);
+    Press(Main().actToggleBreakpoint); // F2 on the breakpoint's line takes it away
     ASSERT_TRUE(breakpointList().empty());
     const int before = TraceRows();
     Press(Main().actRun);
@@ -315,6 +322,7 @@ bool select_first_row(QWidget *window)
 struct CopyCase {
     const char *name;
     DebugWindow window;
+    QAction *TfrmMainWindow::*toggle; // the Window menu's command; none for a memory dump
     QAction *(*own_copy)(TfrmDockable &);
 };
 
@@ -325,13 +333,15 @@ QAction *copy_of(TfrmDockable &window)
 }
 
 const CopyCase kCopyWindows[] = {
-    {"Stack", DebugWindow::Stack, copy_of<TfrmStack>},
-    {"Stdio", DebugWindow::Stdio, copy_of<TfrmStdio>},
-    {"Watches", DebugWindow::Watches, copy_of<TfrmWatches>},
-    {"Registers", DebugWindow::Registers, copy_of<TfrmRegisters>},
-    {"MemoryDump", DebugWindow::MemoryDump, copy_of<TfrmMemoryDump>},
-    {"Disassembly", DebugWindow::Disassembly, copy_of<TfrmDisassembly>},
-    {"Trace", DebugWindow::Trace, copy_of<TfrmTrace>},
+    {"Stack", DebugWindow::Stack, &TfrmMainWindow::actToggleStack, copy_of<TfrmStack>},
+    {"Stdio", DebugWindow::Stdio, &TfrmMainWindow::actToggleStdio, copy_of<TfrmStdio>},
+    {"Watches", DebugWindow::Watches, &TfrmMainWindow::actToggleWatch, copy_of<TfrmWatches>},
+    {"Registers", DebugWindow::Registers, &TfrmMainWindow::actToggleReg,
+     copy_of<TfrmRegisters>},
+    {"MemoryDump", DebugWindow::MemoryDump, nullptr, copy_of<TfrmMemoryDump>},
+    {"Disassembly", DebugWindow::Disassembly, &TfrmMainWindow::actToggleAsm,
+     copy_of<TfrmDisassembly>},
+    {"Trace", DebugWindow::Trace, &TfrmMainWindow::actToggleTrace, copy_of<TfrmTrace>},
 };
 
 // Stopped at the breakpoint with every debug window open and a row of each selected: with the
@@ -365,8 +375,8 @@ TEST_F(TracingSession, EditCopyCopiesTheActiveWindowsSelection)
     auto &windows = static_cast<ProgramDebugWindows &>(debug_windows());
     for (const CopyCase &c : kCopyWindows) {
         SCOPED_TRACE(c.name);
-        if (!windows.IsShown(c.window))
-            windows.Toggle(c.window);
+        if (c.toggle && !windows.IsShown(c.window))
+            Press(Main().*c.toggle);
         TfrmDockable *window = c.window == DebugWindow::MemoryDump ? Main().CurrentDumpWindow()
                                                                    : windows.Window(c.window);
         ASSERT_NE(window, nullptr);

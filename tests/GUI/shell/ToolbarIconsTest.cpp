@@ -94,16 +94,49 @@ TEST_F(ToolbarIcons, EveryButtonShowsAPictureWithItsHint)
     }
 }
 
-// Every button of the toolbars, as the theme ./kx installs draws it: a working command's
-// picture stands out, and the same picture disabled is told apart from it at a glance.
-TEST_F(ToolbarIcons, EnabledAndDisabledButtonsAreToldApart)
+// The theme ./kx installs, where the desktop would find it (the headless platform searches
+// only the program's resources).
+constexpr const char *kSystemIcons = "/usr/share/icons";
+
+class InstalledTheme : public ToolbarIcons {
+protected:
+    void SetUp() override
+    {
+        ToolbarIcons::SetUp();
+        m_paths = QIcon::themeSearchPaths();
+        m_theme = QIcon::themeName();
+        QIcon::setThemeSearchPaths(m_paths + QStringList{QString::fromLatin1(kSystemIcons)});
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    }
+    void TearDown() override
+    {
+        QIcon::setThemeName(m_theme);
+        QIcon::setThemeSearchPaths(m_paths);
+        ToolbarIcons::TearDown();
+    }
+    QStringList m_paths;
+    QString m_theme;
+};
+
+// Every button of the toolbars, in the theme ./kx installs: a working command's picture
+// stands out, and disabled it keeps less than half of that, so the two are told apart at a
+// glance. The theme's own pale pictures (its play button is a thin grey outline) give way to
+// ours.
+TEST_F(InstalledTheme, EnabledAndDisabledButtonsAreToldApart)
 {
+    if (!QIcon::hasThemeIcon(QStringLiteral("media-playback-start")))
+        GTEST_SKIP() << "the Adwaita icon theme is not installed (./kx installs it)";
+    const TCommandIcon *run = find_command_icon("actRun");
+    ASSERT_NE(run, nullptr);
+    EXPECT_LT(picture_ink(QIcon::fromTheme(QString::fromLatin1(run->theme)), QIcon::Normal),
+              kLeastPictureInk)
+        << "the theme's play button is as pale as the issue saw it";
     for (const auto &[bar, action] : Buttons()) {
         const std::string name = action->objectName().toStdString();
         const double enabled = picture_ink(action->icon(), QIcon::Normal);
         const double disabled = picture_ink(action->icon(), QIcon::Disabled);
         EXPECT_GE(enabled, kLeastPictureInk) << name << " looks disabled while it works";
-        EXPECT_GE(enabled - disabled, kLeastPictureInk / 3)
+        EXPECT_LE(disabled, enabled / 2)
             << name << ": " << enabled << " enabled, " << disabled << " disabled";
     }
 }
