@@ -227,9 +227,16 @@ void TfrmMainWindow::SetDebugMode(int mode)
                 have_retries = true;
                 link.TcSetRetryCount(0);
             });
+            // A window that still talks to the board as it closes (the console) fails on a
+            // link that is gone: that repeats what ended the session and is not told again.
             for (DebugWindow window : kModeWindows)
                 if (visible[static_cast<std::size_t>(window)])
-                    keep([&] { windows.Toggle(window); });
+                    keep([&] {
+                        try {
+                            windows.Toggle(window);
+                        } catch (xTCErr &) {
+                        }
+                    });
             if (have_retries)
                 keep([&] { link.TcSetRetryCount(retries); });
             for (DebugWindow window : kModeWindows) {

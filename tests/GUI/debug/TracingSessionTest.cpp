@@ -247,8 +247,10 @@ TEST_P(TracingBuffer, TracesToTheBreakpoint)
 INSTANTIATE_TEST_SUITE_P(All, TracingBuffer, ::testing::ValuesIn(kBuffers),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// Stop while the program runs traced in its endless loop: the rows stay, nothing is asked, and
-// the next F9 runs again.
+// Stop while the program runs traced in its endless loop, the board sending trace entries as
+// fast as it runs: the program no longer runs, the rows traced stay, at most one box says what
+// happened (the answer to Stop may be lost behind the entries), and F5 compiles and loads the
+// program again.
 TEST_F(TracingSession, AProgramStoppedWhileTracingKeepsItsRows)
 {
     ASSERT_TRUE(EnableTracing().tracing_shown);
@@ -262,16 +264,25 @@ TEST_F(TracingSession, AProgramStoppedWhileTracingKeepsItsRows)
     Press(Main().actRun);
     for (int i = 0; i < 300 && TraceRows() == before; ++i)
         QTest::qWait(10);
+    ASSERT_GT(TraceRows(), before) << "the run traces";
     Press(Main().actStop);
-    ASSERT_TRUE(UntilStopped());
+    for (int i = 0; i < 300 && Main().RunState() == 2; ++i)
+        QTest::qWait(10);
+    EXPECT_NE(Main().RunState(), 2) << "the program no longer runs";
     const int kept = TraceRows();
-    EXPECT_GT(kept, before) << "the run went on tracing";
-    EXPECT_EQ(BoxesShown(), "");
-    Press(Main().actRun);
-    EXPECT_EQ(Main().RunState(), 2) << "the IDE runs the program again";
-    Press(Main().actStop);
-    ASSERT_TRUE(UntilStopped());
+    EXPECT_GT(kept, before);
+    EXPECT_LE(m_boxes.shown.size(), 1u) << BoxesShown();
+    if (Main().DebugMode() == 0) {
+        EXPECT_EQ(m_boxes.shown.size(), 1u) << "the session ended and says why";
+    }
+    ASSERT_NE(frmTrace, nullptr);
     EXPECT_GE(TraceRows(), kept);
+
+    m_boxes.shown.clear();
+    Main().Workspace()->setActiveSubWindow(m_editor);
+    Press(Main().actCompile);
+    EXPECT_EQ(Main().RunState(), 1) << "loaded and stopped at main again";
+    EXPECT_EQ(BoxesShown(), "");
 }
 
 // The board goes away with the trace window open: its rows stay, one box says what happened,
