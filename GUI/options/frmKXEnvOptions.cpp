@@ -810,10 +810,15 @@ void TfrmEnvOptions::chkEnableTraceClick()
         box->setEnabled(on && !busy);
     enable_all({cboTraceSaveToFile, btnTraceSaveToFile}, on && save);
     p.enable_tracing = on;
+    // Tracing switched on gives the store its capacity: the page shows it at once, not the
+    // count of a store that was off.
+    std::optional<uint32_t> capacity;
     TraceStore([&] {
         if (p.enable_tracing && !p.tracing)
             options_trace().SetTraceOptions();
+        capacity = options_trace().Capacity();
     });
+    ShowTraceCapacity(capacity);
 }
 
 void TfrmEnvOptions::chkTraceSaveToFileClick()
@@ -849,6 +854,11 @@ void TfrmEnvOptions::TraceInfoChange()
             options_trace().SetTraceOptions();
         capacity = options_trace().Capacity();
     });
+    ShowTraceCapacity(capacity);
+}
+
+void TfrmEnvOptions::ShowTraceCapacity(std::optional<uint32_t> capacity)
+{
     lblTraceEntriesCount->setText(capacity ? qpath(group_thousands(*capacity)) : QString());
 }
 

@@ -227,16 +227,18 @@ void TfrmMainWindow::SetDebugMode(int mode)
                 have_retries = true;
                 link.TcSetRetryCount(0);
             });
-            // A window that still talks to the board as it closes (the console) fails on a
-            // link that is gone: that repeats what ended the session and is not told again.
+            // A window that still talks to the board as it closes (the console), and the end
+            // of a trace capture, fail on a link that is gone: that repeats what ended the
+            // session and is not told again.
+            const auto unless_link_gone = [](auto step) {
+                try {
+                    step();
+                } catch (xTCErr &) {
+                }
+            };
             for (DebugWindow window : kModeWindows)
                 if (visible[static_cast<std::size_t>(window)])
-                    keep([&] {
-                        try {
-                            windows.Toggle(window);
-                        } catch (xTCErr &) {
-                        }
-                    });
+                    keep([&] { unless_link_gone([&] { windows.Toggle(window); }); });
             if (have_retries)
                 keep([&] { link.TcSetRetryCount(retries); });
             for (DebugWindow window : kModeWindows) {
@@ -245,7 +247,7 @@ void TfrmMainWindow::SetDebugMode(int mode)
                     *show = visible[static_cast<std::size_t>(window)];
                 SetAutoShow(window, *show);
             }
-            keep([&] { m_adapter.SetRunState(0); });
+            keep([&] { unless_link_gone([&] { m_adapter.SetRunState(0); }); });
             SetEditorsReadOnly(false);
         }
     } else if (m_run_state == 0) {

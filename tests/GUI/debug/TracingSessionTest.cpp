@@ -21,9 +21,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -121,6 +123,10 @@ protected:
             if (buffer_megabytes)
                 options->cseTraceBufSize->SetValue(buffer_megabytes);
             seen.entries = options->lblTraceEntriesCount->text().toStdString();
+            if (!m_options_shot.isEmpty()) {
+                QTest::qWait(100);
+                EXPECT_TRUE(options->grab().save(m_options_shot, "PNG"));
+            }
             QTest::mouseClick(options->btnOK, Qt::LeftButton);
         };
         Press(Main().actProjectOptions);
@@ -184,6 +190,8 @@ protected:
 
     DrivenDialogs m_shell;
     TfrmEdit *m_editor = nullptr;
+    // Where the Debugger page is pictured as the user ticks tracing (none: not pictured).
+    QString m_options_shot;
 };
 
 // Project Options shows "Enable Tracing"; ticked, the Run menu's Trace On and Window > Trace
@@ -195,7 +203,9 @@ TEST_F(TracingSession, IsEnabledInProjectOptionsTracesSavesAndStops)
     const SeenOnThePage seen = EnableTracing();
     ASSERT_TRUE(seen.tracing_shown) << "\"Enable Tracing\" is on the Debugger page";
     EXPECT_TRUE(seen.size_shown);
-    EXPECT_NE(seen.entries, "");
+    EXPECT_EQ(seen.entries, group_thousands(uint32_t(trace_buf().Capacity())))
+        << "the page shows the capacity of the store tracing was switched on for";
+    EXPECT_NE(seen.entries, "0");
     ASSERT_TRUE(IdePreferences().enable_tracing);
     TraceToTheBreakpoint();
     ASSERT_FALSE(HasFailure());
@@ -223,6 +233,41 @@ TEST_F(TracingSession, IsEnabledInProjectOptionsTracesSavesAndStops)
     EXPECT_EQ(BoxesShown(), "");
 }
 
+// Runs only as the child of the test below, on the X server it started: the Debugger page with
+// tracing ticked, and the trace window stopped at the breakpoint.
+class TracingSessionUnderX : public TracingSession {};
+
+TEST_F(TracingSessionUnderX, DISABLED_TraceWindow)
+{
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of TracingScreenshot only";
+    // The page is kept beside the parent's pictures for a look.
+    const std::filesystem::path kept =
+        std::filesystem::path(KX_TOOLS_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(kept);
+    m_options_shot = QString::fromStdString((kept / "trace_options_page.png").string());
+    ASSERT_TRUE(EnableTracing().tracing_shown);
+    TraceToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    const QRect screen = Main().screen()->availableGeometry();
+    Main().setGeometry(screen);
+    frmTrace->Host()->setGeometry(screen.left() + 10, screen.top() + 300, 980, 420);
+    frmTrace->lbxTrace->setCurrentRow(TraceRows() - 1);
+    frmTrace->BringToFront();
+    QTest::qWait(300);
+    ASSERT_TRUE(Main().screen()->grabWindow(0).save(out, "PNG"));
+}
+
+TEST(TracingScreenshot, TraceWindowUnderX)
+{
+    const XScreenshot shot =
+        screenshot_under_x("TracingSessionUnderX.DISABLED_TraceWindow", "trace_window.png");
+    if (shot.skipped)
+        GTEST_SKIP() << "Xvfb is not installed (./kx installs it): no screenshot taken";
+    ASSERT_TRUE(shot.failure.empty()) << shot.failure;
+}
+
 struct BufferCase {
     const char *name;
     int megabytes;
@@ -238,7 +283,9 @@ TEST_P(TracingBuffer, TracesToTheBreakpoint)
     const SeenOnThePage seen = EnableTracing(GetParam().megabytes);
     ASSERT_TRUE(seen.tracing_shown);
     EXPECT_EQ(IdePreferences().trace_buf_size, GetParam().megabytes);
-    EXPECT_NE(seen.entries, "") << "the page shows the buffer's capacity";
+    EXPECT_EQ(seen.entries, group_thousands(uint32_t(trace_buf().Capacity())))
+        << "the page shows the buffer's capacity";
+    EXPECT_NE(seen.entries, "0");
     TraceToTheBreakpoint();
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(frmTrace->CellText(TraceRows() - 1, TfrmTrace::Field::Function), "main");

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "shell/frmKXAbout.h"
@@ -149,6 +150,35 @@ TEST_F(StatusBox, ShowsTheWholeProgressLineUnderTheIdesCaption)
         EXPECT_TRUE(form->lblPanel->rect().contains(label->geometry()));
     }
     gDialogControl.CloseStatusBox();
+}
+
+// Runs only as the child of the test below, on the X server it started: the first paint of a
+// download's progress box over the IDE, and the line whole in the fonts of a real server.
+TEST_F(StatusBox, DISABLED_ProgressUnderX)
+{
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of StatusBoxScreenshot only";
+    Main().UpdateTitle();
+    gDialogControl.ShowStatusBox(false, "", "");
+    gDialogControl.SizeStatusBoxToText("Sending Program: 0/3200");
+    TfrmMessageBox *form = Form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), Main().windowTitle());
+    EXPECT_LE(form->lblMessage->heightForWidth(form->lblMessage->width()),
+              form->lblMessage->height());
+    QTest::qWait(300);
+    ASSERT_TRUE(form->screen()->grabWindow(0).save(out, "PNG"));
+    gDialogControl.CloseStatusBox();
+}
+
+TEST(StatusBoxScreenshot, ProgressUnderX)
+{
+    const XScreenshot shot =
+        screenshot_under_x("StatusBox.DISABLED_ProgressUnderX", "progress_box.png");
+    if (shot.skipped)
+        GTEST_SKIP() << "Xvfb is not installed (./kx installs it): no screenshot taken";
+    ASSERT_TRUE(shot.failure.empty()) << shot.failure;
 }
 
 class About : public GuiTest {};
