@@ -346,17 +346,7 @@ TEST_F(NewUser, ABoardThatGoesAwayIsReportedOnceAndTheIdeEditsAgain)
     TfrmEdit *editor = nullptr;
     (void)CompileAndSetTheBreakpoint(editor);
     ASSERT_FALSE(HasFailure());
-    m_board.reset();
-    m_boxes.shown.clear();
-    // The poll finds the line gone; without polling, the next command does.
-    for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
-        QTest::qWait(10);
-    Main().UpdateActions();
-    if (Main().DebugMode() != 0 && Main().actRun->isEnabled())
-        Main().actRun->trigger();
-    for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
-        QTest::qWait(10);
-    QTest::qWait(200);
+    LoseTheBoard();
     Type(editor, "/* kept */");
     EXPECT_EQ(Main().DebugMode(), 0) << "back in edit mode";
     std::string shown;

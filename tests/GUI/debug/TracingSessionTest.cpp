@@ -341,16 +341,7 @@ TEST_F(TracingSession, ALostLinkLeavesTheTraceWindowWithItsRows)
     ASSERT_FALSE(HasFailure());
     const int rows = TraceRows();
     const std::string last = frmTrace->CellText(rows - 1, TfrmTrace::Field::LineCol);
-    m_board.reset();
-    m_boxes.shown.clear();
-    for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
-        QTest::qWait(10);
-    Main().UpdateActions();
-    if (Main().DebugMode() != 0 && Main().actRun->isEnabled())
-        Main().actRun->trigger();
-    for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
-        QTest::qWait(10);
-    QTest::qWait(100);
+    LoseTheBoard();
     EXPECT_EQ(Main().DebugMode(), 0) << "back in edit mode";
     EXPECT_EQ(m_boxes.shown.size(), 1u) << BoxesShown();
     ASSERT_NE(frmTrace, nullptr) << "the trace window stays";
@@ -375,6 +366,17 @@ bool select_first_row(QWidget *window)
         return true;
     }
     return false;
+}
+
+// The window's lists, each with its row count and whether it shows (for a failure's text).
+std::string describe_lists(QWidget *window)
+{
+    std::string text = window->isVisible() ? "a shown window:" : "a hidden window:";
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
+        text += " " + view->objectName().toStdString() + " (" +
+                std::to_string(view->model() ? view->model()->rowCount() : -1) +
+                (view->isVisible() ? " rows, shown)" : " rows, hidden)");
+    return text;
 }
 
 struct CopyCase {
@@ -446,7 +448,14 @@ TEST_F(TracingSession, EditCopyCopiesTheActiveWindowsSelection)
             stdio->console->setFocus();
             stdio->Model().SetSelection({0, 0}, {4, 0});
         } else {
-            ASSERT_TRUE(select_first_row(window)) << "a row to select";
+            // After the sessions of other tests in this program the disassembly window may
+            // open empty; the user then moves it to the execution point.
+            if (auto *code = dynamic_cast<TfrmDisassembly *>(window);
+                code && code->lbxDisassembled->model()->rowCount() == 0)
+                code->actMoveToExePoint->trigger();
+            // A window fills once the board has answered what it asked for.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return select_first_row(window); }))
+                << "a row to select in " << describe_lists(window);
         }
         QApplication::clipboard()->clear();
         QAction *own = c.own_copy(*window);
