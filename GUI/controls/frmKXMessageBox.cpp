@@ -3,15 +3,27 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "core/SEAM_TARGET.h"
 #include "shell/guiHosts.h"
+
+namespace {
+
+// How long Show waits at most for the window server to map the box, and in what steps.
+constexpr int kExposeWaitMs = 500;
+constexpr int kExposeStepMs = 10;
+
+} // namespace
 
 // 470 x 110: the file-name line, a 423 x 43 panel holding the message, Cancel centred below.
 TfrmMessageBox::TfrmMessageBox(QWidget *owner) : QDialog(owner)
@@ -122,7 +134,18 @@ void TQtStatusBox::Show()
     m_form->ensurePolished();
     m_form->show();
     QCoreApplication::sendPostedEvents(m_form, QEvent::LayoutRequest);
-    m_form->repaint();
+    // On a window server the box can be drawn only once the server has mapped it: wait for
+    // that (briefly, the other windows taking no input meanwhile), then draw it.
+    QElapsedTimer waited;
+    waited.start();
+    while (m_form && m_form->windowHandle() && !m_form->windowHandle()->isExposed() &&
+           waited.elapsed() < kExposeWaitMs) {
+        QEventLoop loop;
+        QTimer::singleShot(kExposeStepMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (m_form)
+        m_form->repaint();
 }
 
 bool TQtStatusBox::IsVisible() const { return m_form && m_form->isVisible(); }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "shell/frmKXAbout.h"
 #include "controls/frmKXMessageBox.h"
@@ -42,6 +43,8 @@ TEST_P(StatusBoxKeys, CancelWithoutFocusThenThePumpThrows)
     QPointer<TfrmMessageBox> form = Form();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
+    // The box is drawn and active once shown; the key works without Cancel focused.
+    form->btnCancel->clearFocus();
     EXPECT_FALSE(form->btnCancel->hasFocus());
     gDialogControl.PumpStatusBoxMessages(); // nothing pressed yet: no throw
     QTest::keyClick(form.data(), GetParam().key);
@@ -139,6 +142,9 @@ TEST_F(StatusBox, ShowsTheWholeProgressLineUnderTheIdesCaption)
     TfrmMessageBox *form = Form();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), Main().windowTitle());
+    // Mapped and drawn before the operation goes on, not at its first pump.
+    ASSERT_NE(form->windowHandle(), nullptr);
+    EXPECT_TRUE(form->windowHandle()->isExposed());
     for (const char *line : {"Sending Program: 0/3200", "Sending Program: 3200/3200",
                              "Sending Bios: 1024/24576", "x"}) {
         SCOPED_TRACE(line);
