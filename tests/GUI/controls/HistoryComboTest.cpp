@@ -1,6 +1,6 @@
-// The history boxes of Add Watch, Evaluate Expression, the Memory Dump Setup dialog and Find in
-// Files offer their history in the drop-down list only: what the user types stays exactly what
-// was typed, even when an entry of the history begins with it.
+// The history boxes of Add Watch, Evaluate Expression, the Memory Dump Setup dialog, Find in
+// Files and Find offer their history in the drop-down list only: what the user types stays
+// exactly what was typed, even when an entry of the history begins with it.
 #include "OptionsDoubles.h"
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "debug/frmKXAddWatch.h"
 #include "debug/frmKXDumpAtAddress.h"
 #include "debug/frmKXEvalExpression.h"
+#include "editor/frmKXFind.h"
 #include "editor/frmKXGrepSetup.h"
 
 namespace {
@@ -43,6 +44,8 @@ const HistoryCase kHistoryBoxes[] = {
      [](QDialog &d) { return box_of(d, &TfrmGrepSetup::cboSearch); }},
     {"FindInFilesMask", [] { return std::make_unique<TfrmGrepSetup>(nullptr); },
      [](QDialog &d) { return box_of(d, &TfrmGrepSetup::cboFileName); }},
+    {"Find", [] { return std::make_unique<TfrmFindText>(nullptr, false, TSearchRequest{}); },
+     [](QDialog &d) { return box_of(d, &TfrmFindText::cbxFind); }},
 };
 
 // The history "arr[1]" and "total" in the box, its edit line emptied and focused, and "arr"
