@@ -3,13 +3,27 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "core/SEAM_TARGET.h"
 #include "shell/guiHosts.h"
+
+namespace {
+
+// How long Show waits at most for the window server to map the box, and in what steps.
+constexpr int kExposeWaitMs = 500;
+constexpr int kExposeStepMs = 10;
+
+} // namespace
 
 // 470 x 110: the file-name line, a 423 x 43 panel holding the message, Cancel centred below.
 TfrmMessageBox::TfrmMessageBox(QWidget *owner) : QDialog(owner)
@@ -93,10 +107,16 @@ TQtStatusBox::~TQtStatusBox()
     m_form->deleteLater();
 }
 
+// A box without a caption of its own carries the IDE's: an empty title would have the desktop
+// show the program's file name instead.
 void TQtStatusBox::SetTitle(const std::string &title)
 {
-    if (m_form)
-        m_form->setWindowTitle(QString::fromLocal8Bit(title.c_str()));
+    if (!m_form)
+        return;
+    QString caption = QString::fromLocal8Bit(title.c_str());
+    if (caption.isEmpty() && m_form->parentWidget())
+        caption = m_form->parentWidget()->window()->windowTitle();
+    m_form->setWindowTitle(caption);
 }
 
 void TQtStatusBox::SetCancelVisible(bool visible)
@@ -105,10 +125,27 @@ void TQtStatusBox::SetCancelVisible(bool visible)
         m_form->btnCancel->setVisible(visible);
 }
 
+// The box is drawn whole before the operation goes on: until the next pump the desktop would
+// show an empty frame for as long as the first block of a download takes.
 void TQtStatusBox::Show()
 {
+    if (!m_form)
+        return;
+    m_form->ensurePolished();
+    m_form->show();
+    QCoreApplication::sendPostedEvents(m_form, QEvent::LayoutRequest);
+    // On a window server the box can be drawn only once the server has mapped it: wait for
+    // that (briefly, the other windows taking no input meanwhile), then draw it.
+    QElapsedTimer waited;
+    waited.start();
+    while (m_form && m_form->windowHandle() && !m_form->windowHandle()->isExposed() &&
+           waited.elapsed() < kExposeWaitMs) {
+        QEventLoop loop;
+        QTimer::singleShot(kExposeStepMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     if (m_form)
-        m_form->show();
+        m_form->repaint();
 }
 
 bool TQtStatusBox::IsVisible() const { return m_form && m_form->isVisible(); }
@@ -129,6 +166,8 @@ void TQtStatusBox::MeasureText(const std::string &text, int &width, int &height)
     width = height = 0;
     if (!m_form)
         return;
+    // Measured in the font the label draws with, which the style gives it at polish.
+    m_form->ensurePolished();
     const QFontMetrics metrics(m_form->lblMessage->font());
     width = metrics.horizontalAdvance(QString::fromLocal8Bit(text.c_str()));
     height = metrics.height();
@@ -139,8 +178,21 @@ void TQtStatusBox::SetMessageLabel(const std::string &text, int left, int top, i
 {
     if (!m_form)
         return;
-    m_form->lblMessage->setGeometry(left, top, width, height);
-    m_form->lblMessage->setText(QString::fromLocal8Bit(text.c_str()));
+    QLabel *label = m_form->lblMessage;
+    label->setText(QString::fromLocal8Bit(text.c_str()));
+    // A line measured to fit exactly can still wrap in the label's own layout (its rounding
+    // and margins take a pixel or two), and its second half would be cut off below: the label
+    // then takes the panel's whole width, the text centred, and the height it needs.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (label->heightForWidth(width) > height) {
+        label->setAlignment(Qt::AlignCenter);
+        const QWidget *panel = m_form->lblPanel;
+        width = panel->width();
+        height = std::min(panel->height(), std::max(height, label->heightForWidth(width)));
+        left = 0;
+        top = (panel->height() - height) / 2;
+    }
+    label->setGeometry(left, top, width, height);
 }
 
 std::string TQtStatusBox::FitPath(const std::string &path, int width, int &result_width) const

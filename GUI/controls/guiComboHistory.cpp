@@ -41,3 +41,11 @@ void SaveComboHistory(QComboBox *box, const std::string &name, int maximum)
     fill(box, history.items, history.index);
     WriteComboHistory(name, history);
 }
+
+void KeepTypedText(QComboBox *box)
+{
+    if (!box)
+        return;
+    box->setEditable(true);
+    box->setCompleter(nullptr);
+}

@@ -16,3 +16,8 @@ void LoadComboHistory(QComboBox *box, const std::string &name);
 // entry equal to the text and stores the items and the selection. Nothing happens for a null
 // box.
 void SaveComboHistory(QComboBox *box, const std::string &name, int maximum);
+
+// An editable history box whose history is offered only in its drop-down list: nothing typed is
+// ever completed from it, so Enter takes exactly the text typed (Qt's editable combo box
+// completes inline by default, turning "arr" into "arr[1]" when that is in the list).
+void KeepTypedText(QComboBox *box);

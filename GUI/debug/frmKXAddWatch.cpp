@@ -16,6 +16,7 @@
 #include "link/TC.h"
 #include "options/guiOptionsHost.h"
 #include "shell/frmKXMain.h"
+#include "controls/guiComboHistory.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TfrmAddWatch::TfrmAddWatch(QWidget *owner) : QDialog(owner)
     setWindowTitle(tr("Add Watch Expression"));
     lblWatchExpression = named_control<QLabel>(this, "lblWatchExpression", "Watch Expression");
     cboWatchExpression = named_control<QComboBox>(this, "cboWatchExpression");
-    cboWatchExpression->setEditable(true);
+    KeepTypedText(cboWatchExpression);
     cboWatchExpression->setInsertPolicy(QComboBox::NoInsert);
     cboWatchExpression->setMinimumWidth(260);
     lblWatchExpression->setBuddy(cboWatchExpression);

@@ -981,3 +981,11 @@ void TfrmDisassembly::lbxDisassembledDrawItem(QPainter *painter, const QRect &re
     }
     painter->restore();
 }
+
+bool TfrmDisassembly::CanCopySelection() const { return actCopySaveUpdate(); }
+
+void TfrmDisassembly::CopySelectionToClipboard()
+{
+    if (actCopySaveUpdate())
+        actCopyExecute();
+}

@@ -113,6 +113,9 @@ public:
 class TfrmDisassembly : public TfrmDockable, public TDisassemblyWindow {
     Q_OBJECT
 public:
+    // Edit > Copy while this window is the active one.
+    bool CanCopySelection() const override;
+    void CopySelectionToClipboard() override;
     // In the workspace when `as_child`, else floating (docking when `dockable`); left and top
     // 0, 600 x 600.
     TfrmDisassembly(TfrmMainWindow *main, bool as_child, bool dockable);

@@ -70,7 +70,7 @@ TfrmDumpAtAddress::TfrmDumpAtAddress(QWidget *owner, TfrmMainWindow *main)
     gboxMemoryDump = named_control<QGroupBox>(this, "gboxMemoryDump", " Memory Dump ");
     lblDumpAddress = named_control<QLabel>(gboxMemoryDump, "lblDumpAddress", "&Dump Address");
     cboDumpAddress = named_control<QComboBox>(gboxMemoryDump, "cboDumpAddress");
-    cboDumpAddress->setEditable(true);
+    KeepTypedText(cboDumpAddress);
     cboDumpAddress->setInsertPolicy(QComboBox::NoInsert);
     lblDumpAddress->setBuddy(cboDumpAddress);
     pnlSeparateID = named_control<QWidget>(gboxMemoryDump, "pnlSeparateID");

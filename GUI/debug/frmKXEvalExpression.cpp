@@ -23,6 +23,7 @@
 #include "shell/guiHosts.h"
 #include "options/guiOptionsHost.h"
 #include "link/DB_GO.h"
+#include "controls/guiComboHistory.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TfrmEvalExpression::TfrmEvalExpression(QWidget *owner, TfrmMainWindow *main)
     setAttribute(Qt::WA_DeleteOnClose);
     lblExpression = named_control<QLabel>(this, "lblExpression", "E&xpression");
     cboExpression = named_control<QComboBox>(this, "cboExpression");
-    cboExpression->setEditable(true);
+    KeepTypedText(cboExpression);
     cboExpression->setInsertPolicy(QComboBox::NoInsert);
     cboExpression->setMinimumWidth(420);
     lblExpression->setBuddy(cboExpression);

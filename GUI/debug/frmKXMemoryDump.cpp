@@ -29,6 +29,7 @@
 #include "FontRecord.h"
 #include "shell/frmKXMain.h"
 #include "shell/guiHosts.h"
+#include "controls/guiComboHistory.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TfrmMemoryDump::TfrmMemoryDump(TfrmMainWindow *main, uint8_t physical, uint8_t x
 
     tbMemoryDump = named_control<QToolBar>(this, "tbMemoryDump");
     cboDumpAddress = named_control<QComboBox>(this, "cboDumpAddress");
-    cboDumpAddress->setEditable(true);
+    KeepTypedText(cboDumpAddress);
     cboDumpAddress->setInsertPolicy(QComboBox::NoInsert);
     cboDumpAddress->setMinimumWidth(120);
     lbxMemoryDump = named_control<QListWidget>(this, "lbxMemoryDump");
@@ -789,4 +790,12 @@ TfrmDockable::CloseAction TfrmMemoryDump::FormClose()
     if (TfrmMainWindow *main = MainWindow())
         main->RemoveDumpWindow(this);
     return TfrmDockable::FormClose();
+}
+
+bool TfrmMemoryDump::CanCopySelection() const { return !lbxMemoryDump->selectedItems().isEmpty(); }
+
+void TfrmMemoryDump::CopySelectionToClipboard()
+{
+    if (CanCopySelection())
+        MainWindow()->CopyListSelectionToClipboard(lbxMemoryDump);
 }

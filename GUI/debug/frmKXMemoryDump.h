@@ -32,6 +32,9 @@ class QToolButton;
 class TfrmMemoryDump : public TfrmDockable, public TMemoryDumpWindow {
     Q_OBJECT
 public:
+    // Edit > Copy while this window is the active one.
+    bool CanCopySelection() const override;
+    void CopySelectionToClipboard() override;
     // The three request flags of the main window's dump request.
     TfrmMemoryDump(TfrmMainWindow *main, uint8_t physical, uint8_t xpc_offset, uint8_t data_space);
     ~TfrmMemoryDump() override;

@@ -31,7 +31,7 @@ TfrmMoveToAddress::TfrmMoveToAddress(QWidget *owner, uint32_t &address,
     Label1 = named_control<QLabel>(this, "Label1");
     Label1->setText(tr("&Address:"));
     edtJumpAddress = named_control<QComboBox>(this, "edtJumpAddress");
-    edtJumpAddress->setEditable(true);
+    KeepTypedText(edtJumpAddress);
     edtJumpAddress->setInsertPolicy(QComboBox::NoInsert);
     edtJumpAddress->setMinimumWidth(160);
     Label1->setBuddy(edtJumpAddress);

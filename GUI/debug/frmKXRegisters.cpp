@@ -621,3 +621,11 @@ void TfrmRegisters::SavePosition()
     else if (IsMdiChild())
         settings.child_main_width = width;
 }
+
+bool TfrmRegisters::CanCopySelection() const { return lbxRegisters->isVisibleTo(this) && !lbxRegisters->selectedItems().isEmpty(); }
+
+void TfrmRegisters::CopySelectionToClipboard()
+{
+    UpdateActions();
+    actCopyExecute();
+}

@@ -86,6 +86,9 @@ private:
 class TfrmRegisters : public TfrmDockable, public TRegistersWindow {
     Q_OBJECT
 public:
+    // Edit > Copy while this window is the active one.
+    bool CanCopySelection() const override;
+    void CopySelectionToClipboard() override;
     TfrmRegisters(TfrmMainWindow *main, bool as_child, bool dockable);
     ~TfrmRegisters() override;
 

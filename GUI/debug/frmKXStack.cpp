@@ -107,3 +107,11 @@ TfrmDockable::CloseAction TfrmStack::FormClose()
     StopStackReports();
     return TfrmDockable::FormClose();
 }
+
+bool TfrmStack::CanCopySelection() const { return actCopyUpdate(); }
+
+void TfrmStack::CopySelectionToClipboard()
+{
+    if (actCopyUpdate())
+        actCopyExecute();
+}

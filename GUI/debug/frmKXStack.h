@@ -18,6 +18,9 @@ class QMenu;
 class TfrmStack : public TfrmDockable, public TStackWindow {
     Q_OBJECT
 public:
+    // Edit > Copy while this window is the active one.
+    bool CanCopySelection() const override;
+    void CopySelectionToClipboard() override;
     // In the workspace when `as_child`, else floating (docking when `dockable`); left and top
     // 0, 200 x 400.
     TfrmStack(TfrmMainWindow *main, bool as_child, bool dockable);

@@ -565,9 +565,11 @@ void TfrmStdio::StdioOutput(const char *text, int length)
         m_bring_to_front = false;
         BringToFront();
     }
-    if (length > 0)
-        console->WriteString(reinterpret_cast<const uint8_t *>(text),
-                             static_cast<std::size_t>(length));
+    // A block ends at its first NUL: what follows it is not the program's text.
+    const std::size_t shown =
+        length > 0 ? ::strnlen(text, static_cast<std::size_t>(length)) : 0;
+    if (shown > 0)
+        console->WriteString(reinterpret_cast<const uint8_t *>(text), shown);
 }
 
 void TfrmStdio::StdioBeginSession() { ::StdioBeginSession(); }
@@ -660,4 +662,11 @@ TStdioWindow *show_stdio_window(int flags)
     if (wanted && (!windows.Exists(DebugWindow::Stdio) || !windows.IsShown(DebugWindow::Stdio)))
         windows.Toggle(DebugWindow::Stdio);
     return windows.StdioWindow();
+}
+
+bool TfrmStdio::CanCopySelection() const { return actCopyUpdate(); }
+
+void TfrmStdio::CopySelectionToClipboard()
+{
+    actCopyExecute();
 }

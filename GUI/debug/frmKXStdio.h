@@ -77,6 +77,9 @@ private:
 class TfrmStdio : public TfrmDockable, public TStdioWindow {
     Q_OBJECT
 public:
+    // Edit > Copy while this window is the active one.
+    bool CanCopySelection() const override;
+    void CopySelectionToClipboard() override;
     TfrmStdio(TfrmMainWindow *main, bool as_child, bool dockable);
     ~TfrmStdio() override;
 

@@ -555,3 +555,11 @@ TfrmDockable::CloseAction TfrmTrace::FormClose()
     SendFlagOff();
     return TfrmDockable::FormClose();
 }
+
+bool TfrmTrace::CanCopySelection() const { return !lbxTrace->selectedItems().isEmpty(); }
+
+void TfrmTrace::CopySelectionToClipboard()
+{
+    if (CanCopySelection())
+        CopySelection(false);
+}

@@ -25,6 +25,9 @@ class QWidget;
 class TfrmTrace : public TfrmDockable, public TTraceWindow {
     Q_OBJECT
 public:
+    // Edit > Copy while this window is the active one.
+    bool CanCopySelection() const override;
+    void CopySelectionToClipboard() override;
     // The columns a row may show, in header order.
     enum class Field { Action, Function, File, LineCol, Time, Repeat };
 

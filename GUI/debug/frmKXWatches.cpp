@@ -331,3 +331,11 @@ TfrmDockable::CloseAction TfrmWatches::FormClose()
     }
     return TfrmDockable::FormClose();
 }
+
+bool TfrmWatches::CanCopySelection() const { return !lbxWatches->selectedItems().isEmpty(); }
+
+void TfrmWatches::CopySelectionToClipboard()
+{
+    if (CanCopySelection())
+        CopySelection();
+}

@@ -22,6 +22,9 @@ class QMenu;
 class TfrmWatches : public TfrmDockable, public TWatchesWindow {
     Q_OBJECT
 public:
+    // Edit > Copy while this window is the active one.
+    bool CanCopySelection() const override;
+    void CopySelectionToClipboard() override;
     // In the workspace when `as_child`, else floating (docking when `dockable`).
     TfrmWatches(TfrmMainWindow *main, bool as_child, bool dockable);
     ~TfrmWatches() override;

@@ -16,6 +16,7 @@
 #include "MemoOptions.h"
 #include "shell/guiHosts.h"
 #include "core/guiInterface.h"
+#include "controls/guiComboHistory.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ TfrmFindText::TfrmFindText(QWidget *owner, bool replace, const TSearchRequest &s
     setWindowTitle(replace ? tr("Replace Text") : tr("Find Text"));
     setModal(true);
     cbxFind = new QComboBox(this);
-    cbxFind->setEditable(true);
+    KeepTypedText(cbxFind);
     // Room for a search text of a few words, and the field grows with the dialog.
     cbxFind->setMinimumContentsLength(32);
     cbxFind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -122,7 +122,7 @@ TfrmGrepSetup::TfrmGrepSetup(QWidget *owner, const std::string &start_folder) : 
     setWindowTitle(tr("Find Text"));
 
     cboSearch = named_control<QComboBox>(this, "cboSearch");
-    cboSearch->setEditable(true);
+    KeepTypedText(cboSearch);
     cboSearch->setMinimumContentsLength(40);
     cboSearch->setInsertPolicy(QComboBox::NoInsert);
     auto *search_label = named_control<QLabel>(this, "lblSearch", "&Text to Find:");
@@ -133,7 +133,7 @@ TfrmGrepSetup::TfrmGrepSetup(QWidget *owner, const std::string &start_folder) : 
         named_control<QRadioButton>(this, "rdbSearchDirectories", "Search in &directories");
     rdbSearchOpen = named_control<QRadioButton>(this, "rdbSearchOpen", "Search in open &files");
     cboFileName = named_control<QComboBox>(this, "cboFileName");
-    cboFileName->setEditable(true);
+    KeepTypedText(cboFileName);
     cboFileName->setMinimumContentsLength(40);
     cboFileName->setInsertPolicy(QComboBox::NoInsert);
     auto *mask_label = named_control<QLabel>(this, "lblFileName", "File &Mask:");

@@ -350,7 +350,8 @@ void TfrmEnvOptions::BuildDebuggerPage()
                        {lblWatchMem, cseWatchMem},
                        {chkEnableAsmSingleStep, nullptr}});
 
-    // The tracing controls, in a panel that is never shown.
+    // The tracing controls sit below the debugger options: tracing is reached from here, and
+    // the Run and Window menus offer it once it is enabled.
     auto *tracing = named_control<QWidget>(page, "pnlTracing");
     chkEnableTrace = named_control<QCheckBox>(tracing, "chkEnableTrace", "Enable Tracing");
     gbxTraceBuffer = group(tracing, "gbxTraceBuffer", "Trace Buffer (PC)");
@@ -393,13 +394,17 @@ void TfrmEnvOptions::BuildDebuggerPage()
     cboTraceSaveToFile->setEnabled(false);
     btnTraceSaveToFile = button(gbxTraceSaveToFile, "btnTraceSaveToFile", "...");
     btnTraceSaveToFile->setEnabled(false);
-    column(gbxTraceSaveToFile, {chkTraceSaveToFile, cboTraceSaveToFile, btnTraceSaveToFile});
-    auto *trace_layout = new QVBoxLayout(tracing);
-    for (QWidget *w : {static_cast<QWidget *>(chkEnableTrace), static_cast<QWidget *>(gbxTraceBuffer),
-                       static_cast<QWidget *>(gbxTraceFields), static_cast<QWidget *>(gbxTraceLevel),
-                       static_cast<QWidget *>(gbxTraceSaveToFile)})
-        trace_layout->addWidget(w);
-    tracing->setVisible(false);
+    rows(gbxTraceSaveToFile, {{chkTraceSaveToFile, nullptr},
+                              {cboTraceSaveToFile, btnTraceSaveToFile}})
+        ->setColumnStretch(0, 1);
+    // Buffer and level on the left, the fields beside them, saving across the bottom.
+    auto *trace_layout = new QGridLayout(tracing);
+    trace_layout->setContentsMargins(0, 0, 0, 0);
+    trace_layout->addWidget(chkEnableTrace, 0, 0, 1, 2);
+    trace_layout->addWidget(gbxTraceBuffer, 1, 0);
+    trace_layout->addWidget(gbxTraceLevel, 2, 0);
+    trace_layout->addWidget(gbxTraceFields, 1, 1, 2, 1);
+    trace_layout->addWidget(gbxTraceSaveToFile, 3, 0, 1, 2);
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(gbxDebugger);
@@ -805,10 +810,15 @@ void TfrmEnvOptions::chkEnableTraceClick()
         box->setEnabled(on && !busy);
     enable_all({cboTraceSaveToFile, btnTraceSaveToFile}, on && save);
     p.enable_tracing = on;
+    // Tracing switched on gives the store its capacity: the page shows it at once, not the
+    // count of a store that was off.
+    std::optional<uint32_t> capacity;
     TraceStore([&] {
         if (p.enable_tracing && !p.tracing)
             options_trace().SetTraceOptions();
+        capacity = options_trace().Capacity();
     });
+    ShowTraceCapacity(capacity);
 }
 
 void TfrmEnvOptions::chkTraceSaveToFileClick()
@@ -844,6 +854,11 @@ void TfrmEnvOptions::TraceInfoChange()
             options_trace().SetTraceOptions();
         capacity = options_trace().Capacity();
     });
+    ShowTraceCapacity(capacity);
+}
+
+void TfrmEnvOptions::ShowTraceCapacity(std::optional<uint32_t> capacity)
+{
     lblTraceEntriesCount->setText(capacity ? qpath(group_thousands(*capacity)) : QString());
 }
 

@@ -91,6 +91,8 @@ public:
     void chkEnableTraceClick();
     void chkTraceSaveToFileClick();
     void TraceInfoChange();
+    // The store's capacity in entries on the page (blank when the store could not say).
+    void ShowTraceCapacity(std::optional<uint32_t> capacity);
     void btnTraceSaveToFileClick();
     void btnHelpClick();
     void btnAdvancedClick();

@@ -98,6 +98,10 @@ public:
     virtual void RestorePosition();
     // Each time the window is shown: it counts as up until it is closed.
     void FormShow();
+    // Edit > Copy while the window is the active one: whether it has a selection to copy, and
+    // its own Copy of that selection. A window without a selection of its own copies nothing.
+    virtual bool CanCopySelection() const { return false; }
+    virtual void CopySelectionToClipboard() {}
     // Asked before the window closes: false keeps it open (a window busy with the target).
     virtual bool FormCloseQuery() { return true; }
     // When it closes: no longer up; the placement is saved; a child is freed, any other hidden.

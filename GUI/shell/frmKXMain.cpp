@@ -34,6 +34,7 @@
 #include "editor/MemoOptions.h"
 #include "options/frmKXEnvOptions.h"
 #include "frmKXInfo.h"
+#include "controls/DialogWidth.h"
 #include "controls/frmKXMessageBox.h"
 #include "guiHosts.h"
 #include "settings/guiKXPreferences.h"
@@ -161,6 +162,7 @@ TfrmMainWindow::TfrmMainWindow(QWidget *parent) : QMainWindow(parent), m_adapter
 {
     frmMainWindow = this;
     install_workspace_style();
+    InstallDialogWidthFilter();
     set_project_window_host(&g_file_lists);
     setWindowTitle(QString::fromLatin1(GetResString(16).c_str()));
     resize(812, 660);

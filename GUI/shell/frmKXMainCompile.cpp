@@ -302,6 +302,8 @@ std::string TfrmMainWindow::PrepareCompile()
 {
     TDebuggerOperations &dbg = debugger_operations();
     const TIdePreferences &prefs = IdePreferences();
+    // A toolbar being customised is not left open over a compile.
+    CloseCustomizeDialog();
     if (MessagesVisible())
         actToggleMessagesExecute();
     if (debug_windows().Exists(DebugWindow::Stdio))

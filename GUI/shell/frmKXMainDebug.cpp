@@ -236,9 +236,18 @@ void TfrmMainWindow::SetDebugMode(int mode)
                 have_retries = true;
                 link.TcSetRetryCount(0);
             });
+            // A window that still talks to the board as it closes (the console), and the end
+            // of a trace capture, fail on a link that is gone: that repeats what ended the
+            // session and is not told again.
+            const auto unless_link_gone = [](auto step) {
+                try {
+                    step();
+                } catch (xTCErr &) {
+                }
+            };
             for (DebugWindow window : kModeWindows)
                 if (visible[static_cast<std::size_t>(window)])
-                    keep([&] { windows.Toggle(window); });
+                    keep([&] { unless_link_gone([&] { windows.Toggle(window); }); });
             if (have_retries)
                 keep([&] { link.TcSetRetryCount(retries); });
             // The windows up as debugging ends, however it ends (this is the one way out of
@@ -254,7 +263,7 @@ void TfrmMainWindow::SetDebugMode(int mode)
                     settings.show = was_up;
                 SetAutoShow(window, settings.show);
             }
-            keep([&] { m_adapter.SetRunState(0); });
+            keep([&] { unless_link_gone([&] { m_adapter.SetRunState(0); }); });
             // What they evaluated belongs to the session that ended.
             for (TfrmEvalExpression *evaluate : findChildren<TfrmEvalExpression *>())
                 evaluate->close();
@@ -424,10 +433,13 @@ void TfrmMainWindow::SetDumpWindowsFont(const QFont &font)
 
 // ---- trace on and off ----------------------------------------------------------------------------
 
+// The store is made ready for the entries first (a store without a buffer takes its buffer
+// now), as it is when no window runs the command.
 void TfrmMainWindow::actTraceOnExecute()
 {
     TargetOperations &link = target_operations();
     PausePolling();
+    trace_buf().EnableTrace(false);
     link.TcClearTraceFlags();
     link.TcSetTraceFlag(7, true);
     ResumePolling();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -22,6 +23,7 @@
 #include "options/frmKXEditProperties.h"
 #include "options/frmKXEnvOptions.h"
 #include "editor/frmKXLineNumber.h"
+#include "frmKXDockable.h"
 #include "frmKXMessages.h"
 #include "guiHosts.h"
 #include "settings/guiKXPreferences.h"
@@ -46,15 +48,23 @@ QAction *add_action(QMenu *menu, const QString &caption, const QString &hint,
     return action;
 }
 
-// The messages window counts as active when it holds the focus or is the active workspace
-// window.
-bool messages_window_active(const QMdiArea *workspace)
+// The dockable window the user works in (messages, watches, stdio, registers, stack, memory
+// dump, disassembly, trace): the one holding the focus, else the active workspace window when
+// it is one of them; none while an editor is in front.
+TfrmDockable *active_dockable(const QMdiArea *workspace,
+                              const std::vector<TfrmDockable *> &windows)
 {
-    if (!frmMessages || !frmMessages->IsShown())
-        return false;
-    if (frmMessages->isAncestorOf(QApplication::focusWidget()))
-        return true;
-    return frmMessages->SubWindow() && workspace->activeSubWindow() == frmMessages->SubWindow();
+    const QWidget *focus = QApplication::focusWidget();
+    // The current window rather than the active one, as for the editors: the workspace forgets
+    // its active window while a menu or another program is in front.
+    const QMdiSubWindow *active = workspace->currentSubWindow();
+    for (TfrmDockable *window : windows)
+        if (window->IsShown() && focus && window->isAncestorOf(focus))
+            return window;
+    for (TfrmDockable *window : windows)
+        if (window->IsShown() && active && window->SubWindow() == active)
+            return window;
+    return nullptr;
 }
 
 } // namespace
@@ -320,13 +330,13 @@ void TfrmMainWindow::actEditCutExecute()
         editor->Editor()->cut();
 }
 
-// The messages window when it is active, else the active editor.
+// The active dockable window's selection, else the active editor's.
 void TfrmMainWindow::actEditCopyExecute()
 {
     if (!actEditCopyUpdate())
         return;
-    if (messages_window_active(m_workspace)) {
-        frmMessages->actCopyExecute();
+    if (TfrmDockable *window = active_dockable(m_workspace, m_dockables)) {
+        window->CopySelectionToClipboard();
         return;
     }
     if (TfrmEdit *editor = ActiveEditorWindow())
@@ -335,8 +345,8 @@ void TfrmMainWindow::actEditCopyExecute()
 
 bool TfrmMainWindow::actEditCopyUpdate() const
 {
-    if (messages_window_active(m_workspace))
-        return frmMessages->actCopyUpdate();
+    if (const TfrmDockable *window = active_dockable(m_workspace, m_dockables))
+        return window->CanCopySelection();
     TfrmEdit *editor = ActiveEditorWindow();
     return editor && editor->Editor()->hasSelectedText();
 }

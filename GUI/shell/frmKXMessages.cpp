@@ -281,3 +281,10 @@ bool TfrmMessages::eventFilter(QObject *watched, QEvent *event)
     }
     return TfrmDockable::eventFilter(watched, event);
 }
+
+bool TfrmMessages::CanCopySelection() const { return actCopyUpdate(); }
+
+void TfrmMessages::CopySelectionToClipboard()
+{
+    actCopyExecute();
+}

@@ -30,6 +30,9 @@ struct TErrorInfo {
 class TfrmMessages : public TfrmDockable, public TGuiWindow {
     Q_OBJECT
 public:
+    // Edit > Copy while this window is the active one.
+    bool CanCopySelection() const override;
+    void CopySelectionToClipboard() override;
     // In the workspace when `as_child`, else floating (docking when `dockable`).
     TfrmMessages(TfrmMainWindow *main, bool as_child, bool dockable);
     ~TfrmMessages() override;

@@ -4,8 +4,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
+#include <utility>
 
 // The picture of each command: the theme's name where one fits, and always our own.
 const TCommandIcon kCommandIcons[] = {
@@ -132,12 +137,94 @@ QIcon own_command_icon(const TCommandIcon &row)
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(row.own)));
 }
 
+double picture_ink(const QIcon &icon, QIcon::Mode mode)
+{
+    const QImage image = icon.pixmap(QSize(kToolbarPictureSize, kToolbarPictureSize), mode)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return 0;
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const double darkness = 1.0 - qGray(p) / 255.0;
+            const double colour =
+                (std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)})) /
+                255.0;
+            ink += qAlpha(p) / 255.0 * std::max(darkness, colour);
+        }
+    return ink / (image.width() * image.height());
+}
+
+namespace {
+
+// A disabled button's picture: grey, and faint enough to be told from the working one at a
+// glance (a style's own disabled look only greys it a little).
+QPixmap faded(const QPixmap &pixmap)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 96 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
+        }
+    }
+    QPixmap out = QPixmap::fromImage(image);
+    out.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return out;
+}
+
+// The picture as its source draws it, but faded when disabled.
+class FadedWhenDisabled : public QIconEngine {
+public:
+    explicit FadedWhenDisabled(QIcon base) : m_base(std::move(base)) {}
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        if (mode != QIcon::Disabled)
+            return m_base.pixmap(size, scale, mode, state);
+        return faded(m_base.pixmap(size, scale, QIcon::Normal, state));
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_base.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_base.availableSizes(mode, state);
+    }
+    QString iconName() override { return m_base.name(); }
+    QString key() const override { return QStringLiteral("kx-faded-when-disabled"); }
+    QIconEngine *clone() const override { return new FadedWhenDisabled(m_base); }
+
+private:
+    QIcon m_base;
+};
+
+} // namespace
+
+// A theme's picture is used only when it stands out like ours: some themes draw their
+// legacy pictures as pale grey outlines, which look like a disabled button while the command
+// works and hardly change when it is disabled.
 QIcon command_icon(const TCommandIcon &row)
 {
     prepare_command_icons();
-    if (row.theme && QIcon::hasThemeIcon(QString::fromLatin1(row.theme)))
-        return QIcon::fromTheme(QString::fromLatin1(row.theme));
-    return own_command_icon(row);
+    if (row.theme && QIcon::hasThemeIcon(QString::fromLatin1(row.theme))) {
+        QIcon theme = QIcon::fromTheme(QString::fromLatin1(row.theme));
+        if (picture_ink(theme, QIcon::Normal) >= kLeastPictureInk)
+            return QIcon(new FadedWhenDisabled(theme));
+    }
+    return QIcon(new FadedWhenDisabled(own_command_icon(row)));
 }
 
 bool apply_command_icon(QAction *action)

@@ -27,7 +27,14 @@ const TCommandIcon *find_command_icon(std::string_view action);
 void prepare_command_icons();
 // Our own picture of the row (never null when the resources are in the program).
 QIcon own_command_icon(const TCommandIcon &row);
-// The theme's picture, falling back to ours.
+// How much a picture stands out on a toolbar button in a mode (normal or disabled): the mean,
+// over its toolbar-sized square, of each pixel's cover times its contrast with a light button
+// face (its darkness or its colour, whichever is more); 0 for nothing drawn, 1 for all black.
+inline constexpr int kToolbarPictureSize = 16;
+double picture_ink(const QIcon &icon, QIcon::Mode mode);
+// The least ink of a picture that reads as a working command at a glance.
+inline constexpr double kLeastPictureInk = 0.09;
+// The theme's picture where it has one that stands out (at least kLeastPictureInk), else ours.
 QIcon command_icon(const TCommandIcon &row);
 // Gives the action its picture (by its object name) and its hint as the tooltip; false when the
 // table has no row for it.

@@ -162,6 +162,23 @@ protected:
         return Main().RunState() == 1;
     }
 
+    // The board goes away (the stand-in ends, as a USB adapter is unplugged) and the boxes
+    // shown so far are forgotten; events run until the IDE is back in edit mode: the poll finds
+    // the line gone, else the next Run does.
+    void LoseTheBoard()
+    {
+        m_board.reset();
+        m_boxes.shown.clear();
+        for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
+            QTest::qWait(10);
+        Main().UpdateActions();
+        if (Main().DebugMode() != 0 && Main().actRun->isEnabled())
+            Main().actRun->trigger();
+        for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
+            QTest::qWait(10);
+        QTest::qWait(200);
+    }
+
     // The watches the board holds.
     std::size_t BoardWatches()
     {

@@ -8,6 +8,7 @@
 // of three functions goes through the whole session on the pseudo-terminal and on loopback TCP
 // with a pass phrase the board's challenge asks for.
 #include "BoardSession.h"
+#include "DrivenDialogs.h"
 #include "OptionsDoubles.h"
 
 #include <QAction>
@@ -371,17 +372,7 @@ TEST_F(NewUser, ABoardThatGoesAwayIsReportedOnceAndTheIdeEditsAgain)
     TfrmEdit *editor = nullptr;
     (void)CompileAndSetTheBreakpoint(editor);
     ASSERT_FALSE(HasFailure());
-    m_board.reset();
-    m_boxes.shown.clear();
-    // The poll finds the line gone; without polling, the next command does.
-    for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
-        QTest::qWait(10);
-    Main().UpdateActions();
-    if (Main().DebugMode() != 0 && Main().actRun->isEnabled())
-        Main().actRun->trigger();
-    for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
-        QTest::qWait(10);
-    QTest::qWait(200);
+    LoseTheBoard();
     Type(editor, "/* kept */");
     EXPECT_EQ(Main().DebugMode(), 0) << "back in edit mode";
     std::string shown;
@@ -782,29 +773,6 @@ TEST(NewUserStdioScreenshot, ConsoleOutputUnderX)
 }
 
 // ---- the memory dump and trace windows on the board ----------------------------------------------
-
-// Modal dialogs are shown and driven as the user would, then given what they ended with.
-class DrivenDialogs : public TOptionsShell {
-public:
-    std::function<void(QDialog &)> drive;
-    int RunState() override { return frmMainWindow ? frmMainWindow->RunState() : 0; }
-    bool TraceWindowExists() override { return debug_windows().Exists(DebugWindow::Trace); }
-    void ShowHelpContext(QWidget *, uint32_t) override {}
-    std::vector<std::string> OpenFileNames() override { return {}; }
-    void CloseConnection() override {}
-    void RefreshConnectionPanel() override {}
-    int ExecModal(QDialog &dialog) override
-    {
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        if (drive)
-            drive(dialog);
-        if (!dialog.isVisible())
-            return dialog.result();
-        dialog.hide();
-        return QDialog::Rejected;
-    }
-};
 
 // Tracing enabled and change highlighting on, as a user sets them before the session.
 class NewUserDumpTrace : public NewUserWindows {

@@ -534,7 +534,9 @@ TEST_F(Polling, TraceOnAndOff)
     EXPECT_TRUE(Main().actTraceOnUpdate());
     EXPECT_FALSE(Main().actTraceOffUpdate());
     Main().actTraceOn->trigger();
-    EXPECT_EQ(m_link.calls, (std::vector<std::string>{"TcClearTraceFlags", "TcSetTraceFlag 7 on"}));
+    // The store is switched on first and sends its trace level (bit 0), then tracing starts.
+    EXPECT_EQ(m_link.calls, (std::vector<std::string>{"TcClearTraceFlags", "TcSetTraceFlag 0 on",
+                                                      "TcClearTraceFlags", "TcSetTraceFlag 7 on"}));
     EXPECT_TRUE(Main().IsPolling());
     // The target reports tracing on.
     p.tracing = true;

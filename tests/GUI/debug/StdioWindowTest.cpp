@@ -137,11 +137,12 @@ TEST_P(StdioLog, EveryByteOfEachBlock)
             Write("|");
     }
     EXPECT_EQ(Log(), GetParam().expected);
-    // Every byte: NUL and high bytes included, though the screen shows none of the NUL.
+    // Every byte is logged, NUL and high bytes included; the screen shows the block up to
+    // its first NUL.
     Run();
     Write(std::string("x\0\xe9y", 4));
     EXPECT_EQ(Log().substr(Log().size() - 4), std::string("x\0\xe9y", 4));
-    EXPECT_EQ(Row(0), "x\xe9y");
+    EXPECT_EQ(Row(0), "x");
 }
 
 // The largest block the link carries is shown to its end and logged whole.

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -53,7 +54,8 @@ constexpr const char *kLoop = "int total;\n"                                   /
                               "    }\n"                                        // 9
                               "    for (;;) {\n"                               // 10
                               "    }\n"                                        // 11
-                              "}\n";                                           // 12
+                              "}\n"                                            // 12
+                              "int arr[4];\n";                                 // 13
 
 // The modal dialogs of the session: shown, then the user's keys (`type`), then what the
 // dialog ended with, as exec() would give it.
@@ -285,6 +287,46 @@ protected:
     TypingShell m_shell;
     TfrmEdit *m_editor = nullptr;
 };
+
+// Ctrl+W twice: "arr[1]" added first, then "arr" typed over the history that now offers
+// "arr[1]" and Enter add exactly "arr" (the history is offered in the list, never completed
+// into the edit line).
+TEST_F(WatchesSession, AddWatchAddsExactlyWhatWasTypedOverItsHistory)
+{
+    OpenTheProgram();
+    StopAtTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::string> offered_history;
+    for (const char *typed : {"arr[1]", "arr"}) {
+        FocusTheEditor();
+        ASSERT_FALSE(HasFailure());
+        m_shell.type = [&](QDialog &dialog) {
+            auto *add = qobject_cast<TfrmAddWatch *>(&dialog);
+            ASSERT_NE(add, nullptr) << dialog.windowTitle().toStdString();
+            offered_history.clear();
+            for (int i = 0; i < add->cboWatchExpression->count(); ++i)
+                offered_history.push_back(add->cboWatchExpression->itemText(i).toStdString());
+            QLineEdit *edit = add->cboWatchExpression->lineEdit();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+        Key(Qt::Key_W, Qt::ControlModifier);
+        m_shell.type = nullptr;
+    }
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    EXPECT_NE(std::find(offered_history.begin(), offered_history.end(), "arr[1]"),
+              offered_history.end())
+        << "the second dialog offered the first watch in its history";
+    ASSERT_FALSE(frmWatches.isNull());
+    ASSERT_EQ(frmWatches->WatchCount(), 2);
+    const std::vector<std::string> lines = WindowLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("arr[1]", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("arr", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].rfind("arr[", 0), 0u) << lines[1];
+}
 
 // Ctrl+W, with the focus in the editor or in the watches window, opens the Add Watch dialog:
 // no window of the workspace keeps the key for itself; Ctrl+F4 still closes one.

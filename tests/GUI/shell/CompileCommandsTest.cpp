@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 
 #include <stdexcept>
 
 #include "core/CC_ER.h"
 #include "core/CC_MISC.h"
+#include "shell/frmKXCustomToolBars.h"
 #include "shell/frmKXMessages.h"
 #include "core/guiExceptions.h"
 #include "settings/guiProjects.h"
@@ -132,6 +134,23 @@ TEST_F(CompileCommands, CompileRunsPreparationSequenceAndAfterStepInOrder)
     EXPECT_EQ(Main().RunState(), 1) << "the loaded program waits in debug mode";
     EXPECT_EQ(Main().CurrentFile(), editor->FileName());
     EXPECT_TRUE(m_boxes.shown.empty());
+}
+
+// The Customize Toolbars dialog open over the IDE: F9's compile closes it first, and the
+// toolbars leave their customising state.
+TEST_F(CompileCommands, CompileClosesTheCustomizeToolbarsDialogFirst)
+{
+    TfrmEdit *editor = Open("a.c", "main(){}\n");
+    ASSERT_NE(editor, nullptr);
+    Main().actCustomizeToolBars->trigger();
+    QPointer<TfrmCustomToolBars> dialog = Main().findChild<TfrmCustomToolBars *>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    Main().actCompileExecute();
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible()) << "the dialog stays open over a compile";
+    Settle();
+    EXPECT_TRUE(dialog.isNull()) << "the dialog is freed";
+    EXPECT_EQ(Main().RunState(), 1);
 }
 
 struct ResetCase {

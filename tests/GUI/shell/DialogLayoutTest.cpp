@@ -19,8 +19,11 @@
 #include <functional>
 #include <memory>
 
+#include "controls/DialogWidth.h"
 #include "controls/frmKXMessageBox.h"
 #include "debug/frmKXAddWatch.h"
+#include "debug/frmKXDumpAtAddress.h"
+#include "debug/frmKXRegisters.h"
 #include "debug/frmKXEvalExpression.h"
 #include "debug/frmKXMoveToAddress.h"
 #include "driver/Temporaryglobals.h"
@@ -136,15 +139,36 @@ const DialogCase kDialogs[] = {
          static char phrase[256] = "";
          return std::make_unique<TfrmPassPhrase>(nullptr, phrase);
      }},
+    // The registers window gives the dialog the register's prompt as its caption.
+    {"NewRegisterValue",
+     [] {
+         static uint16_t word = 0;
+         auto dialog = std::make_unique<TfrmChangeSingleReg>(nullptr, true, &word);
+         dialog->setWindowTitle("Enter new value for BC");
+         return dialog;
+     }},
+    {"ChangeRegisterValues",
+     [] {
+         static TargetRegisterSet registers;
+         return std::make_unique<TfrmChangeRegisters>(nullptr, &registers);
+     }},
+    {"MemoryDumpSetup", [] { return std::make_unique<TfrmDumpAtAddress>(nullptr); }},
 };
 
 class DialogLayout : public OptionsTest, public ::testing::WithParamInterface<DialogCase> {};
 
 TEST_P(DialogLayout, NothingIsClippedAtTheDefaultSize)
 {
+    // As the main window does for every dialog of the program.
+    InstallDialogWidthFilter();
     std::unique_ptr<QDialog> dialog = GetParam().make();
     dialog->show();
     QTest::qWait(50);
+    // The caption is not cut on the title bar (a fixed-size box keeps its size).
+    if (dialog->minimumWidth() != dialog->maximumWidth()) {
+        EXPECT_GE(dialog->width(), CaptionWidth(*dialog))
+            << "\"" << dialog->windowTitle().toStdString() << "\"";
+    }
     // Each page of a tabbed dialog in turn.
     QTabWidget *tabs = dialog->findChild<QTabWidget *>();
     const int pages = tabs ? tabs->count() : 1;

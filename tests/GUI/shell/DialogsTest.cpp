@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "shell/frmKXAbout.h"
 #include "controls/frmKXMessageBox.h"
@@ -41,6 +43,8 @@ TEST_P(StatusBoxKeys, CancelWithoutFocusThenThePumpThrows)
     QPointer<TfrmMessageBox> form = Form();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
+    // The box is drawn and active once shown; the key works without Cancel focused.
+    form->btnCancel->clearFocus();
     EXPECT_FALSE(form->btnCancel->hasFocus());
     gDialogControl.PumpStatusBoxMessages(); // nothing pressed yet: no throw
     QTest::keyClick(form.data(), GetParam().key);
@@ -125,6 +129,62 @@ TEST_F(StatusBox, ModalWithoutExecAndReusedOnTheSecondShow)
     EXPECT_EQ(gDialogControl.Box(), nullptr);
     Settle();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A download's progress line: the box carries the IDE's caption when the operation names none,
+// and the line fits its label whole from the first paint (a line measured to fit exactly must
+// not wrap into a second line cut off below the first).
+TEST_F(StatusBox, ShowsTheWholeProgressLineUnderTheIdesCaption)
+{
+    Main().UpdateTitle();
+    ASSERT_FALSE(Main().windowTitle().isEmpty());
+    gDialogControl.ShowStatusBox(false, "", "");
+    TfrmMessageBox *form = Form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), Main().windowTitle());
+    // Mapped and drawn before the operation goes on, not at its first pump.
+    ASSERT_NE(form->windowHandle(), nullptr);
+    EXPECT_TRUE(form->windowHandle()->isExposed());
+    for (const char *line : {"Sending Program: 0/3200", "Sending Program: 3200/3200",
+                             "Sending Bios: 1024/24576", "x"}) {
+        SCOPED_TRACE(line);
+        gDialogControl.SizeStatusBoxToText(line);
+        QLabel *label = form->lblMessage;
+        EXPECT_EQ(label->text(), line);
+        EXPECT_LE(label->heightForWidth(label->width()), label->height())
+            << "the line wraps in a " << label->width() << " x " << label->height() << " label";
+        EXPECT_TRUE(form->lblPanel->rect().contains(label->geometry()));
+    }
+    gDialogControl.CloseStatusBox();
+}
+
+// Runs only as the child of the test below, on the X server it started: the first paint of a
+// download's progress box over the IDE, and the line whole in the fonts of a real server.
+TEST_F(StatusBox, DISABLED_ProgressUnderX)
+{
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of StatusBoxScreenshot only";
+    Main().UpdateTitle();
+    gDialogControl.ShowStatusBox(false, "", "");
+    gDialogControl.SizeStatusBoxToText("Sending Program: 0/3200");
+    TfrmMessageBox *form = Form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), Main().windowTitle());
+    EXPECT_LE(form->lblMessage->heightForWidth(form->lblMessage->width()),
+              form->lblMessage->height());
+    QTest::qWait(300);
+    ASSERT_TRUE(form->screen()->grabWindow(0).save(out, "PNG"));
+    gDialogControl.CloseStatusBox();
+}
+
+TEST(StatusBoxScreenshot, ProgressUnderX)
+{
+    const XScreenshot shot =
+        screenshot_under_x("StatusBox.DISABLED_ProgressUnderX", "progress_box.png");
+    if (shot.skipped)
+        GTEST_SKIP() << "Xvfb is not installed (./kx installs it): no screenshot taken";
+    ASSERT_TRUE(shot.failure.empty()) << shot.failure;
 }
 
 class About : public GuiTest {};

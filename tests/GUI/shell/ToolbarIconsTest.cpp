@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <span>
+
 #include "shell/frmKXCustomToolBars.h"
 #include "shell/guiIcons.h"
 
@@ -81,11 +83,61 @@ protected:
 TEST_F(ToolbarIcons, EveryButtonShowsAPictureWithItsHint)
 {
     ExpectEveryButtonHasAPicture();
-    // Where the installed theme has the name, its picture is used.
-    const TCommandIcon *open = find_command_icon("actFileOpen");
-    ASSERT_NE(open, nullptr);
-    if (QIcon::hasThemeIcon(QString::fromLatin1(open->theme))) {
-        EXPECT_EQ(Main().actFileOpen->icon().name(), QString::fromLatin1(open->theme));
+    // Where the installed theme has the name and a picture that stands out, it is used.
+    for (const TCommandIcon &row : std::span(kCommandIcons, kCommandIconCount)) {
+        if (!row.theme || !QIcon::hasThemeIcon(QString::fromLatin1(row.theme)))
+            continue;
+        const QIcon theme = QIcon::fromTheme(QString::fromLatin1(row.theme));
+        const bool stands_out = picture_ink(theme, QIcon::Normal) >= kLeastPictureInk;
+        EXPECT_EQ(command_icon(row).name() == QString::fromLatin1(row.theme), stands_out)
+            << row.action;
+    }
+}
+
+// The theme ./kx installs, where the desktop would find it (the headless platform searches
+// only the program's resources).
+constexpr const char *kSystemIcons = "/usr/share/icons";
+
+class InstalledTheme : public ToolbarIcons {
+protected:
+    void SetUp() override
+    {
+        ToolbarIcons::SetUp();
+        m_paths = QIcon::themeSearchPaths();
+        m_theme = QIcon::themeName();
+        QIcon::setThemeSearchPaths(m_paths + QStringList{QString::fromLatin1(kSystemIcons)});
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    }
+    void TearDown() override
+    {
+        QIcon::setThemeName(m_theme);
+        QIcon::setThemeSearchPaths(m_paths);
+        ToolbarIcons::TearDown();
+    }
+    QStringList m_paths;
+    QString m_theme;
+};
+
+// Every button of the toolbars, in the theme ./kx installs: a working command's picture
+// stands out, and disabled it keeps less than half of that, so the two are told apart at a
+// glance. The theme's own pale pictures (its play button is a thin grey outline) give way to
+// ours.
+TEST_F(InstalledTheme, EnabledAndDisabledButtonsAreToldApart)
+{
+    if (!QIcon::hasThemeIcon(QStringLiteral("media-playback-start")))
+        GTEST_SKIP() << "the Adwaita icon theme is not installed (./kx installs it)";
+    const TCommandIcon *run = find_command_icon("actRun");
+    ASSERT_NE(run, nullptr);
+    EXPECT_LT(picture_ink(QIcon::fromTheme(QString::fromLatin1(run->theme)), QIcon::Normal),
+              kLeastPictureInk)
+        << "the theme's play button is as pale as the issue saw it";
+    for (const auto &[bar, action] : Buttons()) {
+        const std::string name = action->objectName().toStdString();
+        const double enabled = picture_ink(action->icon(), QIcon::Normal);
+        const double disabled = picture_ink(action->icon(), QIcon::Disabled);
+        EXPECT_GE(enabled, kLeastPictureInk) << name << " looks disabled while it works";
+        EXPECT_LE(disabled, enabled / 2)
+            << name << ": " << enabled << " enabled, " << disabled << " disabled";
     }
 }
 
