@@ -151,8 +151,9 @@ TEST_F(ListingEcho, EchoesOfAProgramOfMoreThan65535LinesShowTheirOwnText)
     EXPECT_NE(listing.find("]: total = 4;\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("]: total = 70005;\n"), std::string::npos) << listing;
     for (const Echo &e : echoes_of(listing)) {
-        if (e.file == "prog.c")
+        if (e.file == "prog.c") {
             EXPECT_FALSE(e.text.empty() && e.column > 1) << "(" << e.line << ":" << e.column << ")";
+        }
     }
 }
 

@@ -163,8 +163,9 @@ TEST_P(ClosedWindow, ClearsItsAutoShowFlag)
     EXPECT_FALSE(table.IsShown(c.window));
     EXPECT_FALSE(Main().AutoShow(c.window));
     for (DebugWindow other : kDebugWindows) {
-        if (other != c.window)
+        if (other != c.window) {
             EXPECT_TRUE(Main().AutoShow(other)) << debug_window_name(other) << " keeps its flag";
+        }
     }
 
     table.Toggle(c.window);
