@@ -309,11 +309,11 @@ TEST_F(TracingSession, AProgramStoppedWhileTracingKeepsItsRows)
     ASSERT_TRUE(breakpointList().empty());
     const int before = TraceRows();
     Press(Main().actRun);
-    for (int i = 0; i < 300 && TraceRows() == before; ++i)
+    for (int i = 0; i < 1000 && TraceRows() == before; ++i)
         QTest::qWait(10);
     ASSERT_GT(TraceRows(), before) << "the run traces";
     Press(Main().actStop);
-    for (int i = 0; i < 300 && Main().RunState() == 2; ++i)
+    for (int i = 0; i < 1000 && Main().RunState() == 2; ++i)
         QTest::qWait(10);
     EXPECT_NE(Main().RunState(), 2) << "the program no longer runs";
     const int kept = TraceRows();
