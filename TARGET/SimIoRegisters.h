@@ -68,21 +68,13 @@ inline constexpr IoRegister kIoRegisters[] = {
      "stand-in reports the run ended there with the registers as __xexit left them."},
 };
 
-// The address of a register of the table, found while compiling: a name the table lacks does
-// not compile.
-consteval uint16_t io_register_address(std::string_view name)
+// A register of the table by its name, found while compiling: a name the table lacks does not
+// compile.
+consteval const IoRegister &io_register(std::string_view name)
 {
     for (const IoRegister &r : kIoRegisters)
         if (r.name == name)
-            return r.address;
-    throw "no such I/O register";
-}
-
-consteval uint8_t io_register_reset(std::string_view name)
-{
-    for (const IoRegister &r : kIoRegisters)
-        if (r.name == name)
-            return r.reset;
+            return r;
     throw "no such I/O register";
 }
 

@@ -33,10 +33,10 @@
 namespace vsim {
 
 // On-chip I/O registers of the MMU and their values after reset.
-inline constexpr uint8_t kZ180PortCbr = io_register_address("CBR");
-inline constexpr uint8_t kZ180PortBbr = io_register_address("BBR");
-inline constexpr uint8_t kZ180PortCbar = io_register_address("CBAR");
-inline constexpr uint8_t kZ180ResetCbar = io_register_reset("CBAR");
+inline constexpr uint8_t kZ180PortCbr = io_register("CBR").address;
+inline constexpr uint8_t kZ180PortBbr = io_register("BBR").address;
+inline constexpr uint8_t kZ180PortCbar = io_register("CBAR").address;
+inline constexpr uint8_t kZ180ResetCbar = io_register("CBAR").reset;
 
 // The 20-bit physical address of a logical one under the state's MMU registers.
 uint32_t z180_physical(const CpuState &s, uint16_t logical);
