@@ -102,16 +102,20 @@ std::string value_of(std::string_view line)
     return std::string(value.substr(0, value.find('\0')));
 }
 
-// Sets the key in the lines (see the header for where lines go).
-void set_key(std::vector<std::string> &lines, std::string_view section, std::string_view key,
-             std::string_view value)
+// Sets the key in the lines (see the header for where lines go). `ends` runs beside `lines`:
+// a line put in gets the end of new lines.
+void set_key(std::vector<std::string> &lines, std::vector<IniLineEnd> &ends,
+             std::string_view section, std::string_view key, std::string_view value)
 {
     const auto span = find_section(lines, section);
     if (!span) {
-        if (!lines.empty() && !trim(lines.back()).empty())
+        if (!lines.empty() && !trim(lines.back()).empty()) {
             lines.emplace_back();
+            ends.push_back(IniLineEnd::New);
+        }
         lines.push_back("[" + std::string(section) + "]");
         lines.push_back(std::string(key) + "=" + std::string(value));
+        ends.resize(lines.size(), IniLineEnd::New);
         return;
     }
     std::size_t last_key = span->header;
@@ -131,6 +135,7 @@ void set_key(std::vector<std::string> &lines, std::string_view section, std::str
     }
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last_key + 1),
                  std::string(key) + "=" + std::string(value));
+    ends.insert(ends.begin() + static_cast<std::ptrdiff_t>(last_key + 1), IniLineEnd::New);
 }
 
 // Why names or a value cannot go into a profile file; empty when they can.
@@ -169,6 +174,8 @@ bool IniFile::load(const std::string &path)
 IniFile::FileState IniFile::read_file()
 {
     m_lines.clear();
+    m_ends.clear();
+    m_new_line_end = IniLineEnd::CrLf;
     std::error_code ec;
     const fs::file_status status = fs::status(m_path, ec);
     if (!fs::exists(status))
@@ -182,19 +189,32 @@ IniFile::FileState IniFile::read_file()
     return FileState::Read;
 }
 
+// A CR, an LF or the pair ends a line; each line keeps its own end for the write, and the first
+// end found is the one new lines get (CR LF in a file without any).
 void IniFile::load_text(std::string_view text)
 {
     m_lines.clear();
+    m_ends.clear();
+    m_new_line_end = IniLineEnd::CrLf;
+    bool first_end = true;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        m_lines.emplace_back(line);
-        start = end + 1;
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            m_lines.emplace_back(text.substr(start));
+            m_ends.push_back(IniLineEnd::None);
+            break;
+        }
+        const bool pair = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        const IniLineEnd kind = pair ? IniLineEnd::CrLf
+                                : text[end] == '\r' ? IniLineEnd::Cr
+                                                    : IniLineEnd::Lf;
+        m_lines.emplace_back(text.substr(start, end - start));
+        m_ends.push_back(kind);
+        if (first_end)
+            m_new_line_end = kind;
+        first_end = false;
+        start = end + (pair ? 2 : 1);
     }
 }
 
@@ -233,12 +253,36 @@ int64_t IniFile::read_integer(std::string_view section, std::string_view key,
     return parse_ini_integer(*text).value_or(fallback);
 }
 
+namespace {
+
+const char *line_end_text(IniLineEnd end)
+{
+    switch (end) {
+    case IniLineEnd::Lf:
+        return "\n";
+    case IniLineEnd::Cr:
+        return "\r";
+    case IniLineEnd::CrLf:
+        return "\r\n";
+    case IniLineEnd::New:
+    case IniLineEnd::None:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
 std::string IniFile::text() const
 {
     std::string out;
-    for (const std::string &line : m_lines) {
-        out += line;
-        out += "\r\n";
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        out += m_lines[i];
+        IniLineEnd end = i < m_ends.size() ? m_ends[i] : IniLineEnd::New;
+        // A last line without an end gets one only when lines were put in after it.
+        if (end == IniLineEnd::New || (end == IniLineEnd::None && i + 1 < m_lines.size()))
+            end = m_new_line_end;
+        out += line_end_text(end);
     }
     return out;
 }
@@ -259,7 +303,7 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
     section = trim(section);
     key = trim(key);
     if (m_path.empty()) {
-        set_key(m_lines, section, key, value);
+        set_key(m_lines, m_ends, section, key, value);
         return true;
     }
     if (m_holding) {
@@ -267,7 +311,7 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
             return fail("The file cannot be read.");
         if (m_state == FileState::Read && file_is_read_only(m_path))
             return fail("The file is read-only.");
-        set_key(m_lines, section, key, value);
+        set_key(m_lines, m_ends, section, key, value);
         m_held_changes = true;
         return true;
     }
@@ -277,13 +321,13 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
         return fail("The file cannot be read.");
     if (state == FileState::Read && file_is_read_only(m_path))
         return fail("The file is read-only.");
-    std::vector<std::string> lines = m_lines;
-    set_key(lines, section, key, value);
-    const std::vector<std::string> before = std::move(m_lines);
-    m_lines = std::move(lines);
+    const std::vector<std::string> lines_before = m_lines;
+    const std::vector<IniLineEnd> ends_before = m_ends;
+    set_key(m_lines, m_ends, section, key, value);
     std::string reason;
     if (!replace_file_contents(m_path, text(), reason)) {
-        m_lines = before;
+        m_lines = lines_before;
+        m_ends = ends_before;
         return fail("The file cannot be written: " + reason + ".");
     }
     return true;

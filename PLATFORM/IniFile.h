@@ -6,8 +6,10 @@
 //
 // The lines are kept as read, in order, so the file's layout is never lost: a write changes the
 // value of the key's line in place (the text up to "=" and the blanks after it stay), puts a new
-// key after the last key of its section and a new section at the end. Lines are read with LF or
-// CR LF and written with CR LF; every other byte of every other line is written back unchanged.
+// key after the last key of its section and a new section at the end. A line ends with CR, LF or
+// CR LF; every line is written back with its own end (a new line with the file's first one, CR
+// LF in a file without any), and every other byte of every other line unchanged, so a round trip
+// changes only the edited values.
 //
 // A file-backed object writes at once: each write reads the file again (so writes of another
 // object in between are kept), changes the one line and replaces the whole file atomically
@@ -26,6 +28,10 @@
 // A profile larger than this, or one that is no ordinary file (a folder, FIFO or device), cannot
 // be read: it is never waited for, and never written over.
 inline constexpr std::size_t kIniMaxFileBytes = std::size_t(16) << 20;
+
+// How a line of the file ends: as read, or New for a line put in (written with the file's
+// first end); None only for a last line without an end.
+enum class IniLineEnd : uint8_t { New, None, Lf, Cr, CrLf };
 
 class IniFile {
 public:
@@ -72,7 +78,7 @@ public:
     [[nodiscard]] bool commit();
 
     const std::vector<std::string> &lines() const { return m_lines; }
-    // The contents as written: every line ended by CR LF.
+    // The contents as written: every line with its own end.
     std::string text() const;
     const std::string &path() const { return m_path; }
 
@@ -83,6 +89,8 @@ private:
 
     std::string m_path;
     std::vector<std::string> m_lines;
+    std::vector<IniLineEnd> m_ends;  // beside m_lines
+    IniLineEnd m_new_line_end = IniLineEnd::CrLf;
     std::string m_error;
     FileState m_state = FileState::None;  // what the last read of the file found
     bool m_holding = false;

@@ -178,3 +178,8 @@ bool is_regular_file_path(const std::string &path)
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+bool may_read_and_write(const std::string &path)
+{
+    return ::access(path.c_str(), R_OK | W_OK) == 0;
+}

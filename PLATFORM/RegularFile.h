@@ -49,3 +49,7 @@ enum class RegularFileStatus {
 
 // True when the path names an ordinary file (a symbolic link is followed).
 [[nodiscard]] bool is_regular_file_path(const std::string &path);
+
+// True when this user may read and write the file, as the file system answers it: nothing is
+// opened (a file that is only read stays opened for reading only).
+[[nodiscard]] bool may_read_and_write(const std::string &path);

@@ -56,7 +56,7 @@ void SimBoard::reset()
 {
     std::fill(m_io_internal.begin(), m_io_internal.end(), uint8_t(0));
     std::fill(m_io_external.begin(), m_io_external.end(), uint8_t(0));
-    m_segsize = 0xFF;
+    m_segsize = io_register("SEGSIZE").reset;
     m_dataseg = 0;
     m_stackseg = 0;
     m_io_internal[kPortSegSize] = m_segsize;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "SimCpu.h"
+#include "SimIoRegisters.h"
 
 #include <array>
 #include <cstdint>
@@ -26,10 +27,10 @@ struct BoardConfig {
     uint32_t ram_size = 512 * 1024;
 };
 
-// Internal I/O ports of the MMU.
-inline constexpr uint16_t kPortStackSeg = 0x11;
-inline constexpr uint16_t kPortDataSeg = 0x12;
-inline constexpr uint16_t kPortSegSize = 0x13;
+// Internal I/O ports of the MMU (the register table, SimIoRegisters.h, holds them).
+inline constexpr uint16_t kPortStackSeg = io_register("STACKSEG").address;
+inline constexpr uint16_t kPortDataSeg = io_register("DATASEG").address;
+inline constexpr uint16_t kPortSegSize = io_register("SEGSIZE").address;
 // The xmem window: logical 0xE000-0xFFFF, physical = logical + XPC * 4096 (20 bits).
 inline constexpr uint16_t kXmemWindowStart = 0xE000;
 // Value of unmapped physical memory.
@@ -46,9 +47,9 @@ inline constexpr uint8_t kOpenBus = 0xFF;
 //   kPortExit          write (any value): the program has ended. The writing instruction is
 //                      the exit trap: its address is `__xexit__`, and a stop there reports
 //                      the PC at its first byte, with the registers as `__xexit` left them.
-inline constexpr uint16_t kPortConsoleData = 0xFFF0;
-inline constexpr uint16_t kPortConsoleStatus = 0xFFF1;
-inline constexpr uint16_t kPortExit = 0xFFF2;
+inline constexpr uint16_t kPortConsoleData = io_register("CONSOLE DATA").address;
+inline constexpr uint16_t kPortConsoleStatus = io_register("CONSOLE STATUS").address;
+inline constexpr uint16_t kPortExit = io_register("EXIT").address;
 inline constexpr uint8_t kConsoleInputReady = 0x01;
 inline constexpr uint8_t kConsoleOutputReady = 0x02;
 

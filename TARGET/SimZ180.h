@@ -26,16 +26,17 @@
 #pragma once
 
 #include "SimCpu.h"
+#include "SimIoRegisters.h"
 
 #include <cstdint>
 
 namespace vsim {
 
 // On-chip I/O registers of the MMU and their values after reset.
-inline constexpr uint8_t kZ180PortCbr = 0x38;
-inline constexpr uint8_t kZ180PortBbr = 0x39;
-inline constexpr uint8_t kZ180PortCbar = 0x3A;
-inline constexpr uint8_t kZ180ResetCbar = 0xF0;
+inline constexpr uint8_t kZ180PortCbr = io_register("CBR").address;
+inline constexpr uint8_t kZ180PortBbr = io_register("BBR").address;
+inline constexpr uint8_t kZ180PortCbar = io_register("CBAR").address;
+inline constexpr uint8_t kZ180ResetCbar = io_register("CBAR").reset;
 
 // The 20-bit physical address of a logical one under the state's MMU registers.
 uint32_t z180_physical(const CpuState &s, uint16_t logical);

@@ -7,6 +7,10 @@
 //   kxdocs library OUTDIR LIB...         the function reference: one page per library from the
 //                                        description blocks that Function Lookup reads (LB_CAT),
 //                                        and OUTDIR/index.html over all of them
+//   kxdocs registers OUT.html            the I/O registers: every register of the board
+//                                        stand-in's table (SimIoRegisters), by processor, with
+//                                        its address, reset value, bits and what the stand-in
+//                                        does with it
 // The Vireon cycles are the disassembly window's (DB_DA, expanded from the same table); the
 // Z180's are those of the board stand-in's Z180 core, found by running the instruction on it.
 // Exit status 0, or 1 with a message on stderr when a page cannot be written or a library
@@ -16,6 +20,7 @@
 #include "debugger/DB_DA.h"
 #include "linker/LB_CAT.h"
 #include "SimCpu.h"
+#include "SimIoRegisters.h"
 
 #include <algorithm>
 #include <cctype>
@@ -827,10 +832,70 @@ bool write_library_reference(const fs::path &dir, const std::vector<std::string>
     return write_file(dir / "index.html", function_index(libraries));
 }
 
+// ---- the I/O registers --------------------------------------------------------------------------
+
+std::string hex_text(unsigned value, int digits)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
+    return text;
+}
+
+bool write_registers(const fs::path &out)
+{
+    struct Group {
+        const char *id, *title, *how;
+        vsim::IoProcessors processors;
+    };
+    static constexpr Group kGroups[] = {
+        {"vireon", "Vireon 2000 and Vireon 3000",
+         "Internal I/O, reached with the <code>ioi</code> prefix (<code>ioi ld (0x12),a</code>).",
+         vsim::IoProcessors::Vireon},
+        {"z180", "Z180",
+         "On-chip I/O at 0x0000-0x003F, reached with <code>in0</code> and <code>out0</code> "
+         "(<code>out0 (0x38),a</code>).",
+         vsim::IoProcessors::Z180},
+        {"board", "The board stand-in's ports (every processor)",
+         "External I/O, reached with the <code>ioe</code> prefix on the Vireon "
+         "(<code>ioe ld (0xFFF0),a</code>) and with <code>out (c),a</code> on the Z180. Our "
+         "runtime library's console routines and <code>__xexit</code> use them.",
+         vsim::IoProcessors::All},
+    };
+    std::ostringstream html;
+    html << page_head("I/O register reference");
+    html << "<p class=\"nav\"><a href=\"index.html\">Documentation contents</a></p>\n"
+            "<h1 id=\"top\">I/O register reference</h1>\n"
+            "<p>Every I/O register the board stand-in decodes and the BIOS and the libraries "
+            "use, with its address, its value after reset, its bits and what the stand-in does "
+            "with it. Made from the stand-in's own register table when the program was built; "
+            "any other internal address reads back what was last written to it.</p>\n<p>";
+    for (const Group &g : kGroups)
+        html << "<a href=\"#" << g.id << "\">" << g.title << "</a> &middot; ";
+    html << "</p>\n";
+    for (const Group &g : kGroups) {
+        html << "<h2 id=\"" << g.id << "\">" << g.title << "</h2>\n<p>" << g.how
+             << "</p>\n<table>\n<tr><th>Register</th><th>Address</th><th>Reset</th>"
+                "<th>Bits</th><th>On the board stand-in</th></tr>\n";
+        for (const vsim::IoRegister &r : vsim::kIoRegisters) {
+            if (r.processors != g.processors)
+                continue;
+            html << "<tr id=\"" << anchor("reg-", r.name) << "\"><td class=\"code\">"
+                 << escape(r.name) << "</td><td class=\"code\">"
+                 << hex_text(r.address, r.space == vsim::IoSpace::internal ? 2 : 4)
+                 << "</td><td class=\"code\">" << hex_text(r.reset, 2) << "</td><td>"
+                 << escape(r.bits) << "</td><td>" << escape(r.stand_in) << "</td></tr>\n";
+        }
+        html << "</table>\n";
+    }
+    html << "</body>\n</html>\n";
+    return write_file(out, html.str());
+}
+
 int usage()
 {
     std::fprintf(stderr, "usage: kxdocs instructions OUT.html\n"
-                         "       kxdocs library OUTDIR LIBRARY...\n");
+                         "       kxdocs library OUTDIR LIBRARY...\n"
+                         "       kxdocs registers OUT.html\n");
     return 2;
 }
 
@@ -843,6 +908,8 @@ int main(int argc, char **argv)
     const std::string what = argv[1];
     if (what == "instructions" && argc == 3)
         return write_instructions(argv[2]) ? 0 : 1;
+    if (what == "registers" && argc == 3)
+        return write_registers(argv[2]) ? 0 : 1;
     if (what == "library" && argc >= 4)
         return write_library_reference(argv[2], std::vector<std::string>(argv + 3, argv + argc))
                    ? 0

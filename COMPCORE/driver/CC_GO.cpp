@@ -72,16 +72,12 @@ std::string join_dir(const std::string &dir, const char *name)
     return d.back() == '/' ? d + name : d + "/" + name;
 }
 
-// Opens for reading and writing without creating: the file exists and may be updated.
+// The file exists and this user may read and update it. Asked of the file system, never by
+// opening it for writing: the resources are opened for reading only, and a user who may not
+// write them should see no failed open.
 bool usable_config(const std::string &path)
 {
-    if (!is_regular_file_path(path))
-        return false;
-    std::FILE *f = std::fopen(path.c_str(), "r+");
-    if (!f)
-        return false;
-    std::fclose(f);
-    return true;
+    return is_regular_file_path(path) && may_read_and_write(path);
 }
 
 std::array<int32_t, 15> options_getter() { return compiler_options_array(); }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <set>
 #include <utility>
 
 #include "BoundedFormat.h"
@@ -25,6 +26,13 @@ namespace {
 
 std::string g_registry_path;
 TSettingsWindowHost *g_window_host = nullptr;
+
+// What was reported about the store in this run: a damaged or unreadable file once per file
+// and reason (every registry object reads the file again and would find it again), and within
+// a batch of saves the first failure only.
+std::set<std::string> g_damage_reported;
+int g_save_batch_depth = 0;
+bool g_batch_failure_shown = false;
 
 void show_error(const std::string &text) { ShowAppMessageBox(text, "Error", kMbOk | kMbIconError); }
 
@@ -76,26 +84,65 @@ std::string settings_registry_path()
 void report_settings_damage(TKXRegistry &reg)
 {
     const std::optional<RegistryStore::Damage> damage = reg.take_damage();
-    if (!damage)
+    if (!damage || !g_damage_reported.insert(damage->file + '\n' + damage->reason).second)
         return;
     std::string text = "The settings file " + damage->file + " could not be read (" +
                        damage->reason + ")";
     if (!damage->kept_as.empty())
         text += "; it was kept as " + damage->kept_as;
     show_error(text + ". The settings start from their defaults.");
+    // Within a batch this is its one report: saves that then fail on the same file say nothing
+    // new.
+    if (g_save_batch_depth > 0)
+        g_batch_failure_shown = true;
 }
 
 bool TKXRegistry::save()
 {
     const bool ok = flush();
     report_settings_damage(*this);
-    if (!ok && !failure_shown && first_write) {
-        failure_shown = true;
-        show_error(*first_write);
-    }
-    if (ok)
+    if (ok) {
         first_write.reset();
-    return ok;
+        return true;
+    }
+    if (failure_shown || !first_write)
+        return false;
+    failure_shown = true;
+    if (g_save_batch_depth > 0) {
+        if (g_batch_failure_shown)
+            return false;
+        g_batch_failure_shown = true;
+    }
+    // The first value (its first line: a toolbar's description runs over many), then the file
+    // and why it could not be written; the session goes on with the values in memory.
+    std::string value = first_write->substr(0, first_write->find('\n'));
+    if (value.size() < first_write->size())
+        value += "...";
+    show_error(value + ": the settings could not be saved to " + path() + " (" + last_error() +
+               ").");
+    return false;
+}
+
+TSettingsSaveBatch::TSettingsSaveBatch() { begin_settings_save_batch(); }
+TSettingsSaveBatch::~TSettingsSaveBatch() { end_settings_save_batch(); }
+
+void begin_settings_save_batch()
+{
+    if (g_save_batch_depth++ == 0)
+        g_batch_failure_shown = false;
+}
+
+void end_settings_save_batch()
+{
+    if (g_save_batch_depth > 0)
+        --g_save_batch_depth;
+}
+
+void forget_settings_reports()
+{
+    g_damage_reported.clear();
+    g_save_batch_depth = 0;
+    g_batch_failure_shown = false;
 }
 
 // ---- typed operations --------------------------------------------------------------------------

@@ -72,14 +72,29 @@ public:
     std::optional<std::string> first_write;
     // A write failure was shown: later ones of this object go unreported.
     bool failure_shown = false;
-    // Flushes; when that fails, shows the first value's write-failure message unless a failure
-    // was shown already. A damaged file found on the way is reported too.
+    // Flushes; when that fails, shows the first value's write-failure message with the file and
+    // the reason, unless this object or the save batch in progress showed a failure already. A
+    // damaged file found on the way is reported too.
     bool save();
 };
 
-// Shows "The settings file ... could not be read ..." once when the store found its file
-// damaged or unreadable.
+// Shows "The settings file ... could not be read ..." when the store found its file damaged or
+// unreadable: once per file and reason in a run, however many registry objects find it.
 void report_settings_damage(TKXRegistry &reg);
+
+// The saves of one occasion (the main window's close, with the debug windows that save as they
+// go) report at most one failure between them. Batches nest; the outermost one counts.
+void begin_settings_save_batch();
+void end_settings_save_batch();
+class TSettingsSaveBatch {
+public:
+    TSettingsSaveBatch();
+    ~TSettingsSaveBatch();
+    TSettingsSaveBatch(const TSettingsSaveBatch &) = delete;
+    TSettingsSaveBatch &operator=(const TSettingsSaveBatch &) = delete;
+};
+// A new session as far as reports go: nothing reported yet, no batch open (start-up, tests).
+void forget_settings_reports();
 
 // ---- typed operations on the open key ------------------------------------------------------
 
@@ -172,9 +187,9 @@ std::string WatchHistoryFile(const std::string &source_file);
 inline constexpr std::size_t kWatchHistoryReadLimit = 1u << 20;
 void LoadWatchHistory(const std::string &source_file, std::vector<std::string> &watches,
                       std::vector<std::string> *history);
-// Replaces the file with the two lists; with both empty the file is removed, so that cleared
-// watches stay cleared. A file that cannot be written or removed is left whole and reported
-// once per file and run.
+// Replaces the file with the two lists; with both empty nothing is written and an existing file
+// stays unchanged. A file that cannot be written is left whole and reported once per file and
+// run.
 void SaveWatchHistory(const std::string &source_file, const std::vector<std::string> &watches,
                       const std::vector<std::string> &history);
 

@@ -132,23 +132,17 @@ void SaveWatchHistory(const std::string &source_file, const std::vector<std::str
                       const std::vector<std::string> &history)
 {
     static std::set<std::string> reported;
+    // Nothing to keep writes nothing: an existing file stays as it is.
+    if (watches.empty() && history.empty())
+        return;
     const std::string file = WatchHistoryFile(source_file);
+    std::string text;
+    for (std::size_t n = 0; n < watches.size(); ++n)
+        text += "Watch" + std::to_string(n) + "=" + one_line(watches[n]) + "\r\n";
+    for (std::size_t m = 0; m < history.size(); ++m)
+        text += "cbWatch" + std::to_string(m) + "=" + one_line(history[m]) + "\r\n";
     std::string reason;
-    bool ok = true;
-    if (watches.empty() && history.empty()) {
-        std::error_code ec;
-        fs::remove(file, ec);
-        ok = !ec;
-        if (!ok)
-            reason = ec.message();
-    } else {
-        std::string text;
-        for (std::size_t n = 0; n < watches.size(); ++n)
-            text += "Watch" + std::to_string(n) + "=" + one_line(watches[n]) + "\r\n";
-        for (std::size_t m = 0; m < history.size(); ++m)
-            text += "cbWatch" + std::to_string(m) + "=" + one_line(history[m]) + "\r\n";
-        ok = replace_file_contents(file, text, reason);
-    }
+    const bool ok = replace_file_contents(file, text, reason);
     if (ok || !reported.insert(file).second)
         return;
     ShowAppMessageBox(GetResString(kMsgWatchHistoryNotSaved, file.c_str(), reason.c_str()),

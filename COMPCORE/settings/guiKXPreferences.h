@@ -201,6 +201,14 @@ inline constexpr const char *kDefaultDocumentationUrl = "docs/index.html";
 inline constexpr const char *kDefaultKeywordUrl = "docs/language.html";
 inline constexpr const char *kDefaultFunctionUrl = "docs/functions/index.html";
 inline constexpr const char *kDefaultOperatorUrl = "docs/operators.html";
+// Read where they are used (Personality "TechSupportURL", "IORegistersFile"), not kept in the
+// settings object: the user guide stands for the support pages, and the I/O register reference
+// is made at build time.
+inline constexpr const char *kDefaultTechSupportUrl = "docs/guide.html";
+inline constexpr const char *kDefaultIORegistersFile = "docs/registers.html";
+// The pages the tip window's home links open.
+inline constexpr const char *kKorvexHomePage = "docs/index.html";
+inline constexpr const char *kVireonHomePage = "docs/instructions.html";
 
 // The settings object. Groups follow the order in which the settings are described: opening
 // policy, debug windows, file locations, communications, project-backed choices, environment and

@@ -1358,7 +1358,8 @@ void TKXProject::ask_to_clear_read_only()
 
 bool TKXProject::CheckWritable()
 {
-    if (!is_file(m_file_name))
+    // A file that cannot be read (too large, say) would load as defaults and be saved over.
+    if (!is_file(m_file_name) || !project_file_refusal(m_file_name).empty())
         return false;
     Report report(*this);
     m_refused.clear();
@@ -1506,6 +1507,21 @@ void SetProjectPaths()
     gDefaultProjectPath = in_folder(p.default_project);
 }
 
+std::string project_file_refusal(const std::string &path)
+{
+    std::error_code ec;
+    if (!is_regular_file_path(path))
+        return fs::is_directory(path, ec) ? "it is a folder, not a file"
+                                          : "it is not an ordinary file";
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > kIniMaxFileBytes)
+        return "it is larger than " + std::to_string(kIniMaxFileBytes >> 20) +
+               " MB and is not used";
+    if (!std::ifstream(path))
+        return std::strerror(errno);
+    return {};
+}
+
 void LoadStartUpProject(const std::string &command_line_project)
 {
     SetProjectPaths();
@@ -1526,12 +1542,7 @@ void LoadStartUpProject(const std::string &command_line_project)
     // saved over at the end; one that is no ordinary file (a FIFO, a device, a folder) is never
     // opened. The user hears of it once and gets the default project.
     if (chosen != gDefaultProjectPath && fs::exists(chosen, ec)) {
-        std::string why;
-        if (!is_regular_file_path(chosen))
-            why = fs::is_directory(chosen, ec) ? "it is a folder, not a file"
-                                               : "it is not an ordinary file";
-        else if (!std::ifstream(chosen))
-            why = std::strerror(errno);
+        const std::string why = project_file_refusal(chosen);
         if (!why.empty()) {
             ShowAppMessageBox("The project file " + chosen + " cannot be read (" + why +
                                   "). The default project is opened.",

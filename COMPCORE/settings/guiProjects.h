@@ -256,6 +256,9 @@ void SetProjectPaths();
 // "Project" when that file exists, else the default project; the one chosen becomes the
 // settings value "Project". A project that cannot be loaded gives way to the default project.
 void LoadStartUpProject(const std::string &command_line_project);
+// Why a project file that exists cannot be used ("it is a folder, not a file", "it is larger
+// than 16 MB and is not used", the system's reason it cannot be opened); empty when it can.
+std::string project_file_refusal(const std::string &path);
 
 // Parses "%d:%dr%d:%s:%d:%d" (board ID, CPU number with its revision, crystal MHz, RAM KB,
 // flash KB; one separator character of any kind between fields, "0x" for a hexadecimal board

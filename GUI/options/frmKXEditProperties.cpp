@@ -1365,7 +1365,11 @@ void TfrmEditProperties::btnPrintSetupClick()
 {
     if (!m_main)
         return;
+    const TPreviewPrinter before = m_main->PrintSetup();
     m_main->actPrintSetupExecute();
+    // A changed page setup is the dialog's change: Cancel puts it back, OK stores it.
+    if (!(m_main->PrintSetup() == before))
+        Modified = true;
     LoadPrintPage();
     set_checked_silently(cbPages, m_main->PrintSetup().TextOptions.PrintPageNumber !=
                                       TPageNumberPosition::pnNone);
@@ -2387,7 +2391,8 @@ void TfrmEditProperties::chkLogStdioClick()
 
 void TfrmEditProperties::LoadPrintPage()
 {
-    const TTextOptions &text = m_main ? m_main->PrintSetup().TextOptions : m_shown_print;
+    const TTextOptions &text =
+        m_main ? m_main->PrintSetup().TextOptions : m_shown_print.TextOptions;
     set_checked_silently(cbHeader, text.UseHeader);
     set_checked_silently(cbFooter, text.UseFooter);
     set_checked_silently(cbPages, text.PrintPageNumber != TPageNumberPosition::pnNone);
@@ -2430,7 +2435,7 @@ void TfrmEditProperties::FormShow()
     KeepDumpLooks();
     m_shown_workspace = prefs.workspace_color;
     if (m_main)
-        m_shown_print = m_main->PrintSetup().TextOptions;
+        m_shown_print = m_main->PrintSetup();
 
     // Editor
     KeymapEdit->setCurrentIndex(std::max(0, KeymapEdit->findText(QString::fromStdString(EnvOptions.KeyMapping))));
@@ -2771,6 +2776,7 @@ void TfrmEditProperties::OkPath()
         text.MarginRight = finite_number(edRight->text()).value_or(text.MarginRight);
         text.MarginTop = finite_number(edTop->text()).value_or(text.MarginTop);
         text.MarginBottom = finite_number(edBottom->text()).value_or(text.MarginBottom);
+        m_main->SavePrintSettings();
     }
 
     prefs.create_backup_file = chkBackup->isChecked();
@@ -2841,7 +2847,7 @@ void TfrmEditProperties::CancelPath()
     set_checked_silently(chkShowErrorInFlyover, prefs.watch.errors_in_flyover);
     if (m_main && m_main->Workspace()) {
         m_main->Workspace()->setBackground(colour_of(m_shown_workspace));
-        m_main->PrintSetup().TextOptions = m_shown_print;
+        m_main->PrintSetup() = m_shown_print;
     }
 }
 

@@ -325,7 +325,7 @@ private:
     bool UndoAfterSave = false;
     // Show-time copies the Cancel path goes back to.
     TIdePreferences m_shown_prefs;
-    TTextOptions m_shown_print;
+    TPreviewPrinter m_shown_print;  // the main window's print setup at show (Cancel puts it back)
     TColor m_shown_workspace = clAppWorkSpace;
     // The special symbols as they were when the dialog was made.
     bool m_symbols_used = false;

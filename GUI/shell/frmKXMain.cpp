@@ -76,6 +76,21 @@ std::string name_part(const std::string &path)
     return fs::path(normalize_separators(path)).filename().string();
 }
 
+// The folder itself when it exists, else the nearest of its parents that does, else the home
+// folder.
+std::string nearest_existing_folder(const std::string &folder)
+{
+    std::error_code ec;
+    fs::path at = fs::path(normalize_separators(folder));
+    while (!at.empty() && !fs::is_directory(at, ec)) {
+        const fs::path up = at.parent_path();
+        if (up == at)
+            break;
+        at = up;
+    }
+    return !at.empty() && fs::is_directory(at, ec) ? at.string() : QDir::homePath().toStdString();
+}
+
 // A file counts as read-only when we may not write it, or when nobody may (so that a user who
 // may write anything still keeps a file marked read-only).
 bool is_read_only(const QFileInfo &info)
@@ -356,6 +371,7 @@ void TfrmMainWindow::FormShow()
 {
     try {
         ApplyWindowPlacement();
+        LoadPrintSettings();
         std::error_code ec;
         std::string start = fs::current_path(ec).string();
         if (start.empty() || start.back() != '/')
@@ -447,6 +463,12 @@ bool TfrmMainWindow::FormCloseQuery()
         }
         QCoreApplication::processEvents();
     }
+    // Everything the close saves reports one failure at most; the batch ends when the window
+    // and its debug windows are gone (FinishIde).
+    if (!m_save_batch_open) {
+        begin_settings_save_batch();
+        m_save_batch_open = true;
+    }
     ide_store().SaveProject();
     for (auto it = editors.rbegin(); it != editors.rend(); ++it)
         (*it)->CloseDecided();
@@ -462,6 +484,7 @@ bool TfrmMainWindow::FormCloseQuery()
                          : isMinimized() ? TWindowState::Minimized
                                          : TWindowState::Normal;
     ide_store().SaveEnvironment();
+    SavePrintSettings();
     SaveEditorOptions();
     m_tag = 0;
     return true;
@@ -683,8 +706,19 @@ bool TfrmMainWindow::SaveFile(TfrmEdit *editor)
 {
     const std::string name = editor->FileName();
     const QFileInfo info(qpath(normalize_separators(name)));
-    if (!info.exists())
+    if (!info.exists()) {
+        // The file's folder went away while it was open: said so, and Save As offers the
+        // file's own name in the nearest folder that is still there.
+        const std::string folder = parent_folder(name);
+        std::error_code ec;
+        if (!folder.empty() && !fs::is_directory(folder, ec)) {
+            ShowAppMessageBox("The folder \"" + folder + "\" of \"" + name_part(name) +
+                                  "\" no longer exists. Choose where to save the file.",
+                              "File Save Error", kMbOk | kMbIconExclamation);
+            return SaveAs(editor, nearest_existing_folder(folder));
+        }
         return SaveAs(editor);
+    }
     if (is_read_only(info)) {
         ShowAppMessageBox("Unable to save readonly file \"" + name + "\"", "File Save Error",
                           kMbOk | kMbIconError);
@@ -727,13 +761,19 @@ std::string TfrmMainWindow::DialogStartFolder() const
 }
 
 // A failed write keeps the old name, so the text still belongs to the file it came from.
-bool TfrmMainWindow::SaveAs(TfrmEdit *editor)
+bool TfrmMainWindow::SaveAs(TfrmEdit *editor, const std::string &folder)
 {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
     request.title = "Save As";
-    request.directory = DialogStartFolder();
-    request.file_name = editor->FileName();
+    // The file's own folder while it is there; the name alone in it: a whole path whose folder
+    // is gone would be taken by the dialog as a name relative to the folder shown.
+    std::error_code ec;
+    const std::string own = parent_folder(editor->FileName());
+    request.directory = !folder.empty()                               ? folder
+                        : !own.empty() && fs::is_directory(own, ec) ? own
+                                                                      : DialogStartFolder();
+    request.file_name = name_part(editor->FileName());
     request.filter = m_source_filter;
     request.must_exist = false;
     std::unique_ptr<TFileDialog> dialog = make_file_dialog(request);

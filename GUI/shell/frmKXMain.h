@@ -125,7 +125,8 @@ public:
     // Saves the editor to its own file: a read-only file is refused with a box, a file never
     // saved goes to Save As. True when the text reached the file.
     bool SaveFile(TfrmEdit *editor);
-    bool SaveAs(TfrmEdit *editor);
+    // Save As, the dialog in `folder` (empty: where New, Open and Save As start).
+    bool SaveAs(TfrmEdit *editor, const std::string &folder = std::string());
     // Writes the editor's text to `target` (empty: its own file) and leaves the old file whole
     // when that fails (reason set).
     [[nodiscard]] bool WriteToFile(TfrmEdit *editor, const std::string &target,
@@ -224,6 +225,10 @@ public:
     int PrintEditor(TKorvexPrinter &printer, TfrmEdit *editor);
     // The print setup in force (read from the settings when printing is first asked for).
     TPreviewPrinter &PrintSetup() { return m_print_setup; }
+    // Writes the print setup to the store (once it has been loaded at the first show).
+    void SavePrintSettings();
+    // The close began a batch of settings saves that the caller ends once the window is gone.
+    bool EndsSaveBatch() const { return m_save_batch_open; }
     // Find Next on the current editor without a dialog: nothing when no search was made.
     void actAltFindNextExecute();
     // Prints a text that is not an editor's (a function description), through the print
@@ -450,7 +455,8 @@ public:
             *actOperators = nullptr, *actFuncRef = nullptr, *actInstructionRef = nullptr,
             *actKeystrokes = nullptr, *actContents = nullptr, *actTechSupport = nullptr,
             *actIORegisters = nullptr;
-    // The I/O register reference ("Registers.chm" of the program directory) on the desktop.
+    // The I/O register reference ("IORegistersFile", by default docs/registers.html) on the
+    // desktop.
     void actIORegistersExecute();
     QMenu *WindowMenu() const { return m_window_menu; }
     // The Window menu's list of workspace windows brought up to date: an item for each window
@@ -634,6 +640,7 @@ private:
     // The after-compile step's end: the messages toggle, the status box, the alert.
     void FinishCompile();
     TKorvexPrinter &Printer();
+    void LoadPrintSettings();
     // The action runs its execute when its update rule still allows it.
     void Connect(QAction *action, std::function<bool()> allowed, std::function<void()> execute);
     bool EditorActive() const { return ActiveEditorWindow() != nullptr; }
@@ -679,6 +686,8 @@ private:
     std::string m_last_project_file, m_last_project_dir;
     TfrmEditProperties *m_edit_properties = nullptr;
     TPreviewPrinter m_print_setup;
+    bool m_print_setup_loaded = false;
+    bool m_save_batch_open = false;
     std::shared_ptr<TKorvexPrinter> m_printer; // shared: deleted where it was made
     TSearchRequest m_last_search;
     bool m_compiling_bios = false;

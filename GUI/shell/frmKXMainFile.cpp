@@ -565,8 +565,13 @@ void TfrmMainWindow::OpenProject()
     gProject.reset();
     gProject = std::make_unique<TKXProject>(name);
     if (!gProject->CheckWritable()) {
-        ShowAppMessageBox(GetResString(5148, name.c_str()), GetResString(kMsgErrorCaption),
-                          kMbOk | kMbIconError);
+        // A file that is there says why it is not used (too large, a folder, unreadable).
+        std::error_code ec;
+        const std::string why = fs::exists(fs::path(name), ec) ? project_file_refusal(name) : "";
+        ShowAppMessageBox(why.empty() ? GetResString(5148, name.c_str())
+                                      : "The project file " + name + " cannot be read (" + why +
+                                            "). The default project is opened.",
+                          GetResString(kMsgErrorCaption), kMbOk | kMbIconError);
         LoadStartUpProject(gDefaultProjectPath);
     }
     set_compile_mode(1);

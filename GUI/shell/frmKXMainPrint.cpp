@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "editor/MemoOptions.h"
 #include "guiHosts.h"
 #include "guiMainServices.h"
 #include "options/guiOptionsHost.h"
@@ -43,22 +44,41 @@ void TfrmMainWindow::BuildPrintActions(QMenu *file)
     Connect(actPrintSetup, nullptr, [this] { actPrintSetupExecute(); });
 }
 
-// The print setup is read from the settings when printing is first asked for, not when the
-// window is made: a window that never prints never opens the settings store for it.
+// The print setup the window loaded when it was shown (and the Environment Options dialog may
+// have changed since), with the settings' print font.
 TKorvexPrinter &TfrmMainWindow::Printer()
 {
-    if (!m_printer) {
-        LoadPrintSetup(&m_print_setup);
+    if (!m_printer)
         m_printer = std::make_shared<TKorvexPrinter>();
-    }
     m_printer->SetSetup(m_print_setup);
+    m_printer->SetFont(IdePreferences().PrintFont);
     return *m_printer;
+}
+
+// At the first show: the editor's font is the print font's default, then the stored setup.
+void TfrmMainWindow::LoadPrintSettings()
+{
+    const TMemoEnvOptions &memo = GlobalMemoOptions();
+    TPrinterFont &editor_font = GlobalMemoFont();
+    editor_font.name = memo.FontName;
+    if (memo.FontSize > 0 && memo.FontSize <= kMaxMemoFontSize)
+        editor_font.SetSize(memo.FontSize);
+    LoadPrintSetup(&m_print_setup);
+    m_print_setup_loaded = true;
+}
+
+// At the accepted close, after the other settings; never before the load has run.
+void TfrmMainWindow::SavePrintSettings()
+{
+    if (m_print_setup_loaded)
+        SavePrintSetup(&m_print_setup);
 }
 
 int TfrmMainWindow::PrintEditor(TKorvexPrinter &printer, TfrmEdit *editor)
 {
     Printer();
     printer.SetSetup(m_print_setup);
+    printer.SetFont(IdePreferences().PrintFont);
     if (!editor)
         return 0;
     WaitCursor wait;
@@ -109,7 +129,7 @@ void TfrmMainWindow::actPrintSetupExecute()
     text.MarginTop = margins.top();
     text.MarginRight = margins.right();
     text.MarginBottom = margins.bottom();
-    SavePrintSetup(&m_print_setup);
+    // Kept in memory: the store takes it at Environment Options' OK and when the IDE closes.
 }
 
 void TfrmMainWindow::PrintMemo(QsciScintilla *memo, const std::string &title)
@@ -120,6 +140,7 @@ void TfrmMainWindow::PrintMemo(QsciScintilla *memo, const std::string &title)
     if (options_shell().ExecModal(dialog) != QDialog::Accepted)
         return;
     printer.SetSetup(m_print_setup);
+    printer.SetFont(IdePreferences().PrintFont);
     WaitCursor wait;
     printer.PrintText(memo, title);
 }

@@ -697,6 +697,14 @@ void TfrmMainWindow::RestoreToolBars()
     if (IdePreferences().consolidate_buttons && !m_consolidated) {
         BuildConsolidated();
         actConsolidate->setChecked(true);
+        // Its buttons are the shown toolbars'; only its place is kept.
+        TToolbarEntry consolidated{true, 0, m_consolidated};
+        LoadToolbarLayout(consolidated, "", *this);
+        m_consolidated = consolidated.toolbar;
+        if (m_consolidated->isWindow()) {
+            m_consolidated_floats = true;
+            m_consolidated_float_pos = m_consolidated->pos();
+        }
     }
     RelayoutToolBars();
 }
@@ -705,6 +713,10 @@ void TfrmMainWindow::SaveToolBars()
 {
     for (const TToolbarEntry &record : m_toolbar_table)
         SaveToolbarLayout("", record.visible, record.width, record.toolbar);
+    // The consolidated toolbar keeps its place: the width of its window while it floats.
+    if (m_consolidated)
+        SaveToolbarLayout("", true, m_consolidated->isWindow() ? m_consolidated->width() : 0,
+                          m_consolidated);
 }
 
 // ---- idle ----------------------------------------------------------------------------------------

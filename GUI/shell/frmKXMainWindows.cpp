@@ -36,8 +36,6 @@ constexpr int kNumberedItems = 10;             // with more windows the list is 
 constexpr uint32_t kHelpContextKeystrokes = 2;
 constexpr const char *kKeystrokesPage = "keystrokes.html";  // beside the help file
 
-// Where technical support is found unless the settings say otherwise.
-constexpr const char *kTechSupportPage = "https://korvex.example/support";
 
 QAction *add_action(QMenu *menu, const QString &caption, const QString &hint = {},
                     const QKeySequence &shortcut = {})
@@ -51,13 +49,6 @@ QAction *add_action(QMenu *menu, const QString &caption, const QString &hint = {
 void show_error(const std::string &text)
 {
     ShowAppMessageBox(text, GetResString(kMsgErrorCaption), kMbOk | kMbIconError);
-}
-
-std::string program_file(const std::string &relative)
-{
-    std::string name = relative;
-    std::replace(name.begin(), name.end(), '\\', '/');
-    return (fs::path(program_directory()) / name).string();
 }
 
 std::string fold_case(const std::string &text)
@@ -216,7 +207,8 @@ void TfrmMainWindow::BuildHelpMenu()
         OpenHelpUrl("DefaultFunctionURL", IdePreferences().default_function_url);
     });
     actTechSupport = add_action(help, tr("Tech &Support"), tr("Tech Support Bulletin Board"));
-    Connect(actTechSupport, nullptr, [this] { OpenHelpUrl("TechSupportURL", kTechSupportPage); });
+    Connect(actTechSupport, nullptr,
+            [this] { OpenHelpUrl("TechSupportURL", kDefaultTechSupportUrl); });
     actIORegisters = add_action(help, tr("I/O &Registers"), tr("I/O register reference"));
     Connect(actIORegisters, nullptr, [this] { actIORegistersExecute(); });
     help->addSeparator();
@@ -527,16 +519,10 @@ void TfrmMainWindow::OpenHelpLocation(const std::string &location)
         show_error("The file \"" + file + "\" could not be opened.");
 }
 
+// The I/O register reference the build makes, unless the settings name another.
 void TfrmMainWindow::actIORegistersExecute()
 {
-    const std::string reference = program_file("Registers.chm");
-    std::error_code ec;
-    if (!fs::is_regular_file(reference, ec)) {
-        show_error("File not found");
-        return;
-    }
-    if (!document_opener().OpenFile(reference))
-        show_error("The file \"" + reference + "\" could not be opened.");
+    OpenHelpUrl("IORegistersFile", kDefaultIORegistersFile);
 }
 
 // The help file is the user guide: context 1 (contents) and the dialogs' contexts open it,

@@ -68,3 +68,8 @@ private:
     int m_index = 0;
     LinkOpener m_open_link;
 };
+
+// What the program's links open (guiHelpHost): the home links pages that ship below the
+// program directory (kKorvexHomePage, kVireonHomePage), the support link the Help menu's Tech
+// Support.
+void open_tip_link(TfrmTips::Link link);

@@ -19,34 +19,12 @@ namespace {
 
 constexpr uint32_t kMsgNoTip = 7174;           // "No tip of the day: %s"
 
-// The home pages the tip window's links open; the support link is the Help menu's command.
-constexpr const char *kKorvexHomePage = "https://korvex.example/";
-constexpr const char *kVireonHomePage = "https://vireon.example/";
-
 std::string tips_file_name()
 {
     std::string dir = program_directory();
     if (!dir.empty() && dir.back() != '/')
         dir.push_back('/');
     return dir + "Tips.dat";
-}
-
-void open_tip_link(TfrmTips::Link link)
-{
-    if (!frmMainWindow)
-        return;
-    switch (link) {
-    case TfrmTips::Link::KorvexHome:
-        frmMainWindow->OpenHelpUrl("", kKorvexHomePage);
-        return;
-    case TfrmTips::Link::VireonHome:
-        frmMainWindow->OpenHelpUrl("", kVireonHomePage);
-        return;
-    case TfrmTips::Link::Support:
-        if (frmMainWindow->actTechSupport)
-            frmMainWindow->actTechSupport->trigger();
-        return;
-    }
 }
 
 class DesktopOpener : public TDocumentOpener {
@@ -91,7 +69,9 @@ public:
         std::optional<std::vector<TTip>> tips = load_tips_file(tips_file_name(), reason);
         if (!tips)
             throw xFileOpen(kMsgNoTip, reason.c_str(), KX_HERE);
-        TfrmTips dialog(std::move(*tips), index, open_tip_link, QApplication::activeWindow());
+        TfrmTips dialog(std::move(*tips), index,
+                        open_tip_link,
+                        QApplication::activeWindow());
         dialog.exec();
         return dialog.Index();
     }
@@ -103,6 +83,24 @@ ProgramHelpWindows g_program_windows;
 THelpWindows *g_help_windows = &g_program_windows;
 
 } // namespace
+
+void open_tip_link(TfrmTips::Link link)
+{
+    if (!frmMainWindow)
+        return;
+    switch (link) {
+    case TfrmTips::Link::KorvexHome:
+        frmMainWindow->OpenHelpUrl("", kKorvexHomePage);
+        return;
+    case TfrmTips::Link::VireonHome:
+        frmMainWindow->OpenHelpUrl("", kVireonHomePage);
+        return;
+    case TfrmTips::Link::Support:
+        if (frmMainWindow->actTechSupport)
+            frmMainWindow->actTechSupport->trigger();
+        return;
+    }
+}
 
 TDocumentOpener &document_opener() { return *g_opener; }
 void set_document_opener(TDocumentOpener *opener)

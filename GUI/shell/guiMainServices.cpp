@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPainter>
 
+#include <algorithm>
 #include <optional>
 
 #include <Qsci/qsciscintilla.h>
@@ -131,6 +132,59 @@ private:
     long m_backs[kStyles] = {};
 };
 
+// Every style of the memo in the print font while it prints; the memo shows its own afterwards.
+class PrintFontStyles {
+public:
+    PrintFontStyles(QsciScintilla *memo, const TPrinterFont &font) : m_memo(memo)
+    {
+        const QByteArray face = QString::fromStdString(font.name).toUtf8();
+        for (int style = 0; style < kStyles; ++style) {
+            Kept &kept = m_kept[style];
+            char name[128] = {};
+            const long length =
+                memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, style, name);
+            kept.face = QByteArray(name, static_cast<int>(std::min<long>(length, 127)));
+            kept.size = memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, style);
+            kept.bold = memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD, style) != 0;
+            kept.italic = memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETITALIC, style) != 0;
+            if (!face.isEmpty())
+                memo->SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, style, face.constData());
+            if (font.size > 0)
+                memo->SendScintilla(QsciScintillaBase::SCI_STYLESETSIZE, style, font.size);
+            memo->SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD, style,
+                                static_cast<long>(kept.bold || font.bold));
+            memo->SendScintilla(QsciScintillaBase::SCI_STYLESETITALIC, style,
+                                static_cast<long>(kept.italic || font.italic));
+        }
+    }
+    ~PrintFontStyles()
+    {
+        for (int style = 0; style < kStyles; ++style) {
+            const Kept &kept = m_kept[style];
+            if (!kept.face.isEmpty())
+                m_memo->SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, style,
+                                      kept.face.constData());
+            m_memo->SendScintilla(QsciScintillaBase::SCI_STYLESETSIZE, style, kept.size);
+            m_memo->SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD, style,
+                                  static_cast<long>(kept.bold));
+            m_memo->SendScintilla(QsciScintillaBase::SCI_STYLESETITALIC, style,
+                                  static_cast<long>(kept.italic));
+        }
+    }
+    PrintFontStyles(const PrintFontStyles &) = delete;
+    PrintFontStyles &operator=(const PrintFontStyles &) = delete;
+
+private:
+    static constexpr int kStyles = QsciScintillaBase::STYLE_MAX + 1;
+    struct Kept {
+        QByteArray face;
+        long size = 0;
+        bool bold = false, italic = false;
+    };
+    QsciScintilla *m_memo;
+    Kept m_kept[kStyles];
+};
+
 } // namespace
 
 int TKorvexPrinter::Print(QsciScintilla *memo, const std::string &title, QPainter *painter)
@@ -159,7 +213,11 @@ int TKorvexPrinter::Print(QsciScintilla *memo, const std::string &title, QPainte
         memo->SendScintilla(QsciScintillaBase::SCI_SETPRINTCOLOURMODE,
                             QsciScintillaBase::SC_PRINT_BLACKONWHITE);
     m_pages = 0;
-    const bool printed = painter ? printRange(memo, *painter) : printRange(memo);
+    bool printed = false;
+    {
+        const PrintFontStyles print_font(memo, m_font);
+        printed = painter ? printRange(memo, *painter) : printRange(memo);
+    }
     colours.reset();
     memo->SendScintilla(QsciScintillaBase::SCI_SETPRINTCOLOURMODE, old_mode);
     return printed ? m_pages : 0;

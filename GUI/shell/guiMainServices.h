@@ -21,6 +21,10 @@ public:
     // wrapping, colours).
     void SetSetup(const TPreviewPrinter &setup) { m_setup = setup; }
     const TPreviewPrinter &Setup() const { return m_setup; }
+    // The font the text is printed in: every style of the memo takes its face and size while it
+    // prints (bold and italic where the font or the style has them).
+    void SetFont(const TPrinterFont &font) { m_font = font; }
+    const TPrinterFont &Font() const { return m_font; }
     // Prints the whole text of the memo, in the print colours, as the document `title`; the
     // number of pages printed (0 when nothing could be printed).
     int PrintText(QsciScintilla *memo, const std::string &title);
@@ -33,6 +37,7 @@ private:
     int Print(QsciScintilla *memo, const std::string &title, QPainter *painter);
 
     TPreviewPrinter m_setup;
+    TPrinterFont m_font;
     int m_pages = 0;
 };
 

@@ -262,8 +262,10 @@ void LoadToolbarLayout(TToolbarEntry &entry, const std::string &prefix, TToolbar
     entry.width = values->width;
     if (values->floating) {
         place_floating(main, toolbar, values->x, values->y);
-        if (name == kConsolidatedToolbar)
-            toolbar->resize(entry.width, toolbar->height());
+        // The consolidated toolbar's buttons are laid out to a fixed size: its stored width
+        // is fixed in turn, so that no later layout of its buttons undoes it.
+        if (name == kConsolidatedToolbar && entry.width > 0)
+            toolbar->setFixedWidth(entry.width);
     } else if (QWidget *bar = host.ControlBar()) {
         place_in_bar(bar, toolbar, values->x, values->y);
     } else {

@@ -121,10 +121,10 @@ void ClassifyCommandLineFile(const std::string &name)
                           GetResString(kMsgErrorCaption), kMbOk | kMbIconError);
         return;
     }
-    std::ifstream probe(completed, std::ios::binary);
-    if (!probe)
+    // Missing: nothing to open. A file that is there but cannot be read is still taken, so that
+    // the editor or the project load reports why, as File > Open does.
+    if (!fs::exists(status))
         return;
-    probe.close();
     const std::string path = completed.string();
     if (equal_ignoring_case(completed.extension().string(), project_ext))
         gCmdLineProject = path;
@@ -154,6 +154,9 @@ TfrmMainWindow *StartIde(const std::vector<std::string> &args, const std::string
     set_program_directory(resource_directory_of(program_path));
 
     set_settings_window_host(&g_settings_host);
+    // The start-up up to the main window's first show reports a store it cannot read or write
+    // once, whatever reads and writes it on the way.
+    TSettingsSaveBatch start_up;
     ide_store().LoadEnvironment();
     ide_store().SetSourceExtensions(IdePreferences().syntax_file_types);
     // The libraries list: the setting's name as it is written, below the program directory.
@@ -205,7 +208,12 @@ void FinishIde()
     gDialogControl.SetBoxFactory(nullptr);
     gTCPPassPhraseControl.Reset();
     gTCPPassPhraseControl.SetDialogFactory(nullptr);
+    // The close began a batch of saves (the settings, the print setup, the toolbars); the
+    // debug windows save their places as they go, within it.
+    const bool close_batch = frmMainWindow && frmMainWindow->EndsSaveBatch();
     delete frmMainWindow;
+    if (close_batch)
+        end_settings_save_batch();
     set_settings_window_host(nullptr);
     if (!gStartupErrorText.empty())
         ShowAppMessageBox(gStartupErrorText, gStartupErrorCaption, kMbOk | kMbIconError);

@@ -294,6 +294,7 @@ void GuiTest::SetUp()
     set_program_directory(m_dir.string() + "/");
     // Each test its own settings file: what one test's windows store, the next never loads.
     set_settings_registry_path((m_dir / "registry.kxreg").string());
+    forget_settings_reports();
     set_ide_store(&m_store);
     set_debug_windows(&m_windows);
     set_linker_seam(&m_linker);

@@ -152,7 +152,7 @@ protected:
     }
 };
 
-// The text after a write to a text of LF lines, in CR LF.
+// A text of LF lines in CR LF.
 std::string crlf(std::string text)
 {
     std::string out;
@@ -166,7 +166,7 @@ std::string crlf(std::string text)
 
 struct EditCase {
     const char *name;
-    const char *before;  // LF line ends; written out with CR LF
+    const char *before;  // LF line ends, kept; new lines take them too
     const char *section, *key, *value;
     const char *after;
 };
@@ -200,22 +200,23 @@ TEST_P(IniEdit, ChangesOneLineAndKeepsTheRest)
     IniFile ini;
     ini.load_text(c.before);
     ASSERT_TRUE(ini.write_string(c.section, c.key, c.value)) << ini.error();
-    EXPECT_EQ(ini.text(), crlf(c.after));
+    // A text without any line end gives its new lines CR LF.
+    EXPECT_EQ(ini.text(), *c.before ? std::string(c.after) : crlf(c.after));
     EXPECT_EQ(ini.read_string(c.section, c.key), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, IniEdit, ::testing::ValuesIn(kEdits),
                          [](const auto &i) { return std::string(i.param.name); });
 
-TEST_F(IniWrite, AFileKeepsEveryOtherByteAndGetsCrLf)
+TEST_F(IniWrite, AFileKeepsEveryOtherByteAndEveryLineEnd)
 {
     const std::string nul_line("x=a\0b", 5);
     const std::string path = file("p.ini", "header text\n----\n\n[COMM]\r\nport=1\n" + nul_line +
                                                "\n; mine\nunknown = kept \n[Other]\nq=1");
     IniFile ini(path);
     ASSERT_TRUE(ini.write_string("comm", "PORT", "3")) << ini.error();
-    EXPECT_EQ(bytes(path), "header text\r\n----\r\n\r\n[COMM]\r\nport=3\r\n" + nul_line +
-                               "\r\n; mine\r\nunknown = kept \r\n[Other]\r\nq=1\r\n");
+    EXPECT_EQ(bytes(path), "header text\n----\n\n[COMM]\r\nport=3\n" + nul_line +
+                               "\n; mine\nunknown = kept \n[Other]\nq=1");
     EXPECT_EQ(ini.read_string("COMM", "x"), "a") << "a value ends at a NUL byte";
     EXPECT_EQ(names(), std::vector<std::string>{"p.ini"}) << "no scratch file is left";
 }
@@ -236,7 +237,7 @@ TEST_F(IniWrite, EachWriteStartsFromTheFileAsItIsNow)
     IniFile second(path);
     ASSERT_TRUE(second.write_string("s", "b", "2"));
     ASSERT_TRUE(first.write_string("s", "a", "5"));
-    EXPECT_EQ(bytes(path), "[s]\r\na=5\r\nb=2\r\n") << "the other object's key is kept";
+    EXPECT_EQ(bytes(path), "[s]\na=5\nb=2\n") << "the other object's key is kept";
 }
 
 // Held writes change the lines and the file stays as it was until the commit writes them all
@@ -251,9 +252,9 @@ TEST_F(IniWrite, HeldWritesReachTheFileTogetherAtTheCommit)
     EXPECT_EQ(bytes(path), "[s]\na=1\n") << "nothing written before the commit";
     EXPECT_EQ(ini.read_string("t", "b"), "3");
     ASSERT_TRUE(ini.commit()) << ini.error();
-    EXPECT_EQ(bytes(path), "[s]\r\na=2\r\n\r\n[t]\r\nb=3\r\n");
+    EXPECT_EQ(bytes(path), "[s]\na=2\n\n[t]\nb=3\n");
     ASSERT_TRUE(ini.write_string("s", "a", "4")) << "after the commit writes are immediate";
-    EXPECT_EQ(bytes(path), "[s]\r\na=4\r\n\r\n[t]\r\nb=3\r\n");
+    EXPECT_EQ(bytes(path), "[s]\na=4\n\n[t]\nb=3\n");
 
     fs::permissions(path, fs::perms::owner_read, fs::perm_options::replace);
     IniFile read_only(path);
@@ -261,7 +262,7 @@ TEST_F(IniWrite, HeldWritesReachTheFileTogetherAtTheCommit)
     EXPECT_FALSE(read_only.write_string("s", "a", "5"));
     EXPECT_EQ(read_only.error(), "The file is read-only.");
     EXPECT_TRUE(read_only.commit()) << "nothing was held";
-    EXPECT_EQ(bytes(path), "[s]\r\na=4\r\n\r\n[t]\r\nb=3\r\n");
+    EXPECT_EQ(bytes(path), "[s]\na=4\n\n[t]\nb=3\n");
 
     const std::string long_name = file(std::string(250, 'p') + ".ini", "[s]\na=1\n");
     IniFile unwritable(long_name);
@@ -301,7 +302,7 @@ TEST_F(IniWrite, KeepsPermissionsAndLinks)
     IniFile ini((dir / "link.ini").string());
     ASSERT_TRUE(ini.write_string("s", "a", "2")) << ini.error();
     EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
-    EXPECT_EQ(bytes(path), "[s]\r\na=2\r\n");
+    EXPECT_EQ(bytes(path), "[s]\na=2\n");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -383,7 +384,7 @@ TEST_P(IniRefuses, NamesAndValuesThatBreakTheFile)
     ini.load_text("[s]\nk=1\n");
     EXPECT_FALSE(ini.write_string(GetParam().section, GetParam().key, GetParam().value));
     EXPECT_FALSE(ini.error().empty());
-    EXPECT_EQ(ini.text(), "[s]\r\nk=1\r\n");
+    EXPECT_EQ(ini.text(), "[s]\nk=1\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, IniRefuses, ::testing::ValuesIn(kRefused),
@@ -402,7 +403,57 @@ TEST(IniFile, IntegersWithTheirDefaults)
 
 TEST(IniFile, LastLineWithoutLineEnd)
 {
-    const IniFile ini = from("[s]\r\nk=last");
+    IniFile ini = from("[s]\r\nk=last");
     EXPECT_EQ(ini.read_string("s", "k"), "last");
-    EXPECT_EQ(ini.text(), "[s]\r\nk=last\r\n");
+    EXPECT_EQ(ini.text(), "[s]\r\nk=last");
+    ASSERT_TRUE(ini.write_string("s", "n", "1"));
+    EXPECT_EQ(ini.text(), "[s]\r\nk=last\r\nn=1\r\n") << "a line after it gives it an end";
+}
+
+// Files written elsewhere end their lines with CR alone, or mix the three kinds: every line is
+// read on its own, an edit changes its value only, and a new key takes the file's first end.
+struct LineEndCase {
+    const char *name;
+    std::string before;
+    const char *section, *key, *value;
+    std::string after;
+};
+
+const LineEndCase kLineEnds[] = {
+    {"cr_only_value_in_place", "[Errors]\rMax Errors Shown=7\rMax Warnings=3\r", "Errors",
+     "Max Errors Shown", "9", "[Errors]\rMax Errors Shown=9\rMax Warnings=3\r"},
+    {"cr_only_new_key", "[s]\ra=1\r\r[t]\rb=2\r", "s", "c", "3",
+     "[s]\ra=1\rc=3\r\r[t]\rb=2\r"},
+    {"cr_only_new_section", "[s]\ra=1\r", "u", "k", "v", "[s]\ra=1\r\r[u]\rk=v\r"},
+    {"mixed_ends_each_kept", "[s]\r\na=1\rb=2\nc=3\r\n", "s", "b", "20",
+     "[s]\r\na=1\rb=20\nc=3\r\n"},
+    {"mixed_new_key_takes_the_first_end", "[s]\na=1\r\nb=2\r", "s", "z", "0",
+     "[s]\na=1\r\nb=2\rz=0\n"},
+    {"lf_cr_is_two_ends", "[s]\n\ra=1\n", "s", "a", "2", "[s]\n\ra=2\n"},
+};
+
+class IniLineEnds : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(IniLineEnds, ReadsEachLineAndWritesItsOwnEndBack)
+{
+    const LineEndCase &c = GetParam();
+    IniFile ini;
+    ini.load_text(c.before);
+    EXPECT_EQ(ini.text(), c.before) << "a round trip changes nothing";
+    ASSERT_TRUE(ini.write_string(c.section, c.key, c.value)) << ini.error();
+    EXPECT_EQ(ini.text(), c.after);
+    EXPECT_EQ(ini.read_string(c.section, c.key), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, IniLineEnds, ::testing::ValuesIn(kLineEnds),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+TEST_F(IniWrite, ACrOnlyFileIsReadByLinesAndSavedWithoutASecondSetOfKeys)
+{
+    const std::string before = "[Errors]\rMax Errors Shown=7\rMax Warnings Shown=10\r";
+    const std::string path = file("cr.kxp", before);
+    IniFile ini(path);
+    EXPECT_EQ(ini.read_integer("Errors", "Max Errors Shown", 10), 7);
+    ASSERT_TRUE(ini.write_integer("Errors", "Max Warnings Shown", 4)) << ini.error();
+    EXPECT_EQ(bytes(path), "[Errors]\rMax Errors Shown=7\rMax Warnings Shown=4\r");
 }

@@ -79,6 +79,7 @@ public:
         std::filesystem::create_directories(config);
         ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         set_settings_registry_path("");
+        forget_settings_reports();
         set_program_directory("/opt/korvex/");
         EXPECT_FALSE(set_settings_version_key(""));
         reset_settings_to_defaults();

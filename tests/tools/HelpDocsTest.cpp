@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "SimIoRegisters.h"
 #include "codegen/CC_ASMTAB.h"
 #include "linker/LB_CAT.h"
+#include "settings/guiKXPreferences.h"
 
 namespace fs = std::filesystem;
 
@@ -67,11 +71,51 @@ std::set<std::string> anchors_of(const std::string &html)
     return ids;
 }
 
+// Every page a help command or a tip link opens by default is staged: the settings' defaults
+// and the locations read where they are used are relative paths below the program directory.
 TEST(HelpDocs, EveryPageTheSettingsNameIsStaged)
 {
     for (const char *page : {"guide.html", "keystrokes.html", "index.html", "language.html",
-                             "operators.html", "instructions.html", "functions/index.html"})
+                             "operators.html", "instructions.html", "functions/index.html",
+                             "registers.html"})
         EXPECT_TRUE(fs::is_regular_file(staged_docs() / page)) << page;
+    const fs::path program_dir = staged_docs().parent_path();
+    for (const char *location :
+         {kDefaultHelpFile, kDefaultHelpIRFile, kDefaultDocumentationUrl, kDefaultKeywordUrl,
+          kDefaultFunctionUrl, kDefaultOperatorUrl, kDefaultTechSupportUrl,
+          kDefaultIORegistersFile, kKorvexHomePage, kVireonHomePage})
+        EXPECT_TRUE(fs::is_regular_file(program_dir / location)) << location;
+}
+
+// The I/O register reference names every register of the board stand-in's table, with its
+// address, reset value and what the stand-in does, and no register the table lacks.
+TEST(HelpDocs, TheRegisterReferenceHoldsEveryRegisterOfTheStandInsTable)
+{
+    const std::string html = read_file(staged_docs() / "registers.html");
+    ASSERT_FALSE(html.empty());
+    std::set<std::string> rows;
+    static const std::regex row(R"re(<tr id="reg-([^"]*)">)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), row);
+         it != std::sregex_iterator(); ++it)
+        rows.insert((*it)[1]);
+    std::set<std::string> table;
+    for (const vsim::IoRegister &r : vsim::kIoRegisters) {
+        std::string id;
+        for (char c : r.name)
+            id += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+        table.insert(id);
+        const std::size_t at = html.find("<tr id=\"reg-" + id + "\">");
+        ASSERT_NE(at, std::string::npos) << r.name;
+        const std::string line = html.substr(at, html.find("</tr>", at) - at);
+        char address[16], reset[16];
+        std::snprintf(address, sizeof address, "0x%0*X",
+                      r.space == vsim::IoSpace::internal ? 2 : 4, r.address);
+        std::snprintf(reset, sizeof reset, "0x%02X", r.reset);
+        EXPECT_NE(line.find(std::string(">") + address + "<"), std::string::npos) << line;
+        EXPECT_NE(line.find(std::string(">") + reset + "<"), std::string::npos) << line;
+        EXPECT_NE(line.find(html_escaped(std::string(r.stand_in))), std::string::npos) << line;
+    }
+    EXPECT_EQ(rows, table);
 }
 
 // Relative links only (the pages travel with the program): a file beside or below the page,

@@ -9,7 +9,9 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +125,44 @@ TEST_F(KxccCopy, AReadOnlyResourcesFolderStaysAsItWas)
     EXPECT_EQ(ran.out, "read-only\n") << ran.err;
     EXPECT_TRUE(snapshot(resources) == before) << "the resources folder changed";
     EXPECT_FALSE(fs::exists(dir / "cache"));
+}
+
+// Every file of the resources is opened for reading only: a compile watched there (every folder
+// of the copy) closes no file that was open for writing, and it does read "kxw.cfg".
+TEST_F(KxccCopy, OpensTheResourcesForReadingOnly)
+{
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    std::map<int, std::string> folders;
+    const auto add = [&](const fs::path &folder) {
+        const int wd = ::inotify_add_watch(watch, folder.c_str(),
+                                           IN_CLOSE_WRITE | IN_CLOSE_NOWRITE | IN_CREATE);
+        ASSERT_GE(wd, 0) << folder;
+        folders[wd] = fs::relative(folder, resources).string();
+    };
+    add(resources);
+    for (const auto &e : fs::recursive_directory_iterator(resources))
+        if (e.is_directory())
+            add(e.path());
+    const ToolRun compiled = run(dir, kxcc.string(), (dir / "prog.c").string());
+    EXPECT_EQ(compiled.status, 0) << compiled.err;
+    std::vector<std::string> written;
+    bool config_read = false;
+    alignas(struct inotify_event) char buffer[64 * 1024];
+    for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char *at = buffer; at < buffer + got;) {
+            const auto *event = reinterpret_cast<const struct inotify_event *>(at);
+            const std::string name = folders[event->wd] + "/" + (event->len ? event->name : "");
+            if (event->mask & (IN_CLOSE_WRITE | IN_CREATE))
+                written.push_back(name);
+            if ((event->mask & IN_CLOSE_NOWRITE) && name == "./kxw.cfg")
+                config_read = true;
+            at += sizeof(struct inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_TRUE(written.empty()) << ::testing::PrintToString(written);
+    EXPECT_TRUE(config_read) << "the compile reads kxw.cfg from the resources";
 }
 
 class Kxcc : public Folder {};

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "IniFile.h"
+#include "core/CC_ER.h"
 #include "core/guiInterface.h"
 
 namespace fs = std::filesystem;
@@ -291,6 +292,84 @@ TEST_F(ProjectFile, StartUpRefusesAProjectThatIsNoFile)
     }
     EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
     EXPECT_TRUE(fs::is_directory(dir / "folder.kxp"));
+}
+
+// ---- odd files ----------------------------------------------------------------------------------
+
+namespace {
+
+using namespace std::string_literals;
+
+// Project files from elsewhere: line ends of another system, odd bytes. Each loads with at most
+// one report, and a save keeps every line the file had (values it owns change in place, with
+// the line's own end).
+struct OddProjectCase {
+    const char *name;
+    std::string bytes;
+    int max_errors;           // what the load leaves in "Max Errors Shown"
+    std::string line_end;     // the end a saved line takes
+    std::string kept;         // a part of the file the save keeps
+};
+
+const OddProjectCase kOddProjects[] = {
+    {"cr_only", "[Compiler Options]\rMax Errors Shown=7\rMy Key=mine\r", 7, "\r",
+     "Max Errors Shown=7\rMy Key=mine\r"},
+    {"mixed_ends", "[Compiler Options]\nMax Errors Shown=6\r\nMy Key=mine\r", 6, "\n",
+     "[Compiler Options]\nMax Errors Shown=6\r\nMy Key=mine\r"},
+    {"nul_in_a_value", "[Compiler Options]\r\nMax Errors Shown=5\r\nMine=a\0b\r\n"s, 5, "\r\n",
+     "Mine=a\0b\r\n"s},
+    {"binary", "\x7f" "ELF\x02\x01\x00\xff\xfe\x00\x00\x1b"s, 10, "\r\n",
+     "\x7f" "ELF\x02\x01\x00\xff\xfe\x00\x00\x1b"s},
+    {"empty", "", 10, "\r\n", ""},
+};
+
+class OddProject : public ProjectFixture, public ::testing::WithParamInterface<OddProjectCase> {};
+
+}  // namespace
+
+TEST_P(OddProject, LoadsWithoutAReportAndASaveKeepsItsLines)
+{
+    const OddProjectCase &c = GetParam();
+    const std::string path = write("odd.kxp", c.bytes);
+    LoadStartUpProject(path);
+    ASSERT_TRUE(gProject);
+    EXPECT_EQ(gProject->FileName(), path);
+    EXPECT_EQ(max_errors_shown(), c.max_errors);
+    EXPECT_EQ(box_texts(), "");
+    EXPECT_EQ(bytes(path), c.bytes) << "loading writes nothing";
+    gProject->Save();
+    const std::string saved = bytes(path);
+    EXPECT_NE(saved.find(c.kept), std::string::npos) << ::testing::PrintToString(saved);
+    const std::size_t first = saved.find("Max Errors Shown=");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(saved.find("Max Errors Shown=", first + 1), std::string::npos)
+        << "one set of keys: " << ::testing::PrintToString(saved);
+    EXPECT_NE(saved.find("[Debug Options]" + c.line_end), std::string::npos)
+        << "a new section takes the file's line end";
+    EXPECT_EQ(box_texts(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, OddProject, ::testing::ValuesIn(kOddProjects),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A project file past the size a profile may have is not used: said at the load, the default
+// project opens, and nothing ever writes over it.
+TEST_F(ProjectFile, AProjectTooLargeToReadIsReportedAtLoadAndNeverWritten)
+{
+    const std::string path = write("huge.kxp", "[Compiler Options]\r\nMax Errors Shown=7\r\n");
+    fs::resize_file(path, kIniMaxFileBytes + 1);
+    const auto written = fs::last_write_time(path);
+    LoadStartUpProject(path);
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    EXPECT_NE(boxes()[0].text.find(path), std::string::npos) << boxes()[0].text;
+    EXPECT_NE(boxes()[0].text.find("larger than 16 MB"), std::string::npos) << boxes()[0].text;
+    ASSERT_TRUE(gProject);
+    EXPECT_EQ(gProject->FileName(), gDefaultProjectPath);
+    gProject->Save();
+    TKXProject huge(path);
+    EXPECT_FALSE(huge.CheckWritable()) << "not loaded as a project";
+    EXPECT_EQ(fs::file_size(path), kIniMaxFileBytes + 1);
+    EXPECT_EQ(fs::last_write_time(path), written);
 }
 
 // ---- read-only files ----------------------------------------------------------------------------

@@ -9,10 +9,13 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "driver/CC_INIT.h"
 #include "SettingsDoubles.h"
@@ -905,11 +908,23 @@ TEST_F(SettingsEnvironment, UnwritableStoreShowsOneBoxPerSave)
     EXPECT_TRUE(boxes().empty()) << "the load writes no value and reports nothing";
     SaveEnvironment();
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Could not write 0 to None");
+    EXPECT_EQ(boxes()[0].text.rfind("Could not write 0 to None: the settings could not be saved "
+                                    "to " + sandbox->store_file() + " (cannot make the folder",
+                                    0),
+              0u)
+        << boxes()[0].text;
     EXPECT_EQ(boxes()[0].caption, "Error");
     EXPECT_EQ(boxes()[0].flags & 0xF, kMbOk);
     SaveEnvironment();
     EXPECT_EQ(boxes().size(), 2u) << "once per save";
+    {
+        TSettingsSaveBatch closing;
+        TPreviewPrinter printer;
+        SaveEnvironment();
+        SaveEnvironment();
+        SavePrintSetup(&printer);
+    }
+    EXPECT_EQ(boxes().size(), 3u) << "once per batch of saves";
 }
 
 TEST_F(SettingsEnvironment, AFailedSaveLeavesTheOldFile)
@@ -923,7 +938,10 @@ TEST_F(SettingsEnvironment, AFailedSaveLeavesTheOldFile)
     fs::create_directories(sandbox->store_file() + ".tmp." + std::to_string(::getpid()));
     SaveEnvironment();
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text, "Could not write 0 to None");
+    EXPECT_EQ(boxes()[0].text.rfind("Could not write 0 to None: the settings could not be saved "
+                                    "to " + sandbox->store_file(), 0),
+              0u)
+        << boxes()[0].text;
     EXPECT_EQ(slurp(sandbox->store_file()), before);
 }
 
@@ -952,6 +970,60 @@ TEST_F(SettingsEnvironment, WriteFailuresAreShownOncePerRegistryObject)
     EXPECT_EQ(boxes()[3].text.rfind("Could not write xxx", 0), 0u);
     EXPECT_LE(boxes()[3].text.size(), 1023u) << "the message is cut, not the size of the value";
 }
+
+// Stores that cannot be read: whatever reads them in a run (the settings, the print setup, the
+// toolbars, the dock states, each with a registry object of its own) reports the file once,
+// the values load as their defaults, and the file is left as it was.
+struct UnreadableStoreCase {
+    const char *name;
+    std::function<void(const std::string &file)> make;
+    std::string reason;  // in the report
+};
+
+const UnreadableStoreCase kUnreadableStores[] = {
+    {"fifo", [](const std::string &f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+     "not an ordinary file"},
+    {"folder", [](const std::string &f) { fs::create_directories(f + "/inside"); }, "folder"},
+    {"link_to_dev_zero", [](const std::string &f) { fs::create_symlink("/dev/zero", f); },
+     "not an ordinary file"},
+};
+
+class UnreadableStore : public SettingsEnvironment,
+                        public ::testing::WithParamInterface<UnreadableStoreCase> {};
+
+TEST_P(UnreadableStore, IsReportedOncePerRunAndOncePerFailedSave)
+{
+    const UnreadableStoreCase &c = GetParam();
+    fs::create_directories(sandbox->config / "korvex");
+    c.make(sandbox->store_file());
+    const fs::file_type type_before = fs::symlink_status(sandbox->store_file()).type();
+    TPreviewPrinter printer;
+    {
+        TSettingsSaveBatch start_up;
+        LoadEnvironment();
+        LoadPrintSetup(&printer);
+        for (const char *name : {"tbarFile", "tbarEdit", "tbarDebug"})
+            (void)WriteToolbarValues("Default ", name, ToolbarValues{}, false);
+    }
+    LoadEnvironment();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].text.find(sandbox->store_file()), std::string::npos) << boxes()[0].text;
+    EXPECT_NE(boxes()[0].text.find(c.reason), std::string::npos) << boxes()[0].text;
+    EXPECT_EQ(IdePreferences().stdio.columns, 80);
+    {
+        TSettingsSaveBatch closing;
+        SaveEnvironment();
+        SavePrintSetup(&printer);
+        for (const char *name : {"tbarFile", "tbarEdit", "tbarDebug"})
+            (void)WriteToolbarValues("", name, ToolbarValues{}, false);
+    }
+    ASSERT_EQ(boxes().size(), 2u) << "one report for the failed save";
+    EXPECT_NE(boxes()[1].text.find(sandbox->store_file()), std::string::npos) << boxes()[1].text;
+    EXPECT_EQ(fs::symlink_status(sandbox->store_file()).type(), type_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, UnreadableStore, ::testing::ValuesIn(kUnreadableStores),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 TEST_F(SettingsEnvironment, DamagedStoreLoadsDefaultsReportsOnceAndIsKept)
 {

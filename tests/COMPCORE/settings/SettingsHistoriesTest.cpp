@@ -180,19 +180,22 @@ TEST_F(Histories, ASavedHistoryLoadsBackAndLineBreaksInsideEntriesBecomeBlanks)
     EXPECT_TRUE(boxes().empty());
 }
 
-// A user who clears every watch finds them cleared next time.
-TEST_F(Histories, SavingTwoEmptyListsRemovesTheHistoryFile)
+// Two empty lists write nothing: the stored history stays as it was, and without one no file is
+// made.
+TEST_F(Histories, SavingTwoEmptyListsKeepsTheHistoryFile)
 {
     const std::string source = (dir / "main.c").string();
     SaveWatchHistory(source, {"a"}, {"x"});
     ASSERT_TRUE(fs::exists(dir / "main.DBG"));
     SaveWatchHistory(source, {}, {});
-    EXPECT_FALSE(fs::exists(dir / "main.DBG"));
+    ASSERT_TRUE(fs::exists(dir / "main.DBG"));
     Lines watches, history;
     LoadWatchHistory(source, watches, &history);
-    EXPECT_TRUE(watches.empty() && history.empty());
-    SaveWatchHistory(source, {}, {});
-    EXPECT_TRUE(boxes().empty()) << "nothing to remove is no failure";
+    EXPECT_EQ(watches, Lines{"a"});
+    EXPECT_EQ(history, Lines{"x"});
+    SaveWatchHistory((dir / "other.c").string(), {}, {});
+    EXPECT_FALSE(fs::exists(dir / "other.DBG"));
+    EXPECT_TRUE(boxes().empty());
 }
 
 // The history's place is taken by a folder, which neither a write nor a removal can replace
@@ -203,7 +206,6 @@ TEST_F(Histories, AHistoryThatCannotBeWrittenIsReportedOnceAndNothingElseChanges
     const std::string source = (dir / "blocked.c").string();
     SaveWatchHistory(source, {"a"}, {});
     SaveWatchHistory(source, {"b"}, {"y"});
-    SaveWatchHistory(source, {}, {});
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].caption, "Error");
     EXPECT_NE(boxes()[0].text.find((dir / "blocked.DBG").string()), std::string::npos)

@@ -108,7 +108,8 @@ TEST_F(EditorFiles, NeverSavedFileGoesToSaveAs)
     EXPECT_TRUE(Main().SaveFile(editor));
     ASSERT_EQ(m_dialogs.requests.size(), 1u);
     EXPECT_EQ(m_dialogs.requests[0].kind, FileDialogRequest::Kind::Save);
-    EXPECT_EQ(m_dialogs.requests[0].file_name, path);
+    EXPECT_EQ(m_dialogs.requests[0].directory, m_dir.string()) << "the file's own folder";
+    EXPECT_EQ(m_dialogs.requests[0].file_name, "new.c") << "with its name";
     EXPECT_EQ(Read(chosen), "int n;");
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(editor->FileName(), chosen);

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -157,6 +159,46 @@ TEST_F(EnvironmentPages, NumberPagesStoresNoneOrTheRememberedPosition)
         d.reject();
     }, kPrintPage);
     EXPECT_EQ(Print().PrintPageNumber, TPageNumberPosition::pnBottom) << "Cancel puts it back";
+}
+
+// The page setup the Print page's Setup button opens changes the setup in memory only: Cancel of
+// the Environment Options puts it back and the store never saw it; OK stores it.
+TEST_F(EnvironmentPages, PageSetupFromThePrintPageReachesTheStoreOnlyAtOk)
+{
+    Main();
+    IdePreferences().edit_options_pg = kPrintPage;
+    bool ok = false;
+    shell.modal = [&](QDialog &dialog) {
+        if (auto *setup = dynamic_cast<QPageSetupDialog *>(&dialog)) {
+            setup->printer()->setPageOrientation(QPageLayout::Landscape);
+            dialog.accept();
+            return;
+        }
+        auto &d = static_cast<TfrmEditProperties &>(dialog);
+        d.btnPrintSetup->click();
+        EXPECT_EQ(Main().PrintSetup().Orientation, TPrintOrientation::poLandscape);
+        TPreviewPrinter stored;
+        LoadPrintSetup(&stored);
+        EXPECT_EQ(stored.Orientation, TPrintOrientation::poPortrait) << "not stored at once";
+        if (ok) {
+            d.accept();
+            return;
+        }
+        m_boxes.answers.push_back(kIdYes);
+        d.reject();
+    };
+    Main().actEnvOptions->trigger();
+    EXPECT_EQ(Main().PrintSetup().Orientation, TPrintOrientation::poPortrait)
+        << "Cancel puts it back";
+    TPreviewPrinter stored;
+    LoadPrintSetup(&stored);
+    EXPECT_EQ(stored.Orientation, TPrintOrientation::poPortrait);
+
+    ok = true;
+    Main().actEnvOptions->trigger();
+    EXPECT_EQ(Main().PrintSetup().Orientation, TPrintOrientation::poLandscape);
+    LoadPrintSetup(&stored);
+    EXPECT_EQ(stored.Orientation, TPrintOrientation::poLandscape) << "OK stores it";
 }
 
 // The line-number colours reach the samples always, the editors when there are some; only a

@@ -147,7 +147,7 @@ TEST_F(FileCommands, NewOpenAndSaveAsStartBesideTheActiveFileElseTheLastFolderEl
     EXPECT_FALSE(Main().SaveAs(untitled));
     ASSERT_EQ(m_dialogs.requests.size(), 1u);
     EXPECT_EQ(m_dialogs.requests[0].directory, home);
-    EXPECT_EQ(m_dialogs.requests[0].file_name, home + "/Untitled1.c");
+    EXPECT_EQ(m_dialogs.requests[0].file_name, "Untitled1.c");
     close_all();
     m_dialogs.choices = {{Path("a/x.c")}};
     Main().actFileOpenExecute();
@@ -248,6 +248,44 @@ TEST_F(FileCommands, SaveAsThatCannotWriteKeepsTheEditorModified)
         EXPECT_EQ(Read(Path("a.c")), "a\n");
     }
     std::filesystem::permissions(m_dir / "locked", std::filesystem::perms::owner_all);
+}
+
+// The file's folder (and its parent) went away while the file was open: Save says so, and Save
+// As opens in the nearest folder still there with the file's own name; the text then lands
+// where the user chose.
+TEST_F(FileCommands, SaveAfterTheFoldersWentAwayOffersSaveAsInTheNearestFolder)
+{
+    TfrmEdit *editor = Open("outer/inner/a.c", "a\n");
+    Type(editor, "x");
+    std::filesystem::remove_all(m_dir / "outer" / "inner");
+    m_dialogs.choices = {{Path("outer/a.c")}};
+    Main().actFileSave->trigger();
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].text.find(Path("outer/inner") + "\" of \"a.c\" no longer exists"),
+              std::string::npos)
+        << m_boxes.shown[0].text;
+    ASSERT_EQ(m_dialogs.requests.size(), 1u);
+    EXPECT_EQ(m_dialogs.requests[0].directory, Path("outer"));
+    EXPECT_EQ(m_dialogs.requests[0].file_name, "a.c");
+    EXPECT_EQ(Read(Path("outer/a.c")), "xa\n");
+    EXPECT_EQ(editor->FileName(), Path("outer/a.c"));
+    EXPECT_FALSE(editor->IsModified());
+
+    // Every folder up to the test's own gone: the test's folder is the nearest; a Cancel keeps
+    // the text modified under its old name.
+    TfrmEdit *deep = Open("x/y/z/b.c", "b\n");
+    Type(deep, "y");
+    std::filesystem::remove_all(m_dir / "x");
+    m_boxes.shown.clear();
+    m_dialogs.choices = {{}};
+    Main().Workspace()->setActiveSubWindow(deep);
+    Main().actFileSave->trigger();
+    EXPECT_EQ(m_boxes.shown.size(), 1u);
+    ASSERT_EQ(m_dialogs.requests.size(), 2u);
+    EXPECT_EQ(m_dialogs.requests[1].directory, m_dir.string());
+    EXPECT_EQ(m_dialogs.requests[1].file_name, "b.c");
+    EXPECT_EQ(deep->FileName(), Path("x/y/z/b.c"));
+    EXPECT_TRUE(deep->IsModified());
 }
 
 TEST_F(FileCommands, CloseUndoAndRedoAreOffWithNoEditorOpen)

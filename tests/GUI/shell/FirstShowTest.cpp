@@ -1,6 +1,7 @@
 // What follows the main window's first show (the start-up project, the title, the status bar,
 // the compiler start and its failures), the file watch, dropped files and the list services.
 #include "GuiHarness.h"
+#include "IniFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -209,6 +210,31 @@ TEST_F(FirstShow, UnreadableProjectIsReportedOnce)
     EXPECT_NE(m_boxes.shown[0].text.find(project), std::string::npos);
     EXPECT_EQ(gProject->FileName(), gDefaultProjectPath);
     EXPECT_EQ(IdePreferences().max_breakpoints, 32);
+}
+
+// A project named on the command line that is larger than a project may be: said when it loads
+// (not only when the close cannot save it), the default project opens, and the file is never
+// written.
+TEST_F(FirstShow, AProjectTooLargeIsReportedAtTheStartAndLeftAlone)
+{
+    const std::string project = Write("huge.kxp", "[Debug Options]\r\nMax Breakpoints=7\r\n");
+    fs::resize_file(project, kIniMaxFileBytes + 1);
+    const auto written = fs::last_write_time(project);
+    set_ide_store(nullptr);
+    Start({"kxw", project});
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].text.find(project), std::string::npos) << m_boxes.shown[0].text;
+    EXPECT_NE(m_boxes.shown[0].text.find("larger than 16 MB"), std::string::npos)
+        << m_boxes.shown[0].text;
+    ASSERT_TRUE(gProject);
+    EXPECT_EQ(gProject->FileName(), gDefaultProjectPath);
+    EXPECT_EQ(IdePreferences().max_breakpoints, 32);
+    m_main->close();
+    FinishIde();
+    m_main = nullptr;
+    EXPECT_EQ(m_boxes.shown.size(), 1u) << "nothing more at the close";
+    EXPECT_EQ(fs::file_size(project), kIniMaxFileBytes + 1);
+    EXPECT_EQ(fs::last_write_time(project), written);
 }
 
 struct ConfigCase {

@@ -178,7 +178,8 @@ TEST_F(Printing, PreviewWithoutAnEditorIsEmpty)
     EXPECT_LE(pages, 1);
 }
 
-TEST_F(Printing, PageSetupKeepsTheOrientationOnlyOnOk)
+// Page setup changes the setup in memory on OK only; the store takes it when the IDE closes.
+TEST_F(Printing, PageSetupKeepsTheOrientationOnlyOnOkAndTheStoreTakesItAtClose)
 {
     // The platform dialog hands its choice to the printer when its exec() ends; the script does
     // the same before it answers.
@@ -202,7 +203,73 @@ TEST_F(Printing, PageSetupKeepsTheOrientationOnlyOnOk)
     EXPECT_EQ(Main().PrintSetup().Orientation, TPrintOrientation::poLandscape);
     TPreviewPrinter stored;
     LoadPrintSetup(&stored);
-    EXPECT_EQ(stored.Orientation, TPrintOrientation::poLandscape) << "saved in the settings";
+    EXPECT_EQ(stored.Orientation, TPrintOrientation::poPortrait) << "not in the store yet";
+    Main().close();
+    LoadPrintSetup(&stored);
+    EXPECT_EQ(stored.Orientation, TPrintOrientation::poLandscape) << "saved at the close";
+}
+
+// The stored setup is in force from the main window's first show: a header stored before the
+// start is there at once, a change made before the first print outlives that print, and the
+// close stores what the window holds.
+TEST_F(Printing, TheSetupIsLoadedAtShowUsedByThePrintAndSavedAtClose)
+{
+    {
+        TPreviewPrinter stored;
+        stored.TextOptions.Header = "A5 header";
+        stored.TextOptions.PageNumText = "p. %d";
+        SavePrintSetup(&stored);
+    }
+    EXPECT_EQ(Main().PrintSetup().TextOptions.Header, "A5 header");
+    EXPECT_EQ(Main().PrintSetup().TextOptions.PageNumText, "p. %d");
+    Main().PrintSetup().TextOptions.UseFooter = false;
+    Main().PrintSetup().TextOptions.Header = "changed";
+    TfrmEdit *editor = Main().OpenFile(Write("p.c", lines(3)));
+    ASSERT_NE(editor, nullptr);
+    TKorvexPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(Path("out.pdf")));
+    EXPECT_EQ(Main().PrintEditor(printer, editor), 1);
+    EXPECT_FALSE(Main().PrintSetup().TextOptions.UseFooter) << "the print loads nothing over it";
+    EXPECT_EQ(printer.Setup().TextOptions.Header, "changed");
+    TPreviewPrinter stored;
+    LoadPrintSetup(&stored);
+    EXPECT_EQ(stored.TextOptions.Header, "A5 header") << "the store keeps its own until the close";
+    Main().close();
+    LoadPrintSetup(&stored);
+    EXPECT_EQ(stored.TextOptions.Header, "changed");
+    EXPECT_FALSE(stored.TextOptions.UseFooter);
+}
+
+// The text prints in the settings' print font, whatever font the editor shows it in; the editor
+// keeps its own.
+TEST_F(Printing, TheTextPrintsInThePrintFont)
+{
+    TfrmEdit *editor = Main().OpenFile(Write("f.c", lines(3)));
+    ASSERT_NE(editor, nullptr);
+    QsciScintilla *memo = editor->Editor();
+    char face[128] = {};
+    memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, 0UL, face);
+    const std::string editor_face = face;
+    ASSERT_NE(editor_face, "DejaVu Serif");
+    // In the editor's own face the page holds no serif face; in the serif print font it does.
+    for (const std::string &print_face : {editor_face, std::string("DejaVu Serif")}) {
+        IdePreferences().PrintFont.name = print_face;
+        IdePreferences().PrintFont.size = 14;
+        TKorvexPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(Path("font.pdf")));
+        TPreviewPrinter &setup = Main().PrintSetup();
+        setup.TextOptions.UseHeader = false;
+        setup.TextOptions.UsePageNumbers = false;
+        ASSERT_EQ(Main().PrintEditor(printer, editor), 1) << print_face;
+        EXPECT_EQ(printer.Font().name, print_face);
+        EXPECT_EQ(Read(Path("font.pdf")).find("DejaVuSerif") != std::string::npos,
+                  print_face == "DejaVu Serif")
+            << print_face;
+        memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, 0UL, face);
+        EXPECT_EQ(std::string(face), editor_face) << "the editor keeps its font";
+    }
 }
 
 // ---- after a compile -------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Start-up and close of the IDE: the command line, a new user's first run, a main window that
 // cannot come up, the splash.
 #include "GuiHarness.h"
+#include "AnotherUser.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -11,6 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -105,14 +109,31 @@ TEST_F(StartupFiles, LongPathIsTakenWhole)
     EXPECT_EQ(gCmdLineSource, path);
 }
 
-TEST_F(StartupFiles, UnreadableFileIsNothing)
+// A file named on the command line that its user cannot read is reported as File > Open reports
+// it, once, and the IDE comes up without it.
+TEST_F(StartupFiles, AnUnreadableFileIsReportedAsFileOpenReportsIt)
 {
-    const std::string path = Write("locked.c", "x");
+    const std::string path = Write("locked.c", "int x;");
     fs::permissions(path, fs::perms::none);
-    if (std::ifstream(path))
-        GTEST_SKIP() << "this user reads any file: an unreadable file cannot be made";
-    ClassifyCommandLineFile(path);
-    EXPECT_EQ(gCmdLineSource, "");
+    // The user may write the test's folder (the settings store lies in it).
+    fs::permissions(m_dir, fs::perms::all);
+    TfrmMainWindow *main = nullptr;
+    {
+        AnotherUser user;
+        ASSERT_FALSE(std::ifstream(path)) << "the file must be unreadable for this user";
+        main = StartIde({"kxw", path}, Path("kxw"));
+    }
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->Editors().empty());
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].text.find(path), std::string::npos) << m_boxes.shown[0].text;
+    EXPECT_NE(m_boxes.shown[0].text.find("It cannot be read: Permission denied"),
+              std::string::npos)
+        << m_boxes.shown[0].text;
+    main->close();
+    FinishIde();
+    EXPECT_EQ(Read(path), "int x;");
 }
 
 // A FIFO named on the command line (the project's extension completed) would block the start-up
@@ -211,6 +232,98 @@ TEST_F(Startup, RealSettingsStoreKeepsThePlacementBetweenRuns)
     FinishIde();
     set_settings_registry_path("");
 }
+
+// A settings store the IDE cannot read or write, through the real start-up and close: the user
+// hears of it once before the main window and once when the close cannot save, the session
+// runs on the defaults, and the file is left as it was (a damaged one is kept aside whole).
+struct BadStoreCase {
+    const char *name;
+    std::function<void(const std::string &file)> make;
+    std::size_t at_start, at_exit;  // boxes up to the main window's show, and in all at the end
+    const char *kept_as;            // where the bytes stay ("": the store's own path)
+};
+
+const BadStoreCase kBadStores[] = {
+    {"fifo", [](const std::string &f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, 1, 2, ""},
+    {"folder", [](const std::string &f) { fs::create_directories(f + "/x"); }, 1, 2, ""},
+    {"link_to_dev_zero", [](const std::string &f) { fs::create_symlink("/dev/zero", f); }, 1, 2,
+     ""},
+    {"empty_file", [](const std::string &f) { std::ofstream(f, std::ios::binary); }, 1, 1,
+     ".damaged"},
+    {"truncated_in_a_value",
+     [](const std::string &f) {
+         std::ofstream(f, std::ios::binary) << "KXREG 1\nK \"Software\"\nS \"Na";
+     },
+     1, 1, ".damaged"},
+    {"read_only_folder",
+     [](const std::string &f) {
+         std::ofstream(f, std::ios::binary) << "KXREG 1\nEND\n";
+         fs::permissions(f, fs::perms::owner_read | fs::perms::group_read |
+                                fs::perms::others_read);
+         fs::permissions(fs::path(f).parent_path(), fs::perms::owner_read |
+                                                        fs::perms::owner_exec |
+                                                        fs::perms::others_read |
+                                                        fs::perms::others_exec);
+     },
+     1, 2, ""},
+};
+
+class BadSettingsStore : public GuiTest, public ::testing::WithParamInterface<BadStoreCase> {};
+
+TEST_P(BadSettingsStore, IsReportedOnceAtStartAndOnceAtAFailedSave)
+{
+    const BadStoreCase &c = GetParam();
+    set_ide_store(nullptr);
+    // Everything but the store may be written by the user the IDE runs as.
+    fs::permissions(m_dir, fs::perms::all);
+    fs::create_directories(Path("xdg"));
+    fs::permissions(Path("xdg"), fs::perms::all);
+    const std::string saved_xdg = test_config_home();
+    setenv("XDG_CONFIG_HOME", Path("xdg").c_str(), 1);
+    fs::create_directories(Path("config"));
+    fs::permissions(Path("config"), fs::perms::all);
+    const std::string registry = Path("config/registry.kxreg");
+    c.make(registry);
+    const auto bytes_of = [](const std::string &file) {
+        std::error_code ec;
+        return fs::is_regular_file(file, ec) ? std::optional<std::string>(
+                                                   std::string(std::istreambuf_iterator<char>(
+                                                                   std::ifstream(file).rdbuf()),
+                                                               {}))
+                                             : std::nullopt;
+    };
+    const std::optional<std::string> before = bytes_of(registry);
+    const fs::file_type type_before = fs::symlink_status(registry).type();
+    set_settings_registry_path(registry);
+    std::size_t at_start = 0;
+    {
+        AnotherUser user;
+        TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
+        at_start = m_boxes.shown.size();
+        QTRY_VERIFY(!main->FirstTimeOnly()->isActive());
+        EXPECT_TRUE(main->isVisible()) << "the session goes on";
+        main->close();
+        FinishIde();
+    }
+    setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
+    fs::permissions(Path("config"), fs::perms::owner_all);
+    std::string shown;
+    for (const ScriptedBoxes::Shown &box : m_boxes.shown)
+        shown += "[" + box.text + "] ";
+    EXPECT_EQ(at_start, c.at_start) << shown;
+    EXPECT_EQ(m_boxes.shown.size(), c.at_exit) << shown;
+    for (const ScriptedBoxes::Shown &box : m_boxes.shown)
+        EXPECT_NE(box.text.find(registry), std::string::npos) << box.text;
+    const std::string kept = registry + c.kept_as;
+    if (std::string(c.kept_as).empty()) {
+        EXPECT_EQ(fs::symlink_status(registry).type(), type_before);
+    }
+    EXPECT_EQ(bytes_of(kept), before) << kept;
+    set_settings_registry_path("");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BadSettingsStore, ::testing::ValuesIn(kBadStores),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // The source named on the command line opens when the main window is shown.
 TEST_F(Startup, CommandLineSourceOpensInAnEditor)

@@ -438,6 +438,53 @@ TEST_F(Customize, ClosingRestoresTheButtonsByTheirCommands)
 
 // ---- the layout between runs ------------------------------------------------------------------------
 
+// The consolidated toolbar's place is kept at the close like any toolbar's (its buttons are
+// the shown toolbars' and are not): docked with width 0, floating with its window's place and
+// width; the next start with consolidation on puts it back there.
+TEST_F(Toolbars, TheConsolidatedToolbarsPlaceIsSavedAtCloseAndComesBack)
+{
+    Main();
+    Settle();
+    Main().actConsolidate->trigger();
+    Settle();
+    ASSERT_TRUE(Main().FormCloseQuery());
+    std::optional<ToolbarValues> stored = ReadToolbarValues("", kConsolidatedToolbar);
+    ASSERT_TRUE(stored) << "the key exists after a consolidated close";
+    EXPECT_FALSE(stored->floating);
+    EXPECT_EQ(stored->width, 0);
+    EXPECT_TRUE(stored->component.empty());
+
+    delete m_main;
+    m_main = nullptr;
+    Settle();
+    IdePreferences().consolidate_buttons = 1;
+    Main();
+    Settle();
+    QToolBar *consolidated = Main().ConsolidatedToolBar();
+    ASSERT_NE(consolidated, nullptr);
+    const QPoint at = Main().ToolBarControl()->mapToGlobal(QPoint(40, 300));
+    Main().FloatToolBar(consolidated, at);
+    Settle();
+    const int width = consolidated->width();
+    ASSERT_TRUE(Main().FormCloseQuery());
+    stored = ReadToolbarValues("", kConsolidatedToolbar);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->floating);
+    EXPECT_EQ(QPoint(stored->x, stored->y), at);
+    EXPECT_EQ(stored->width, width);
+
+    delete m_main;
+    m_main = nullptr;
+    Settle();
+    Main();
+    Settle();
+    consolidated = Main().ConsolidatedToolBar();
+    ASSERT_NE(consolidated, nullptr);
+    EXPECT_TRUE(consolidated->isWindow()) << "it floats again";
+    EXPECT_EQ(consolidated->pos(), at);
+    EXPECT_EQ(consolidated->width(), width);
+}
+
 TEST_F(Toolbars, ALayoutSavedAtCloseComesBackAfterARestart)
 {
     Main();

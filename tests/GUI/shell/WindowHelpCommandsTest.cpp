@@ -16,6 +16,7 @@
 #include "linker/LB_CAT.h"
 #include "settings/guiEnvironment.h"
 #include "core/guiExceptions.h"
+#include "shell/frmKXTips.h"
 #include "shell/guiHelpHost.h"
 
 namespace {
@@ -394,11 +395,20 @@ TEST_F(WindowHelp, AnAddressTheOpenerRefusesIsReportedAsOnlineDocuments)
     EXPECT_EQ(m_boxes.shown[0].caption, "Online Documents");
 }
 
-TEST_F(WindowHelp, TechSupportHasAnAddressWithoutSettings)
+// The tip window's links open pages that ship: its home links staged pages below the program
+// directory, its support link the Help menu's Tech Support (the user guide).
+TEST_F(WindowHelp, TheTipLinksOpenStagedPages)
 {
-    Main().actTechSupport->trigger();
-    ASSERT_EQ(m_opener.calls.size(), 1u);
-    EXPECT_EQ(m_opener.calls[0].rfind("url http", 0), 0u) << m_opener.calls[0];
+    const std::string index = Write("docs/index.html", "<html></html>");
+    const std::string instructions = Write("docs/instructions.html", "<html></html>");
+    const std::string guide = Write("docs/guide.html", "<html></html>");
+    Main();
+    for (TfrmTips::Link link :
+         {TfrmTips::Link::KorvexHome, TfrmTips::Link::VireonHome, TfrmTips::Link::Support})
+        open_tip_link(link);
+    EXPECT_EQ(m_opener.calls, (std::vector<std::string>{"file " + index, "file " + instructions,
+                                                        "file " + guide}));
+    EXPECT_TRUE(m_boxes.shown.empty());
 }
 
 TEST_F(WindowHelp, TheHelpFileIsOpenedWhenItExistsAndMissedOtherwise)
@@ -482,7 +492,11 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"Operators", &TfrmMainWindow::actOperators, "DefaultOperatorURL",
                  "docs/operators.html"},
         PageCase{"Functions", &TfrmMainWindow::actFuncRef, "DefaultFunctionURL",
-                 "docs/functions/index.html"}),
+                 "docs/functions/index.html"},
+        PageCase{"TechSupport", &TfrmMainWindow::actTechSupport, "TechSupportURL",
+                 "docs/guide.html"},
+        PageCase{"IORegisters", &TfrmMainWindow::actIORegisters, "IORegistersFile",
+                 "docs/registers.html"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(WindowHelp, TheTipOfTheDayMovesTheTipsIndexOn)
