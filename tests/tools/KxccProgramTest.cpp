@@ -285,7 +285,8 @@ TEST_F(KxccProgram, ASourceInAReadOnlyFolderFailsClearly)
 
 // ---- too large -----------------------------------------------------------------------------------
 
-// Root functions whose code cannot fit in root code space: the allocator's message, no image.
+// Root functions whose code cannot fit in root code space: the allocator's message, no image
+// written (an earlier one stays as it was).
 TEST_F(KxccProgram, AProgramTooLargeForItsCodeSpaceGetsTheAllocatorsMessageAndNoImage)
 {
     std::string source = "int x;\n";
@@ -302,7 +303,7 @@ TEST_F(KxccProgram, AProgramTooLargeForItsCodeSpaceGetsTheAllocatorsMessageAndNo
     EXPECT_EQ(cc.status, 1);
     EXPECT_NE(cc.err.find("Out of root code space, try moving code to XMEM."), std::string::npos)
         << cc.err;
-    EXPECT_FALSE(fs::exists(dir / "prog.bin"));
+    EXPECT_EQ(read_file(dir / "prog.bin"), "an image of an earlier run");
     EXPECT_FALSE(fs::exists(dir / "prog.hex"));
 }
 
