@@ -4,6 +4,7 @@
 // "sizeof", the binary levels, the conditional, the assignment frame, the entries and the
 // constant expressions.
 #include "CC_HIER.h"
+#include "CC_CHAIN.h"
 #include "CC_PARSE.h"
 
 #include "CC_COSTATE.h"
@@ -1839,6 +1840,30 @@ void compile_cofunction_index(object *node)
     define_label(past.c_str(), current_code_cache().current, kLabelLocal);
 }
 
+// A chain's name followed by "(": its routine runs; it takes no arguments and gives no value.
+void compile_chain_call(object *node)
+{
+    const symbol *chain = node->sym;
+    skip_white();
+    if (at() == ')') {
+        consume();
+    } else {
+        error_here("'%s' is a function chain: it is called without arguments.", chain->name);
+        skip_group('(', ')', 1);
+    }
+    emit_chain_call(*chain);
+    node->type = 12;  // void
+    node->declarator = 0;
+    node->kind = 255;
+    node->computed = 1;
+    node->sym = nullptr;
+    node->dims = nullptr;
+    node->dim_count = 0;
+    set_lvalue(node, false);
+    set_obj_flag(node, inByteRegister, false);
+    set_obj_flag(node, noLoadNeeded, false);
+}
+
 // A value followed by "(": a function, or a pointer to one, is called (CC_CALL) and the node
 // becomes the result: in the registers, or a structure lying on the stack. Anything else is
 // reported (445) and the list is read over.
@@ -1849,6 +1874,10 @@ void compile_call(object *node)
         node->kind = 255;
         node->declarator >>= 4;
         set_obj_flag(node, addressInRegisters, false);
+    }
+    if (is_defined_chain(node->sym)) {
+        compile_chain_call(node);
+        return;
     }
     if (first_level(node) != kDeclFunction) {
         error_here("%s", msg(kMsgExprNeedFunction));

@@ -744,6 +744,10 @@ symbol *enter_function(const DeclaratorResult &r, int32_t return_type, int kind,
         fn->type = return_type;
         fn->declarator = r.word;
         fn->kind = static_cast<uint8_t>(kind);
+    } else if (is_defined_chain(fn) && return_type != 12) {
+        // A chain is called as it stands (CC_HIER); a prototype may only say so.
+        error_here("'%s' is a function chain: its only declaration is 'void %s(void)'.", r.name,
+                   r.name);
     }
     if (!known) {
         info.placement = static_cast<uint8_t>(placement == kFnPlaceNone ? int(kPlacedUnsaid)
