@@ -62,6 +62,12 @@ struct LineInput {
     // The three words of the xmem code-cache selection saved while pending modules compile.
     DeclFlags saved_selection;
     std::vector<HeaderStackItem> header_stack;
+    // The program text has been read to its end (and whether it left a bracket or a
+    // conditional open, which ends all input there).
+    bool program_text_done = false;
+    bool program_left_open = false;
+    // Set by the whole-program parse: the program's end ends the input once (see above).
+    bool stop_at_program_end = false;
     // Lines read per file number (the file-name list of the message records).
     std::map<std::size_t, uint16_t> line_counts;
 };
@@ -362,6 +368,36 @@ uint16_t input_file_flag() { return g_in.file_flag; }
 LineInputState line_input_state() { return g_in.state; }
 bool reading_input() { return g_in.reading; }
 uint16_t input_line_number() { return g_in.line; }
+bool program_text_ended() { return g_in.state == LineInputState::program && !g_prog.HasLine(); }
+
+bool reading_library_text() {
+    switch (g_in.state) {
+    case LineInputState::library_header:
+    case LineInputState::module_bodies:
+    case LineInputState::pending_modules:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int program_line_reached() {
+    const int line = g_in.state == LineInputState::program ? g_in.line
+                                                           : g_prog.line + g_in.program_line_shift;
+    return line > 0 ? line : 1;
+}
+
+void stop_at_program_end(bool on) { g_in.stop_at_program_end = on; }
+
+bool continue_into_library_bodies() {
+    if (g_in.state != LineInputState::program || !g_in.program_text_done || g_in.program_left_open)
+        return false;
+    g_in.state = LineInputState::module_bodies;
+    if (g_index)
+        g_index->module_bodies().Open();
+    clear_end_of_input();
+    return true;
+}
 // In the program text the new number holds for the lines that follow; in a library stream it
 // holds until that stream delivers its next line.
 void set_input_line_number(uint16_t line) {
@@ -433,20 +469,29 @@ const char *get_source_line() {
                 show_progress();
                 return text;
             }
-            close_source_range();
-            // What the program leaves open (a brace, a comment, an "#asm", an "#if") is its own
-            // error, reported now while its file is the current one; the library bodies that
-            // follow would only be read as part of the unfinished program, into messages that
-            // name the libraries, so they are not read then.
-            const bool left_open =
-                !watch_compile() && (bracket_depth() != 0 || !ifdef_stack().empty());
-            if (left_open) {
-                report_unmatched_brackets();
-                check_open_conditionals();
+            if (!g_in.program_text_done) {
+                g_in.program_text_done = true;
+                close_source_range();
+                // What the program leaves open (a brace, a comment, an "#asm", an "#if") is its
+                // own error, reported now while its file is the current one; the library bodies
+                // that follow would only be read as part of the unfinished program, into
+                // messages that name the libraries, so they are not read then.
+                g_in.program_left_open =
+                    !watch_compile() && (bracket_depth() != 0 || !ifdef_stack().empty());
+                if (g_in.program_left_open) {
+                    report_unmatched_brackets();
+                    check_open_conditionals();
+                }
+                g_in.progress = false;
             }
-            g_in.progress = false;
-            if (left_open)
+            if (g_in.program_left_open)
                 return end_of_all_input();
+            // The program's text ends its last item: the parse sees the end of its input here,
+            // so an item cut short is reported at the program's last line, in its file, and
+            // no line of a library is read as its rest. The parse goes on into the library
+            // bodies after that (`continue_into_library_bodies`).
+            if (g_in.stop_at_program_end)
+                return nullptr;
             g_in.state = LineInputState::module_bodies;
             if (g_index)
                 g_index->module_bodies().Open();
@@ -504,6 +549,8 @@ void reset_line_position(int line, int column) {
     g_in.reading = true;
     g_in.progress = false;
     g_in.program_line_shift = 0;
+    g_in.program_text_done = false;
+    g_in.program_left_open = false;
     g_in.line_counts.clear();
     g_line_offsets.clear();
     g_prog = ProgThread();

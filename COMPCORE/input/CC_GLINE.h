@@ -165,6 +165,19 @@ LineInputState line_input_state();
 bool reading_input();
 // 1-based number of the current physical line of the current input level.
 uint16_t input_line_number();
+// True when the line last delivered was the program text's last: a backslash at its end
+// continues nothing, since what follows is no longer the user's file.
+bool program_text_ended();
+// While on (the whole-program parse), the program text ends the input once, so that its last
+// item ends in the program's file; at that end the parse calls `continue_into_library_bodies`
+// to read on into the library bodies, which is false when there is nothing to go on with (not
+// at the program's end, or the program left a bracket open). Off, the bodies follow directly.
+void stop_at_program_end(bool on);
+bool continue_into_library_bodies();
+// True while the text read is a library's (its headers or module bodies), not the program's.
+bool reading_library_text();
+// The program text's line the input had reached (its last line read).
+int program_line_reached();
 // Moves the current input level's line counter ("#linenum").
 void set_input_line_number(uint16_t line);
 // The column at which the line last delivered starts in its physical line (non-zero only for the

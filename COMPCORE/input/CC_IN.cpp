@@ -44,6 +44,14 @@ struct Lexer {
     const char *line_start = "";
     uint16_t column = 0;
     bool eoi = false;
+    // The input ended with the program's text (the library bodies follow once the parse has
+    // finished the program's last item): the last line read and the column past its end. A
+    // report made there (an item the program's end cut short) stands at that place, and only
+    // one: what the parse says after it, at the same place, only follows from it.
+    bool at_program_end = false;
+    uint16_t end_line = 1;
+    uint16_t end_column = 1;
+    bool end_reported = false;
     bool no_cross = false;
     const ExpandableBuffer<unsigned short> *line_map = nullptr;
     const ExpandableBuffer<unsigned short> *column_map = nullptr;
@@ -185,7 +193,10 @@ void advance_input(std::size_t count) {
 const char *line_start() { return g_lex.line_start; }
 uint16_t input_column() { return g_lex.column; }
 bool end_of_input() { return g_lex.eoi; }
-void clear_end_of_input() { g_lex.eoi = false; }
+void clear_end_of_input() {
+    g_lex.eoi = false;
+    g_lex.at_program_end = false;
+}
 void set_no_line_crossing(bool on) { g_lex.no_cross = on; }
 bool no_line_crossing() { return g_lex.no_cross; }
 
@@ -299,14 +310,41 @@ uint16_t map_entry_here(const ExpandableBuffer<unsigned short> *map) {
 
 } // namespace
 
-uint16_t current_line() { return map_entry_here(g_lex.line_map); }
-uint16_t current_column() { return map_entry_here(g_lex.column_map); }
+// Past the end of the input the logical line is empty: a report stands where the input ended.
+namespace {
+bool past_end_of_input() {
+    return g_lex.eoi && g_lex.at_program_end &&
+           (!g_lex.line_map || g_lex.line_map->length() == 0);
+}
+} // namespace
+
+uint16_t current_line() { return past_end_of_input() ? g_lex.end_line : map_entry_here(g_lex.line_map); }
+uint16_t current_column() {
+    return past_end_of_input() ? g_lex.end_column : map_entry_here(g_lex.column_map);
+}
 
 void serious_warning_here(const char *format, ...) {
     va_list args;
     va_start(args, format);
     warning_v(1, format, args);
     va_end(args);
+}
+
+void serious_warning_in_file(const char *file, int line, int column, const char *format, ...) {
+    if (!g_reporting || !g_serious_on)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::string text = bounded_vformat(format, args);
+    va_end(args);
+    if (g_compile_mode == 0) {
+        report_warning_in_file(1, line, column, file, "%s", text.c_str());
+        return;
+    }
+    if (g_compile_mode == 2) {
+        note_error_seen();
+        throw_watch(text);
+    }
 }
 
 void trivial_warning_here(const char *format, ...) {
@@ -333,6 +371,11 @@ void error_at(int line, int column, const char *format, ...) {
 void error_at_v(int line, int column, const char *format, va_list args) {
     if (!g_reporting)
         return;
+    if (past_end_of_input() && line == g_lex.end_line && column == g_lex.end_column) {
+        if (g_lex.end_reported)
+            return;
+        g_lex.end_reported = true;
+    }
     std::string text = bounded_vformat(format, args);
     if (g_compile_mode != 0) {
         note_error_seen();
@@ -351,6 +394,25 @@ void fatal_here(const char *format, ...) {
     fatal_error_at(current_line(), current_column(), "%s", text.c_str());
 }
 
+namespace {
+// `file` null: the current file.
+void fatal_error_in(int line, int column, const char *file, const std::string &text) {
+    if (g_fatal)
+        return;
+    ++g_fatal;
+    if (g_compile_mode != 0) {
+        note_error_seen();
+        throw_watch(text);
+    }
+    if (file)
+        report_error_in_file(line, column, file, "%s", text.c_str());
+    else
+        report_error(line, column, "%s", text.c_str());
+    set_fatal_error_flag(true);
+    throw xCCErrOvflo(kUnitName, __LINE__);
+}
+} // namespace
+
 void fatal_error_at(int line, int column, const char *format, ...) {
     if (g_fatal)
         return;
@@ -358,14 +420,14 @@ void fatal_error_at(int line, int column, const char *format, ...) {
     va_start(args, format);
     std::string text = bounded_vformat(format, args);
     va_end(args);
-    ++g_fatal;
-    if (g_compile_mode != 0) {
-        note_error_seen();
-        throw_watch(text);
-    }
-    report_error(line, column, "%s", text.c_str());
-    set_fatal_error_flag(true);
-    throw xCCErrOvflo(kUnitName, __LINE__);
+    fatal_error_in(line, column, nullptr, text);
+}
+
+void layout_fatal_here(const char *text) {
+    if (reading_library_text() && !program_file().empty())
+        fatal_error_in(program_line_reached(), 1, program_file().c_str(), text ? text : "");
+    else
+        fatal_error_at(current_line(), current_column(), "%s", text ? text : "");
 }
 
 void report_bracket_error(int line, int column, const char *format, ...) {
@@ -466,6 +528,10 @@ CharRecord &read_raw_char(CharRecord &rec) {
         if (!text) {
             g_lex.eoi = true;
             rec = {0, g_raw.line, static_cast<uint16_t>(g_raw.index + 1 + g_raw.column_base)};
+            g_lex.at_program_end = program_text_ended();
+            g_lex.end_line = rec.line ? rec.line : 1;
+            g_lex.end_column = rec.column;
+            g_lex.end_reported = false;
             return rec;
         }
         g_raw.text = text;
@@ -564,6 +630,8 @@ void read_logical_line() {
                         break;
                     if (k.ch == '\\') {
                         read_raw_char(k); // the escaped character, possibly the line end
+                        if (k.ch == 0 && program_text_ended())
+                            break;
                     }
                 }
                 break;
@@ -595,8 +663,13 @@ void read_logical_line() {
                 if (k.ch == '\\') {
                     CharRecord e;
                     read_raw_char(e);
-                    if (e.ch == 0)
+                    if (e.ch == 0) {
+                        if (program_text_ended()) {
+                            line_ended = true;
+                            break;
+                        }
                         continue; // a backslash at the line end joins the next physical line
+                    }
                     (void)append_char(k);
                     (void)append_char(e);
                     continue;
@@ -620,8 +693,12 @@ void read_logical_line() {
         if (c == '\\') {
             CharRecord n;
             read_raw_char(n);
+            // Continuation: the line goes on with the next physical line; the program's last
+            // line ends where the program does, as it stands.
+            if (n.ch == 0 && program_text_ended())
+                break;
             if (n.ch == 0)
-                continue; // continuation: the line goes on with the next physical line
+                continue;
             (void)append_char(r);
             (void)append_char(n);
             prev = n.ch;

@@ -333,6 +333,12 @@ void error_at(int line, int column, const char *format, ...);
 void error_at_v(int line, int column, const char *format, va_list args);
 void fatal_here(const char *format, ...);
 void fatal_error_at(int line, int column, const char *format, ...);
+// A fatal error about the program's size or layout (out of code or data space): while a
+// library's text is read it stands in the program's main file, at the line the program had
+// reached, since the program's size is the cause; elsewhere at the current position.
+void layout_fatal_here(const char *text);
+// A serious warning at a place of its own (a directive read earlier), not the current one.
+void serious_warning_in_file(const char *file, int line, int column, const char *format, ...);
 // Message text by id (summary, BEL pair, detail).
 const char *msg(uint32_t id);
 

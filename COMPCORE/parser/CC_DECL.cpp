@@ -543,7 +543,11 @@ void parse_program()
     select_xmem_code_cache(g_persistent, 1);
 
     bool interleave = true;
-    while (!end_of_input()) {
+    stop_at_program_end(true);
+    struct BarrierOff {
+        ~BarrierOff() { stop_at_program_end(false); }
+    } barrier_off;
+    while (!end_of_input() || continue_into_library_bodies()) {
         // The blanks and lines before the item are read first: the directives on them
         // ("#step", "#memmap", "#useix", ...) belong to this item, not the one after it.
         if (static_cast<unsigned char>(*input_pointer()) <= ' ')
