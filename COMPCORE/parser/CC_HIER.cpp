@@ -1840,6 +1840,20 @@ void compile_cofunction_index(object *node)
     define_label(past.c_str(), current_code_cache().current, kLabelLocal);
 }
 
+// After a call the node is its result (`kind` 255 in the registers, 254 a structure on the
+// stack), no longer the called name.
+void become_call_result(object *node, uint8_t kind)
+{
+    node->computed = 1;
+    node->kind = kind;
+    node->sym = nullptr;
+    node->dims = nullptr;
+    node->dim_count = 0;
+    set_lvalue(node, false);
+    set_obj_flag(node, inByteRegister, false);
+    set_obj_flag(node, noLoadNeeded, false);
+}
+
 // A chain's name followed by "(": its routine runs; it takes no arguments and gives no value.
 void compile_chain_call(object *node)
 {
@@ -1854,14 +1868,7 @@ void compile_chain_call(object *node)
     emit_chain_call(*chain);
     node->type = 12;  // void
     node->declarator = 0;
-    node->kind = 255;
-    node->computed = 1;
-    node->sym = nullptr;
-    node->dims = nullptr;
-    node->dim_count = 0;
-    set_lvalue(node, false);
-    set_obj_flag(node, inByteRegister, false);
-    set_obj_flag(node, noLoadNeeded, false);
+    become_call_result(node, 255);
 }
 
 // A value followed by "(": a function, or a pointer to one, is called (CC_CALL) and the node
@@ -1886,16 +1893,9 @@ void compile_call(object *node)
         return;
     }
     gen_function_call(node);
-    node->computed = 1;
     const bool structure = node->type >= 16 && decl_level(node->declarator, 1) == kDeclNone;
     node->declarator >>= 4;
-    node->kind = structure ? 254 : 255;
-    node->sym = nullptr;
-    node->dims = nullptr;
-    node->dim_count = 0;
-    set_lvalue(node, false);
-    set_obj_flag(node, inByteRegister, false);
-    set_obj_flag(node, noLoadNeeded, false);
+    become_call_result(node, structure ? 254 : 255);
 }
 
 }  // namespace

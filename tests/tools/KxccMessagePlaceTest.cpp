@@ -1,7 +1,7 @@
 // Where kxcc's messages stand when the program's own text is the cause: a program that ends in
-// the middle of a line or an item, one too large for its code space, and origins that collide
-// are reported in the user's file, at its line, and never at a line of a library the user did
-// not write. The kept reproducers: a backslash at the end, a lone "cofunc", "}\" at the end.
+// the middle of a line or an item, origins that collide, lines past 65,535 (and, in
+// KxccProgramTest, one too large for its code space) are reported in the user's file, at its
+// line, and never at a line of a library the user did not write. The kept reproducers: a backslash at the end, a lone "cofunc", "}\" at the end.
 #include "KxccSupport.h"
 
 #include <sstream>
@@ -72,33 +72,7 @@ TEST_P(KxccProgramEnd, IsReportedOnceInTheUsersFile)
 INSTANTIATE_TEST_SUITE_P(All, KxccProgramEnd, ::testing::ValuesIn(kEnds),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// Root code that runs out while the libraries' modules are compiled after the program: the
-// message stands in the program's file (at the line the program had reached), not in the
-// library being compiled.
 class KxccLayoutMessages : public Folder {};
-
-TEST_F(KxccLayoutMessages, OutOfRootCodeSpaceNamesTheProgram)
-{
-    std::string source = "int x;\n";
-    for (int i = 0; i < 300; ++i) {
-        source += "root void r" + std::to_string(i) + "()\n{\n";
-        for (int k = 0; k < 20; ++k)
-            source += "    x = x * 3 + " + std::to_string(k) + ";\n";
-        source += "}\n";
-    }
-    source += "int main() { r0(); return 0; }\n";
-    write_file(dir / "big.c", source);
-    const ToolRun cc = run(dir, tool("kxcc"), "'" + (dir / "big.c").string() + "'");
-    EXPECT_EQ(cc.status, 1);
-    bool found = false;
-    for (const std::string &line : messages(cc.err)) {
-        if (line.find("Out of root code space") == std::string::npos)
-            continue;
-        found = true;
-        EXPECT_EQ(line.rfind("error big.c:", 0), 0u) << line;
-    }
-    EXPECT_TRUE(found) << cc.err;
-}
 
 // Two origins of the program that overlap the root code origin and each other: each collision
 // is reported at the directive of the origin that runs into the other.
@@ -116,6 +90,43 @@ TEST_F(KxccLayoutMessages, OriginCollisionsStandAtTheirDirectives)
         EXPECT_EQ(line.rfind(first ? "warning prog.c:5:" : "warning prog.c:6:", 0), 0u) << line;
     }
     EXPECT_GE(seen, 2) << cc.err;
+}
+
+}  // namespace
+
+namespace {
+
+// Lines past 65,535: a message and the listing give the real numbers.
+class KxccLongProgram : public kxcc_test::Folder {
+protected:
+    // kMain, blank lines up to line `to` - 1, then `tail` from line `to`.
+    static std::string program_reaching(int to, const std::string &tail)
+    {
+        return std::string(kMain) + std::string(static_cast<std::size_t>(to - 5), '\n') + tail;
+    }
+};
+
+TEST_F(KxccLongProgram, AMessagePastLine65535HasItsRealNumber)
+{
+    using namespace kxcc_test;
+    write_file(dir / "prog.c", program_reaching(70001, "int y = nothere;\n"));
+    const ToolRun cc = run(dir, tool("kxcc"), "'" + (dir / "prog.c").string() + "'");
+    EXPECT_EQ(cc.status, 1);
+    EXPECT_NE(cc.err.find("error prog.c:70001:16: nothere is out of scope"), std::string::npos)
+        << cc.err;
+}
+
+TEST_F(KxccLongProgram, TheListingPastLine65535HasTheRealNumbers)
+{
+    using namespace kxcc_test;
+    write_file(dir / "prog.c", program_reaching(70001, "int total;\nint f()\n{\n"
+                                                       "    total = 41;\n    return total;\n}\n"));
+    const ToolRun cc = run(dir, tool("kxcc"), "--list '" + (dir / "prog.c").string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    const std::string listing = read_file(dir / "prog.lst");
+    EXPECT_NE(listing.find("[prog.c(70004:5)]: total = 41;"), std::string::npos);
+    EXPECT_NE(listing.find("[prog.c(70005:5)]: return total;"), std::string::npos);
+    EXPECT_EQ(listing.find("(4468:"), std::string::npos) << "a number cut to 16 bits";
 }
 
 }  // namespace

@@ -340,8 +340,8 @@ TEST_F(KxccProgram, ASourceInAReadOnlyFolderFailsClearly)
 
 // ---- too large -----------------------------------------------------------------------------------
 
-// Root functions whose code cannot fit in root code space: the allocator's message, no image
-// written (an earlier one stays as it was).
+// Root functions whose code cannot fit in root code space: the allocator's message in the
+// program's file, no image written (an earlier one stays as it was).
 TEST_F(KxccProgram, AProgramTooLargeForItsCodeSpaceGetsTheAllocatorsMessageAndNoImage)
 {
     std::string source = "int x;\n";
@@ -358,6 +358,11 @@ TEST_F(KxccProgram, AProgramTooLargeForItsCodeSpaceGetsTheAllocatorsMessageAndNo
     EXPECT_EQ(cc.status, 1);
     EXPECT_NE(cc.err.find("Out of root code space, try moving code to XMEM."), std::string::npos)
         << cc.err;
+    // The libraries' modules compiled after the program are where the space runs out; the
+    // program's size is the cause, so the message names the program.
+    EXPECT_NE(cc.err.find("error prog.c:"), std::string::npos) << cc.err;
+    EXPECT_EQ(("\n" + cc.err).find("\nerror RUNTIME.LIB"), std::string::npos) << cc.err;
+    EXPECT_EQ(("\n" + cc.err).find("\nerror SYS.LIB"), std::string::npos) << cc.err;
     EXPECT_EQ(read_file(dir / "prog.bin"), "an image of an earlier run");
     EXPECT_FALSE(fs::exists(dir / "prog.hex"));
 }
