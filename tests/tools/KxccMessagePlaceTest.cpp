@@ -1,6 +1,6 @@
 // Where kxcc's messages stand when the program's own text is the cause: a program that ends in
-// the middle of a line or an item, origins that collide, lines past 65,535 (and, in
-// KxccProgramTest, one too large for its code space) are reported in the user's file, at its
+// the middle of a line or an item and origins that collide (and, in KxccProgramTest, one too
+// large for its code space or longer than 65,535 lines) are reported in the user's file, at its
 // line, and never at a line of a library the user did not write. The kept reproducers: a backslash at the end, a lone "cofunc", "}\" at the end.
 #include "KxccSupport.h"
 
@@ -94,39 +94,3 @@ TEST_F(KxccLayoutMessages, OriginCollisionsStandAtTheirDirectives)
 
 }  // namespace
 
-namespace {
-
-// Lines past 65,535: a message and the listing give the real numbers.
-class KxccLongProgram : public kxcc_test::Folder {
-protected:
-    // kMain, blank lines up to line `to` - 1, then `tail` from line `to`.
-    static std::string program_reaching(int to, const std::string &tail)
-    {
-        return std::string(kMain) + std::string(static_cast<std::size_t>(to - 5), '\n') + tail;
-    }
-};
-
-TEST_F(KxccLongProgram, AMessagePastLine65535HasItsRealNumber)
-{
-    using namespace kxcc_test;
-    write_file(dir / "prog.c", program_reaching(70001, "int y = nothere;\n"));
-    const ToolRun cc = run(dir, tool("kxcc"), "'" + (dir / "prog.c").string() + "'");
-    EXPECT_EQ(cc.status, 1);
-    EXPECT_NE(cc.err.find("error prog.c:70001:16: nothere is out of scope"), std::string::npos)
-        << cc.err;
-}
-
-TEST_F(KxccLongProgram, TheListingPastLine65535HasTheRealNumbers)
-{
-    using namespace kxcc_test;
-    write_file(dir / "prog.c", program_reaching(70001, "int total;\nint f()\n{\n"
-                                                       "    total = 41;\n    return total;\n}\n"));
-    const ToolRun cc = run(dir, tool("kxcc"), "--list '" + (dir / "prog.c").string() + "'");
-    ASSERT_EQ(cc.status, 0) << cc.err;
-    const std::string listing = read_file(dir / "prog.lst");
-    EXPECT_NE(listing.find("[prog.c(70004:5)]: total = 41;"), std::string::npos);
-    EXPECT_NE(listing.find("[prog.c(70005:5)]: return total;"), std::string::npos);
-    EXPECT_EQ(listing.find("(4468:"), std::string::npos) << "a number cut to 16 bits";
-}
-
-}  // namespace

@@ -113,6 +113,9 @@ const FailedCase kFailed[] = {
      "error prog.c:35001:28: nothing is out of scope/ not declared."},
     {"line_65000", lines_then(64999, "int main() { return nothing; }\n"),
      "error prog.c:65000:28: nothing is out of scope/ not declared."},
+    // Past 65,535: the line reader counts in 32 bits.
+    {"line_70001", lines_then(70000, "int main() { return nothing; }\n"),
+     "error prog.c:70001:28: nothing is out of scope/ not declared."},
     // One call past the limit of a waitfordone: the language's error, at that call.
     {"waitfordone_of_17_calls", waitfordone_program(17),
      "error prog.c:22:9: Too many calls in one waitfordone."},
