@@ -12,7 +12,9 @@
 // (object, download image, map, breakpoint dump) into a private work folder, so that nothing
 // lands beside the user's source, in the shared resources or in the user's cache but the
 // outputs asked for, and two runs never meet. Messages are printed as
-// kxpp prints them; any error exits 1 and leaves no image.
+// kxpp prints them; any error exits 1 and writes no output: what stands at an output's name
+// (an image of an earlier run, or any file the user named) is replaced only by a successful
+// compile, and a failed one removes nothing it did not make.
 #include "driver/BiosCache.h"
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
@@ -321,18 +323,6 @@ bool take_outputs(const fs::path &work_source, const Options &o)
     return true;
 }
 
-// A failed compile leaves no image to run: an image and its "hex" twin of an earlier run go,
-// when they are ordinary files (anything else was refused before the compile).
-void remove_image(const Options &o)
-{
-    const auto files = outputs(o);
-    for (int i = 0; i < 2; ++i) {
-        std::error_code ec;
-        if (fs::is_regular_file(fs::symlink_status(files[i].second, ec)))
-            fs::remove(files[i].second, ec);
-    }
-}
-
 // True when an output would be written over the source.
 bool replaces_source(const Options &o)
 {
@@ -368,7 +358,6 @@ int main(int argc, char **argv)
         std::error_code ec;
         if (!fs::is_regular_file(needed, ec)) {
             std::fprintf(stderr, "error: Cannot open file '%s'.\n", needed.c_str());
-            remove_image(o);
             return 1;
         }
     }
@@ -376,7 +365,6 @@ int main(int argc, char **argv)
     if (work.path.empty()) {
         std::fprintf(stderr, "kxcc: cannot make a work folder in '%s'\n",
                      fs::temp_directory_path().c_str());
-        remove_image(o);
         return 1;
     }
     // The BIOS's own files go to the work folder's cache, the program's are named after it in
@@ -424,7 +412,6 @@ int main(int argc, char **argv)
     for (const std::string &text : boxes.texts)
         std::fprintf(stderr, "%s: %s\n", failed ? "error" : "note", text.c_str());
     if (failed) {
-        remove_image(o);
         return 1;
     }
     // Without -o the image is named as the compile named its own: "bpf" for a ROM count of 1.
@@ -434,7 +421,6 @@ int main(int argc, char **argv)
             return 1;
     }
     if (!take_outputs(work_source, o)) {
-        remove_image(o);
         return 1;
     }
     return 0;

@@ -276,8 +276,21 @@ void compare_case()
 // asmfwd.c: forward references of "#asm" in a function body.
 void asmfwd_case() { std::printf("%d %d %d\n", 42, d(mul16(5, 3)), 1234); }
 
-// builtins.c: ipset/ipres and CofuncMaxInstance from C.
-void builtins_case() { std::printf("3 7\n"); }
+// builtins.c: ipset/ipres and CofuncMaxInstance from C; the bit operations on two bytes.
+void builtins_case()
+{
+    std::printf("3 7\n");
+    uint8_t flags[2] = {0, 0x80};
+    const auto set = [&flags](unsigned n) { flags[n / 8] |= uint8_t(1u << (n & 7)); };
+    const auto res = [&flags](unsigned n) { flags[n / 8] &= uint8_t(~(1u << (n & 7))); };
+    const auto bit = [&flags](unsigned n) { return (flags[n / 8] >> (n & 7)) & 1; };
+    set(1);
+    set(10);
+    res(15);
+    set(7);
+    res(1);
+    std::printf("%x %x %d %d %d %d\n", flags[0], flags[1], bit(7), bit(10), bit(1), bit(15));
+}
 
 // octal.c: %o as the host's printf gives it, NULL a null pointer (2 bytes).
 void octal_case()

@@ -189,6 +189,17 @@ int report_error_in_file(int line, int column, const char *file, const char *for
     return report_error_v(line, column, format, args);
 }
 
+int report_warning_in_file(int level, int line, int column, const char *file, const char *format,
+                           ...)
+{
+    CurrentNameGuard guard;
+    g_current_name = cut(file ? file : "ERROR", kMaxErrorFileName);
+    va_list args;
+    va_start(args, format);
+    VaListEnd end{args};
+    return report_warning_v(level, line, column, format, args);
+}
+
 int new_message_record(int kind, int line, int column, const char *format, ...)
 {
     va_list args;

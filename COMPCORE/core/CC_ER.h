@@ -45,6 +45,9 @@ int report_warning(int level, int line, int column, const char *format, ...);
 int report_warning_v(int level, int line, int column, const char *format, va_list args);
 // report_error with the given name as the current file name for that one call.
 int report_error_in_file(int line, int column, const char *file, const char *format, ...);
+// report_warning with the given name as the current file name for that one call.
+int report_warning_in_file(int level, int line, int column, const char *file, const char *format,
+                           ...);
 // Formats the text, builds one record of the kind and appends it; returns 0.
 int new_message_record(int kind, int line, int column, const char *format, ...);
 

@@ -416,6 +416,7 @@ public:
     }
     void error(const char *text) override { parser_seam().error_here(text); }
     void fatal(const char *text) override { parser_seam().fatal_here(text); }
+    void layout_fatal(const char *text) override { layout_fatal_here(text); }
     void assemble_line(const char *line) override { outasm("%s", line); }
     int32_t no_output_counter() const override { return code_suppression_counter(); }
     // While an "#asm" block is measured its bytes go to a scratch copy and nothing may move the

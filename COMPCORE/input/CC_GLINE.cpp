@@ -35,7 +35,7 @@ constexpr uint32_t kMsgSourceTooLarge = 7834;
 
 struct HeaderStackItem {
     LineInputState saved_state;
-    uint16_t saved_line;
+    uint32_t saved_line;
     uint16_t saved_column;
     std::unique_ptr<InThread> stream;
     std::string saved_file_name;
@@ -44,7 +44,7 @@ struct HeaderStackItem {
 
 struct LineInput {
     LineInputState state = LineInputState::preamble;
-    uint16_t line = 0;
+    uint32_t line = 0;
     uint16_t column = 0;
     uint16_t delivered_offset = 0; // column offset of the line last delivered
     int preamble_counter = kPreambleStart;
@@ -62,8 +62,14 @@ struct LineInput {
     // The three words of the xmem code-cache selection saved while pending modules compile.
     DeclFlags saved_selection;
     std::vector<HeaderStackItem> header_stack;
+    // The program text has been read to its end (and whether it left a bracket or a
+    // conditional open, which ends all input there).
+    bool program_text_done = false;
+    bool program_left_open = false;
+    // Set by the whole-program parse: the program's end ends the input once (see above).
+    bool stop_at_program_end = false;
     // Lines read per file number (the file-name list of the message records).
-    std::map<std::size_t, uint16_t> line_counts;
+    std::map<std::size_t, uint32_t> line_counts;
 };
 
 LineInput g_in;
@@ -103,12 +109,12 @@ void restore_position(const InThread &t) {
 
 void save_program_position() {
     save_position(g_prog);
-    g_prog.line = static_cast<uint16_t>(g_in.line - g_in.program_line_shift);
+    g_prog.line = static_cast<uint32_t>(g_in.line - g_in.program_line_shift);
 }
 
 void restore_program_position() {
     restore_position(g_prog);
-    g_in.line = static_cast<uint16_t>(g_prog.line + g_in.program_line_shift);
+    g_in.line = static_cast<uint32_t>(g_prog.line + g_in.program_line_shift);
 }
 
 // The number of the file being read: its place in the message records' file-name list.
@@ -301,17 +307,17 @@ bool ProgThread::HasLine() {
         return false;
     if (compile_mode_word() == 0)
         return !m_missing && m_pos < m_text.size();
-    return g_editor && line < g_editor->GetSourceLineCount();
+    return g_editor && static_cast<int64_t>(line) < g_editor->GetSourceLineCount();
 }
 
 // A line ends at LF, CR LF or a lone CR; NUL bytes become blanks and are reported.
 bool ProgThread::ReadLine(std::string &out) {
     out.clear();
     if (compile_mode_word() != 0) {
-        if (!g_editor || line >= g_editor->GetSourceLineCount())
+        if (!g_editor || static_cast<int64_t>(line) >= g_editor->GetSourceLineCount())
             return false;
         m_line_offset = kNoLineOffset;
-        out = g_editor->GetSourceLine(line);
+        out = g_editor->GetSourceLine(static_cast<int>(line));
         while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
             out.pop_back();
     } else {
@@ -361,10 +367,40 @@ const std::string &input_file_name() { return g_in.file_name; }
 uint16_t input_file_flag() { return g_in.file_flag; }
 LineInputState line_input_state() { return g_in.state; }
 bool reading_input() { return g_in.reading; }
-uint16_t input_line_number() { return g_in.line; }
+uint32_t input_line_number() { return g_in.line; }
+bool program_text_ended() { return g_in.state == LineInputState::program && !g_prog.HasLine(); }
+
+bool reading_library_text() {
+    switch (g_in.state) {
+    case LineInputState::library_header:
+    case LineInputState::module_bodies:
+    case LineInputState::pending_modules:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int program_line_reached() {
+    const int line = g_in.state == LineInputState::program ? g_in.line
+                                                           : g_prog.line + g_in.program_line_shift;
+    return line > 0 ? line : 1;
+}
+
+void stop_at_program_end(bool on) { g_in.stop_at_program_end = on; }
+
+bool continue_into_library_bodies() {
+    if (g_in.state != LineInputState::program || !g_in.program_text_done || g_in.program_left_open)
+        return false;
+    g_in.state = LineInputState::module_bodies;
+    if (g_index)
+        g_index->module_bodies().Open();
+    clear_end_of_input();
+    return true;
+}
 // In the program text the new number holds for the lines that follow; in a library stream it
 // holds until that stream delivers its next line.
-void set_input_line_number(uint16_t line) {
+void set_input_line_number(uint32_t line) {
     if (g_in.state == LineInputState::program)
         g_in.program_line_shift = static_cast<int32_t>(line) - static_cast<int32_t>(g_prog.line);
     g_in.line = line;
@@ -379,7 +415,7 @@ uint32_t source_line_offset(const std::string &file, int64_t line) {
 }
 const std::string &compiled_program_text() { return g_prog.text(); }
 uint32_t line_fetch_count() { return g_in.fetch_count; }
-uint16_t file_line_count(std::size_t file_number) {
+uint32_t file_line_count(std::size_t file_number) {
     auto it = g_in.line_counts.find(file_number);
     return it == g_in.line_counts.end() ? 0 : it->second;
 }
@@ -433,20 +469,29 @@ const char *get_source_line() {
                 show_progress();
                 return text;
             }
-            close_source_range();
-            // What the program leaves open (a brace, a comment, an "#asm", an "#if") is its own
-            // error, reported now while its file is the current one; the library bodies that
-            // follow would only be read as part of the unfinished program, into messages that
-            // name the libraries, so they are not read then.
-            const bool left_open =
-                !watch_compile() && (bracket_depth() != 0 || !ifdef_stack().empty());
-            if (left_open) {
-                report_unmatched_brackets();
-                check_open_conditionals();
+            if (!g_in.program_text_done) {
+                g_in.program_text_done = true;
+                close_source_range();
+                // What the program leaves open (a brace, a comment, an "#asm", an "#if") is its
+                // own error, reported now while its file is the current one; the library bodies
+                // that follow would only be read as part of the unfinished program, into
+                // messages that name the libraries, so they are not read then.
+                g_in.program_left_open =
+                    !watch_compile() && (bracket_depth() != 0 || !ifdef_stack().empty());
+                if (g_in.program_left_open) {
+                    report_unmatched_brackets();
+                    check_open_conditionals();
+                }
+                g_in.progress = false;
             }
-            g_in.progress = false;
-            if (left_open)
+            if (g_in.program_left_open)
                 return end_of_all_input();
+            // The program's text ends its last item: the parse sees the end of its input here,
+            // so an item cut short is reported at the program's last line, in its file, and
+            // no line of a library is read as its rest. The parse goes on into the library
+            // bodies after that (`continue_into_library_bodies`).
+            if (g_in.stop_at_program_end)
+                return nullptr;
             g_in.state = LineInputState::module_bodies;
             if (g_index)
                 g_index->module_bodies().Open();
@@ -504,6 +549,8 @@ void reset_line_position(int line, int column) {
     g_in.reading = true;
     g_in.progress = false;
     g_in.program_line_shift = 0;
+    g_in.program_text_done = false;
+    g_in.program_left_open = false;
     g_in.line_counts.clear();
     g_line_offsets.clear();
     g_prog = ProgThread();
@@ -518,7 +565,7 @@ void reset_line_position(int line, int column) {
         return;
     }
     g_in.state = LineInputState::program;
-    g_in.line = static_cast<uint16_t>(line > 0 ? line - 1 : 0);
+    g_in.line = static_cast<uint32_t>(line > 0 ? line - 1 : 0);
     g_in.column = static_cast<uint16_t>(column > 0 ? column - 1 : 0);
     g_in.preamble_counter = 0;
     set_input_file_name(g_program_file, 1);
@@ -592,7 +639,7 @@ void find_use_library(std::string name) {
 void compile_pending_modules(bool force) {
     if (!g_index)
         return;
-    static uint16_t saved_line = 0;
+    static uint32_t saved_line = 0;
     if (g_in.state == LineInputState::program && (g_index->pending_item_count() > 64 || force)) {
         save_program_position();
         saved_line = g_in.line;

@@ -18,7 +18,7 @@ class InThread {
 public:
     uint32_t stream_word = 0;
     uint16_t column = 0;
-    uint16_t line = 0; // lines delivered so far (the 1-based number of the last line read)
+    uint32_t line = 0; // lines delivered so far (the 1-based number of the last line read)
 
     virtual ~InThread() = default;
     // Starts the stream from its beginning.
@@ -164,9 +164,22 @@ LineInputState line_input_state();
 // True while a compile reads its input: from the start of a compile to the end of all input.
 bool reading_input();
 // 1-based number of the current physical line of the current input level.
-uint16_t input_line_number();
+uint32_t input_line_number();
+// True when the line last delivered was the program text's last: a backslash at its end
+// continues nothing, since what follows is no longer the user's file.
+bool program_text_ended();
+// While on (the whole-program parse), the program text ends the input once, so that its last
+// item ends in the program's file; at that end the parse calls `continue_into_library_bodies`
+// to read on into the library bodies, which is false when there is nothing to go on with (not
+// at the program's end, or the program left a bracket open). Off, the bodies follow directly.
+void stop_at_program_end(bool on);
+bool continue_into_library_bodies();
+// True while the text read is a library's (its headers or module bodies), not the program's.
+bool reading_library_text();
+// The program text's line the input had reached (its last line read).
+int program_line_reached();
 // Moves the current input level's line counter ("#linenum").
-void set_input_line_number(uint16_t line);
+void set_input_line_number(uint32_t line);
 // The column at which the line last delivered starts in its physical line (non-zero only for the
 // first line of an expression compiled at a source position).
 uint16_t input_column_offset();
@@ -182,7 +195,7 @@ const std::string &compiled_program_text();
 // Line fetch count of this compile.
 uint32_t line_fetch_count();
 // Lines read of a file, by its number in the message records' file-name list (0 when none).
-uint16_t file_line_count(std::size_t file_number);
+uint32_t file_line_count(std::size_t file_number);
 
 // Bracket matching. Kinds: 2 "{" 3 "}" 4 "[" 5 "]" 6 "(" 7 ")" 8 comment open 9 "*/"
 // 10 "#asm" 11 "#endasm"; even kinds open, odd kinds close.

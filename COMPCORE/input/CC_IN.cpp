@@ -44,19 +44,27 @@ struct Lexer {
     const char *line_start = "";
     uint16_t column = 0;
     bool eoi = false;
+    // The input ended with the program's text (the library bodies follow once the parse has
+    // finished the program's last item): the last line read and the column past its end. A
+    // report made there (an item the program's end cut short) stands at that place, and only
+    // one: what the parse says after it, at the same place, only follows from it.
+    bool at_program_end = false;
+    uint32_t end_line = 1;
+    uint16_t end_column = 1;
+    bool end_reported = false;
     bool no_cross = false;
-    const ExpandableBuffer<unsigned short> *line_map = nullptr;
+    const ExpandableBuffer<uint32_t> *line_map = nullptr;
     const ExpandableBuffer<unsigned short> *column_map = nullptr;
 };
 Lexer g_lex;
 
 ExpandableBuffer<char> g_line;                 // the logical line
-ExpandableBuffer<unsigned short> g_line_map;   // its source lines
+ExpandableBuffer<uint32_t> g_line_map;         // its source lines
 ExpandableBuffer<unsigned short> g_col_map;    // its source columns
 ExpandableBuffer<char> g_exp;                  // the expanded line
-ExpandableBuffer<unsigned short> g_exp_lines;
+ExpandableBuffer<uint32_t> g_exp_lines;
 ExpandableBuffer<unsigned short> g_exp_cols;
-ExpandableBuffer<unsigned short> g_recorded_lines;  // positions of a recorded assembly line
+ExpandableBuffer<uint32_t> g_recorded_lines;  // positions of a recorded assembly line
 ExpandableBuffer<unsigned short> g_recorded_cols;
 
 // Raw-line state of read_raw_char.
@@ -64,7 +72,7 @@ struct RawLine {
     bool have = false;
     std::string text;
     std::size_t index = 0;
-    uint16_t line = 0;
+    uint32_t line = 0;
     uint16_t column_base = 0;
 };
 RawLine g_raw;
@@ -90,10 +98,10 @@ bool g_board_type_permission = false;
 struct NowarnRecord {
     uint16_t saved_trivial = 1;
     uint16_t saved_serious = 1;
-    uint16_t end_line = 0;
+    uint32_t end_line = 0;
     bool region_open = false;
     std::string file;
-    uint16_t line = 0;
+    uint32_t line = 0;
     uint16_t column = 0;
 };
 NowarnRecord g_nowarn;
@@ -102,7 +110,7 @@ MacroSymbolTable<macroinfo> g_macros;
 std::function<void(std::string_view)> g_macro_recorder;
 std::function<void(uint16_t)> g_progress;
 
-void set_current_maps(const ExpandableBuffer<unsigned short> *lines,
+void set_current_maps(const ExpandableBuffer<uint32_t> *lines,
                       const ExpandableBuffer<unsigned short> *cols) {
     g_lex.line_map = lines;
     g_lex.column_map = cols;
@@ -185,7 +193,10 @@ void advance_input(std::size_t count) {
 const char *line_start() { return g_lex.line_start; }
 uint16_t input_column() { return g_lex.column; }
 bool end_of_input() { return g_lex.eoi; }
-void clear_end_of_input() { g_lex.eoi = false; }
+void clear_end_of_input() {
+    g_lex.eoi = false;
+    g_lex.at_program_end = false;
+}
 void set_no_line_crossing(bool on) { g_lex.no_cross = on; }
 bool no_line_crossing() { return g_lex.no_cross; }
 
@@ -287,26 +298,54 @@ namespace {
 
 // The map entry of the character at the input pointer (the last entry past the end); 1 when
 // there is no map or the entry is 0.
-uint16_t map_entry_here(const ExpandableBuffer<unsigned short> *map) {
+template <typename T>
+T map_entry_here(const ExpandableBuffer<T> *map) {
     if (!map || map->length() == 0)
         return 1;
     std::size_t index = static_cast<std::size_t>(g_lex.ptr - g_lex.line_start);
     if (index >= map->length())
         index = map->length() - 1;
-    unsigned short v = (*map)[index];
+    const T v = (*map)[index];
     return v ? v : 1;
 }
 
 } // namespace
 
-uint16_t current_line() { return map_entry_here(g_lex.line_map); }
-uint16_t current_column() { return map_entry_here(g_lex.column_map); }
+// Past the end of the input the logical line is empty: a report stands where the input ended.
+namespace {
+bool past_end_of_input() {
+    return g_lex.eoi && g_lex.at_program_end &&
+           (!g_lex.line_map || g_lex.line_map->length() == 0);
+}
+} // namespace
+
+uint32_t current_line() { return past_end_of_input() ? g_lex.end_line : map_entry_here(g_lex.line_map); }
+uint16_t current_column() {
+    return past_end_of_input() ? g_lex.end_column : map_entry_here(g_lex.column_map);
+}
 
 void serious_warning_here(const char *format, ...) {
     va_list args;
     va_start(args, format);
     warning_v(1, format, args);
     va_end(args);
+}
+
+void serious_warning_in_file(const char *file, int line, int column, const char *format, ...) {
+    if (!g_reporting || !g_serious_on)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::string text = bounded_vformat(format, args);
+    va_end(args);
+    if (g_compile_mode == 0) {
+        report_warning_in_file(1, line, column, file, "%s", text.c_str());
+        return;
+    }
+    if (g_compile_mode == 2) {
+        note_error_seen();
+        throw_watch(text);
+    }
 }
 
 void trivial_warning_here(const char *format, ...) {
@@ -333,6 +372,12 @@ void error_at(int line, int column, const char *format, ...) {
 void error_at_v(int line, int column, const char *format, va_list args) {
     if (!g_reporting)
         return;
+    if (past_end_of_input() && static_cast<uint32_t>(line) == g_lex.end_line &&
+        column == g_lex.end_column) {
+        if (g_lex.end_reported)
+            return;
+        g_lex.end_reported = true;
+    }
     std::string text = bounded_vformat(format, args);
     if (g_compile_mode != 0) {
         note_error_seen();
@@ -351,6 +396,25 @@ void fatal_here(const char *format, ...) {
     fatal_error_at(current_line(), current_column(), "%s", text.c_str());
 }
 
+namespace {
+// `file` null: the current file.
+void fatal_error_in(int line, int column, const char *file, const std::string &text) {
+    if (g_fatal)
+        return;
+    ++g_fatal;
+    if (g_compile_mode != 0) {
+        note_error_seen();
+        throw_watch(text);
+    }
+    if (file)
+        report_error_in_file(line, column, file, "%s", text.c_str());
+    else
+        report_error(line, column, "%s", text.c_str());
+    set_fatal_error_flag(true);
+    throw xCCErrOvflo(kUnitName, __LINE__);
+}
+} // namespace
+
 void fatal_error_at(int line, int column, const char *format, ...) {
     if (g_fatal)
         return;
@@ -358,14 +422,14 @@ void fatal_error_at(int line, int column, const char *format, ...) {
     va_start(args, format);
     std::string text = bounded_vformat(format, args);
     va_end(args);
-    ++g_fatal;
-    if (g_compile_mode != 0) {
-        note_error_seen();
-        throw_watch(text);
-    }
-    report_error(line, column, "%s", text.c_str());
-    set_fatal_error_flag(true);
-    throw xCCErrOvflo(kUnitName, __LINE__);
+    fatal_error_in(line, column, nullptr, text);
+}
+
+void layout_fatal_here(const char *text) {
+    if (reading_library_text() && !program_file().empty())
+        fatal_error_in(program_line_reached(), 1, program_file().c_str(), text ? text : "");
+    else
+        fatal_error_at(current_line(), current_column(), "%s", text ? text : "");
 }
 
 void report_bracket_error(int line, int column, const char *format, ...) {
@@ -452,7 +516,7 @@ void set_asm_context(uint16_t word) { g_asm_context = word; }
 uint16_t asm_context() { return g_asm_context; }
 void set_line_hold() { g_hold = true; }
 const ExpandableBuffer<char> &logical_line() { return g_line; }
-const ExpandableBuffer<unsigned short> &logical_line_map() { return g_line_map; }
+const ExpandableBuffer<uint32_t> &logical_line_map() { return g_line_map; }
 const ExpandableBuffer<unsigned short> &logical_column_map() { return g_col_map; }
 
 // Every physical line yields its characters (trailing blanks cut) and then one character 0.
@@ -466,6 +530,10 @@ CharRecord &read_raw_char(CharRecord &rec) {
         if (!text) {
             g_lex.eoi = true;
             rec = {0, g_raw.line, static_cast<uint16_t>(g_raw.index + 1 + g_raw.column_base)};
+            g_lex.at_program_end = program_text_ended();
+            g_lex.end_line = rec.line ? rec.line : 1;
+            g_lex.end_column = rec.column;
+            g_lex.end_reported = false;
             return rec;
         }
         g_raw.text = text;
@@ -564,6 +632,8 @@ void read_logical_line() {
                         break;
                     if (k.ch == '\\') {
                         read_raw_char(k); // the escaped character, possibly the line end
+                        if (k.ch == 0 && program_text_ended())
+                            break;
                     }
                 }
                 break;
@@ -595,8 +665,13 @@ void read_logical_line() {
                 if (k.ch == '\\') {
                     CharRecord e;
                     read_raw_char(e);
-                    if (e.ch == 0)
+                    if (e.ch == 0) {
+                        if (program_text_ended()) {
+                            line_ended = true;
+                            break;
+                        }
                         continue; // a backslash at the line end joins the next physical line
+                    }
                     (void)append_char(k);
                     (void)append_char(e);
                     continue;
@@ -620,8 +695,12 @@ void read_logical_line() {
         if (c == '\\') {
             CharRecord n;
             read_raw_char(n);
+            // Continuation: the line goes on with the next physical line; the program's last
+            // line ends where the program does, as it stands.
+            if (n.ch == 0 && program_text_ended())
+                break;
             if (n.ch == 0)
-                continue; // continuation: the line goes on with the next physical line
+                continue;
             (void)append_char(r);
             (void)append_char(n);
             prev = n.ch;
@@ -1152,7 +1231,7 @@ namespace {
 
 struct Cell {
     char c = 0;
-    uint16_t line = 0;
+    uint32_t line = 0;
     uint16_t col = 0;
     int16_t mark = 0;
 };
@@ -1618,13 +1697,13 @@ void expand_macros() {
     } guard;
     while (is_blank_char(*g_lex.ptr))
         advance_input(1);
-    const ExpandableBuffer<unsigned short> *lines = g_lex.line_map;
+    const ExpandableBuffer<uint32_t> *lines = g_lex.line_map;
     const ExpandableBuffer<unsigned short> *cols = g_lex.column_map;
     std::size_t start = static_cast<std::size_t>(g_lex.ptr - g_lex.line_start);
     CellQueue in;
     for (std::size_t i = 0; g_lex.ptr[i]; ++i) {
         std::size_t at = start + i;
-        uint16_t ln = lines && lines->length() ? (*lines)[std::min(at, lines->length() - 1)] : 1;
+        uint32_t ln = lines && lines->length() ? (*lines)[std::min(at, lines->length() - 1)] : 1;
         uint16_t cl = cols && cols->length() ? (*cols)[std::min(at, cols->length() - 1)] : 1;
         in.push_back({g_lex.ptr[i], ln, cl, 0});
     }
@@ -1698,7 +1777,7 @@ void set_board_type_permission(bool on) { g_board_type_permission = on; }
 
 // The one-line form covers the line after the directive: the switches come back when a line
 // past it is delivered.
-void check_nowarn_line_limit(uint16_t delivered_line_number) {
+void check_nowarn_line_limit(uint32_t delivered_line_number) {
     if (g_nowarn.end_line == 0 || delivered_line_number <= g_nowarn.end_line)
         return;
     g_trivial_on = g_nowarn.saved_trivial;
@@ -1707,7 +1786,7 @@ void check_nowarn_line_limit(uint16_t delivered_line_number) {
 }
 bool nowarn_region_open() { return g_nowarn.region_open; }
 std::string nowarn_region_file() { return g_nowarn.file; }
-uint16_t nowarn_region_line() { return g_nowarn.line; }
+uint32_t nowarn_region_line() { return g_nowarn.line; }
 uint16_t nowarn_region_column() { return g_nowarn.column; }
 // A region closed because its file ended gives the warnings back, as its "end" would have:
 // it must not silence the files that follow.

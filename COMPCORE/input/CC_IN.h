@@ -5,6 +5,7 @@
 // from those maps. Physical lines come from CC_GLINE; message records are kept by CC_ER.
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstdarg>
 #include <cstddef>
@@ -57,7 +58,8 @@ public:
     // Makes room for `request` more elements.
     [[nodiscard]] bool grow(std::size_t request) {
         std::size_t step = request < kMinStep ? kMinStep : request;
-        std::size_t bytes = (m_data.size() + step) * sizeof(T);
+        // A map of line numbers (four-byte entries) holds as many entries as one of columns.
+        std::size_t bytes = (m_data.size() + step) * std::min<std::size_t>(sizeof(T), 2);
         if (bytes >= kMaxBytes)
             return expandable_buffer_limit_reached();
         m_data.resize(m_data.size() + step, T{});
@@ -146,7 +148,7 @@ struct LexerPlace {
     const char *ptr = "";
     const char *line_start = "";
     uint16_t column = 0;
-    const ExpandableBuffer<unsigned short> *line_map = nullptr;
+    const ExpandableBuffer<uint32_t> *line_map = nullptr;
     const ExpandableBuffer<unsigned short> *column_map = nullptr;
 };
 [[nodiscard]] LexerPlace lexer_place();
@@ -170,7 +172,7 @@ void point_lexer_at_recorded_line(const AsmLineText &line, std::size_t at);
 
 struct CharRecord {
     char ch = 0;
-    uint16_t line = 0;
+    uint32_t line = 0;
     uint16_t column = 0;
 };
 
@@ -182,7 +184,7 @@ void set_line_hold();
 
 // The logical line just built and its position maps (one entry per character).
 const ExpandableBuffer<char> &logical_line();
-const ExpandableBuffer<unsigned short> &logical_line_map();
+const ExpandableBuffer<uint32_t> &logical_line_map();
 const ExpandableBuffer<unsigned short> &logical_column_map();
 
 // Assembly-context word: 0 inside an "#asm" block, 2 in a C statement inside assembly, 1 else.
@@ -310,10 +312,10 @@ void set_board_type_permission(bool on);
 
 // "#pragma nowarn" state read by the line input and the message records.
 // Called with the 1-based number of each line delivered.
-void check_nowarn_line_limit(uint16_t delivered_line_number);
+void check_nowarn_line_limit(uint32_t delivered_line_number);
 [[nodiscard]] bool nowarn_region_open();
 std::string nowarn_region_file();
-uint16_t nowarn_region_line();
+uint32_t nowarn_region_line();
 uint16_t nowarn_region_column();
 void close_nowarn_region();
 // A region still open when the input ends reports 2160 at its start (a change of file reports it
@@ -323,7 +325,7 @@ void report_unclosed_nowarn_region();
 // ---------------------------------------------------------------------------------------------
 // Diagnostic reporters. Positions come from the current line's maps.
 
-uint16_t current_line();
+uint32_t current_line();
 uint16_t current_column();
 void serious_warning_here(const char *format, ...);
 void trivial_warning_here(const char *format, ...);
@@ -333,6 +335,12 @@ void error_at(int line, int column, const char *format, ...);
 void error_at_v(int line, int column, const char *format, va_list args);
 void fatal_here(const char *format, ...);
 void fatal_error_at(int line, int column, const char *format, ...);
+// A fatal error about the program's size or layout (out of code or data space): while a
+// library's text is read it stands in the program's main file, at the line the program had
+// reached, since the program's size is the cause; elsewhere at the current position.
+void layout_fatal_here(const char *text);
+// A serious warning at a place of its own (a directive read earlier), not the current one.
+void serious_warning_in_file(const char *file, int line, int column, const char *format, ...);
 // Message text by id (summary, BEL pair, detail).
 const char *msg(uint32_t id);
 

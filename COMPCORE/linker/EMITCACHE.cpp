@@ -513,7 +513,7 @@ uint32_t EmitCacheForCode::EmitByteAt(uint32_t addr, uint8_t b)
     return EmitCache::EmitByteAt(addr, b);
 }
 
-void EmitCacheForCode::OutOfSpace() { g_host->fatal(message_text(message).c_str()); }
+void EmitCacheForCode::OutOfSpace() { g_host->layout_fatal(message_text(message).c_str()); }
 
 NullCache::NullCache() : EmitCacheForCode(+1, 32, kMsgOutOfCodeSpace, 0) {}
 
@@ -539,7 +539,7 @@ void XmemCache::Finish()
 void XmemCache::ClearUsed() { used_ = false; }
 bool XmemCache::IsUsed() const { return used_; }
 
-void XmemCache::OutOfSpace() { g_host->fatal(message_text(kMsgOutOfXmemCode).c_str()); }
+void XmemCache::OutOfSpace() { g_host->layout_fatal(message_text(kMsgOutOfXmemCode).c_str()); }
 
 void XmemCache::AfterEnsure() { CrossPage(0, true); }
 
@@ -599,8 +599,8 @@ WatchCache::WatchCache() : EmitCacheForCode(+1, 256, kMsgOutOfCodeSpace, 3) {}
 
 ConstantCache::ConstantCache() : EmitCacheForData(+1, 1024, kMsgOutOfVariableData, 7) {}
 
-void ConstantCache::OutOfSpace() { g_host->fatal(message_text(kMsgOutOfConstantData).c_str()); }
+void ConstantCache::OutOfSpace() { g_host->layout_fatal(message_text(kMsgOutOfConstantData).c_str()); }
 
 VariableCache::VariableCache(uint8_t k) : EmitCacheForData(-1, 256, kMsgOutOfVariableData, k) {}
 
-void VariableCache::OutOfSpace() { g_host->fatal(message_text(kMsgOutOfVariableData).c_str()); }
+void VariableCache::OutOfSpace() { g_host->layout_fatal(message_text(kMsgOutOfVariableData).c_str()); }

@@ -50,6 +50,9 @@ public:
     // Reports: a recorded error (compile goes on) and a fatal error (ends the compile by throwing).
     virtual void error(const char *text) = 0;
     virtual void fatal(const char *text) = 0;
+    // A fatal error about the program's size or layout (a cache out of space): the compile
+    // names the program's own place for it, not the library line being read.
+    virtual void layout_fatal(const char *text) { fatal(text); }
     // Assembles one generated line (the page-crossing jumps).
     virtual void assemble_line(const char *line) = 0;
     // Compile state the caches consult.

@@ -304,7 +304,7 @@ std::optional<MapSourcePosition> definition_position()
 {
     if (!reading_input() || input_file_name().empty())
         return std::nullopt;
-    return MapSourcePosition{input_file_name(), input_line_number()};
+    return MapSourcePosition{input_file_name(), static_cast<int>(input_line_number())};
 }
 
 }  // namespace

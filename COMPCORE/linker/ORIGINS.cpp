@@ -4,7 +4,9 @@
 #include "ORIGINS.h"
 
 #include "core/CC_ADDR.h"
+#include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
+#include "input/CC_GLINE.h"
 #include "input/CC_IN.h"
 #include "core/CC_STAB.h"
 #include "core/SEAM_TARGET.h"
@@ -219,6 +221,8 @@ void declare_origin(const char *name, uint8_t kind, EmitCache &cache)
     o.name = name;
     o.kind = kind;
     o.cache = &cache;
+    o.file = get_error_file_name() ? get_error_file_name() : "";
+    o.line = current_line();
     uint32_t xpc = 0, offset = 0, size = 0;
     if (!read_constant(xpc) || !read_constant(offset))
         return;
@@ -247,6 +251,20 @@ struct Extent {
     const OriginDirective *origin;
     uint32_t low, high;  // logical offsets or physical addresses
 };
+
+// A collision is checked when the program's code is all placed, while the input stands wherever
+// the compile ended (a library's line): it is reported at the directive of the origin that runs
+// into the other, or, for two origins of the set-up, in the program's main file.
+void report_collision(const OriginDirective &front, const OriginDirective &into, bool logical,
+                      uint32_t at)
+{
+    const OriginDirective &directive = !into.file.empty() ? into : front;
+    const std::string file = !directive.file.empty() ? directive.file : program_file();
+    const int line = !directive.file.empty() ? directive.line : 1;
+    serious_warning_in_file(file.c_str(), line > 0 ? line : 1, 1, msg(kMsgOriginCollides),
+                            front.name.c_str(), into.name.c_str(),
+                            logical ? "logical" : "physical", at);
+}
 
 bool accepted(const OriginDirective &o, int filter)
 {
@@ -279,9 +297,7 @@ void collision_pass(const std::vector<Extent> &sorted, int filter, bool logical)
             farthest = &e;
         if (e.low < limit && &e != front) {
             if (e.origin->space == filter)
-                serious_warning_here(msg(kMsgOriginCollides), front->origin->name.c_str(),
-                                     e.origin->name.c_str(), logical ? "logical" : "physical",
-                                     e.low);
+                report_collision(*front->origin, *e.origin, logical, e.low);
         } else {
             limit = farthest->high;
             front = farthest;

@@ -43,6 +43,8 @@ struct OriginDirective : EmitOriginExtent {
     uint8_t debug = 0;            // 0 "all", 1 "debug", 2 "nodebug"
     std::string next;             // the origin that follows this one ("follows"), or empty
     uint8_t splitbin = 0;         // the image file is split here
+    std::string file;             // where its directive stands (empty: set up, no directive)
+    int line = 0;
 };
 
 // Low and high end: an upward cache fills start .. start + size - 1, a downward one

@@ -9,7 +9,7 @@ int g_depth = 0;           // active guards
 int g_argument_count = 0;  // of the last list read
 
 struct Position {
-    unsigned short line = 0;
+    uint32_t line = 0;
     unsigned short column = 0;
 };
 
@@ -101,8 +101,8 @@ ReadList read_list()
 // The characters of a list and their positions, the arguments in the order given.
 struct PositionedText {
     std::string text;
-    std::unique_ptr<ExpandableBuffer<unsigned short>> lines =
-        std::make_unique<ExpandableBuffer<unsigned short>>();
+    std::unique_ptr<ExpandableBuffer<uint32_t>> lines =
+        std::make_unique<ExpandableBuffer<uint32_t>>();
     std::unique_ptr<ExpandableBuffer<unsigned short>> columns =
         std::make_unique<ExpandableBuffer<unsigned short>>();
     void put(char c, Position p)

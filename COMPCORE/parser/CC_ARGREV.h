@@ -32,7 +32,8 @@ public:
 private:
     LexerPlace m_saved;
     std::string m_text;
-    std::unique_ptr<ExpandableBuffer<unsigned short>> m_lines, m_columns;
+    std::unique_ptr<ExpandableBuffer<uint32_t>> m_lines;
+    std::unique_ptr<ExpandableBuffer<unsigned short>> m_columns;
     bool m_active = false;
 };
 

@@ -176,6 +176,18 @@ ADDR24 add_chain_function(const std::string &chain, const std::string &function)
 
 void declare_chain(const std::string &chain) { g_tables.names.insert(chain); }
 
+bool is_defined_chain(const symbol *s)
+{
+    return s && is_chain_symbol(s) && (s->value == kChainBios || s->value == kChainProgram) &&
+           s->address[0] != kDummyAddress;
+}
+
+void emit_chain_call(const symbol &chain)
+{
+    emit_code_byte(kOpCall);
+    emit_word(addr_offset(chain.address[0]));
+}
+
 bool chain_name_free(const std::string &chain)
 {
     return free_for_chain(chain) || bios_chain_symbol(chain) != nullptr;

@@ -15,6 +15,8 @@
 
 #include "core/CC_ADDR.h"
 
+struct symbol;
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,11 @@ void declare_chain(const std::string &chain);
 // Whether a "#makechain" may name the chain: a name the program gave to anything but a
 // declared (not defined) function is taken.
 bool chain_name_free(const std::string &chain);
+// Whether the symbol is a chain whose routine exists (the BIOS's, or the program's once emitted):
+// its name is a routine without arguments or result, which C may call.
+bool is_defined_chain(const symbol *s);
+// A call of that routine (root code: it saves and restores XPC itself).
+void emit_chain_call(const symbol &chain);
 // Emits every chain's routine at the current code address (root code) and empties the tables.
 void emit_function_chains();
 // Empties the tables (start of every compile).

@@ -232,7 +232,7 @@ AsmOptions read_asm_options()
 }
 
 // "#asm" [option ...] at (line, column); the block up to "#endasm" follows.
-void top_level_asm_block(uint16_t line, uint16_t column)
+void top_level_asm_block(uint32_t line, uint16_t column)
 {
     match_bracket(10, line, column);
     g_persistent.word |= kDeclTopAsm;
@@ -264,7 +264,7 @@ void top_level_asm_block(uint16_t line, uint16_t column)
 // Returns false when no top-level directive of this unit stands at the cursor.
 bool top_level_directive(bool &interleave)
 {
-    const uint16_t line = current_line();
+    const uint32_t line = current_line();
     const uint16_t column = current_column();
     if (match_text("#interleave")) {
         interleave = true;
@@ -543,7 +543,11 @@ void parse_program()
     select_xmem_code_cache(g_persistent, 1);
 
     bool interleave = true;
-    while (!end_of_input()) {
+    stop_at_program_end(true);
+    struct BarrierOff {
+        ~BarrierOff() { stop_at_program_end(false); }
+    } barrier_off;
+    while (!end_of_input() || continue_into_library_bodies()) {
         // The blanks and lines before the item are read first: the directives on them
         // ("#step", "#memmap", "#useix", ...) belong to this item, not the one after it.
         if (static_cast<unsigned char>(*input_pointer()) <= ' ')

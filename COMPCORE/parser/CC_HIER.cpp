@@ -4,6 +4,7 @@
 // "sizeof", the binary levels, the conditional, the assignment frame, the entries and the
 // constant expressions.
 #include "CC_HIER.h"
+#include "CC_CHAIN.h"
 #include "CC_PARSE.h"
 
 #include "CC_COSTATE.h"
@@ -1843,6 +1844,37 @@ void compile_cofunction_index(object *node)
     define_label(past.c_str(), current_code_cache().current, kLabelLocal);
 }
 
+// After a call the node is its result (`kind` 255 in the registers, 254 a structure on the
+// stack), no longer the called name.
+void become_call_result(object *node, uint8_t kind)
+{
+    node->computed = 1;
+    node->kind = kind;
+    node->sym = nullptr;
+    node->dims = nullptr;
+    node->dim_count = 0;
+    set_lvalue(node, false);
+    set_obj_flag(node, inByteRegister, false);
+    set_obj_flag(node, noLoadNeeded, false);
+}
+
+// A chain's name followed by "(": its routine runs; it takes no arguments and gives no value.
+void compile_chain_call(object *node)
+{
+    const symbol *chain = node->sym;
+    skip_white();
+    if (at() == ')') {
+        consume();
+    } else {
+        error_here("'%s' is a function chain: it is called without arguments.", chain->name);
+        skip_group('(', ')', 1);
+    }
+    emit_chain_call(*chain);
+    node->type = 12;  // void
+    node->declarator = 0;
+    become_call_result(node, 255);
+}
+
 // A value followed by "(": a function, or a pointer to one, is called (CC_CALL) and the node
 // becomes the result: in the registers, or a structure lying on the stack. Anything else is
 // reported (445) and the list is read over.
@@ -1854,6 +1886,10 @@ void compile_call(object *node)
         node->declarator >>= 4;
         set_obj_flag(node, addressInRegisters, false);
     }
+    if (is_defined_chain(node->sym)) {
+        compile_chain_call(node);
+        return;
+    }
     if (first_level(node) != kDeclFunction) {
         error_here("%s", msg(kMsgExprNeedFunction));
         skip_group('(', ')', 1);
@@ -1861,16 +1897,9 @@ void compile_call(object *node)
         return;
     }
     gen_function_call(node);
-    node->computed = 1;
     const bool structure = node->type >= 16 && decl_level(node->declarator, 1) == kDeclNone;
     node->declarator >>= 4;
-    node->kind = structure ? 254 : 255;
-    node->sym = nullptr;
-    node->dims = nullptr;
-    node->dim_count = 0;
-    set_lvalue(node, false);
-    set_obj_flag(node, inByteRegister, false);
-    set_obj_flag(node, noLoadNeeded, false);
+    become_call_result(node, structure ? 254 : 255);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/CC_MISC.h"
 #include "core/CC_STAB.h"
 #include "CC_XDATA.h"
+#include "KxzFormat.h"
 #include "ProcessRunner.h"
 #include "RegularFile.h"
 #include "core/SEAM_LINKER.h"
@@ -21,6 +22,7 @@
 #include "core/guiInterface.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -42,6 +44,13 @@ std::string join_path(const std::string &dir, const std::string &name)
     if (dir.empty() || name.starts_with('/'))
         return name;
     return dir.ends_with('/') ? dir + name : dir + "/" + name;
+}
+
+// The messages name a file by its own name: the directive on the reported line gives the rest,
+// and a summary has room for a name, not for a long path.
+std::string base_name_of(const std::string &path)
+{
+    return std::filesystem::path(path).filename().string();
 }
 
 std::string directory_of(const std::string &path)
@@ -128,6 +137,58 @@ std::optional<ImportBytes> read_plain(const std::vector<std::string> &candidates
     return std::nullopt;
 }
 
+ProcessResult run_utility(const std::vector<std::string> &argv)
+{
+    ProcessOptions options;
+    options.pump = [] { gDialogControl.PumpStatusBoxMessages(); };
+    return run_process(argv, options);
+}
+
+std::uintmax_t file_size_of(const std::string &path)
+{
+    std::error_code ec;
+    const std::uintmax_t n = std::filesystem::file_size(path, ec);
+    return ec ? 0 : n;
+}
+
+// The utility is a plain file name looked up in the program directory and nowhere else: a
+// project file must not be able to make a compile start whatever program it names. The reason
+// a name is refused, or nothing when it is plain.
+std::string utility_name_refusal(const std::string &name)
+{
+    if (name.empty())
+        return "no compression utility is named";
+    if (name.find_first_of("/\\") != std::string::npos)
+        return "the compression utility must be a plain file name in the Korvex executable "
+               "directory, not a path: '" + name + "'";
+    if (name == "." || name == "..")
+        return "'" + name + "' is not a file name";
+    return {};
+}
+
+// 2149 or 2150 with their own detail, then what went wrong with which file.
+void report_compression_fault(uint32_t id, const std::string &what)
+{
+    std::string summary, detail;
+    split_message(msg(id), summary, &detail);
+    error_here("%s", (summary + "\a\a" + detail + "\n" + what).c_str());
+    drop_rest_of_line();
+}
+
+std::string describe(const ProcessResult &r)
+{
+    switch (r.outcome) {
+    case ProcessOutcome::Exited:
+        return "it ended with exit code " + std::to_string(r.exit_code);
+    case ProcessOutcome::NotStarted:
+        return std::string("it could not be started: ") + std::strerror(r.error);
+    case ProcessOutcome::Killed:
+        return "it was ended by signal " + std::to_string(r.signal);
+    default:
+        return "its end was not seen";
+    }
+}
+
 std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candidates)
 {
     const std::string *chosen = nullptr;
@@ -143,13 +204,25 @@ std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candi
         return std::nullopt;
     }
     const std::string output = *chosen + ".KXZ";
+    std::error_code ec;
+    const auto output_status = std::filesystem::status(output, ec);
+    if (std::filesystem::exists(output_status) && !std::filesystem::is_regular_file(output_status)) {
+        error_here("Compressed file %s exists and is not a file.", base_name_of(output).c_str());
+        drop_rest_of_line();
+        return std::nullopt;
+    }
     if (!compressed_file_is_current(*chosen, output)) {
-        const std::string utility =
-            join_path(normalize_separators(program_directory()),
-                      normalize_separators(gZimportUtility));
-        if (gZimportUtility.empty() || !run_compression_utility({utility, *chosen})) {
-            error_here("%s", msg(kMsgCompressionFailed));
-            drop_rest_of_line();
+        const std::string name = normalize_separators(gZimportUtility);
+        if (const std::string refused = utility_name_refusal(gZimportUtility); !refused.empty()) {
+            report_compression_fault(kMsgCompressionFailed, refused + ".");
+            return std::nullopt;
+        }
+        const std::string utility = join_path(normalize_separators(program_directory()), name);
+        const ProcessResult ran = run_utility({utility, *chosen});
+        if (!ran.succeeded()) {
+            report_compression_fault(kMsgCompressionFailed,
+                                     "The utility " + utility + " did not compress " + *chosen +
+                                         ": " + describe(ran) + ".");
             return std::nullopt;
         }
     }
@@ -160,7 +233,20 @@ std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candi
         return in;
     }
     if (status != RegularFileStatus::Read) {
-        error_here("%s", msg(kMsgCompressionNoOutput));
+        report_compression_fault(kMsgCompressionNoOutput, "It could not be read: " + output + ".");
+        return std::nullopt;
+    }
+    // What our utility writes is checked whole before it is placed: a cut or damaged file would
+    // only fail on the target. Another utility's format is placed as it stands.
+    std::string fault;
+    if (in.bytes.empty() && file_size_of(*chosen) != 0)
+        fault = "is empty, but " + base_name_of(*chosen) + " is not";
+    else if (kxz_looks_like_ours(in.bytes)) {
+        std::vector<uint8_t> decoded;
+        fault = kxz_decompress(in.bytes, decoded);
+    }
+    if (!fault.empty()) {
+        error_here("Compressed file %s %s.", base_name_of(output).c_str(), fault.c_str());
         drop_rest_of_line();
         return std::nullopt;
     }
@@ -240,9 +326,7 @@ void import_data_file(bool compressed)
 
 bool run_compression_utility(const std::vector<std::string> &argv)
 {
-    ProcessOptions options;
-    options.pump = [] { gDialogControl.PumpStatusBoxMessages(); };
-    return run_process(argv, options).succeeded();
+    return run_utility(argv).succeeded();
 }
 
 bool compressed_file_is_current(const std::string &input_name, const std::string &compressed_name)

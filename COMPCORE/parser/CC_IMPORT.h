@@ -13,9 +13,13 @@
 // directory ("/" and "\" alike); only an ordinary file is read, whole, at most the 1 MB of the
 // physical address space. "#zimport" first has the compression utility (the project's
 // "Compression Utility", in the program directory) write "<file>.KXZ" beside the file, unless a
-// ".KXZ" newer than the file is there, and places that file's bytes. The utility is started
+// ".KXZ" newer than the file is there, and places that file's bytes. The utility's name must be
+// a plain file name (no folder, no ".."): it is looked up in the program directory only, and any
+// other form is refused (2149, the value in the detail) without starting anything. It is started
 // directly with its path and the file's as its two arguments; while it runs the status box is
-// pumped, so Cancel ends the compile (`xUserCancel`) and the utility is killed.
+// pumped, so Cancel ends the compile (`xUserCancel`) and the utility is killed. A ".KXZ" in our
+// own format (parser/KxzFormat.h) is decoded whole before it is placed: a cut or damaged one is
+// an error naming it, as is an empty one for a file that is not empty.
 //
 // Called by the whole-program parse (CC_DECL) after the directive word.
 #pragma once

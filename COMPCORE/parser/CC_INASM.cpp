@@ -285,7 +285,7 @@ void assemble_captured(AsmLineText &line, int asm_flag)
 
 struct BlockEnd {
     bool found = false;
-    uint16_t line = 0;
+    uint32_t line = 0;
     uint16_t column = 0;
 };
 
@@ -293,7 +293,7 @@ bool at_block_end(BlockEnd &end)
 {
     while (is_blank_char(*input_pointer()))
         advance_input(1);
-    const uint16_t line = current_line();
+    const uint32_t line = current_line();
     const uint16_t column = current_column();
     if (!match_text("#endasm"))
         return false;
@@ -494,7 +494,7 @@ const char *wrap_line_in_braces(const char *position)
     const std::size_t at = static_cast<std::size_t>(position - base);
     line.text[at] = '{';
     line.text.push_back('}');
-    const uint16_t last_line = line.lines.empty() ? current_line() : line.lines.back();
+    const uint32_t last_line = line.lines.empty() ? current_line() : line.lines.back();
     const uint16_t last_column = line.columns.empty() ? current_column() : line.columns.back();
     line.lines.push_back(last_line);
     line.columns.push_back(static_cast<uint16_t>(last_column + 1));

@@ -28,7 +28,7 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache);
 // its source line and column. `start` is where the assembly text begins.
 struct AsmLineText {
     std::string text;
-    std::vector<uint16_t> lines;
+    std::vector<uint32_t> lines;
     std::vector<uint16_t> columns;
     std::size_t start = 0;
 };

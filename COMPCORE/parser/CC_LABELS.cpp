@@ -87,7 +87,7 @@ void reset_statement_marks()
     g_last_mark = StatementMark{};
 }
 
-void record_statement(uint16_t line, uint16_t column)
+void record_statement(uint32_t line, uint16_t column)
 {
     if (column == 0)
         column = current_column();

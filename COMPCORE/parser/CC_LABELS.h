@@ -41,14 +41,14 @@ void set_statement_mark_context(StatementMarkContext context);
 // code on, the statement begins with "rst 0x28" (and a "nop" before it when the previous
 // statement ended at the same address) and enters the line table; otherwise it enters the
 // statement table. A mark at the previous mark's line and column only moves its address.
-void record_statement(uint16_t line, uint16_t column);
+void record_statement(uint32_t line, uint16_t column);
 // While statement marking is on: skips blanks (across lines) and marks the current line.
 void mark_statement_here(uint16_t column);
 void set_statement_marking(bool on);
 [[nodiscard]] bool statement_marking();
 
 struct StatementMark {
-    uint16_t line = 0;
+    uint32_t line = 0;
     uint16_t column = 0;
     ADDR24 address = kDummyAddress;
 };

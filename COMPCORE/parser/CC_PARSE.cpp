@@ -99,7 +99,8 @@ struct CurrentFunction {
     bool in_body = false;
     bool epilogue_emitted = false;
     ADDR24 epilogue = kDummyAddress;
-    uint16_t closing_line = 0, closing_column = 0;
+    uint32_t closing_line = 0;
+    uint16_t closing_column = 0;
     // Where the definition stands, kept in its function record: the debugger binds a watch to
     // the function by it.
     uint16_t source_line = 0;
@@ -744,6 +745,10 @@ symbol *enter_function(const DeclaratorResult &r, int32_t return_type, int kind,
         fn->type = return_type;
         fn->declarator = r.word;
         fn->kind = static_cast<uint8_t>(kind);
+    } else if (is_defined_chain(fn) && return_type != 12) {
+        // A chain is called as it stands (CC_HIER); a prototype may only say so.
+        error_here("'%s' is a function chain: its only declaration is 'void %s(void)'.", r.name,
+                   r.name);
     }
     if (!known) {
         info.placement = static_cast<uint8_t>(placement == kFnPlaceNone ? int(kPlacedUnsaid)
@@ -1080,7 +1085,7 @@ int parse_compound_statement()
             return kind;
         }
         const char *before = input_pointer();
-        const uint16_t line = current_line();
+        const uint32_t line = current_line();
         const int k = parse_statement();
         if (k == kStatementEnd)
             return kind;
@@ -1180,7 +1185,7 @@ int parse_block()
 }
 
 // "#asm" [option ...] inside a function: the block up to "#endasm".
-void asm_statement(uint16_t line, uint16_t column, bool hash_form)
+void asm_statement(uint32_t line, uint16_t column, bool hash_form)
 {
     if (hash_form)
         match_bracket(10, line, column);
@@ -1262,7 +1267,7 @@ int parse_statement()
     const ADDR24 start = here();
     int kind = kStatementOrdinary;
 
-    const uint16_t line = current_line();
+    const uint32_t line = current_line();
     const uint16_t column = current_column();
     if (*input_pointer() == '{') {
         (void)match_text("{");

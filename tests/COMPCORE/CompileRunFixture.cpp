@@ -346,7 +346,7 @@ bool RecordingDeclarations::parse_external_declaration()
 {
     if (refuse)
         return false;
-    lines.push_back({input_pointer(), current_line(), input_file_name(),
+    lines.push_back({input_pointer(), static_cast<int>(current_line()), input_file_name(),
                      current_decl_flags().word});
     if (on_line)
         on_line(lines.back().text);

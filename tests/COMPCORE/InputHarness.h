@@ -183,7 +183,7 @@ inline Result run_input(const std::string &path, LibraryIndex *index,
     update_builtin_macros(false, 0, false);
     try {
         read_all_lines([&r](const char *line) {
-            r.lines.push_back({line, current_line(), current_column(), input_file_name()});
+            r.lines.push_back({line, static_cast<int>(current_line()), current_column(), input_file_name()});
         });
     } catch (const xCCErrOvflo &) {
         r.stopped = true;

@@ -154,7 +154,9 @@ Library read_library(const fs::path &file)
         if (in_asm) {
             if (const std::string n = global_label(text); !n.empty())
                 m.labels.insert(n);
-        } else if (call_shape && t.find(';') == std::string::npos && std::isalpha(static_cast<unsigned char>(t[0]))) {
+        } else if (call_shape && t.find(';') == std::string::npos &&
+                   std::isalpha(static_cast<unsigned char>(text[0]))) {
+            // A definition starts at the line's start; an indented "if (...)" is a statement.
             m.functions.insert(name_before_paren(t));
         }
     }

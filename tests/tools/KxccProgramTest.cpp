@@ -115,6 +115,9 @@ const FailedCase kFailed[] = {
      "error prog.c:35001:28: nothing is out of scope/ not declared."},
     {"line_65000", lines_then(64999, "int main() { return nothing; }\n"),
      "error prog.c:65000:28: nothing is out of scope/ not declared."},
+    // Past 65,535: the line reader counts in 32 bits.
+    {"line_70001", lines_then(70000, "int main() { return nothing; }\n"),
+     "error prog.c:70001:28: nothing is out of scope/ not declared."},
     // One call past the limit of a waitfordone: the language's error, at that call.
     {"waitfordone_of_17_calls", waitfordone_program(17),
      "error prog.c:22:9: Too many calls in one waitfordone."},
@@ -184,6 +187,61 @@ TEST_P(KxccChain, CallingTheChainRunsEveryMember)
     EXPECT_EQ(program.status, 0) << program.err;
 }
 INSTANTIATE_TEST_SUITE_P(All, KxccChain, ::testing::ValuesIn(kChains),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// The BIOS's chain "_GLOBAL_INIT" is a routine C may call, with or without a prototype: it runs
+// the BIOS's members and the program's segments (the program's counts each run: once before
+// main, then once per call).
+const char *kBiosChainProgram = "%sint runs;\nvoid count_run()\n{\n#GLOBAL_INIT\n    runs++;\n}\n"
+                                "int main()\n{\n    _GLOBAL_INIT();\n    _GLOBAL_INIT();\n"
+                                "    printf(\"%%d\\n\", runs);\n    return 0;\n}\n";
+
+class KxccBiosChain : public Folder, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(KxccBiosChain, IsCalledFromC)
+{
+    char source[1024];
+    std::snprintf(source, sizeof source, kBiosChainProgram, GetParam().before);
+    const ToolRun cc = compile(dir, source);
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    const ToolRun program = run_program(dir);
+    EXPECT_EQ(program.out, "3\n") << program.err;
+}
+
+const ChainCase kBiosChains[] = {
+    {"without_a_prototype", ""},
+    {"with_a_prototype", "void _GLOBAL_INIT(void);\n"},
+};
+INSTANTIATE_TEST_SUITE_P(All, KxccBiosChain, ::testing::ValuesIn(kBiosChains),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// What a chain cannot be is said at the line that says it: a prototype giving it a value, a
+// call with arguments.
+struct ChainMisuseCase {
+    const char *name;
+    const char *source;
+    const char *message;
+};
+
+const ChainMisuseCase kChainMisuses[] = {
+    {"prototype_with_a_value", "int _GLOBAL_INIT(void);\nint main()\n{\n    return 0;\n}\n",
+     "error prog.c:1:18: '_GLOBAL_INIT' is a function chain: its only declaration is "
+     "'void _GLOBAL_INIT(void)'."},
+    {"call_with_arguments", "int main()\n{\n    _GLOBAL_INIT(1, 2);\n    return 0;\n}\n",
+     "error prog.c:3:"},
+};
+
+class KxccChainMisuse : public Folder, public ::testing::WithParamInterface<ChainMisuseCase> {};
+
+TEST_P(KxccChainMisuse, IsAnErrorAtItsLine)
+{
+    const ChainMisuseCase &c = GetParam();
+    const ToolRun cc = compile(dir, c.source);
+    EXPECT_EQ(cc.status, 1);
+    EXPECT_NE(cc.err.find(c.message), std::string::npos) << cc.err;
+    EXPECT_NE(cc.err.find("function chain"), std::string::npos) << cc.err;
+}
+INSTANTIATE_TEST_SUITE_P(All, KxccChainMisuse, ::testing::ValuesIn(kChainMisuses),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // A chain named like a variable: error 491 at the directive that redefines the name.
@@ -287,7 +345,8 @@ TEST_F(KxccProgram, ASourceInAReadOnlyFolderFailsClearly)
 
 // ---- too large -----------------------------------------------------------------------------------
 
-// Root functions whose code cannot fit in root code space: the allocator's message, no image.
+// Root functions whose code cannot fit in root code space: the allocator's message in the
+// program's file, no image written (an earlier one stays as it was).
 TEST_F(KxccProgram, AProgramTooLargeForItsCodeSpaceGetsTheAllocatorsMessageAndNoImage)
 {
     std::string source = "int x;\n";
@@ -304,7 +363,12 @@ TEST_F(KxccProgram, AProgramTooLargeForItsCodeSpaceGetsTheAllocatorsMessageAndNo
     EXPECT_EQ(cc.status, 1);
     EXPECT_NE(cc.err.find("Out of root code space, try moving code to XMEM."), std::string::npos)
         << cc.err;
-    EXPECT_FALSE(fs::exists(dir / "prog.bin"));
+    // The libraries' modules compiled after the program are where the space runs out; the
+    // program's size is the cause, so the message names the program.
+    EXPECT_NE(cc.err.find("error prog.c:"), std::string::npos) << cc.err;
+    EXPECT_EQ(("\n" + cc.err).find("\nerror RUNTIME.LIB"), std::string::npos) << cc.err;
+    EXPECT_EQ(("\n" + cc.err).find("\nerror SYS.LIB"), std::string::npos) << cc.err;
+    EXPECT_EQ(read_file(dir / "prog.bin"), "an image of an earlier run");
     EXPECT_FALSE(fs::exists(dir / "prog.hex"));
 }
 

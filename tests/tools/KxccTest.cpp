@@ -1,5 +1,6 @@
 // kxcc: the BIOS compile with the program's, and what a failed compile leaves: the messages,
-// exit status 1 and no image (not even one an earlier run wrote), nothing of the user's lost.
+// exit status 1 and no output written; whatever stood at an output's name (an earlier image, a
+// file of the user's) stays as it was.
 #include "KxccSupport.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ const MissingCase kMissing[] = {
 
 class KxccMissing : public KxccCopy, public ::testing::WithParamInterface<MissingCase> {};
 
-TEST_P(KxccMissing, ExitsOneWithTheMessageAndNoImage)
+TEST_P(KxccMissing, ExitsOneWithTheMessageAndWritesNoImage)
 {
     const MissingCase &c = GetParam();
     const fs::path removed = resources / c.removed;
@@ -59,7 +60,7 @@ TEST_P(KxccMissing, ExitsOneWithTheMessageAndNoImage)
     char expected[512];
     std::snprintf(expected, sizeof expected, c.message, removed.lexically_normal().c_str());
     EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(dir / "prog.bin"));
+    EXPECT_EQ(read_file(dir / "prog.bin"), "an image of an earlier run");
     EXPECT_FALSE(fs::exists(dir / "prog.hex"));
     EXPECT_TRUE(fs::exists(dir / "prog.c"));
 }
@@ -205,9 +206,9 @@ TEST_P(KxccBadArguments, ExitOneAndTheSourceIsKept)
 INSTANTIATE_TEST_SUITE_P(All, KxccBadArguments, ::testing::ValuesIn(kBad),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// A compile error: the messages as kxpp prints them; exit 1; no image, also where an earlier run
-// left one.
-TEST_F(Kxcc, CompileErrorsExitOneWithTheMessagesAndNoImage)
+// A compile error: the messages as kxpp prints them; exit 1; nothing written, and the files an
+// earlier run left stay as they were.
+TEST_F(Kxcc, CompileErrorsExitOneWithTheMessagesAndWriteNothing)
 {
     write_file(dir / "bad.c", "#asm\nmain::\n        ld q,1\n        jp nowhere_at_all\n#endasm\n");
     write_file(dir / "bad.bin", "old");
@@ -215,9 +216,37 @@ TEST_F(Kxcc, CompileErrorsExitOneWithTheMessagesAndNoImage)
     const ToolRun r = run(dir, tool("kxcc"), (dir / "bad.c").string());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(("\n" + r.err).find("\nerror"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(dir / "bad.bin"));
-    EXPECT_FALSE(fs::exists(dir / "bad.hex"));
+    EXPECT_EQ(read_file(dir / "bad.bin"), "old");
+    EXPECT_EQ(read_file(dir / "bad.hex"), "old");
+    EXPECT_FALSE(fs::exists(dir / "bad.map"));
     EXPECT_EQ(r.out, "");
+}
+
+// "-o" naming a file of the user's: a failed compile leaves it and its "hex" and "map" names as
+// they were (also where nothing stood); a successful one replaces them whole.
+TEST_F(Kxcc, AnExistingFileAtTheOutputIsReplacedOnlyByASuccessfulCompile)
+{
+    write_file(dir / "bad.c", "int main()\n{\n    return nothere;\n}\n");
+    write_file(dir / "good.c", "int main()\n{\n    return 7;\n}\n");
+    write_file(dir / "notes.txt", "my notes\n");
+    write_file(dir / "notes.hex", "my hex notes\n");
+    const ToolRun bad = run(dir, tool("kxcc"), "'" + (dir / "bad.c").string() + "' -o '" +
+                                                   (dir / "notes.txt").string() + "'");
+    EXPECT_EQ(bad.status, 1) << bad.err;
+    EXPECT_EQ(read_file(dir / "notes.txt"), "my notes\n");
+    EXPECT_EQ(read_file(dir / "notes.hex"), "my hex notes\n");
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"bad.c", "good.c", "notes.hex", "notes.txt"}));
+
+    const ToolRun good = run(dir, tool("kxcc"), "'" + (dir / "good.c").string() + "' -o '" +
+                                                    (dir / "notes.txt").string() + "'");
+    ASSERT_EQ(good.status, 0) << good.err;
+    EXPECT_NE(read_file(dir / "notes.hex"), "my hex notes\n");
+    EXPECT_TRUE(fs::exists(dir / "notes.map"));
+    EXPECT_EQ(run(dir, tool("kxrun"), "--console '" + (dir / "notes.txt").string() + "'").status, 7);
 }
 
 // What stands at an output's name and is no file (a FIFO, a folder, a device) is refused before

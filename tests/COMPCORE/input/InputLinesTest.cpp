@@ -326,7 +326,7 @@ TEST(InputEditor, FileUnsavedTextAndEditorLinesGiveTheSameLines) {
         fetch_next_line();
         dispatch_directive();
         if (*input_pointer())
-            got.push_back({input_pointer(), current_line(), current_column(), ""});
+            got.push_back({input_pointer(), static_cast<int>(current_line()), current_column(), ""});
         if (end_of_input())
             break;
     }

@@ -287,7 +287,7 @@ static std::vector<std::vector<CharPos>> walk_positions(const std::string &sourc
             dispatch_directive();
             std::vector<CharPos> line;
             for (const char *p = input_pointer(); *p; advance_input(1), p = input_pointer())
-                line.push_back({*p, current_line(), current_column()});
+                line.push_back({*p, static_cast<int>(current_line()), current_column()});
             if (!line.empty())
                 lines.push_back(line);
             if (end_of_input())

@@ -14,6 +14,7 @@
 #include "core/SEAM_TARGET.h"
 #include "settings/guiKXPreferences.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace input_test;
@@ -431,6 +432,9 @@ const CollisionCase kCollisions[] = {
 
 class LinkCollision : public LinkOrigins, public ::testing::WithParamInterface<CollisionCase> {};
 
+// The check runs when all is placed, wherever the input stands then: each warning stands at the
+// directive of the origin that runs into the front (the second line here), in the order of
+// the message list, which orders by place.
 TEST_P(LinkCollision, SeriousWarningsNameTheFront)
 {
     const CollisionCase &c = GetParam();
@@ -442,8 +446,12 @@ TEST_P(LinkCollision, SeriousWarningsNameTheFront)
     for (const Message &m : collect_messages()) {
         got.push_back(m.summary);
         EXPECT_EQ(m.kind, kMsgKindSerious);
+        EXPECT_EQ(m.line, 2) << m.summary;
     }
-    EXPECT_EQ(got, c.warnings);
+    std::vector<std::string> expected = c.warnings;
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, LinkCollision, ::testing::ValuesIn(kCollisions),

@@ -175,7 +175,7 @@ ReadBack read_in_source(const char *source, bool at_parenthesis,
 void read_to_end(ReadBack &out)
 {
     while (*input_pointer()) {
-        out.seen.push_back({*input_pointer(), current_line(), current_column()});
+        out.seen.push_back({*input_pointer(), static_cast<int>(current_line()), current_column()});
         advance_input(1);
     }
 }

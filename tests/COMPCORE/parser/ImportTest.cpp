@@ -567,3 +567,66 @@ TEST_F(ImportRun, CancelWhileTheUtilityRunsEndsTheCompileAndKillsIt)
     ASSERT_EQ(compile("#zimport \"data.bin\" DATA\n"), 0) << messages_text();
     EXPECT_EQ(image_at(kXmemPhysical, 8), placed(0x80000004, packed("ok")));
 }
+
+// The utility's name comes from the project file: only a plain file name is taken, looked up in
+// the program directory. A name with a folder in it (absolute, "..", a subfolder, either
+// separator) is refused with 2149, its value in the detail, and nothing is started, even where
+// the name leads to a program that is there.
+struct RefusedUtilityCase {
+    const char *name;
+    const char *utility;  // @: the program directory (at the start), else its own folder name
+};
+
+const RefusedUtilityCase kRefusedUtilities[] = {
+    {"absolute", "@/evil.sh"},
+    {"parent_folder", "../@/evil.sh"},
+    {"parent_folder_backslashes", "..\\@\\evil.sh"},
+    {"subfolder", "tools/evil.sh"},
+    {"dot", "."},
+};
+
+class RefusedUtility : public ImportRun,
+                       public ::testing::WithParamInterface<RefusedUtilityCase> {};
+
+TEST_P(RefusedUtility, StartsNothingAndNamesTheValue)
+{
+    const RefusedUtilityCase &c = GetParam();
+    const fs::path marker = dir / "marker";
+    const std::string script = "#!/bin/sh\ntouch '" + marker.string() + "'\nexit 0\n";
+    for (const fs::path &at : {dir / "evil.sh", dir / "tools" / "evil.sh"}) {
+        fs::create_directories(at.parent_path());
+        write(fs::relative(at, dir).string(), script);
+        fs::permissions(at, fs::perms::owner_all);
+    }
+    std::string utility = c.utility;
+    if (const std::size_t at = utility.find('@'); at != std::string::npos)
+        utility.replace(at, 1, at == 0 ? dir.string() : dir.filename().string());
+    gZimportUtility = utility;
+    write("prog/data.bin", "abc");
+    EXPECT_EQ(compile("#zimport \"data.bin\" DATA\n#asm\n nop\n#endasm\n") & 2, 2);
+    EXPECT_EQ(messages_text(), "1: Error in Compression utility or utility not found.\n");
+    ASSERT_NE(gMessageList, nullptr);
+    EXPECT_NE(gMessageList->detail.find("'" + utility + "'"), std::string::npos)
+        << gMessageList->detail;
+    EXPECT_FALSE(fs::exists(marker)) << "the named program ran";
+    EXPECT_FALSE(fs::exists(path("prog/data.bin.KXZ")));
+    EXPECT_EQ(macro("DATA"), "(undefined)");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RefusedUtility, ::testing::ValuesIn(kRefusedUtilities),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// The same names run the script once it is named plainly and lies in the program directory: the
+// refusal above is of the form, not of the script.
+TEST_F(ImportRun, APlainNameRunsTheProgramInTheProgramDirectory)
+{
+    const fs::path marker = dir / "marker";
+    write("evil.sh", "#!/bin/sh\ntouch '" + marker.string() + "'\nexit 3\n");
+    fs::permissions(dir / "evil.sh", fs::perms::owner_all);
+    gZimportUtility = "evil.sh";
+    write("prog/data.bin", "abc");
+    EXPECT_EQ(compile("#zimport \"data.bin\" DATA\n") & 2, 2);
+    EXPECT_TRUE(fs::exists(marker));
+    ASSERT_NE(gMessageList, nullptr);
+    EXPECT_NE(gMessageList->detail.find("exit code 3"), std::string::npos) << gMessageList->detail;
+}
