@@ -25,7 +25,7 @@ public:
     {
         return false;
     }
-    uint32_t lookupAddressBySource(const std::string &, uint16_t, uint16_t) override { return 0; }
+    uint32_t lookupAddressBySource(const std::string &, uint32_t, uint16_t) override { return 0; }
 };
 
 // One line per recorded message, in the order recorded:

@@ -68,7 +68,7 @@ struct symbol {
     ADDR24 address[3] = {kDummyAddress, kDummyAddress, kDummyAddress};
     int16_t value = 0;
     uint8_t reference_state = 0;      // 0 unreferenced; "#precompile" makes any other state 2
-    uint16_t line = 0;                // declaration position
+    uint32_t line = 0;                // declaration position (a program may pass line 65,535)
     uint16_t column = 0;
     const char *file = nullptr;       // declaration file (stable text)
     uint16_t size = 0;                // bytes of the declared object

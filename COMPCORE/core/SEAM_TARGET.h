@@ -189,7 +189,7 @@ struct SourceEntry {
 // byte offset of the line in its file (from which the listing echoes it).
 struct source_item {
     std::string file;
-    uint16_t line = 0;
+    uint32_t line = 0;
     uint16_t column = 0;
     uint32_t line_offset = 0;
 };
@@ -216,7 +216,7 @@ public:
                                          std::vector<source_item> &items) = 0;
     // The code address of the line table's statement that covers a source position (file
     // upper-cased, line and column from 1), or 0 when none does.
-    virtual uint32_t lookupAddressBySource(const std::string &file, uint16_t line,
+    virtual uint32_t lookupAddressBySource(const std::string &file, uint32_t line,
                                            uint16_t column) = 0;
 };
 

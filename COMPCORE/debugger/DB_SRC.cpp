@@ -16,11 +16,12 @@ ZBrkptTable gAsmSourceTable;
 
 namespace {
 
-// Positions arrive as ints from the compiler; a record holds 16 bits and keeps every one of
-// them. Anything outside 0..65535 is held at the nearest end rather than wrapped onto another
-// line or column.
+// Positions arrive as ints from the compiler; a record holds a line in 32 bits and a column in
+// 16 and keeps every one of them. A column outside 0..65535 (or a negative line) is held at the
+// nearest end rather than wrapped onto another column or line.
 uint16_t to16(int value) { return static_cast<uint16_t>(std::clamp(value, 0, 0xFFFF)); }
-uint16_t next_line(uint16_t line) { return line == 0xFFFF ? line : uint16_t(line + 1); }
+uint32_t to_line(int value) { return static_cast<uint32_t>(std::max(value, 0)); }
+uint32_t next_line(uint32_t line) { return line == UINT32_MAX ? line : line + 1; }
 
 bool in_xmem(uint32_t address) { return addr_offset(address) >= window_start(); }
 
@@ -29,9 +30,9 @@ bool in_xmem(uint32_t address) { return addr_offset(address) >= window_start(); 
 struct PendingStatement {
     bool file_made = false;  // by the first clearBreakpoints
     QBString file;
-    uint16_t line = 0;
+    uint32_t line = 0;
     uint16_t column = 0;
-    uint16_t previous_line = 0;  // line of the statement before the pending one
+    uint32_t previous_line = 0;  // line of the statement before the pending one
     uint32_t root_start = 0;
     uint32_t xmem_start = 0;
     uint32_t last_address = 0;
@@ -44,7 +45,7 @@ struct PendingStatement {
 PendingStatement g_pending;
 
 // The record of the pending statement's range, up to `end` (whose column is stored one less).
-ZBrkptInfo pending_range(const QBString &file, uint16_t end_line, uint16_t end_column,
+ZBrkptInfo pending_range(const QBString &file, uint32_t end_line, uint16_t end_column,
                          uint32_t address)
 {
     ZBrkptInfo r;
@@ -61,7 +62,7 @@ ZBrkptInfo pending_range(const QBString &file, uint16_t end_line, uint16_t end_c
     return r;
 }
 
-bool before(uint16_t line_a, uint16_t column_a, uint16_t line_b, uint16_t column_b)
+bool before(uint32_t line_a, uint16_t column_a, uint32_t line_b, uint16_t column_b)
 {
     return line_a < line_b || (line_a == line_b && column_a < column_b);
 }
@@ -79,7 +80,7 @@ const ZBrkptInfo &ZBrkptTable::add(ZBrkptInfo record)
                         r);
     m_by_address.emplace(addr_to_physical(r->address), r);
     if (r->end_line > r->begin_line)
-        m_widest = std::max<uint16_t>(m_widest, uint16_t(r->end_line - r->begin_line));
+        m_widest = std::max(m_widest, r->end_line - r->begin_line);
     return *r;
 }
 
@@ -91,18 +92,18 @@ void ZBrkptTable::clear()
     m_widest = 0;
 }
 
-const ZBrkptInfo *ZBrkptTable::find_source(const std::string &file, uint16_t line,
+const ZBrkptInfo *ZBrkptTable::find_source(const std::string &file, uint32_t line,
                                            uint16_t column) const
 {
     const std::string name = upper_case(file);
     // Every record that begins at or before the position lies before this bound; only those
     // that begin within the widest span of it can reach it.
-    auto it = m_by_source.upper_bound(ZBrkptSrcKey{name, line, column, 0xFFFF, 0xFFFF});
+    auto it = m_by_source.upper_bound(ZBrkptSrcKey{name, line, column, UINT32_MAX, 0xFFFF});
     const ZBrkptInfo *found = nullptr;
     while (it != m_by_source.begin()) {
         --it;
         const auto &[key_file, begin_line, begin_column, end_line, end_column] = it->first;
-        if (key_file != name || int(begin_line) + m_widest < int(line))
+        if (key_file != name || uint64_t(begin_line) + m_widest < line)
             break;
         if (!before(end_line, end_column, line, column))
             found = it->second;
@@ -127,7 +128,7 @@ const ZBrkptInfo *addSourceEntry(const std::string &file, int line, int column, 
     if (is_encrypted_file(file))
         return nullptr;
     ZBrkptInfo r;
-    r.position_line = r.begin_line = r.end_line = to16(line);
+    r.position_line = r.begin_line = r.end_line = to_line(line);
     r.position_column = r.begin_column = to16(column);
     r.end_column = r.begin_column > 0 ? uint16_t(r.begin_column - 1) : 0;
     r.file = file;
@@ -140,7 +141,7 @@ void beginSourceRange(const std::string &file, int line, int column, uint32_t ad
 {
     g_pending.file_made = true;
     g_pending.file = file;
-    g_pending.line = g_pending.previous_line = to16(line);
+    g_pending.line = g_pending.previous_line = to_line(line);
     g_pending.column = to16(column);
     g_pending.set_start(address);
     // The range that opens here gets its code address by this address's kind of memory, and
@@ -155,7 +156,7 @@ const ZBrkptInfo *markStatementPosition(const std::string &file, int line, int c
 {
     ++g_pending.count;
     (void)addSourceEntry(file, line, column, address, gStatementTable);
-    const uint16_t at_line = to16(line);
+    const uint32_t at_line = to_line(line);
     const uint16_t at_column = to16(column);
     const ZBrkptInfo *added = nullptr;
     const QBString name(file);
@@ -181,14 +182,14 @@ void endSourceRange(int line, int column, uint32_t address)
 {
     if (g_pending.count == 0 || !g_pending.file_made)
         return;
-    gLineTable.add(pending_range(g_pending.file, next_line(to16(line)), to16(column),
+    gLineTable.add(pending_range(g_pending.file, next_line(to_line(line)), to16(column),
                                  g_pending.start_for(address)));
     g_pending.count = 0;
 }
 
 // ---- look-ups ---------------------------------------------------------------------------------
 
-bool lookupBreakpointByAddress(uint32_t address, uint16_t &line, uint16_t &column,
+bool lookupBreakpointByAddress(uint32_t address, uint32_t &line, uint16_t &column,
                                std::string &file, const ZBrkptTable &table, uint32_t *line_offset)
 {
     const auto it = table.by_address().find(addr_to_physical(address));
@@ -203,7 +204,7 @@ bool lookupBreakpointByAddress(uint32_t address, uint16_t &line, uint16_t &colum
     return true;
 }
 
-uint32_t lookupAddressBySource(const std::string &file, uint16_t line, uint16_t column)
+uint32_t lookupAddressBySource(const std::string &file, uint32_t line, uint16_t column)
 {
     const ZBrkptInfo *r = gLineTable.find_source(file, line, column);
     return r ? r->address : 0;
@@ -295,7 +296,7 @@ public:
         (void)::getSourceItemsAtAddress(address, table_of(table), items);
         return items.size() > before;
     }
-    uint32_t lookupAddressBySource(const std::string &file, uint16_t line,
+    uint32_t lookupAddressBySource(const std::string &file, uint32_t line,
                                    uint16_t column) override
     {
         return ::lookupAddressBySource(file, line, column);

@@ -4,8 +4,8 @@
 // one class live for the whole run: `gLineTable` (one range of source text per statement, from
 // its start to the next statement's), `gStatementTable` (one point per statement start) and
 // `gAsmSourceTable` (one point per assembled line and per function or label). Lines and
-// columns count from 1 and keep all 16 bits everywhere (a column past 255 is a column like any
-// other). `db_source_tables()` serves the breakpoint-tables seam (SEAM_TARGET). Std-only.
+// columns count from 1; a line keeps 32 bits (a program may run past line 65,535), a column all
+// 16 (a column past 255 is a column like any other). `db_source_tables()` serves the breakpoint-tables seam (SEAM_TARGET). Std-only.
 #pragma once
 
 #include "core/QBSTRING.h"
@@ -23,11 +23,11 @@
 // given when that is above 0); a point record has begin = end = its position, so with a column
 // above 0 it covers nothing and is found only by address.
 struct ZBrkptInfo {
-    uint16_t position_line = 0;
+    uint32_t position_line = 0;
     uint16_t position_column = 0;
-    uint16_t begin_line = 0;
+    uint32_t begin_line = 0;
     uint16_t begin_column = 0;
-    uint16_t end_line = 0;
+    uint32_t end_line = 0;
     uint16_t end_column = 0;
     QBString file;
     uint32_t line_offset = 0;  // of the source line current when the record was made
@@ -40,7 +40,7 @@ struct ZBrkptInfo {
 class ZBrkptTable {
 public:
     // The source index key: file name (upper-cased), begin, end.
-    using ZBrkptSrcKey = std::tuple<std::string, uint16_t, uint16_t, uint16_t, uint16_t>;
+    using ZBrkptSrcKey = std::tuple<std::string, uint32_t, uint16_t, uint32_t, uint16_t>;
     // The address index key: the 20-bit physical address.
     using ZBrkptObjKey = uint32_t;
     using ZSrc2ObjCode = std::multimap<ZBrkptSrcKey, const ZBrkptInfo *>;
@@ -60,14 +60,14 @@ public:
 
     // The record whose range holds the position: of the records of that file that begin at or
     // before it and end at or after it, the one that begins first. Null when none does.
-    const ZBrkptInfo *find_source(const std::string &file, uint16_t line, uint16_t column) const;
+    const ZBrkptInfo *find_source(const std::string &file, uint32_t line, uint16_t column) const;
 
 private:
     std::vector<std::unique_ptr<ZBrkptInfo>> m_records;
     ZSrc2ObjCode m_by_source;
     ZObjCode2Src m_by_address;
     // The most lines one record spans: a search by position looks back no further.
-    uint16_t m_widest = 0;
+    uint32_t m_widest = 0;
 };
 
 extern ZBrkptTable gLineTable;
@@ -94,11 +94,11 @@ void endSourceRange(int line, int column, uint32_t address);
 
 // The first record of the table at the physical address of `address`: its file, position line
 // and column, and when asked its line offset. False when there is none.
-bool lookupBreakpointByAddress(uint32_t address, uint16_t &line, uint16_t &column,
+bool lookupBreakpointByAddress(uint32_t address, uint32_t &line, uint16_t &column,
                                std::string &file, const ZBrkptTable &table,
                                uint32_t *line_offset = nullptr);
 // The code address of the line table's statement whose range holds the position, or 0.
-uint32_t lookupAddressBySource(const std::string &file, uint16_t line, uint16_t column);
+uint32_t lookupAddressBySource(const std::string &file, uint32_t line, uint16_t column);
 // Appends every record at the physical address (index order); true when the list is not empty.
 bool getSourceItemsAtAddress(uint32_t address, const ZBrkptTable &table,
                              std::vector<source_item> &items);

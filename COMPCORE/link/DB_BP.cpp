@@ -112,8 +112,11 @@ int breakpointCount() { return g_count; }
 bool toggleBreakpointAt(uint32_t address, int kind, uint16_t &line, uint16_t &column,
                         std::string &file)
 {
-    if (!lookupBreakpointByAddress(address, line, column, file, gLineTable))
+    uint32_t at_line = 0;
+    if (!lookupBreakpointByAddress(address, at_line, column, file, gLineTable))
         return true;
+    // A breakpoint's line keeps 16 bits, as the editor's caret positions do.
+    line = uint16_t(std::min<uint32_t>(at_line, 0xFFFF));
     if (findBreakpointAtPosition(line, column, file)) {
         removeBreakpointAt(address);
         return true;
@@ -256,7 +259,8 @@ void reportTargetRuntimeError(uint16_t code_word, uint16_t address)
         // The nearest statement before the fault, by walking back a byte at a time.
         uint32_t at = fault;
         bool found = false;
-        uint16_t line = 0, column = 0;
+        uint32_t line = 0;
+        uint16_t column = 0;
         std::string file;
         while (addr_to_physical(at) != 0) {
             found = lookupBreakpointByAddress(at, line, column, file, gLineTable);

@@ -248,7 +248,8 @@ void refreshAfterStop(bool skip_register_check)
 
 void showExecutionPoint()
 {
-    uint16_t line = 0, column = 0;
+    uint32_t line = 0;
+    uint16_t column = 0;
     std::string file;
     if (!lookupBreakpointByAddress(gTargetRegisters.PC, line, column, file, gLineTable) ||
         line == 0 || column == 0)

@@ -43,7 +43,7 @@ struct MapSymbol {
     uint32_t declarator = 0;
     ADDR24 address = kDummyAddress;
     int16_t frame_offset = 0;
-    uint16_t line = 0;
+    uint32_t line = 0;
     std::string file;          // declaration file
     int16_t size = 0;
     // The C declaration the installed formatter made of the record when it was declared (its

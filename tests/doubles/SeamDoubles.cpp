@@ -389,12 +389,12 @@ bool HeadlessBreakpointTables::getSourceItemsAtAddress(uint32_t address, SourceT
     return items.size() > before;
 }
 
-uint32_t HeadlessBreakpointTables::lookupAddressBySource(const std::string &file, uint16_t line,
+uint32_t HeadlessBreakpointTables::lookupAddressBySource(const std::string &file, uint32_t line,
                                                         uint16_t column)
 {
     const SourceEntry *best = nullptr;
     for (const SourceEntry &e : entries)
-        if (e.table == SourceTable::Line && equal_ignoring_case(e.file, file) && e.line == line &&
+        if (e.table == SourceTable::Line && equal_ignoring_case(e.file, file) && uint32_t(e.line) == line &&
             e.column <= column && (!best || e.column >= best->column))
             best = &e;
     return best ? best->address : 0;

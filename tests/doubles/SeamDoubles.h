@@ -160,7 +160,7 @@ public:
                                  std::vector<source_item> &items) override;
     // The line table's last entry of that file (names compared without case) and line whose
     // column is not after the one asked; 0 when there is none.
-    uint32_t lookupAddressBySource(const std::string &file, uint16_t line,
+    uint32_t lookupAddressBySource(const std::string &file, uint32_t line,
                                    uint16_t column) override;
 };
 

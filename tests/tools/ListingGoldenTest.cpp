@@ -140,16 +140,25 @@ TEST_F(ListingEcho, EchoesFollowEveryKindOfLineEndAndCutLongLines)
     EXPECT_NE(listing.find("]: return v + v;\n"), std::string::npos) << listing;
 }
 
-// A program longer than 65,535 lines: the statements far down echo their own text, not that of
-// a line whose number they share in 16 bits.
+// A program longer than 65,535 lines: the statements far down echo their own text under their
+// own line numbers, not those of a line whose number they share in 16 bits.
 TEST_F(ListingEcho, EchoesOfAProgramOfMoreThan65535LinesShowTheirOwnText)
 {
     std::string text = "int total;\nint main()\n{\n    total = 4;\n";
     text += std::string(70000, '\n');
-    text += "    total = 70005;\n    return 0;\n}\n";
+    text += "    total = 70005;\n    return 0;\n}\nint late(int v)\n{\n    return v;\n}\n";
     const std::string listing = listing_of(dir, text);
+    EXPECT_NE(listing.find("[prog.c(70008:1)]: int late(int v)\n"), std::string::npos)
+        << "a function's entry far down is named by its own line";
+    const std::string map = read_file(dir / "prog.map");
+    const std::size_t late = map.find(" late ");
+    ASSERT_NE(late, std::string::npos) << map;
+    const std::string row = map.substr(late, map.find('\n', late) - late);
+    EXPECT_NE(row.find(" 70008"), std::string::npos) << "the map's line: " << row;
     EXPECT_NE(listing.find("]: total = 4;\n"), std::string::npos) << listing;
-    EXPECT_NE(listing.find("]: total = 70005;\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("[prog.c(70005:5)]: total = 70005;\n"), std::string::npos)
+        << "the line far down is named by its own number";
+    EXPECT_NE(listing.find("[prog.c(70006:5)]: return 0;\n"), std::string::npos);
     for (const Echo &e : echoes_of(listing)) {
         if (e.file == "prog.c") {
             EXPECT_FALSE(e.text.empty() && e.column > 1) << "(" << e.line << ":" << e.column << ")";

@@ -94,7 +94,8 @@ TEST_F(OneFile, EveryStatementStartIsAPointByAddress)
 {
     struct At { uint32_t address; uint16_t line, column; };
     for (const At at : {At{0x0100, 3, 5}, At{0x0110, 3, 12}, At{0x0120, 5, 9}}) {
-        uint16_t line = 0, column = 0;
+        uint32_t line = 0;
+        uint16_t column = 0;
         std::string file;
         ASSERT_TRUE(lookupBreakpointByAddress(at.address, line, column, file, gStatementTable))
             << std::hex << at.address;
@@ -102,7 +103,8 @@ TEST_F(OneFile, EveryStatementStartIsAPointByAddress)
         EXPECT_EQ(line, at.line);
         EXPECT_EQ(column, at.column);
     }
-    uint16_t line = 0, column = 0;
+    uint32_t line = 0;
+    uint16_t column = 0;
     std::string file;
     EXPECT_FALSE(lookupBreakpointByAddress(0x0104, line, column, file, gStatementTable))
         << "no statement starts inside another's code";
@@ -169,7 +171,8 @@ TEST_F(SourceTables, ColumnsPast255KeepTheirValue)
     mark("wide.c", 10, 256, 0x0700);
     mark("wide.c", 10, 300, 0x0710);
     mark("wide.c", 11, 1, 0x0720);
-    uint16_t line = 0, column = 0;
+    uint32_t line = 0;
+    uint16_t column = 0;
     std::string file;
     ASSERT_TRUE(lookupBreakpointByAddress(0x0710, line, column, file, gLineTable));
     EXPECT_EQ(column, 300);
@@ -180,15 +183,23 @@ TEST_F(SourceTables, ColumnsPast255KeepTheirValue)
     EXPECT_EQ(lookupAddressBySource("wide.c", 10, 44), 0x0700u);
 }
 
-// Positions beyond 16 bits are held at 65535 rather than wrapped onto a small line.
-TEST_F(SourceTables, PositionsBeyondSixteenBitsAreHeldAtTheTop)
+// Lines beyond 16 bits keep their number rather than wrapping onto a small line; a column
+// beyond 16 bits is held at 65535.
+TEST_F(SourceTables, LinesBeyondSixteenBitsKeepTheirNumber)
 {
     mark("big.c", 70000, 1, 0x0800);
     mark("big.c", 70001, 5, 0x0810);
-    uint16_t line = 0, column = 0;
+    mark("big.c", 70002, 70000, 0x0820);
+    uint32_t line = 0;
+    uint16_t column = 0;
     std::string file;
     ASSERT_TRUE(lookupBreakpointByAddress(0x0810, line, column, file, gStatementTable));
-    EXPECT_EQ(line, 0xFFFF);
+    EXPECT_EQ(line, 70001u);
+    EXPECT_EQ(column, 5);
+    ASSERT_TRUE(lookupBreakpointByAddress(0x0820, line, column, file, gStatementTable));
+    EXPECT_EQ(line, 70002u);
+    EXPECT_EQ(column, 0xFFFF);
+    EXPECT_EQ(lookupAddressBySource("big.c", 70000, 1), 0x0800u);
     EXPECT_EQ(lookupAddressBySource("big.c", 4464, 1), 0u) << "70000 is not line 4464";
 }
 
@@ -212,10 +223,11 @@ TEST_F(SourceTables, ThousandsOfStatementsRoundTrip)
         ASSERT_EQ(lookupAddressBySource("long.c", uint16_t(line), 1), first) << line;
         ASSERT_EQ(lookupAddressBySource("long.c", uint16_t(line), 39), first) << line;
         ASSERT_EQ(lookupAddressBySource("long.c", uint16_t(line), 40), second) << line;
-        uint16_t at_line = 0, at_column = 0;
+        uint32_t at_line = 0;
+        uint16_t at_column = 0;
         std::string file;
         ASSERT_TRUE(lookupBreakpointByAddress(second, at_line, at_column, file, gLineTable));
-        ASSERT_EQ(at_line, line);
+        ASSERT_EQ(at_line, uint32_t(line));
         ASSERT_EQ(at_column, 40);
     }
 }
