@@ -254,15 +254,7 @@ TEST_P(LastUsedWindows, ComeBackWithTheNextF5)
         Press(Main().actEditMode);
         break;
     case SessionEnd::LinkLost:
-        m_board.reset();
-        // The poll finds the line gone; without polling, the next command does.
-        for (int i = 0; i < 100 && Main().DebugMode() != 0; ++i)
-            QTest::qWait(10);
-        Main().UpdateActions();
-        if (Main().DebugMode() != 0 && Main().actRun->isEnabled())
-            Main().actRun->trigger();
-        for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
-            QTest::qWait(10);
+        LoseTheBoard();
         ASSERT_EQ(Main().DebugMode(), 0) << "the lost link ended debugging";
         StartBoard();
         ASSERT_FALSE(HasFailure());

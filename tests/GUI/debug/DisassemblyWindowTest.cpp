@@ -3,6 +3,7 @@
 // tables' double; the tests check what the window lists, selects, sums, copies, saves, where
 // it moves, and what it tells the target when it closes.
 #include "CommandTestSupport.h"
+#include "DrivenDialogs.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -25,27 +26,12 @@
 
 namespace {
 
-// Modal dialogs are shown, driven by `drive` and given what they ended with.
-class DrivenShell : public TOptionsShell {
+// Modal dialogs are shown, driven by `drive` and given what they ended with; the IDE counts as
+// stopped in a session without a trace window.
+class DrivenShell : public DrivenDialogs {
 public:
-    std::function<void(QDialog &)> drive;
     int RunState() override { return 1; }
     bool TraceWindowExists() override { return false; }
-    void ShowHelpContext(QWidget *, uint32_t) override {}
-    std::vector<std::string> OpenFileNames() override { return {}; }
-    void CloseConnection() override {}
-    void RefreshConnectionPanel() override {}
-    int ExecModal(QDialog &dialog) override
-    {
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        if (drive)
-            drive(dialog);
-        if (!dialog.isVisible())
-            return dialog.result();
-        dialog.hide();
-        return QDialog::Rejected;
-    }
 };
 
 // The program: ld a,0x05 / ldir / ld hl,0x1234 / nop ... at 0x0100.
