@@ -67,18 +67,17 @@ inline std::string first_difference(const std::string &got, const std::string &e
 
 inline std::string tool(const char *name) { return std::string(KX_TOOLS_DIR) + "/" + name; }
 
-// A fresh temporary folder named after the running test.
+// A fresh temporary folder. Its name is short (the process and the test's number in it, no test
+// name): a message that names a file below it must fit a message's summary (179 bytes) whatever
+// folder the build, and so the temporary folder, lies in.
 class Folder : public ::testing::Test {
 protected:
     fs::path dir;
     void SetUp() override
     {
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char &c : name)
-            if (c == '/')
-                c = '_';
-        dir = fs::temp_directory_path() / ("kxcc-test-" + std::to_string(::getpid()) + "-" + name);
+        static int tests_in_this_process = 0;
+        dir = fs::temp_directory_path() /
+              ("kxcc-" + std::to_string(::getpid()) + "-" + std::to_string(++tests_in_this_process));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
