@@ -418,9 +418,11 @@ void CompileRun::SetUp()
     saved_cwd = fs::current_path();  // the compile entry moves into the program directory
     // A short folder name: a message that names a file below it must fit a message's summary
     // (179 bytes) from any build folder, so the name holds no test name, only the process and
-    // the test's number in it.
+    // the test's number in it, and below a deep build folder the system's temporary folder is
+    // taken instead of the one the tests are given there.
     static int tests_in_this_process = 0;
-    dir = fs::temp_directory_path() /
+    const fs::path given = fs::temp_directory_path();
+    dir = (given.native().size() <= 48 ? given : fs::path("/tmp")) /
           ("kxcr-" + std::to_string(::getpid()) + "-" + std::to_string(++tests_in_this_process));
     fs::remove_all(dir);
     fs::create_directories(dir / "prog");

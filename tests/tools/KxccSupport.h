@@ -67,16 +67,23 @@ inline std::string first_difference(const std::string &got, const std::string &e
 
 inline std::string tool(const char *name) { return std::string(KX_TOOLS_DIR) + "/" + name; }
 
-// A fresh temporary folder. Its name is short (the process and the test's number in it, no test
-// name): a message that names a file below it must fit a message's summary (179 bytes) whatever
-// folder the build, and so the temporary folder, lies in.
+// Where the tests' folders go. A message that names a file below one must fit a message's
+// summary (179 bytes): the temporary folder the tests are given lies in the build folder, and
+// below a deep one the system's own is taken instead.
+inline fs::path short_temp_root()
+{
+    const fs::path given = fs::temp_directory_path();
+    return given.native().size() <= 48 ? given : fs::path("/tmp");
+}
+
+// A fresh temporary folder with a short name (the process and the test's number in it).
 class Folder : public ::testing::Test {
 protected:
     fs::path dir;
     void SetUp() override
     {
         static int tests_in_this_process = 0;
-        dir = fs::temp_directory_path() /
+        dir = short_temp_root() /
               ("kxcc-" + std::to_string(::getpid()) + "-" + std::to_string(++tests_in_this_process));
         fs::remove_all(dir);
         fs::create_directories(dir);
