@@ -19,6 +19,17 @@ bool is_constant(const object *node) { return node->kind == 0; }
 bool is_zero(const object *node) { return obj_const_equals(node, 0.0); }
 bool is_one(const object *node) { return obj_const_equals(node, 1.0); }
 
+// Float arithmetic keeps the sign of a zero and the NaN of an invalid operation, so of the
+// identities only those exact for every value stand: x + (-0), x - (+0), x * 1 and x / 1.
+// x + 0 is +0 for x = -0; x * 0 is -0 for a negative x and NaN for an infinite one; 0 / x is
+// -0 for a negative x and NaN for x = 0 or a NaN.
+bool float_arithmetic(const ExpressionHandling *handling)
+{
+    return handling->result_type == 7 && plain(handling->left) && plain(handling->right);
+}
+// A zero that holds its sign: a float constant -0.0 (an integer 0 is +0 as a float).
+bool is_minus_zero(const object *node) { return node->type == 7 && node->value == 0x80000000u; }
+
 // The node becomes the constant 0 of its own type.
 void make_zero(object *node)
 {
@@ -133,7 +144,7 @@ void IMDExpressionHandling::add()
         exchange_operands();
     if (!plain(left))
         scale_pointer_operand(this, "+");
-    if (is_zero(right))
+    if (is_zero(right) && (!float_arithmetic(this) || is_minus_zero(right)))
         state = kStateLeft;
     else if (state == kStateUndecided)
         state = kStateCode;
@@ -162,7 +173,7 @@ void IMDExpressionHandling::subtract()
             }
         }
     }
-    if (is_zero(right))
+    if (is_zero(right) && !(float_arithmetic(this) && is_minus_zero(right)))
         state = kStateLeft;
     else if (state == kStateUndecided)
         state = kStateCode;
@@ -176,7 +187,7 @@ void IMDExpressionHandling::multiply()
         return;
     if (is_constant(left))
         exchange_operands();
-    if (is_zero(right)) {
+    if (is_zero(right) && !float_arithmetic(this)) {
         discard_operand(left);
         *left = *right;
         state = kStateLeft;
@@ -197,7 +208,7 @@ void IMDExpressionHandling::divide()
     }
     if (fold_constant_operation(this, left, right, "/"))
         return;
-    if (is_zero(left)) {
+    if (is_zero(left) && !float_arithmetic(this)) {
         discard_operand(right);
         state = kStateLeft;
     } else if (is_one(right)) {

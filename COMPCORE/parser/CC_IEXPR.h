@@ -1,6 +1,7 @@
 // CC_IEXPR: the compile-time layer of every binary operator. Per operator it checks the
 // operands (CC_Z80OP's checks), folds two constants (`fold_constant_operation`), reduces the
-// identities (x + 0, x * 1, x * 0, x / 1, x % 1, 0 / x, 0 % x) to one operand without code,
+// identities (x + 0, x * 1, x * 0, x / 1, x % 1, 0 / x, 0 % x) to one operand without code
+// (for float arithmetic only x + (-0), x - 0, x * 1 and x / 1, which keep a zero's sign),
 // puts a constant left operand of "+" and "*" on the right, and scales pointer arithmetic by
 // the size of what the pointer points to. What is left for code it marks with state 3; the
 // code itself is CC_Z80EX's (`TargetExpressionHandling`, built on this class).
