@@ -663,6 +663,53 @@ void branchstore_case()
                 ld(sub32(l, 1)));
 }
 
+// signedzero.c: float results by their bits. None of the program's operands is a NaN, so every
+// NaN is one an invalid operation made: 0xFFC00000 on the board, whatever NaN the host makes.
+u32 zero_bits(float v)
+{
+    if (std::isnan(v))
+        return 0xFFC00000u;
+    u32 b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+void signedzero_case()
+{
+    const auto b = [](float v) { return lu(zero_bits(v)); };
+    const float inf = 1e38f * 10.0f;
+    const float values[8] = {0.0f, -0.0f, 2.5f, -2.5f, 1e-30f, -1e-30f, inf, -inf};
+    for (float a : values)
+        for (float c : values)
+            std::printf("%08lx %08lx: %08lx %08lx %08lx %08lx\n", b(a), b(c), b(a + c), b(a - c),
+                        b(a * c), b(a / c));
+    for (float a : values) {
+        std::printf("%08lx +: %08lx %08lx %08lx %08lx %08lx %08lx\n", b(a), b(a + 0.0f),
+                    b(0.0f + a), b(a + -0.0f), b(a - 0.0f), b(a - -0.0f), b(0.0f - a));
+        std::printf("%08lx *: %08lx %08lx %08lx %08lx %08lx %08lx\n", b(a), b(a * 0.0f),
+                    b(0.0f * a), b(a * -0.0f), b(a * 0.0f), b(a * 1.0f), b(-a));
+        std::printf("%08lx /: %08lx %08lx %08lx %08lx %08lx %08lx\n", b(a), b(0.0f / a),
+                    b(-0.0f / a), b(a / 1.0f), b(a * 0.0f), b(a + 0.0f), b(0.0f / a));
+    }
+    for (i16 n : {i16(0), i16(-3), i16(3)}) {
+        const float x = n;
+        std::printf("%d: %08lx %08lx %08lx %08lx %08lx\n", d(n), b(x * 0.0f), b(x * -0.0f),
+                    b(x + -0.0f), b(0.0f / x), b(x - -0.0f));
+    }
+    std::printf("%08lx %08lx %08lx %08lx %08lx %08lx\n", b(-1.0f * 0.0f), b(0.0f * -1.0f),
+                b(-0.0f * 2.0f), b(-0.0f * -0.0f), b(-0.0f / 2.0f), b(0.0f / -2.0f));
+    std::printf("%08lx %08lx %08lx %08lx %08lx %08lx\n", b(-0.0f + -0.0f), b(-0.0f + 0.0f),
+                b(0.0f + -0.0f), b(-0.0f - 0.0f), b(0.0f - 0.0f), b(-0.0f - -0.0f));
+    std::printf("%08lx %08lx %08lx %08lx %08lx\n", b(2.0f - 2.0f), b(-2.0f + 2.0f), b(-(0.0f)),
+                b(1e-30f * -1e-30f), b(-1e-30f / 1e30f));
+    // -0 and -0.5 to int, long, unsigned, unsigned long and char: all 0.
+    std::printf("0 0 0 0 0\n0 0 0 0 0\n0 0 0 0\n");
+    const float nz = -0.0f;
+    std::printf("%d %d %d %d %d %s\n", nz != 0.0f, !(nz != 0.0f), nz == 0.0f, nz < 0.0f,
+                nz == 0.0f, nz != 0.0f ? "true" : "false");
+    std::printf("%f %.0f %.2f %f %f\n", f(nz), f(nz), f(nz), f(-1e-30f), f(-0.0f));
+}
+
 struct Case {
     const char *name;
     void (*print)();
@@ -678,6 +725,7 @@ constexpr Case kCases[] = {
     {"sharedlong", sharedlong_case}, {"sizeofdecay", sizeofdecay_case},
     {"condtype", condtype_case}, {"ptrstore", ptrstore_case}, {"structarg", structarg_case},
     {"leftwaits", leftwaits_case}, {"rightread", rightread_case}, {"branchstore", branchstore_case},
+    {"signedzero", signedzero_case},
 };
 
 }  // namespace

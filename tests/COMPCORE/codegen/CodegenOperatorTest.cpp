@@ -82,6 +82,18 @@ const FoldCase kFolds[] = {
     {"float_equal_is_an_int", "==", 7, fbits(2.0f), 7, fbits(2.0f), 2, 1, {}},
     {"float_not_equal_is_an_int", "!=", 7, fbits(2.0f), 7, fbits(0.5f), 2, 1, {}},
     {"minus_zero_equals_zero", "==", 7, fbits(-0.0f), 7, fbits(0.0f), 2, 1, {}},
+    // Folded floats keep a zero's sign as the runtime's operators do.
+    {"minus_one_times_zero_is_minus_zero", "*", 7, fbits(-1.0f), 7, 0, 7, 0x80000000, {}},
+    {"int_zero_times_minus_two_is_minus_zero", "*", 2, 0, 7, fbits(-2.0f), 7, 0x80000000, {}},
+    {"zero_divided_by_minus_two_is_minus_zero", "/", 7, 0, 7, fbits(-2.0f), 7, 0x80000000, {}},
+    {"minus_zero_plus_zero_is_zero", "+", 7, 0x80000000, 7, 0, 7, 0, {}},
+    {"minus_zero_plus_minus_zero_is_minus_zero", "+", 7, 0x80000000, 7, 0x80000000, 7,
+     0x80000000, {}},
+    {"minus_zero_minus_zero_is_minus_zero", "-", 7, 0x80000000, 7, 0, 7, 0x80000000, {}},
+    {"two_minus_two_is_zero", "-", 7, fbits(2.0f), 7, fbits(2.0f), 7, 0, {}},
+    {"underflow_keeps_the_sign", "*", 7, fbits(1e-30f), 7, fbits(-1e-30f), 7, 0x80000000, {}},
+    {"float_divided_by_minus_zero", "/", 7, fbits(1.0f), 7, 0x80000000, 7, fbits(1.0f),
+     {kDivideByZero}},
     {"float_less_is_an_int", "<", 7, fbits(1.0f), 7, fbits(2.0f), 2, 1, {}},
     {"five_modulo_two_point_zero", "%", 2, 5, 7, fbits(2.0f), 2, 5, {kIncompatible}},
     {"float_shift_is_refused", "<<", 7, fbits(1.0f), 2, 1, 7, fbits(1.0f),
@@ -115,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(All, OperatorFold, ::testing::ValuesIn(kFolds),
 
 // Operands: a the int at 0x8000, c the char at 0x8002, p an int pointer at 0x8004, q another
 // at 0x8006, cp a char pointer at 0x8008, arr an int array at 0x8100, fp a function pointer, v
-// a void pointer at 0x800A.
+// a void pointer at 0x800A, x the float at 0x8020; 1.0, 0.0 and -0.0 float constants, any
+// other name an int constant.
 object operand_named(const std::string &name)
 {
     if (name == "a") return variable(2, 0x8000);
@@ -132,7 +145,10 @@ object operand_named(const std::string &name)
         return o;
     }
     if (name == "fp") return variable(2, 0x8200, kDeclPointer | kDeclFunction << 4);
+    if (name == "x") return variable(7, 0x8020);
     if (name == "1.0") return constant(7, fbits(1.0f));
+    if (name == "0.0") return constant(7, fbits(0.0f));
+    if (name == "-0.0") return constant(7, fbits(-0.0f));
     return constant(2, s(std::stoi(name)));
 }
 
@@ -239,6 +255,22 @@ const ShapeCase kShapes[] = {
      {"Size of type is unknown or zero."}, nullptr},
     {"float_remainder_of_a_value", "1.0", "%", "a", {}, false,
      {"Invalid type for '%' operator"}, nullptr},
+    // A float keeps a zero's sign: -0 + 0 is +0, a negative x times 0 is -0 (an infinite one
+    // NaN), 0 / x is -0 for a negative x; only the identities exact for every float need no code.
+    {"float_plus_zero_needs_code", "x", "+", "0.0", {}, true, {}, in_registers(7)},
+    {"zero_plus_float_needs_code", "0.0", "+", "x", {}, true, {}, in_registers(7)},
+    {"float_plus_int_zero_needs_code", "x", "+", "0", {}, true, {}, in_registers(7)},
+    {"float_plus_minus_zero_is_the_float", "x", "+", "-0.0", {}, false, {},
+     is_variable_at(0x8020, 7)},
+    {"float_minus_zero_is_the_float", "x", "-", "0.0", {}, false, {}, is_variable_at(0x8020, 7)},
+    {"float_minus_minus_zero_needs_code", "x", "-", "-0.0", {}, true, {}, in_registers(7)},
+    {"float_times_zero_needs_code", "x", "*", "0.0", {}, true, {}, in_registers(7)},
+    {"int_zero_times_float_needs_code", "0", "*", "x", {}, true, {}, in_registers(7)},
+    {"int_times_float_zero_needs_code", "a", "*", "0.0", {}, true, {}, in_registers(7)},
+    {"float_times_one_is_the_float", "x", "*", "1.0", {}, false, {}, is_variable_at(0x8020, 7)},
+    {"zero_divided_by_float_needs_code", "0.0", "/", "x", {}, true, {}, in_registers(7)},
+    {"float_divided_by_one_is_the_float", "x", "/", "1.0", {}, false, {},
+     is_variable_at(0x8020, 7)},
 };
 
 class OperatorShape : public RuntimeCodegenTest, public ::testing::WithParamInterface<ShapeCase> {};
