@@ -102,7 +102,10 @@ public:
     bool check_add();
     bool check_subtract();
     bool check_multiplicative();  // *, / and %
-    bool check_integral();        // <<, >>, |, ^ and &
+    bool check_integral();        // |, ^ and &
+    // << and >>: as `check_integral`, but two integers give the type of the promoted left
+    // operand (at least int), whatever the count's type.
+    bool check_shift();
     bool check_comparison();
     // Both operands in their classes.
     bool operands_in_classes(uint8_t left_mask, uint8_t right_mask) const;
@@ -130,6 +133,10 @@ public:
 protected:
     // Exchanges the two nodes (the compile-time reordering of the operands).
     void exchange_operands();
+    // A shift count wider than the 16-bit value it shifts: cut to the value's width in the
+    // primary registers before the operands are arranged (a 32-bit value loads through DE, where
+    // the shifted one is meant to wait). Other counts are left as they are.
+    void narrow_shift_count();
     // An operand whose value is not needed: taken from the pending slot, its stacked bytes
     // released.
     void discard_operand(object *node);
