@@ -663,6 +663,19 @@ void branchstore_case()
                 ld(sub32(l, 1)));
 }
 
+// condstruct.c: "?:" of two structures of one type picks the whole structure.
+void condstruct_case()
+{
+    struct Pt {
+        int x, y;
+    };
+    const Pt s{1, 2}, t{3, 4};
+    for (int flag = 0; flag < 2; ++flag) {
+        const Pt r = flag ? s : t;
+        std::printf("%d %d %d %d\n", r.x, r.y, (flag ? s : t).y, (flag ? t : s).x);
+    }
+}
+
 // shifttype.c: a shift has the type of its promoted left operand; the count's own type (char,
 // int, unsigned, long, unsigned long) only gives the count. A char is promoted to int.
 u16 shlu16(u16 a, int count) { return static_cast<u16>(shl16(static_cast<i16>(a), count)); }
@@ -736,7 +749,7 @@ constexpr Case kCases[] = {
     {"sharedlong", sharedlong_case}, {"sizeofdecay", sizeofdecay_case},
     {"condtype", condtype_case}, {"ptrstore", ptrstore_case}, {"structarg", structarg_case},
     {"leftwaits", leftwaits_case}, {"rightread", rightread_case}, {"branchstore", branchstore_case},
-    {"shifttype", shifttype_case},
+    {"shifttype", shifttype_case}, {"condstruct", condstruct_case},
 };
 
 }  // namespace
