@@ -152,8 +152,12 @@ void ExpressionHandling::exchange_operands()
 
 void ExpressionHandling::narrow_shift_count()
 {
-    if (is_constant(right) || !plain(right) || (right->type != 4 && right->type != 5))
+    if (!plain(right) || (right->type != 4 && right->type != 5))
         return;
+    if (is_constant(right)) {
+        to_result_type(right, result_type);  // at compile time
+        return;
+    }
     (void)claim_pending_value(right);
     make_pending(left);
     load_primary(right, false);
