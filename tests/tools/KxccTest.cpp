@@ -458,6 +458,8 @@ const StructConditionalCase kStructConditionals[] = {
     {"struct_then_zero", "    i = (flag ? s : 0);\n"},
     {"another_struct", "    s = flag ? s : q;\n"},
     {"as_an_argument", "    printf(\"%d\\n\", flag ? s : i);\n"},
+    {"returned_struct_then_int", "    flag ? fs() : i;\n"},
+    {"int_then_returned_struct", "    i = flag ? i : fs();\n"},
 };
 
 class KxccStructConditional : public Folder,
@@ -466,7 +468,7 @@ class KxccStructConditional : public Folder,
 TEST_P(KxccStructConditional, IsOneErrorAndTheCompileGoesOn)
 {
     write_file(dir / "prog.c", std::string("struct pt { int x, y; } s;\nstruct other { long v; } q;\n"
-                                           "int i, flag;\n\nint main()\n{\n") +
+                                           "int i, flag;\nstruct pt fs() { return s; }\nint main()\n{\n") +
                                    GetParam().statement + "    i = 1;\n    return nothere;\n}\n");
     const ToolRun r = run(dir, tool("kxcc"), "'" + (dir / "prog.c").string() + "'");
     EXPECT_EQ(r.status, 1);
