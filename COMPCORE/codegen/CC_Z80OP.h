@@ -94,8 +94,8 @@ public:
     virtual void bit_xor() = 0;
     virtual void bit_and() = 0;
 
-    // Type checks: each sets the result type (the larger type code; a pointer counts as what
-    // it points to), warns 2104 for function addresses (and 2107 for pointers where the
+    // Type checks: each sets the result type (the larger type code, but a shift's is its
+    // promoted left operand's; a pointer counts as what it points to), warns 2104 for function addresses (and 2107 for pointers where the
     // operator takes none), sets state 0 for refused operands and answers whether the
     // operation goes on. `check_comparison` never refuses; it marks the result a truth value
     // and compares pointers as unsigned int.
