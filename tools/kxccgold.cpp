@@ -710,6 +710,77 @@ void signedzero_case()
     std::printf("%f %.0f %.2f %f %f\n", f(nz), f(nz), f(nz), f(-1e-30f), f(-0.0f));
 }
 
+// condstruct.c: "?:" of two structures of one type picks the whole structure.
+void condstruct_case()
+{
+    struct Pt {
+        int x, y;
+    };
+    const Pt s{1, 2}, t{3, 4};
+    for (int flag = 0; flag < 2; ++flag) {
+        const Pt r = flag ? s : t;
+        std::printf("%d %d %d %d\n", r.x, r.y, (flag ? s : t).y, (flag ? t : s).x);
+    }
+}
+
+// shifttype.c: a shift has the type of its promoted left operand; the count's own type (char,
+// int, unsigned, long, unsigned long) only gives the count. A char is promoted to int.
+u16 shlu16(u16 a, int count) { return static_cast<u16>(shl16(static_cast<i16>(a), count)); }
+u32 shlu32(u32 a, int count) { return static_cast<u32>(shl32(static_cast<i32>(a), count)); }
+
+void shifttype_by_count(i16 i, i32 l, int k)
+{
+    const i16 c = 200, uc = 129;  // as int
+    const u16 w = 0xC000;
+    const u32 ul = 0x80000001u;
+    const auto byte = [](i16 v) { return static_cast<int>(static_cast<uint8_t>(v)); };
+    std::printf("%d:\n", k);
+    std::printf("%ld %ld %ld %ld %ld %ld\n", ld(shl16(c, k)), ld(sar16(uc, k)), ld(shl16(i, k)),
+                ld(sar16(i, k)), ld(shlu16(w, k)), ld(shr16(w, k)));
+    std::printf("%ld %ld %ld %ld %ld %ld\n", ld(shl16(c, k)), ld(shl16(uc, k)), ld(shl16(i, k)),
+                ld(sar16(i, k)), ld(sar16(i, k)), ld(shr16(w, k)));
+    std::printf("%d %d %d %d %u %u %d\n", d(shl16(c, k)), d(shl16(uc, k)), d(shl16(i, k)),
+                d(sar16(i, k)), u(shlu16(w, k)), u(shr16(w, k)), k);
+    std::printf("%d %d %d %u %d\n", d(sar16(c, k)), d(sar16(i, k)), d(shl16(i, k)),
+                u(shr16(w, k)), k);
+    std::printf("%ld %ld %ld %lu %lu %lu\n", ld(shl32(l, k)), ld(sar32(l, k)), ld(sar32(l, k)),
+                lu(shlu32(ul, k)), lu(shr32(ul, k)), lu(shr32(ul, k)));
+    std::printf("%ld %ld %lu %lu %d\n", ld(shl32(l, k)), ld(sar32(l, k)), lu(shlu32(ul, k)),
+                lu(shr32(ul, k)), k);
+    std::printf("%d %d %d %d %u %u\n", byte(shl16(c, k)), byte(sar16(uc, k)), d(shl16(i, k)),
+                d(sar16(i, k)), u(shlu16(w, k)), u(shr16(w, k)));
+    std::printf("%ld %ld %d %d\n", ld(shl16(i, k)), ld(shr16(w, k)), d(sar16(i, k)),
+                d(shl16(c, k)));
+    std::printf("%ld %ld %lu %lu\n", ld(shl32(l, k)), ld(sar32(l, k)), lu(shr32(ul, k)),
+                lu(shlu32(ul, k)));
+}
+
+void shifttype_case()
+{
+    const int counts[7] = {0, 1, 4, 9, 15, 17, 31};
+    for (int pass = 0; pass < 2; ++pass) {
+        const i16 i = pass ? -300 : 0x4000;
+        const i32 l = pass ? -70000 : 0x40000000;
+        const u32 ul = 0x80000001u;
+        std::printf("pass %d\n", pass);
+        for (int k = 0; k < 5; ++k)
+            shifttype_by_count(i, l, counts[k]);
+        for (int k = 5; k < 7; ++k)
+            std::printf("%d: %ld %ld %lu %lu\n", counts[k], ld(shl32(l, counts[k])),
+                        ld(sar32(l, counts[k])), lu(shlu32(ul, counts[k])),
+                        lu(shr32(ul, counts[k])));
+    }
+    std::printf("%ld %ld %ld %ld %ld %ld\n", ld(shl16(0x2000, 1)), ld(shr16(0xC000, 2)),
+                ld(shlu16(40000, 1)), ld(sar16(-300, 2)), ld(shl16(200, 2)),
+                ld(shl32(0x40000000, 1)));
+    std::printf("%d %u %u %d %d %d\n", d(shl16(0x2000, 1)), u(shr16(0xC000, 2)),
+                u(shlu16(40000, 1)), d(sar16(-300, 2)), d(shl16(200, 2)), 5);
+    // The sizes of int, unsigned and long results, then of the compound assignments' targets.
+    const unsigned word = sizeof(i16), longword = sizeof(i32);
+    std::printf("%u %u %u %u %u %u %u %u\n", word, word, word, word, word, longword, longword, word);
+    std::printf("%u %u %u\n", unsigned(sizeof(uint8_t)), word, longword);
+}
+
 struct Case {
     const char *name;
     void (*print)();
@@ -726,6 +797,7 @@ constexpr Case kCases[] = {
     {"condtype", condtype_case}, {"ptrstore", ptrstore_case}, {"structarg", structarg_case},
     {"leftwaits", leftwaits_case}, {"rightread", rightread_case}, {"branchstore", branchstore_case},
     {"signedzero", signedzero_case},
+    {"shifttype", shifttype_case}, {"condstruct", condstruct_case},
 };
 
 }  // namespace

@@ -383,6 +383,7 @@ void TargetExpressionHandling::shift_left()
     const uint32_t type = code_type();
     switch (type) {
     case 2: case 3:
+        narrow_shift_count();
         word_routine("c_asl", type);
         return;
     case 4: case 5:
@@ -402,6 +403,7 @@ void TargetExpressionHandling::shift_right()
     const uint32_t type = code_type();
     switch (type) {
     case 2: case 3:
+        narrow_shift_count();
         word_routine(type == 2 ? "c_asr" : "c_usr", type);
         return;
     case 4: case 5:

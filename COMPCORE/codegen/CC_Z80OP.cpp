@@ -150,6 +150,21 @@ void ExpressionHandling::exchange_operands()
     swapped = 1;
 }
 
+void ExpressionHandling::narrow_shift_count()
+{
+    if (!plain(right) || (right->type != 4 && right->type != 5))
+        return;
+    if (is_constant(right)) {
+        to_result_type(right, result_type);  // at compile time
+        return;
+    }
+    (void)claim_pending_value(right);
+    make_pending(left);
+    load_primary(right, false);
+    to_result_type(right, result_type);
+    (void)claim_pending_value(left);
+}
+
 void ExpressionHandling::discard_operand(object *node)
 {
     (void)claim_pending_value(node);
@@ -215,6 +230,19 @@ bool ExpressionHandling::check_integral()
     if (operands_in_classes(kOperandFloat | kOperandPointer, kOperandFloat | kOperandPointer))
         state = kStateIncompatible;
     return state == kStateUndecided;
+}
+
+// C gives a shift the type of its promoted left operand: the count only says how far. So an
+// int shifted by a long count is an int (its count converted to int keeps the low bits, all a
+// count within the width has), an int shifted by an unsigned count shifts arithmetically, and
+// an unsigned one shifted by a long count logically.
+bool ExpressionHandling::check_shift()
+{
+    if (!check_integral())
+        return false;
+    if (operands_in_classes(kOperandInteger, kOperandInteger))
+        result_type = std::max<uint32_t>(left->type, 2);
+    return true;
 }
 
 bool ExpressionHandling::check_comparison()

@@ -94,15 +94,18 @@ public:
     virtual void bit_xor() = 0;
     virtual void bit_and() = 0;
 
-    // Type checks: each sets the result type (the larger type code; a pointer counts as what
-    // it points to), warns 2104 for function addresses (and 2107 for pointers where the
+    // Type checks: each sets the result type (the larger type code, but a shift's is its
+    // promoted left operand's; a pointer counts as what it points to), warns 2104 for function addresses (and 2107 for pointers where the
     // operator takes none), sets state 0 for refused operands and answers whether the
     // operation goes on. `check_comparison` never refuses; it marks the result a truth value
     // and compares pointers as unsigned int.
     bool check_add();
     bool check_subtract();
     bool check_multiplicative();  // *, / and %
-    bool check_integral();        // <<, >>, |, ^ and &
+    bool check_integral();        // |, ^ and &
+    // << and >>: as `check_integral`, but two integers give the type of the promoted left
+    // operand (at least int), whatever the count's type.
+    bool check_shift();
     bool check_comparison();
     // Both operands in their classes.
     bool operands_in_classes(uint8_t left_mask, uint8_t right_mask) const;
@@ -130,6 +133,10 @@ public:
 protected:
     // Exchanges the two nodes (the compile-time reordering of the operands).
     void exchange_operands();
+    // A shift count wider than the 16-bit value it shifts: cut to the value's width in the
+    // primary registers before the operands are arranged (a 32-bit value loads through DE, where
+    // the shifted one is meant to wait). Other counts are left as they are.
+    void narrow_shift_count();
     // An operand whose value is not needed: taken from the pending slot, its stacked bytes
     // released.
     void discard_operand(object *node);

@@ -2346,9 +2346,18 @@ namespace {
 // One branch of "?:" into the primary registers. A char branch is widened as a char (its byte
 // zero-extended in HL) and is from then on an int, as C's promotions make it: the load alone
 // would leave it typed unsigned (the widened byte of a char load), and the two branches would
-// then meet as unsigned.
+// then meet as unsigned. A structure goes there by its address, as a structure read through a
+// pointer: whether the other branch is the same structure is known only after it. A structure
+// a call left on the stack has no address to give: it is released in its own branch.
 void load_conditional_branch(object *branch)
 {
+    if (is_struct_value(branch)) {
+        if (branch->kind == 254)
+            discard_stack_value(branch);
+        else
+            gen_load_address_hl(branch);
+        return;
+    }
     const bool plain_char = branch->type == 1 && first_level(branch) == kDeclNone;
     gen_load_value(branch);
     if (!plain_char || branch->kind != 255 || obj_flag(branch, addressInRegisters))
@@ -2385,6 +2394,7 @@ object *parse_conditional(object *node, AST *tree)
     object *second = fresh_node();
     parse_conditional(second, second_tree);
     const bool second_zero = obj_const_equals(second, 0.0);
+    bool returned_struct = is_struct_value(second) && second->kind == 254;
     load_conditional_branch(second);
     skip_white();
     if (at() == ':')
@@ -2397,7 +2407,29 @@ object *parse_conditional(object *node, AST *tree)
     object *third = fresh_node();
     parse_conditional(third, third_tree);
     const bool third_zero = obj_const_equals(third, 0.0);
+    returned_struct = returned_struct || (is_struct_value(third) && third->kind == 254);
     load_conditional_branch(third);
+
+    // A structure meets only the same structure; against anything else the pair is refused
+    // once (and a structure a call returned, which has no address, is refused as the load of
+    // one would be). The refused result is an int, so the rest of the expression goes on
+    // without a second complaint about the structure.
+    const bool second_struct = is_struct_value(second), third_struct = is_struct_value(third);
+    if (second_struct || third_struct) {
+        const bool same = second_struct && third_struct && second->type == third->type;
+        if (!same)
+            report_incompatible_operands();
+        else if (returned_struct)
+            cg_error(kMsgCgStructAddress);
+        *node = *third;
+        if (!same || returned_struct) {
+            node->type = 2;
+            node->declarator = 0;
+            set_obj_flag(node, addressInRegisters, false);
+        }
+        patch_jump(to_end, code_here());
+        return node;
+    }
 
     // Whole declarator words are compared, but a const flag is no declarator level.
     const uint32_t second_levels = second->declarator & ~kConstFlags;
@@ -2721,6 +2753,7 @@ object *gen_assignment(object *target, const char *op, uint16_t mode, AST *tree)
     }
 
     const bool target_struct = is_struct_value(target);
+    const int errors_before_value = errors_seen();
     {
         const JumpFixupLevel fixups;
         if (op[0] == '\0') {
@@ -2739,9 +2772,13 @@ object *gen_assignment(object *target, const char *op, uint16_t mode, AST *tree)
         resolve_jump_fixups(static_cast<int16_t>(g_nesting));
     }
 
-    report_assignment_mismatch(
-        classify_assignment(target->type, value->type, target->declarator, value->declarator),
-        target, value);
+    // A value that reported an error as it was read (a "?:" of a structure and an int) has
+    // said what is wrong with it: its stand-in type is not held against the target again.
+    const bool value_refused = errors_seen() != errors_before_value;
+    if (!value_refused)
+        report_assignment_mismatch(
+            classify_assignment(target->type, value->type, target->declarator, value->declarator),
+            target, value);
     if (decl_level(value->declarator, 1) == kDeclFunction && cofunction_instances(value) != 0)
         error_here("%s", msg(kMsgAssignCofunction));
 
@@ -2766,7 +2803,7 @@ object *gen_assignment(object *target, const char *op, uint16_t mode, AST *tree)
                 return target;
             }
             error_here("%s", msg(kMsgAssignStructSize));
-        } else {
+        } else if (!value_refused) {
             error_here("%s", msg(kMsgCgIncompatible));
         }
         // No store of the wrong size: the target's address, pushed or still waiting, is given

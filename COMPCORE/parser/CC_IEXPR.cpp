@@ -248,7 +248,8 @@ void IMDExpressionHandling::modulo()
 
 void IMDExpressionHandling::integral(const char *op)
 {
-    if (!check_integral())
+    const bool shift = op[0] == '<' || op[0] == '>';
+    if (!(shift ? check_shift() : check_integral()))
         return;
     if (fold_constant_operation(this, left, right, op))
         return;

@@ -347,7 +347,12 @@ object *sizeof_shift(object *node)
         const char *op = match_operator({"<<", ">>"});
         if (!op)
             return node;
-        sizeof_widening_operand(op, &sizeof_additive, node);
+        // Two integers give the type of the promoted left operand, as the code has it.
+        const uint16_t left_type = node->type;
+        const bool left_integer = plain(node) && left_type < 6;
+        const object *right = sizeof_widening_operand(op, &sizeof_additive, node);
+        if (left_integer && plain(right) && right->type < 6)
+            node->type = std::max<uint16_t>(left_type, 2);
     }
 }
 

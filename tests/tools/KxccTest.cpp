@@ -441,6 +441,55 @@ TEST_P(KxccStuckStatement, IsReportedAndPassedOver)
 INSTANTIATE_TEST_SUITE_P(All, KxccStuckStatement, ::testing::ValuesIn(kStuckStatements),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// "?:" of a structure and something else: one error at the operator's line in the compiled
+// file, "Operands and/or operator incompatible.", whatever the context takes the result for (nothing more from the
+// load of the structure or from an assignment of the result); the compile goes on to the error
+// of a later line.
+struct StructConditionalCase {
+    const char *name;
+    const char *statement;  // line 7 of the program
+};
+
+const StructConditionalCase kStructConditionals[] = {
+    {"struct_then_int", "    flag ? s : i;\n"},
+    {"int_then_struct", "    flag ? i : s;\n"},
+    {"into_an_int", "    i = flag ? s : i;\n"},
+    {"into_the_struct", "    s = flag ? s : i;\n"},
+    {"struct_then_zero", "    i = (flag ? s : 0);\n"},
+    {"another_struct", "    s = flag ? s : q;\n"},
+    {"as_an_argument", "    printf(\"%d\\n\", flag ? s : i);\n"},
+    {"returned_struct_then_int", "    flag ? fs() : i;\n"},
+    {"int_then_returned_struct", "    i = flag ? i : fs();\n"},
+};
+
+class KxccStructConditional : public Folder,
+                              public ::testing::WithParamInterface<StructConditionalCase> {};
+
+TEST_P(KxccStructConditional, IsOneErrorAndTheCompileGoesOn)
+{
+    write_file(dir / "prog.c", std::string("struct pt { int x, y; } s;\nstruct other { long v; } q;\n"
+                                           "int i, flag;\nstruct pt fs() { return s; }\nint main()\n{\n") +
+                                   GetParam().statement + "    i = 1;\n    return nothere;\n}\n");
+    const ToolRun r = run(dir, tool("kxcc"), "'" + (dir / "prog.c").string() + "'");
+    EXPECT_EQ(r.status, 1);
+    std::vector<std::string> line7;
+    bool later = false;
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("prog.c:7:") != std::string::npos)
+            line7.push_back(line);
+        later = later || line.rfind("error prog.c:9:", 0) == 0;
+    }
+    ASSERT_EQ(line7.size(), 1u) << r.err;
+    EXPECT_EQ(line7[0].rfind("error prog.c:7:", 0), 0u) << r.err;
+    const std::string text = ": Operands and/or operator incompatible.";
+    EXPECT_TRUE(line7[0].ends_with(text)) << r.err;
+    EXPECT_TRUE(later) << "no error of the later line:\n" << r.err;
+    EXPECT_FALSE(fs::exists(dir / "prog.bin"));
+}
+INSTANTIATE_TEST_SUITE_P(All, KxccStructConditional, ::testing::ValuesIn(kStructConditionals),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // Stores through pointers checked at run time in a compile to a file: a store into a page the
 // program may write goes through, one into flash ends the run with run-time error 228 at the
 // store; without the checks the same program runs to its end.

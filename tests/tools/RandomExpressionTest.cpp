@@ -11,6 +11,9 @@
 // The program keeps every stored value's bits in an array and prints them in hex at the end, so
 // a wrong result names its expression.
 //
+// A shift takes the type of its promoted left operand; its count is of any integer type, a
+// constant or an expression masked into the left operand's width.
+//
 // The model leaves out what C or our runtime leave open: a division by zero, the most negative
 // value divided by -1, shift counts outside the left operand's width, a float that does not fit
 // the integer it is converted to, and floats beyond 2^24 in magnitude (whose rounding on the way
@@ -325,6 +328,40 @@ private:
         return Expr{"(" + target + " = " + c->operand.text + ")", c->value};
     }
 
+    // An integer constant of type `t` as the program writes it.
+    static std::string integer_text(Ty t, uint32_t v)
+    {
+        char text[48];
+        switch (t) {
+        case kChar: std::snprintf(text, sizeof text, "(unsigned char)%u", v); break;
+        case kInt: std::snprintf(text, sizeof text, "%u", v); break;
+        case kUnsigned: std::snprintf(text, sizeof text, "%uu", v); break;
+        case kLong: std::snprintf(text, sizeof text, "%uL", v); break;
+        default: std::snprintf(text, sizeof text, "%uUL", v); break;
+        }
+        return text;
+    }
+
+    // A shift count below `bits`, of any integer type (the shift keeps its left operand's type
+    // whatever the count's): a constant, or an expression masked into the range, "(e) & 15L",
+    // computed into registers while the shifted value waits.
+    std::optional<Expr> shift_count(int bits, int depth)
+    {
+        static constexpr Ty kCountTypes[] = {kChar, kInt, kUnsigned, kLong, kULong};
+        const Ty type = kCountTypes[pick(5)];
+        if (pick(2) == 0) {
+            const auto n = static_cast<uint32_t>(pick(bits));
+            return Expr{integer_text(type, n), int_val(type, n), true};
+        }
+        const auto e = expression(depth - 1);
+        if (!e || e->v.t == kFloat)
+            return std::nullopt;
+        const Ty t = common(e->v.t, type);
+        const auto mask = static_cast<uint32_t>(bits - 1);
+        return Expr{"(" + e->text + ") & " + integer_text(type, mask),
+                    int_val(t, convert(e->v, t)->integer() & mask), e->constant};
+    }
+
     std::optional<Expr> binary(int depth)
     {
         static const char *const kOps[] = {"+", "-", "*", "/", "%", "<<", ">>", "&", "|", "^",
@@ -338,8 +375,7 @@ private:
             const Ty t = promoted(a->v.t);
             if (t == kFloat)
                 return std::nullopt;
-            const int count = pick(width(t));
-            b = Expr{std::to_string(count), int_val(kInt, count), true};
+            b = shift_count(width(t), depth);
         } else {
             b = expression(depth - 1);
         }

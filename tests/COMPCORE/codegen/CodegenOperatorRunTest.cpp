@@ -268,6 +268,65 @@ TEST_P(LongOperators, AnswerAsC)
 INSTANTIATE_TEST_SUITE_P(All, LongOperators, ::testing::ValuesIn(kLongCases),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// ---- shifts whose count has another type than the shifted value ------------------------------------------
+
+// A shift has the type of its promoted left operand whatever its count's: an int shifted by a
+// long is an int (0x4000 << 1L is -32768), an int by an unsigned count shifts arithmetically,
+// an unsigned by a long logically, and a long keeps its type by a char or int count. A char
+// count or value comes in a byte register, a long count in a register pair the shifted value
+// is meant to wait in.
+struct MixedShiftCase {
+    const char *name;
+    const char *op;
+    uint16_t left;   // the shifted value's type
+    uint16_t count;  // the count's
+    std::vector<Pair> pairs;
+};
+void PrintTo(const MixedShiftCase &c, std::ostream *os) { *os << c.name; }
+
+const MixedShiftCase kMixedShifts[] = {
+    {"char_left_by_long", "<<", 1, 4, {{200, 1}, {200, 9}, {255, 15}, {129, 0}}},
+    {"char_right_by_unsigned_long", ">>", 1, 5, {{200, 1}, {129, 7}, {255, 0}}},
+    {"int_left_by_long", "<<", 2, 4, {{0x4000, 1}, {s(-3), 4}, {1, 15}, {0x1234, 0}}},
+    {"int_right_by_long", ">>", 2, 4, {{s(-300), 2}, {s(-32768), 15}, {12345, 3}}},
+    {"int_right_by_unsigned", ">>", 2, 3, {{s(-300), 2}, {s(-32768), 15}}},
+    {"int_right_by_char", ">>", 2, 1, {{s(-300), 2}, {s(-1), 9}}},
+    {"unsigned_left_by_long", "<<", 3, 4, {{0xC000, 1}, {0xFFFF, 4}}},
+    {"unsigned_right_by_long", ">>", 3, 4, {{0xC000, 2}, {0x8000, 15}}},
+    {"unsigned_right_by_unsigned_long", ">>", 3, 5, {{0xC000, 2}, {0xFFFF, 9}}},
+    {"long_left_by_int", "<<", 4, 2, {{0x40000000, 1}, {s(-70000), 9}, {1, 31}}},
+    {"long_right_by_char", ">>", 4, 1, {{s(-70000), 3}, {0x80000000, 31}}},
+    {"long_right_by_unsigned_long", ">>", 4, 5, {{s(-70000), 3}, {0x80000000, 17}}},
+    {"unsigned_long_right_by_long", ">>", 5, 4, {{0x80000001, 4}, {0xFFFFFFFF, 31}}},
+    {"unsigned_long_left_by_unsigned", "<<", 5, 3, {{0x80000001, 1}, {0x12345678, 8}}},
+};
+
+class MixedShifts : public OperatorRun, public ::testing::WithParamInterface<MixedShiftCase> {};
+
+TEST_P(MixedShifts, TakeTheTypeOfTheShiftedValue)
+{
+    const MixedShiftCase &c = GetParam();
+    for (const Pair &p : c.pairs)
+        for (const auto &[wl, wr] : all_shapes())
+            operation(c.op, c.left, p.a, c.count, p.b, wl, wr);
+    run_all();
+    const uint16_t promoted = std::max<uint16_t>(c.left, 2);
+    size_t i = 0;
+    for (const Pair &p : c.pairs)
+        for (size_t n = 0; n < all_shapes().size(); ++n, ++i) {
+            const uint32_t expected = promoted <= 3
+                                          ? word_answer(c.op, p.a, p.b, promoted == 2)
+                                          : long_answer(c.op, p.a, p.b, promoted == 4);
+            // A char loaded into registers alone is typed as its widened byte, an unsigned.
+            const bool loaded_char = c.left == 1 && all_shapes()[n].first == Where::registers;
+            EXPECT_EQ(slots()[i].type, loaded_char ? 3 : promoted) << slots()[i].what;
+            EXPECT_EQ(result(slots()[i]), expected) << slots()[i].what;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, MixedShifts, ::testing::ValuesIn(kMixedShifts),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // ---- float ----------------------------------------------------------------------------------------------
 
 // The run gives what the compile-time fold of the same two constants gives.
