@@ -1421,9 +1421,9 @@ void TKXProject::keep_values_with_nul()
     const IniFile ini(m_file_name);
     const std::vector<std::pair<std::string, std::string>> cut = ini.keys_cut_at_nul();
     // A file full of them is said in a few lines.
-    constexpr std::size_t kNamed = 3;
-    for (std::size_t i = 0; i < cut.size(); ++i) {
-        const auto &[section, key] = cut[i];
+    constexpr int kNamed = 3;
+    int named = 0, unnamed = 0;
+    for (const auto &[section, key] : cut) {
         const bool known = std::any_of(m_refused.begin(), m_refused.end(), [&](const Refused &r) {
             return lower(r.section) == lower(section) && lower(r.key) == lower(key);
         });
@@ -1431,15 +1431,15 @@ void TKXProject::keep_values_with_nul()
             continue;  // refused by its reader, and said so
         const std::string used = ini.read_string(section, key, "");
         m_refused.push_back({section, key, used});
-        if (i < kNamed)
+        if (named++ < kNamed)
             note(GetResString(kMsgProjectValueNul, m_file_name.c_str(), key.c_str(),
                               section.c_str(), used.c_str()),
                  false);
-        else if (i == kNamed)
-            note(GetResString(kMsgProjectValuesNul, m_file_name.c_str(),
-                              static_cast<int>(cut.size() - kNamed)),
-                 false);
+        else
+            ++unnamed;
     }
+    if (unnamed > 0)
+        note(GetResString(kMsgProjectValuesNul, m_file_name.c_str(), unnamed), false);
 }
 
 void TKXProject::SaveAs(const std::string &file_name, ProjectSaveRequest request)

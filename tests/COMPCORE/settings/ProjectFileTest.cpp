@@ -377,6 +377,25 @@ TEST_F(ProjectFile, AValueCutAtANulByteGivesWayToAChangedSetting)
     EXPECT_NE(bytes(path).find("Max Watch Expressions=3\0y\r\n"s), std::string::npos);
 }
 
+// Many values cut at NUL bytes are said in one box of a few lines, and all keep their lines.
+TEST_F(ProjectFile, ManyValuesCutAtNulBytesAreSaidInOneShortBox)
+{
+    std::string text = "[Mine]\r\n";
+    for (int i = 0; i < 6; ++i)
+        text += "k" + std::to_string(i) + "=v\0" + std::to_string(i) + "\r\n";
+    const std::string path = write("nuls.kxp", text);
+    LoadStartUpProject(path);
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    const std::string &said = boxes()[0].text;
+    EXPECT_NE(said.find("\"k2\""), std::string::npos) << said;
+    EXPECT_EQ(said.find("\"k3\""), std::string::npos) << said;
+    EXPECT_NE(said.find("holds a NUL byte in 3 more values"), std::string::npos) << said;
+    boxes().clear();
+    gProject->Save();
+    EXPECT_EQ(bytes(path).rfind(text, 0), 0u) << "every line kept";
+    EXPECT_EQ(box_texts(), "");
+}
+
 namespace {
 
 // Files that are no text settings file: each is named in one box at the load, the project runs
