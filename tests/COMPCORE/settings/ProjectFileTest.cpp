@@ -382,7 +382,7 @@ TEST_F(ProjectFile, ManyValuesCutAtNulBytesAreSaidInOneShortBox)
 {
     std::string text = "[Mine]\r\n";
     for (int i = 0; i < 6; ++i)
-        text += "k" + std::to_string(i) + "=v\0" + std::to_string(i) + "\r\n";
+        text += "k" + std::to_string(i) + "=v\0"s + std::to_string(i) + "\r\n";
     const std::string path = write("nuls.kxp", text);
     LoadStartUpProject(path);
     ASSERT_EQ(boxes().size(), 1u) << box_texts();
