@@ -497,6 +497,18 @@ TEST_F(ProjectFile, ABinaryProjectIsReplacedOnlyByASaveThatSucceeds)
     EXPECT_EQ(bytes(path), binary);
 }
 
+// Save As onto a binary file the user chose replaces it with the project's file.
+TEST_F(ProjectFile, SaveAsOntoABinaryFileReplacesIt)
+{
+    load_text("[Debug Options]\nMax Breakpoints=6\n");
+    const std::string target = write("target.kxp", "\x00\x01junk"s);
+    gProject->SaveAs(target);
+    EXPECT_EQ(box_texts(), "");
+    const std::string saved = bytes(target);
+    EXPECT_EQ(saved.rfind(kHeader, 0), 0u) << ::testing::PrintToString(saved);
+    EXPECT_EQ(key(target, "Debug Options", "Max Breakpoints"), "6");
+}
+
 // A project file past the size a profile may have is not used: said at the load, the default
 // project opens, and nothing ever writes over it.
 TEST_F(ProjectFile, AProjectTooLargeToReadIsReportedAtLoadAndNeverWritten)
