@@ -5,6 +5,7 @@
 #include "RegularFile.h"
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -173,6 +174,7 @@ bool IniFile::load(const std::string &path)
 
 IniFile::FileState IniFile::read_file()
 {
+    m_not_text.clear();
     m_lines.clear();
     m_ends.clear();
     m_new_line_end = IniLineEnd::CrLf;
@@ -185,7 +187,13 @@ IniFile::FileState IniFile::read_file()
     std::vector<uint8_t> bytes;
     if (read_regular_file(m_path, kIniMaxFileBytes, bytes) != RegularFileStatus::Read)
         return FileState::Unreadable;
-    load_text(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+    const std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    // Lines of a binary file would be kept and written back around the keys put in: such a
+    // file holds nothing for us, and only a user's save replaces it (start_over).
+    m_not_text = ini_text_refusal(text);
+    if (!m_not_text.empty())
+        return FileState::NotText;
+    load_text(text);
     return FileState::Read;
 }
 
@@ -227,6 +235,27 @@ bool IniFile::section_has_keys(std::string_view section) const
         if (key_name(m_lines[i]))
             return true;
     return false;
+}
+
+std::vector<std::pair<std::string, std::string>> IniFile::keys_cut_at_nul() const
+{
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::string_view section;
+    bool in_section = false;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const std::string &line = m_lines[i];
+        if (const auto name = section_name(line)) {
+            section = *name;
+            in_section = true;
+            continue;
+        }
+        const auto key = key_name(line);
+        if (!in_section || !key || line.find('\0', line.find('=')) == std::string::npos)
+            continue;
+        if (find_key(m_lines, section, *key) == i)
+            keys.emplace_back(std::string(section), std::string(*key));
+    }
+    return keys;
 }
 
 std::optional<std::string> IniFile::read_string(std::string_view section,
@@ -309,6 +338,8 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
     if (m_holding) {
         if (m_state == FileState::Unreadable)
             return fail("The file cannot be read.");
+        if (m_state == FileState::NotText)
+            return fail(not_text_failure());
         if (m_state == FileState::Read && file_is_read_only(m_path))
             return fail("The file is read-only.");
         set_key(m_lines, m_ends, section, key, value);
@@ -319,6 +350,8 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
     const FileState state = m_state = read_file();
     if (state == FileState::Unreadable)
         return fail("The file cannot be read.");
+    if (state == FileState::NotText)
+        return fail(not_text_failure());
     if (state == FileState::Read && file_is_read_only(m_path))
         return fail("The file is read-only.");
     const std::vector<std::string> lines_before = m_lines;
@@ -339,11 +372,26 @@ bool IniFile::commit()
     m_holding = m_held_changes = false;
     if (!changed || m_path.empty())
         return true;
+    if (file_is_read_only(m_path))
+        return fail("The file is read-only.");
     std::string reason;
     if (!replace_file_contents(m_path, text(), reason))
         return fail("The file cannot be written: " + reason + ".");
     m_state = FileState::Read;
     return true;
+}
+
+void IniFile::start_over(std::string_view text)
+{
+    load_text(text);
+    m_not_text.clear();
+    m_state = FileState::Read;
+    m_holding = m_held_changes = true;
+}
+
+std::string IniFile::not_text_failure() const
+{
+    return "The file is not a text settings file (" + m_not_text + ").";
 }
 
 bool IniFile::write_integer(std::string_view section, std::string_view key, int64_t value)
@@ -366,6 +414,36 @@ bool clear_read_only(const std::string &path)
     std::error_code ec;
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
     return !ec;
+}
+
+std::string ini_text_refusal(std::string_view text)
+{
+    while (!text.empty() && text.back() == '\x1A')
+        text.remove_suffix(1);
+    std::size_t number = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        ++number;
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        // A key's value may hold anything but a line break: it reads up to a NUL byte.
+        if (!section_name(line) && !is_comment(line) && line.find('=') != std::string_view::npos)
+            line = line.substr(0, line.find('='));
+        for (const char ch : line) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c == 0)
+                return "line " + std::to_string(number) + " holds a NUL byte";
+            if ((c < 0x20 && c != '\t' && c != '\f' && c != '\v') || c == 0x7F) {
+                char code[8];
+                std::snprintf(code, sizeof code, "0x%02X", unsigned(c));
+                return "line " + std::to_string(number) + " holds the control character " + code;
+            }
+        }
+    }
+    return {};
 }
 
 std::optional<int64_t> parse_ini_integer(std::string_view text)

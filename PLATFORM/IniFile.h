@@ -15,7 +15,13 @@
 // object in between are kept), changes the one line and replaces the whole file atomically
 // (FileReplace). An object that holds its writes (hold_writes) changes only its lines and
 // replaces the file once, at commit, with all of them. A file without owner write permission is
-// read-only: writing it fails, and nothing changes. Standard library only.
+// read-only: writing it fails, and nothing changes.
+//
+// A file whose bytes are no text settings file (ini_text_refusal: a NUL byte or a control
+// character outside a key's value, as in any binary file) is not read: it holds no keys, and no
+// write changes it. Only start_over, for a user who saves over it, replaces it whole. A NUL byte
+// inside a key's value leaves the file text: the value reads up to it, and the line keeps it.
+// Standard library only.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A profile larger than this, or one that is no ordinary file (a folder, FIFO or device), cannot
@@ -39,13 +46,18 @@ public:
     // The file at `path`; read at once (see load). Writes go to that file.
     explicit IniFile(std::string path);
 
-    // Binds the object to the file and reads it; false (and no lines) when it cannot be read.
-    // A missing file is created by the first write; a file that exists but cannot be read is
-    // never written.
+    // Binds the object to the file and reads it; false (and no lines) when it cannot be read
+    // or is no text settings file (not_text() says why then). A missing file is created by the
+    // first write; a file that exists but cannot be read is never written.
     [[nodiscard]] bool load(const std::string &path);
+    // Why the file, as last read, is no text settings file; empty when it is one (or missing).
+    const std::string &not_text() const { return m_not_text; }
     // Uses the text as the contents; the object has no file and writes change only the lines.
     void load_text(std::string_view text);
 
+    // The keys whose value holds a NUL byte (read up to it), as section and key names; only
+    // the line that counts for a key (the first) is looked at.
+    std::vector<std::pair<std::string, std::string>> keys_cut_at_nul() const;
     // True when the section holds at least one key.
     [[nodiscard]] bool section_has_keys(std::string_view section) const;
     // The value of a key (up to a NUL byte, should the line hold one), or nothing when the key
@@ -74,8 +86,12 @@ public:
     // never leave the file half saved).
     void hold_writes() { m_holding = true; }
     // Writes what was held, when anything changed, and ends the holding; false, with the reason
-    // in error(), when the file cannot be written (the old file stays whole then).
+    // in error(), when the file cannot be written or is read-only (the old file stays whole then).
     [[nodiscard]] bool commit();
+    // The text becomes the whole contents, whatever the file holds (the way a user's save
+    // replaces a file that is no text settings file); writes are held from now on, and commit()
+    // replaces the file with the text and them.
+    void start_over(std::string_view text);
 
     const std::vector<std::string> &lines() const { return m_lines; }
     // The contents as written: every line with its own end.
@@ -83,19 +99,27 @@ public:
     const std::string &path() const { return m_path; }
 
 private:
-    enum class FileState { None, Missing, Read, Unreadable };
+    enum class FileState { None, Missing, Read, Unreadable, NotText };
     FileState read_file();
     bool fail(std::string why);
+    std::string not_text_failure() const;
 
     std::string m_path;
     std::vector<std::string> m_lines;
     std::vector<IniLineEnd> m_ends;  // beside m_lines
     IniLineEnd m_new_line_end = IniLineEnd::CrLf;
     std::string m_error;
+    std::string m_not_text;
     FileState m_state = FileState::None;  // what the last read of the file found
     bool m_holding = false;
     bool m_held_changes = false;
 };
+
+// Why the bytes are no text settings file: a NUL byte, or a control character other than tab,
+// form feed and vertical tab, on a line outside the value of a key ("name=value"), as a binary
+// file has them (Ctrl-Z at the very end, an old editor's end-of-file mark, is text). Empty when
+// every line reads as text; else the reason, naming the line ("line 3 holds a NUL byte").
+std::string ini_text_refusal(std::string_view text);
 
 // An integer key's text: optional sign, then decimal digits or "0x" and hexadecimal digits,
 // nothing else. Nothing when the text is no such number or does not fit 32 bits.

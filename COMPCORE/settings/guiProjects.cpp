@@ -54,6 +54,9 @@ enum : uint32_t {
     kMsgPortDeviceLength = 7352,
     kMsgMaximumRange = 7347,
     kMsgWarningLetter = 7348,
+    kMsgProjectNotText = 7366,
+    kMsgProjectValueNul = 7367,
+    kMsgProjectValuesNul = 7368,
 };
 
 ProjectCompilerChoices g_choices;
@@ -298,6 +301,24 @@ constexpr DefaultKey kDefaultKeys[] = {
     {kSectionOpenFiles, "Number Open", "0"},
 };
 
+// A new project file: the header, then the defaults table (only "port" from the settings).
+std::string new_project_text()
+{
+    std::string header;
+    for (const char *line : kHeaderLines)
+        header += std::string(line) + "\r\n";
+    header += std::string(64, '-') + "\r\n\r\n";
+    IniFile ini;
+    ini.load_text(header);
+    for (const DefaultKey &k : kDefaultKeys) {
+        const std::string value = k.value ? k.value : std::to_string(IdePreferences().port);
+        const bool written = ini.write_string(k.section, k.key, value);
+        assert(written && "the default keys are plain names and values");
+        (void)written;
+    }
+    return ini.text();
+}
+
 } // namespace
 
 // ---- the report of one operation --------------------------------------------------------------
@@ -361,7 +382,15 @@ public:
             m_ini = g_held.ini;
             return;
         }
-        m_own.emplace(file);
+        if (!project.m_not_text.empty() && !project.m_user_save && file == project.m_file_name) {
+            // A file that is no text settings file: the IDE by itself never writes it (the user
+            // heard so at the load); the values stay in memory for a save of the user's.
+            m_own.emplace();
+        } else {
+            m_own.emplace(file);
+            if (!m_own->not_text().empty() && project.m_user_save)
+                m_own->start_over(new_project_text());
+        }
         m_own->hold_writes();
         m_ini = &*m_own;
         if (!g_held.project) {
@@ -379,6 +408,8 @@ public:
             m_project.note(GetResString(kMsgProjectNotSaved, m_own->path().c_str(),
                                         m_own->error().c_str()),
                            true);
+        else if (m_project.m_user_save && m_own->path() == m_project.m_file_name)
+            m_project.m_not_text.clear();  // a text settings file now
     }
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
@@ -1324,20 +1355,8 @@ void TKXProject::WriteOpenFile(const sEditInfo &editor, const std::string &file_
 void TKXProject::WriteWholeFile()
 {
     Report report(*this);
-    std::string header;
-    for (const char *line : kHeaderLines)
-        header += std::string(line) + "\r\n";
-    header += std::string(64, '-') + "\r\n\r\n";
-    IniFile ini;
-    ini.load_text(header);
-    for (const DefaultKey &k : kDefaultKeys) {
-        const std::string value = k.value ? k.value : std::to_string(IdePreferences().port);
-        const bool written = ini.write_string(k.section, k.key, value);
-        assert(written && "the default keys are plain names and values");
-        (void)written;
-    }
     std::string reason;
-    if (!replace_file_contents(m_file_name, ini.text(), reason))
+    if (!replace_file_contents(m_file_name, new_project_text(), reason))
         note(GetResString(kMsgProjectNotSaved, m_file_name.c_str(), reason.c_str()), true);
 }
 
@@ -1363,7 +1382,12 @@ bool TKXProject::CheckWritable()
         return false;
     Report report(*this);
     m_refused.clear();
-    if (!IsFactoryProject() && file_is_read_only(m_file_name))
+    // A binary file holds nothing to read: the readers give their defaults, and nothing but a
+    // save of the user's writes it, so the question about its write protection is not asked.
+    m_not_text = IniFile(m_file_name).not_text();
+    if (!m_not_text.empty())
+        note(GetResString(kMsgProjectNotText, m_file_name.c_str(), m_not_text.c_str()), true);
+    else if (!IsFactoryProject() && file_is_read_only(m_file_name))
         ask_to_clear_read_only();
     ReadTargetless();
     ReadComm();
@@ -1379,6 +1403,7 @@ bool TKXProject::CheckWritable()
     ReadMruOpenFiles();
     ReadIncludeRST();
     ReadDefines();
+    keep_values_with_nul();
     if (CheckDefines(m_defines_text))
         CommitDefines();
     return ApplyProjectSettings();
@@ -1391,15 +1416,51 @@ bool TKXProject::Update()
     return CheckWritable();
 }
 
-void TKXProject::SaveAs(const std::string &file_name)
+void TKXProject::keep_values_with_nul()
+{
+    const IniFile ini(m_file_name);
+    const std::vector<std::pair<std::string, std::string>> cut = ini.keys_cut_at_nul();
+    // A file full of them is said in a few lines.
+    constexpr int kNamed = 3;
+    int named = 0, unnamed = 0;
+    for (const auto &[section, key] : cut) {
+        const bool known = std::any_of(m_refused.begin(), m_refused.end(), [&](const Refused &r) {
+            return lower(r.section) == lower(section) && lower(r.key) == lower(key);
+        });
+        if (known)
+            continue;  // refused by its reader, and said so
+        const std::string used = ini.read_string(section, key, "");
+        m_refused.push_back({section, key, used});
+        if (named++ < kNamed)
+            note(GetResString(kMsgProjectValueNul, m_file_name.c_str(), key.c_str(),
+                              section.c_str(), used.c_str()),
+                 false);
+        else
+            ++unnamed;
+    }
+    if (unnamed > 0)
+        note(GetResString(kMsgProjectValuesNul, m_file_name.c_str(), unnamed), false);
+}
+
+void TKXProject::SaveAs(const std::string &file_name, ProjectSaveRequest request)
 {
     // Another file does not hold the texts the load refused: it gets the values in use.
-    if (file_name != m_file_name)
+    if (file_name != m_file_name) {
         m_refused.clear();
+        m_not_text.clear();
+    }
     m_file_name = file_name;
     if (IsFactoryProject())
         return;
     Report report(*this);
+    // The writers see whose save it is until the file is written (the outermost writer ends
+    // first, below).
+    struct UserSave {
+        bool &flag;
+        const bool before;
+        UserSave(bool &f, bool on) : flag(f), before(f) { flag = on; }
+        ~UserSave() { flag = before; }
+    } user_save(m_user_save, request == ProjectSaveRequest::ByUser);
     Report::Writer writer(*this, m_file_name);
     // A "COMM" section that cannot be written is skipped; the other sections are still saved.
     (void)WriteComm();
@@ -1414,7 +1475,7 @@ void TKXProject::SaveAs(const std::string &file_name)
     WriteTargetless();
 }
 
-void TKXProject::Save() { SaveAs(m_file_name); }
+void TKXProject::Save(ProjectSaveRequest request) { SaveAs(m_file_name, request); }
 
 bool TKXProject::ApplyProjectSettings()
 {

@@ -16,6 +16,15 @@
 // once; when writes fail (a read-only file, a full disk) the user is told once per save and the
 // save goes on with the other sections. What the target link cannot take is reported the same
 // way. Messages and questions go through the host services' message box.
+//
+// A project file that is no text settings file (a binary file: a NUL byte or a control
+// character outside a key's value) is said once at the load, naming the file and the reason;
+// the project runs on the readers' defaults, and neither the close nor any other save the IDE
+// makes by itself writes the file (what the dialogs change stays in memory). Only a save the
+// user asks for (Project > Save, Save As) writes it: the whole file anew, as a new project's
+// with the values in use, replacing the old one only when the write succeeds. A NUL byte inside
+// one key's value is said once too: the value reads up to it, and the file keeps the line until
+// the setting is changed.
 // Std-only; GUI thread only.
 #pragma once
 
@@ -74,6 +83,10 @@ class TQBCmdLine {
 public:
     virtual ~TQBCmdLine() = default;
 };
+
+// Who a save is for: the IDE by itself (the close, before another project opens) or the user
+// (Project > Save, Save As). Only the user's writes over a file that is no text settings file.
+enum class ProjectSaveRequest { Automatic, ByUser };
 
 class TKXProject : public TQBCmdLine {
 public:
@@ -148,9 +161,14 @@ public:
     // WriteWholeFile, then CheckWritable.
     bool Update();
     // Stores the file name and writes every section (never the factory project). A section that
-    // cannot be written is skipped, the others are written.
-    void SaveAs(const std::string &file_name);
-    void Save();
+    // cannot be written is skipped, the others are written. A file that is no text settings file
+    // is written only at the user's request, then anew and whole (see above).
+    void SaveAs(const std::string &file_name,
+                ProjectSaveRequest request = ProjectSaveRequest::ByUser);
+    void Save(ProjectSaveRequest request = ProjectSaveRequest::Automatic);
+    // Why the project file, as loaded, is no text settings file (until a save of the user's
+    // replaces it); empty when it is one.
+    const std::string &NotTextReason() const { return m_not_text; }
     // The hand-over of a loaded project: the communication settings and loader rates to the
     // target link and, as texts, to the settings; the compiler options, the libraries list and
     // BIOS files; the trace options when tracing is on. True.
@@ -179,6 +197,9 @@ private:
     struct Refused;
 
     void ask_to_clear_read_only();
+    // A NUL byte inside a key's value: the readers took the text before it; the file keeps the
+    // line until the setting is changed, and the user hears of it once.
+    void keep_values_with_nul();
     // Writes a key, unless the load refused the file's text there and the value is still the
     // one used instead; a failed write goes into the report.
     void put(IniFile &ini, const char *section, const char *key, const std::string &text);
@@ -201,6 +222,8 @@ private:
     std::string m_file_name;
 
     std::vector<Refused> m_refused;
+    std::string m_not_text;
+    bool m_user_save = false;  // a save of the user's is running
     int m_report_depth = 0;
     std::vector<std::string> m_report_lines;
     bool m_report_error = false;

@@ -469,7 +469,7 @@ bool TfrmMainWindow::FormCloseQuery()
         begin_settings_save_batch();
         m_save_batch_open = true;
     }
-    ide_store().SaveProject();
+    ide_store().SaveProject(ProjectSaveRequest::Automatic);
     for (auto it = editors.rbegin(); it != editors.rend(); ++it)
         (*it)->CloseDecided();
     CloseCustomizeDialog();

@@ -491,7 +491,7 @@ void TfrmMainWindow::actProjectCreateExecute()
         ShowAppMessageBox(chosen + "Exists. Overwrite?", "",
                           kMbYesNoCancel | kMbIconExclamation) != kIdYes)
         return;
-    ide_store().SaveProject();
+    ide_store().SaveProject(ProjectSaveRequest::Automatic);
     if (!CloseAllWindows())
         return;
     m_last_project_file = chosen;
@@ -517,14 +517,17 @@ void TfrmMainWindow::actProjectOpenExecute()
     m_last_project_dir = fs::path(normalize_separators(chosen)).parent_path().string();
     if (gProject)
         gProject->SetProjectDirectory(m_last_project_dir);
-    ide_store().SaveProject();
+    ide_store().SaveProject(ProjectSaveRequest::Automatic);
     if (!CloseAllWindows())
         return;
     IdePreferences().project = chosen;
     QueueOpenProject();
 }
 
-void TfrmMainWindow::actProjectSaveExecute() { ide_store().SaveProject(); }
+void TfrmMainWindow::actProjectSaveExecute()
+{
+    ide_store().SaveProject(ProjectSaveRequest::ByUser);
+}
 
 void TfrmMainWindow::actProjectSaveAsExecute()
 {
@@ -537,14 +540,14 @@ void TfrmMainWindow::actProjectSaveAsExecute()
     const std::string chosen = dialog->FileName();
     m_last_project_dir = fs::path(normalize_separators(chosen)).parent_path().string();
     gProject->SetProjectDirectory(m_last_project_dir);
-    gProject->SaveAs(chosen);
+    gProject->SaveAs(chosen, ProjectSaveRequest::ByUser);
     IdePreferences().project = chosen;
     SetMainWindowTitle();
 }
 
 void TfrmMainWindow::actProjectCloseExecute()
 {
-    ide_store().SaveProject();
+    ide_store().SaveProject(ProjectSaveRequest::Automatic);
     if (!CloseAllWindows())
         return;
     IdePreferences().project = gDefaultProjectPath;

@@ -14,10 +14,10 @@ public:
     void LoadEnvironment() override { ::LoadEnvironment(); }
     void SaveEnvironment() override { ::SaveEnvironment(); }
     void SetSourceExtensions(const std::string &list) override { ::SetSourceExtensions(list); }
-    void SaveProject() override
+    void SaveProject(ProjectSaveRequest request) override
     {
         if (gProject)
-            gProject->Save();
+            gProject->Save(request);
     }
     int MruFindFile(const std::string &path) override { return ::MruFindFile(path); }
     std::optional<EditorState> MruGetEntry(int index) override

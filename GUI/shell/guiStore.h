@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "settings/guiMru.h"
+#include "settings/guiProjects.h"
 
 // What the recently-used list keeps of an editor window: its file, placement, caret and scroll
 // position (guiMru's record). Lines and columns count from 0.
@@ -23,8 +24,9 @@ public:
     virtual void SaveEnvironment() = 0;
     // The program-wide set of source extensions from a ';'-separated list.
     virtual void SetSourceExtensions(const std::string &list) = 0;
-    // Writes the current project (`TKXProject::Save`).
-    virtual void SaveProject() = 0;
+    // Writes the current project (`TKXProject::Save`), for the IDE by itself or at the user's
+    // request: a project file that is no text settings file is written only at the latter.
+    virtual void SaveProject(ProjectSaveRequest request) = 0;
     // The recently-used list: the index of a file's entry or -1, an entry, removing an entry,
     // and recording an editor that closes. Indices count File-menu items: the front entry is
     // the item after the separator that `MruSetSeparatorIndex` names.

@@ -219,9 +219,10 @@ void RecordingStore::SetSourceExtensions(const std::string &list)
     ::SetSourceExtensions(list);
     Note("SetSourceExtensions");
 }
-void RecordingStore::SaveProject()
+void RecordingStore::SaveProject(ProjectSaveRequest request)
 {
     ++project_saves;
+    user_project_saves += request == ProjectSaveRequest::ByUser;
     Note("SaveProject");
 }
 int RecordingStore::MruFindFile(const std::string &path)

@@ -60,6 +60,7 @@ public:
 class RecordingStore : public TIdeStore {
 public:
     int loads = 0, saves = 0, project_saves = 0;
+    int user_project_saves = 0;  // of project_saves, those the user asked for
     std::string source_extensions;
     std::vector<EditorState> mru;
     std::vector<std::string> calls;
@@ -68,7 +69,7 @@ public:
     void LoadEnvironment() override;
     void SaveEnvironment() override;
     void SetSourceExtensions(const std::string &list) override;
-    void SaveProject() override;
+    void SaveProject(ProjectSaveRequest request) override;
     int MruFindFile(const std::string &path) override;
     std::optional<EditorState> MruGetEntry(int index) override;
     void MruRemoveEntry(int index) override;

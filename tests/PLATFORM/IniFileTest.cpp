@@ -457,3 +457,92 @@ TEST_F(IniWrite, ACrOnlyFileIsReadByLinesAndSavedWithoutASecondSetOfKeys)
     ASSERT_TRUE(ini.write_integer("Errors", "Max Warnings Shown", 4)) << ini.error();
     EXPECT_EQ(bytes(path), "[Errors]\rMax Errors Shown=7\rMax Warnings Shown=4\r");
 }
+
+// ---- files that are no text settings file --------------------------------------------------------
+
+namespace {
+
+using namespace std::string_literals;
+
+struct TextCase {
+    const char *name;
+    std::string bytes;
+    const char *refusal;  // "": text
+};
+
+const TextCase kTexts[] = {
+    {"empty", "", ""},
+    {"cr_only_and_mixed_ends", "[s]\ra=1\r\nb=2\n", ""},
+    {"nul_in_a_value", "[s]\r\na=1\0junk\r\n"s, ""},
+    {"control_bytes_in_a_value", "[s]\na=\x01\x1b[0m\n", ""},
+    {"latin1_and_blanks", "[s\xe9]\n\tk\f\x0b=\xff\xfe\n", ""},
+    {"ctrl_z_at_the_end", "[s]\r\na=1\r\n\x1a\x1a", ""},
+    {"nul_in_the_header_text", "machine\0generated\n[s]\na=1\n"s, "line 1 holds a NUL byte"},
+    {"nul_in_a_section_name", "[s]\na=1\n[t\0]\n"s, "line 3 holds a NUL byte"},
+    {"nul_in_a_comment_with_an_equals_sign", "[s]\n; a=\0\n"s, "line 2 holds a NUL byte"},
+    {"nul_in_a_key_name", "[s]\na\0b=1\n"s, "line 2 holds a NUL byte"},
+    {"control_byte_on_a_line_without_a_key", "[s]\r\nfree \x02 text\r\n",
+     "line 2 holds the control character 0x02"},
+    {"ctrl_z_inside", "[s]\n\x1a\na=1\n", "line 2 holds the control character 0x1A"},
+    {"del_in_a_key_name", "[s]\na\x7f=1\n", "line 2 holds the control character 0x7F"},
+    {"utf16", "[\0s\0]\0\n\0"s, "line 1 holds a NUL byte"},
+};
+
+class IniText : public ::testing::TestWithParam<TextCase> {};
+
+}  // namespace
+
+TEST_P(IniText, BinaryBytesOutsideAValueAreNoSettingsFile)
+{
+    EXPECT_EQ(ini_text_refusal(GetParam().bytes), GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, IniText, ::testing::ValuesIn(kTexts),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A binary file holds no keys; neither a write at once nor held writes change it; only
+// start_over replaces it, and only when the file may be written.
+TEST_F(IniWrite, ABinaryFileIsReplacedOnlyByStartingOver)
+{
+    const std::string binary = "ELF\x02\x01\x00=\x00[s]\na=1\n"s;
+    const std::string path = file("p.kxp", binary);
+    IniFile ini;
+    EXPECT_FALSE(ini.load(path));
+    EXPECT_EQ(ini.not_text(), "line 1 holds the control character 0x02");
+    EXPECT_TRUE(ini.lines().empty());
+    EXPECT_EQ(ini.read_string("s", "a"), std::nullopt);
+    EXPECT_FALSE(ini.write_string("s", "a", "2"));
+    EXPECT_EQ(ini.error(),
+              "The file is not a text settings file (line 1 holds the control character 0x02).");
+    ini.hold_writes();
+    EXPECT_FALSE(ini.write_string("s", "a", "2"));
+    EXPECT_TRUE(ini.commit());
+    EXPECT_EQ(bytes(path), binary);
+
+    fs::permissions(path, fs::perms::owner_read, fs::perm_options::replace);
+    ini.start_over("; new\r\n");
+    EXPECT_FALSE(ini.write_string("s", "a", "2")) << "a read-only file stays read-only";
+    EXPECT_FALSE(ini.commit());
+    EXPECT_EQ(ini.error(), "The file is read-only.");
+    EXPECT_EQ(bytes(path), binary);
+
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::replace);
+    ini.start_over("; new\r\n");
+    ASSERT_TRUE(ini.write_string("s", "a", "2")) << ini.error();
+    ASSERT_TRUE(ini.commit()) << ini.error();
+    EXPECT_EQ(bytes(path), "; new\r\n\r\n[s]\r\na=2\r\n");
+    EXPECT_EQ(ini.not_text(), "");
+    ASSERT_TRUE(ini.write_string("s", "b", "3")) << "a text file from now on: " << ini.error();
+    EXPECT_EQ(bytes(path), "; new\r\n\r\n[s]\r\na=2\r\nb=3\r\n");
+}
+
+TEST(IniFile, KeysCutAtANulByteAreTheOnesThatCount)
+{
+    IniFile ini;
+    ini.load_text("top=\0x\n[s]\na=1\0x\nb=2\n[t]\nA=\0\n[S]\nb=\0\n[s]\nc=\0\nb=ok\nB=\0"s);
+    const std::vector<std::pair<std::string, std::string>> expected{{"s", "a"}, {"t", "A"}};
+    EXPECT_EQ(ini.keys_cut_at_nul(), expected)
+        << "not above the first section, nor in a second section or key of the same name";
+    EXPECT_EQ(ini.read_string("s", "a"), "1");
+}

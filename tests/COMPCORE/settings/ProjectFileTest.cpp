@@ -300,34 +300,35 @@ namespace {
 
 using namespace std::string_literals;
 
-// Project files from elsewhere: line ends of another system, odd bytes. Each loads with at most
-// one report, and a save keeps every line the file had (values it owns change in place, with
-// the line's own end).
+// Project files from elsewhere: line ends of another system, odd bytes in a value, nothing at
+// all. Each loads with at most one report, and a save keeps every line the file had (values it
+// owns change in place, with the line's own end; a value cut at a NUL byte keeps its line).
 struct OddProjectCase {
     const char *name;
     std::string bytes;
     int max_errors;           // what the load leaves in "Max Errors Shown"
     std::string line_end;     // the end a saved line takes
     std::string kept;         // a part of the file the save keeps
+    const char *said;         // a part of the one report at the load ("": none)
 };
 
 const OddProjectCase kOddProjects[] = {
     {"cr_only", "[Compiler Options]\rMax Errors Shown=7\rMy Key=mine\r", 7, "\r",
-     "Max Errors Shown=7\rMy Key=mine\r"},
+     "Max Errors Shown=7\rMy Key=mine\r", ""},
     {"mixed_ends", "[Compiler Options]\nMax Errors Shown=6\r\nMy Key=mine\r", 6, "\n",
-     "[Compiler Options]\nMax Errors Shown=6\r\nMy Key=mine\r"},
-    {"nul_in_a_value", "[Compiler Options]\r\nMax Errors Shown=5\r\nMine=a\0b\r\n"s, 5, "\r\n",
-     "Mine=a\0b\r\n"s},
-    {"binary", "\x7f" "ELF\x02\x01\x00\xff\xfe\x00\x00\x1b"s, 10, "\r\n",
-     "\x7f" "ELF\x02\x01\x00\xff\xfe\x00\x00\x1b"s},
-    {"empty", "", 10, "\r\n", ""},
+     "[Compiler Options]\nMax Errors Shown=6\r\nMy Key=mine\r", ""},
+    {"nul_in_a_value_of_its_own", "[Compiler Options]\r\nMax Errors Shown=5\r\nMine=a\0b\r\n"s, 5,
+     "\r\n", "Mine=a\0b\r\n"s, "NUL byte in the value of \"Mine\""},
+    {"nul_in_a_value_it_reads", "[Compiler Options]\r\nMax Errors Shown=5\0junk\r\n"s, 5, "\r\n",
+     "Max Errors Shown=5\0junk\r\n"s, "uses the text before it, \"5\""},
+    {"empty", "", 10, "\r\n", "", ""},
 };
 
 class OddProject : public ProjectFixture, public ::testing::WithParamInterface<OddProjectCase> {};
 
 }  // namespace
 
-TEST_P(OddProject, LoadsWithoutAReportAndASaveKeepsItsLines)
+TEST_P(OddProject, LoadsWithOneReportAtMostAndASaveKeepsItsLines)
 {
     const OddProjectCase &c = GetParam();
     const std::string path = write("odd.kxp", c.bytes);
@@ -335,8 +336,16 @@ TEST_P(OddProject, LoadsWithoutAReportAndASaveKeepsItsLines)
     ASSERT_TRUE(gProject);
     EXPECT_EQ(gProject->FileName(), path);
     EXPECT_EQ(max_errors_shown(), c.max_errors);
-    EXPECT_EQ(box_texts(), "");
+    if (*c.said) {
+        ASSERT_EQ(boxes().size(), 1u) << box_texts();
+        EXPECT_NE(boxes()[0].text.find(c.said), std::string::npos) << boxes()[0].text;
+        EXPECT_NE(boxes()[0].text.find(path), std::string::npos) << boxes()[0].text;
+    } else {
+        EXPECT_EQ(box_texts(), "");
+    }
     EXPECT_EQ(bytes(path), c.bytes) << "loading writes nothing";
+    EXPECT_EQ(gProject->NotTextReason(), "");
+    boxes().clear();
     gProject->Save();
     const std::string saved = bytes(path);
     EXPECT_NE(saved.find(c.kept), std::string::npos) << ::testing::PrintToString(saved);
@@ -346,11 +355,159 @@ TEST_P(OddProject, LoadsWithoutAReportAndASaveKeepsItsLines)
         << "one set of keys: " << ::testing::PrintToString(saved);
     EXPECT_NE(saved.find("[Debug Options]" + c.line_end), std::string::npos)
         << "a new section takes the file's line end";
-    EXPECT_EQ(box_texts(), "");
+    EXPECT_EQ(box_texts(), "") << "nothing more at the save";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, OddProject, ::testing::ValuesIn(kOddProjects),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// A value cut at a NUL byte that the user then changes is written as any value: the setting is
+// the user's now.
+TEST_F(ProjectFile, AValueCutAtANulByteGivesWayToAChangedSetting)
+{
+    const std::string path =
+        write("nul.kxp", "[Debug Options]\r\nMax Breakpoints=5\0x\r\nMax Watch Expressions=3\0y\r\n"s);
+    LoadStartUpProject(path);
+    EXPECT_EQ(IdePreferences().max_breakpoints, 5);
+    EXPECT_EQ(IdePreferences().max_watches, 3);
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    IdePreferences().max_breakpoints = 9;
+    gProject->Save();
+    EXPECT_EQ(key(path, "Debug Options", "Max Breakpoints"), "9");
+    EXPECT_NE(bytes(path).find("Max Watch Expressions=3\0y\r\n"s), std::string::npos);
+}
+
+// Many values cut at NUL bytes are said in one box of a few lines, and all keep their lines.
+TEST_F(ProjectFile, ManyValuesCutAtNulBytesAreSaidInOneShortBox)
+{
+    std::string text = "[Mine]\r\n";
+    for (int i = 0; i < 6; ++i)
+        text += "k" + std::to_string(i) + "=v\0"s + std::to_string(i) + "\r\n";
+    const std::string path = write("nuls.kxp", text);
+    LoadStartUpProject(path);
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    const std::string &said = boxes()[0].text;
+    EXPECT_NE(said.find("\"k2\""), std::string::npos) << said;
+    EXPECT_EQ(said.find("\"k3\""), std::string::npos) << said;
+    EXPECT_NE(said.find("holds a NUL byte in 3 more values"), std::string::npos) << said;
+    boxes().clear();
+    gProject->Save();
+    EXPECT_EQ(bytes(path).rfind(text, 0), 0u) << "every line kept";
+    EXPECT_EQ(box_texts(), "");
+}
+
+namespace {
+
+// Files that are no text settings file: each is named in one box at the load, the project runs
+// on the defaults, and nothing but a save the user asks for writes over it.
+struct BinaryProjectCase {
+    const char *name;
+    std::string bytes;
+    const char *reason;  // a part of the reason the box gives
+};
+
+const BinaryProjectCase kBinaryProjects[] = {
+    {"elf_header", "\x7f" "ELF\x02\x01\x00\xff\xfe\x00\x00\x1b"s,
+     "line 1 holds the control character 0x7F"},
+    {"utf16_text", "[\0C\0O\0M\0M\0]\0\r\0\n\0p\0o\0r\0t\0=\0\x32\0"s,
+     "line 1 holds a NUL byte"},
+    {"control_byte_in_a_key_name",
+     "[Compiler Options]\r\nMax Errors Shown=7\r\nMy\x02Key=1\r\n", "line 3 holds the control character 0x02"},
+    {"nul_in_a_section_name", "[Debug Options]\r\nMax Breakpoints=5\r\n[Com\0m]\r\n"s,
+     "line 3 holds a NUL byte"},
+};
+
+class BinaryProject : public ProjectFixture,
+                      public ::testing::WithParamInterface<BinaryProjectCase> {};
+
+}  // namespace
+
+TEST_P(BinaryProject, IsSaidOnceAndWrittenOnlyWhenTheUserSaves)
+{
+    const BinaryProjectCase &c = GetParam();
+    const std::string path = write("binary.kxp", c.bytes);
+    LoadStartUpProject(path);
+    ASSERT_TRUE(gProject);
+    EXPECT_EQ(gProject->FileName(), path) << "the session stays on the file for a save";
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    EXPECT_EQ(boxes()[0].text.rfind("The project file " + path + " is not a text settings file: ",
+                                    0),
+              0u)
+        << boxes()[0].text;
+    EXPECT_NE(boxes()[0].text.find(c.reason), std::string::npos) << boxes()[0].text;
+    EXPECT_EQ(max_errors_shown(), 10) << "the defaults";
+    EXPECT_EQ(IdePreferences().max_breakpoints, 32);
+
+    // Whatever the IDE writes by itself leaves the file alone, and says nothing more.
+    IdePreferences().max_breakpoints = 12;
+    gProject->Save();
+    gProject->WriteDebugOptions();
+    gProject->WritePollTarget();
+    gProject->SetDefines("MINE=1");
+    EXPECT_EQ(bytes(path), c.bytes);
+    EXPECT_EQ(boxes().size(), 1u) << box_texts();
+
+    // The user's save replaces it with a project file holding the values in use.
+    gProject->Save(ProjectSaveRequest::ByUser);
+    EXPECT_EQ(boxes().size(), 1u) << box_texts();
+    const std::string saved = bytes(path);
+    EXPECT_EQ(saved.rfind(std::string(kHeader) + "[COMM]\r\n", 0), 0u)
+        << ::testing::PrintToString(saved);
+    EXPECT_EQ(ini_text_refusal(saved), "");
+    EXPECT_EQ(gProject->NotTextReason(), "");
+    EXPECT_EQ(key(path, "Debug Options", "Max Breakpoints"), "12");
+    EXPECT_EQ(key(path, "DEFINES", "Defines"), "MINE=1");
+    EXPECT_EQ(key(path, "Output File", "Output File Name"), "KX.OUT") << "a whole new file";
+    IdePreferences().max_breakpoints = 32;
+    boxes().clear();
+    ASSERT_TRUE(gProject->CheckWritable());
+    EXPECT_EQ(IdePreferences().max_breakpoints, 12);
+    EXPECT_EQ(box_texts(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BinaryProject, ::testing::ValuesIn(kBinaryProjects),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// The user's save of a binary project that cannot be written (the file is read-only) says so in
+// one box and leaves the file as it was; Save As to another name writes that one and leaves it
+// too.
+TEST_F(ProjectFile, ABinaryProjectIsReplacedOnlyByASaveThatSucceeds)
+{
+    const std::string binary = "\x01\x02\x00\x03"s;
+    const std::string path = write("binary.kxp", binary);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
+    LoadStartUpProject(path);
+    ASSERT_EQ(boxes().size(), 1u) << box_texts() << " (no question about the write protection)";
+    boxes().clear();
+    gProject->Save(ProjectSaveRequest::ByUser);
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    EXPECT_NE(boxes()[0].text.find("read-only"), std::string::npos) << boxes()[0].text;
+    EXPECT_EQ(bytes(path), binary);
+    EXPECT_NE(gProject->NotTextReason(), "") << "still not written";
+
+    boxes().clear();
+    const std::string other = (dir / "other.kxp").string();
+    gProject->SaveAs(other);
+    EXPECT_EQ(box_texts(), "");
+    EXPECT_EQ(gProject->FileName(), other);
+    EXPECT_EQ(key(other, "Debug Options", "Max Breakpoints"), "32");
+    EXPECT_EQ(bytes(path), binary);
+    gProject->Save();
+    EXPECT_EQ(bytes(path), binary);
+}
+
+// Save As onto a binary file the user chose replaces it with the project's file.
+TEST_F(ProjectFile, SaveAsOntoABinaryFileReplacesIt)
+{
+    load_text("[Debug Options]\nMax Breakpoints=6\n");
+    const std::string target = write("target.kxp", "\x00\x01junk"s);
+    gProject->SaveAs(target);
+    EXPECT_EQ(box_texts(), "");
+    const std::string saved = bytes(target);
+    EXPECT_EQ(saved.rfind(kHeader, 0), 0u) << ::testing::PrintToString(saved);
+    EXPECT_EQ(key(target, "Debug Options", "Max Breakpoints"), "6");
+}
 
 // A project file past the size a profile may have is not used: said at the load, the default
 // project opens, and nothing ever writes over it.

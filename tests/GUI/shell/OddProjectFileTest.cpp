@@ -1,0 +1,178 @@
+// Project files the IDE is given that are not what it writes, through the real start-up (the
+// file named on the command line as a user names it), the program's own store and the real
+// close: a binary file, an empty one, line ends of other systems, a NUL byte in a value. Each
+// is said once at most, the session goes on, and the file stays as it was unless the user
+// saves over it (or it is a text file the close saves as any project, keeping its lines).
+#include "GuiHarness.h"
+
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "IniFile.h"
+#include "settings/guiKXPreferences.h"
+#include "settings/guiProjects.h"
+#include "shell/kxwStartup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// What the close must leave in the file.
+enum class AfterClose {
+    Unchanged,     // byte for byte
+    LinesKept,     // every line with its own end, in order, among the settings written
+};
+
+struct OddFileCase {
+    const char *name;
+    std::string bytes;
+    std::size_t boxes;  // shown from the start to the end of the close
+    AfterClose after;
+};
+
+const OddFileCase kOddFiles[] = {
+    {"binary", "\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x02\x00\x3e\x00"s, 1,
+     AfterClose::Unchanged},
+    {"binary_without_nul", "\x89PNG\r\n\x1a\n\x01\x02\x03=\x04"s, 1, AfterClose::Unchanged},
+    {"empty", "", 0, AfterClose::LinesKept},
+    {"cr_only", "[Debug Options]\rMax Breakpoints=7\rMine=kept\r", 0, AfterClose::LinesKept},
+    {"mixed_ends", "[Debug Options]\nMax Breakpoints=7\r\nMine=kept\r[Mine]\r\nport=2\n", 0,
+     AfterClose::LinesKept},
+    {"nul_in_a_value", "[Debug Options]\r\nMax Breakpoints=7\0x\r\nMine=a\0b\r\n"s, 1,
+     AfterClose::LinesKept},
+};
+
+// The lines of a file with their ends (CR, LF or CR LF), as the profile files read them.
+std::vector<std::string> lines_with_ends(const std::string &text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        end = end == std::string::npos ? text.size()
+              : text.compare(end, 2, "\r\n") == 0 ? end + 2
+                                                  : end + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+class OddProjectFile : public GuiTest {
+protected:
+    std::string m_saved_xdg;
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        set_ide_store(nullptr);
+        m_saved_xdg = test_config_home();
+        setenv("XDG_CONFIG_HOME", Path("xdg").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        GuiTest::TearDown();
+        setenv("XDG_CONFIG_HOME", m_saved_xdg.c_str(), 1);
+    }
+    // The IDE started on "odd" (the project's extension completed, as a user types it) up to
+    // the end of its first-show timer.
+    TfrmMainWindow *Start()
+    {
+        m_main = StartIde({"kxw", "odd"}, Path("kxw"));
+        [&] { QTRY_VERIFY(!m_main->FirstTimeOnly()->isActive()); }();
+        return m_main;
+    }
+    void Close()
+    {
+        m_main->close();
+        FinishIde();
+        m_main = nullptr;
+    }
+    std::string Shown() const
+    {
+        std::string shown;
+        for (const ScriptedBoxes::Shown &box : m_boxes.shown)
+            shown += "[" + box.caption + ": " + box.text + "] ";
+        return shown;
+    }
+};
+
+class OddProjectFiles : public OddProjectFile,
+                        public ::testing::WithParamInterface<OddFileCase> {};
+
+}  // namespace
+
+TEST_P(OddProjectFiles, SaidOnceAtMostAndLeftAsItWasOrWithEveryLine)
+{
+    const OddFileCase &c = GetParam();
+    const std::string path = Write("odd.kxp", c.bytes);
+    Start();
+    EXPECT_TRUE(m_main->isVisible()) << "the session goes on";
+    ASSERT_TRUE(gProject);
+    EXPECT_EQ(gProject->FileName(), path);
+    const std::size_t at_start = m_boxes.shown.size();
+    EXPECT_EQ(at_start, c.boxes) << Shown();
+    for (const ScriptedBoxes::Shown &box : m_boxes.shown)
+        EXPECT_NE(box.text.find(path), std::string::npos) << box.text;
+    Close();
+    EXPECT_EQ(m_boxes.shown.size(), at_start) << "nothing more at the close: " << Shown();
+
+    const std::string after = Read(path);
+    if (c.after == AfterClose::Unchanged) {
+        EXPECT_EQ(after, c.bytes) << ::testing::PrintToString(after);
+        return;
+    }
+    EXPECT_NE(after.find("Max Watch Expressions="), std::string::npos)
+        << "the close saves it as any project: " << ::testing::PrintToString(after);
+    std::size_t from = 0;
+    for (const std::string &line : lines_with_ends(c.bytes)) {
+        const std::size_t at = after.find(line, from);
+        ASSERT_NE(at, std::string::npos)
+            << "lost: " << ::testing::PrintToString(line) << " in "
+            << ::testing::PrintToString(after);
+        from = at + line.size();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, OddProjectFiles, ::testing::ValuesIn(kOddFiles),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// Project > Save on a binary project file replaces it with a good one, holding the values in
+// use; the close then saves it as any project, and the next start reads it without a word.
+TEST_F(OddProjectFile, ABinaryFileSavedByTheUserIsReplacedByAGoodOne)
+{
+    const std::string path = Write("odd.kxp", "\x00\x01\x02\x03\xff\xfe"s);
+    Start();
+    ASSERT_EQ(m_boxes.shown.size(), 1u) << Shown();
+    EXPECT_NE(m_boxes.shown[0].text.find("is not a text settings file: line 1 holds a NUL byte"),
+              std::string::npos)
+        << m_boxes.shown[0].text;
+    IdePreferences().max_breakpoints = 11;
+    m_main->actProjectSave->trigger();
+    const std::string saved = Read(path);
+    EXPECT_EQ(saved.rfind("This is a machine generated file.\r\n", 0), 0u)
+        << ::testing::PrintToString(saved);
+    EXPECT_EQ(ini_text_refusal(saved), "");
+    IniFile ini;
+    ASSERT_TRUE(ini.load(path));
+    EXPECT_EQ(ini.read_integer("Debug Options", "Max Breakpoints", 0), 11);
+    IdePreferences().max_breakpoints = 13;
+    Close();
+    EXPECT_EQ(m_boxes.shown.size(), 1u) << Shown();
+    ASSERT_TRUE(ini.load(path));
+    EXPECT_EQ(ini.read_integer("Debug Options", "Max Breakpoints", 0), 13)
+        << "a good file now: the close saves it";
+
+    m_boxes.shown.clear();
+    reset_preferences_to_defaults();
+    Start();
+    EXPECT_EQ(IdePreferences().max_breakpoints, 13);
+    Close();
+    EXPECT_TRUE(m_boxes.shown.empty()) << Shown();
+}
