@@ -204,6 +204,12 @@ void IniFile::load_text(std::string_view text)
     m_lines.clear();
     m_ends.clear();
     m_new_line_end = IniLineEnd::CrLf;
+    // An editor's UTF-8 byte order mark is no part of the first line: left there it would
+    // hide the first section's name, and a write would add that section a second time.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    m_byte_order_mark = text.starts_with(kByteOrderMark);
+    if (m_byte_order_mark)
+        text.remove_prefix(kByteOrderMark.size());
     bool first_end = true;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -304,7 +310,7 @@ const char *line_end_text(IniLineEnd end)
 
 std::string IniFile::text() const
 {
-    std::string out;
+    std::string out = m_byte_order_mark ? "\xEF\xBB\xBF" : "";
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         out += m_lines[i];
         IniLineEnd end = i < m_ends.size() ? m_ends[i] : IniLineEnd::New;

@@ -108,6 +108,7 @@ private:
     std::vector<std::string> m_lines;
     std::vector<IniLineEnd> m_ends;  // beside m_lines
     IniLineEnd m_new_line_end = IniLineEnd::CrLf;
+    bool m_byte_order_mark = false;  // the text began with UTF-8's; it is written back first
     std::string m_error;
     std::string m_not_text;
     FileState m_state = FileState::None;  // what the last read of the file found

@@ -296,6 +296,7 @@ extern const StringResource kStringTable[] = {
     {2181, "#begincommon inside a common area.\a\aEnd the open common area with #endcommon first;\nthe variables stay where they are."},
     {2185, "Flash information file: \"%s\" in section [%s] is \"%s\", not a 16-bit number; using %d."},
     {2186, "Targetless board: the %s %lu is out of range."},
+    {2187, "Flash information file (%s) is no text settings file: %s."},
     {3000, "Nouseix ignored for cofunctions."},
     {3008, "Value of DATAWAITSUSED unchanged by pragma."},
     {3032, "Instruction \'%s\' should not be used if code wait states are being used."},

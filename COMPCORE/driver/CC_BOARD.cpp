@@ -187,8 +187,12 @@ FlashParameters read_flash_info_file(uint16_t flash_id)
 {
     const std::string path = flash_info_path();
     IniFile ini;
-    if (!ini.load(path))
+    if (!ini.load(path)) {
+        // A file that is there but binary is not "not found": the user must look at its bytes.
+        if (!ini.not_text().empty())
+            fatal_here(msg(kMsgFlashFileNotText), path.c_str(), ini.not_text().c_str());
         fatal_here(msg(kMsgFlashFileMissing), path.c_str());
+    }
     char section[8];
     std::snprintf(section, sizeof section, "%04x", unsigned(flash_id));
     FlashParameters f;

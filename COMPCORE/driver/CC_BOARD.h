@@ -59,5 +59,6 @@ enum : uint32_t {
     kMsgNoFlashParameters = 577,
     kMsgFlashFileMissing = 2143,
     kMsgFlashValueBad = 2185,
+    kMsgFlashFileNotText = 2187,
     kMsgTargetlessRange = 2186,
 };

@@ -458,6 +458,17 @@ TEST_F(IniWrite, ACrOnlyFileIsReadByLinesAndSavedWithoutASecondSetOfKeys)
     EXPECT_EQ(bytes(path), "[Errors]\rMax Errors Shown=7\rMax Warnings Shown=4\r");
 }
 
+// An editor's UTF-8 byte order mark before the first section: the section is found, a write
+// changes its key in place (no second copy of the section at the end), and the mark stays.
+TEST_F(IniWrite, AByteOrderMarkHidesNoSection)
+{
+    const std::string path = file("bom.kxp", "\xEF\xBB\xBF[Errors]\r\nMax Errors Shown=7\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.read_integer("Errors", "Max Errors Shown", 10), 7);
+    ASSERT_TRUE(ini.write_integer("Errors", "Max Errors Shown", 4)) << ini.error();
+    EXPECT_EQ(bytes(path), "\xEF\xBB\xBF[Errors]\r\nMax Errors Shown=4\r\n");
+}
+
 // ---- files that are no text settings file --------------------------------------------------------
 
 namespace {

@@ -236,6 +236,18 @@ TEST_F(BoardSetup, MissingFlashFileEndsTheCompile)
     EXPECT_FALSE(target_called_like("TcSendFlashParameters"));
 }
 
+// A binary file in the place of the flash information file ends the compile too, and says what
+// is wrong with the file rather than that it is missing.
+TEST_F(BoardSetup, BinaryFlashFileEndsTheCompileNamingWhy)
+{
+    board_on_target(valid_id_block());
+    flash_ini(std::string("[0100]\nsector\0size = 1\n", 23));
+    EXPECT_EQ(compile_bios("#error \"not reached\"\n") & 2, 2);
+    EXPECT_EQ(messages_text(), "1: Flash information file (" + path("Flash.ini") +
+                                   ") is no text settings file: line 2 holds a NUL byte.\n");
+    EXPECT_FALSE(target_called_like("TcSendFlashParameters"));
+}
+
 // An unknown chip gets the default geometry; the user hears of it even at "serious only".
 TEST_F(BoardSetup, UnknownFlashIdWarnsSeriouslyAndSendsTheDefaults)
 {
