@@ -613,9 +613,9 @@ uint8_t CodeGenForObject::select_mode(uint16_t bytes)
                 break;
             }
         }
-        // Too far for one displacement byte: the address goes through HL.
-        if (cpu_is_f80() || ix)
-            mode = kModeIndirect;
+        // Too far for one displacement byte, or addressed from SP without a word form (the
+        // Z180 has none): the address goes through HL.
+        mode = kModeIndirect;
         break;
     }
     default: break;

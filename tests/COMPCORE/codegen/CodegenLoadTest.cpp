@@ -42,14 +42,14 @@ enum class Place { constant, global, sp_near, sp_far, ix_near, ix_far, stacked }
 struct PlaceRow {
     const char *name;
     Place place;
-    bool z180_too;  // the Z180 set reaches automatic variables through IX only
 };
 
+// Both sets reach every place; an automatic variable of a function without IX frame lies above
+// SP (the Z180 has no word form from SP: its address goes through HL).
 const PlaceRow kPlaces[] = {
-    {"constant", Place::constant, true}, {"global", Place::global, true},
-    {"sp_near", Place::sp_near, false},  {"sp_far", Place::sp_far, false},
-    {"ix_near", Place::ix_near, true},   {"ix_far", Place::ix_far, true},
-    {"stacked", Place::stacked, true},
+    {"constant", Place::constant}, {"global", Place::global}, {"sp_near", Place::sp_near},
+    {"sp_far", Place::sp_far},     {"ix_near", Place::ix_near}, {"ix_far", Place::ix_far},
+    {"stacked", Place::stacked},
 };
 
 struct CopyCase {
@@ -66,9 +66,8 @@ std::vector<CopyCase> copy_cases()
     for (int cpu : {1, 0})
         for (const TypeRow &t : kTypes)
             for (const PlaceRow &p : kPlaces)
-                if (cpu == 1 || p.z180_too)
-                    out.push_back({std::string(cpu ? "f80_" : "z180_") + t.name + "_" + p.name,
-                                   t, p, cpu});
+                out.push_back({std::string(cpu ? "f80_" : "z180_") + t.name + "_" + p.name,
+                               t, p, cpu});
     return out;
 }
 
@@ -459,6 +458,17 @@ const StoreRun kStoreRuns[] = {
      [] { gen_load_new_value(0x0BAD); }, {0xAD, 0x0B}},
     {"char_automatic", 1, [] { return automatic(1, 5); },
      [] { gen_load_new_value(0x1C3); }, {0xC3}},
+    // A function without IX frame on the Z180: the address from SP through HL.
+    {"z180_int_automatic_without_frame", 0, [] { return automatic(2, 4); },
+     [] { gen_load_new_value(0x0BAD); }, {0xAD, 0x0B}},
+    {"z180_char_automatic_without_frame", 0, [] { return automatic(1, 5); },
+     [] { gen_load_new_value(0x1C3); }, {0xC3}},
+    {"z180_long_automatic_without_frame", 0, [] { return automatic(5, 300); },
+     [] {
+         object c = constant(5, 0xCAFEF00D);
+         gen_load_value(&c);
+     },
+     {0x0D, 0xF0, 0xFE, 0xCA}},
     {"long_automatic_beyond_frame", 1, [] {
          use_function(0, true);
          return automatic(4, 200);
@@ -549,6 +559,13 @@ const ConstantStoreCase kConstantStores[] = {
          return automatic(2, -4);
      },
      constant(2, 0x7788), {}, {0x88, 0x77}},
+    // A function without IX frame on the Z180: the address from SP through HL.
+    {"char_from_sp_z180", 0, 0, [] { return automatic(1, 3); }, constant(1, 0x3C),
+     {"ld hl, 3", "add hl, sp"}, {0x3C}},
+    {"int_from_sp_z180", 0, 0, [] { return automatic(2, 6); }, constant(2, 0x7788),
+     {"ld hl, 6", "add hl, sp"}, {0x88, 0x77}},
+    {"long_from_sp_z180", 0, 0, [] { return automatic(4, 300); }, constant(4, 0x01020304),
+     {"ld de, 0x304", "ld bc, 0x102", "ld hl, 300", "add hl, sp"}, {0x04, 0x03, 0x02, 0x01}},
     {"shared_int_through_hl_f80", 1, 0, [] {
          object o = held_address(2);
          set_storage_code(o, 1);
@@ -579,6 +596,9 @@ TEST_P(ConstantStore, WritesTheConstantLowByteFirst)
     use_function(c.options);
     object lvalue = c.lvalue();
     object value = c.value;
+    const CodegenFunctionContext &function = codegen_function_context();
+    const bool from_sp = lvalue.kind == 2 && !(function.ix_frame && function.ix_frame());
+    const auto d = static_cast<int16_t>(lvalue.value);
     const uint32_t start = here();
     gen_store(&lvalue, &value);
     EXPECT_EQ(lines(), c.lines);
@@ -587,9 +607,10 @@ TEST_P(ConstantStore, WritesTheConstantLowByteFirst)
     for (int i = 0; i < 5; ++i)
         data[static_cast<uint16_t>(kTarget + i)] = 0xEE;
     vsim::CpuState initial = fresh_cpu();
-    initial.sp = kSp;
+    // An automatic at offset d lies at IX + d, or at SP + d without a frame.
+    initial.sp = from_sp ? static_cast<uint16_t>(kTarget - d) : kSp;
     initial.set_hl(kTarget);
-    initial.ix = static_cast<uint16_t>(kTarget - static_cast<int16_t>(lvalue.value));
+    initial.ix = static_cast<uint16_t>(kTarget - d);
     const RunResult r = run(start, addr_offset(here()), &initial);
     ASSERT_TRUE(r.stopped);
     for (size_t i = 0; i < c.stored.size(); ++i)
@@ -787,8 +808,6 @@ const RefusalCase kRefusals[] = {
          gen_load_address_hl(&a);
      },
      {"Array with address expected.", "Invalid class storage."}},
-    {"automatic_without_frame_on_z180", 0, [] { object a = automatic(2, 4); gen_load_value(&a); },
-     {"Internal error: load value of unknown storage class."}},
     {"address_of_constant", 1,
      [] {
          object c = constant(2, 5);

@@ -106,7 +106,10 @@ const ModeCase kModes[] = {
     {"field_f_through_hl", 1, false, 4, 2, 1u << 14, kModeIndirect},
     {"z180_frame", 0, true, -6, 2, 0, kModeFrame},
     {"z180_frame_too_far_through_hl", 0, true, 200, 2, 0, kModeIndirect},
-    {"z180_without_frame_none", 0, false, 4, 2, 0, kModeNone},
+    // without IX (no frame, "nouseix") the Z180 has no word form from SP: through HL
+    {"z180_without_frame_through_hl", 0, false, 4, 2, 0, kModeIndirect},
+    {"z180_without_frame_byte_through_hl", 0, false, 4, 1, 0, kModeIndirect},
+    {"z180_without_frame_long_through_hl", 0, false, 300, 4, 0, kModeIndirect},
 };
 
 class Mode : public CodegenTest, public ::testing::WithParamInterface<ModeCase> {};
