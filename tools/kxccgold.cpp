@@ -723,6 +723,90 @@ void condstruct_case()
     }
 }
 
+// blockstruct.c: structures, unions and arrays of structures in inner blocks, with and without
+// a frame pointer. A union's int and char are the low bytes of its long (little-endian).
+struct BlockPt {
+    i16 x, y;
+};
+i16 block_sum(BlockPt p) { return add16(mul16(p.x, 10), p.y); }
+BlockPt block_make(i16 x) { return {x, static_cast<i16>(-x)}; }
+i16 low16(i32 l) { return static_cast<i16>(static_cast<u16>(static_cast<u32>(l))); }
+int low8(i32 l) { return static_cast<int>(static_cast<uint8_t>(static_cast<u32>(l))); }
+
+void blockstruct_bare(int flag)
+{
+    BlockPt s{1, 2}, t{3, 4};
+    BlockPt r = flag ? s : t;
+    std::printf("bare %d %d %d %d %d %d\n", r.x, r.y, (flag ? s : t).y, (flag ? t : s).x, s.x,
+                t.y);
+    const i32 w = 0x12345678;
+    const i16 a0 = add16(s.x, t.y), a2 = -6;
+    std::printf("%x %d %ld %c %d %d\n", u(static_cast<u16>(low16(w))), low8(w), ld(70000), 'q',
+                d(a0), d(a2));
+    t = s;
+    s.y = 9;
+    r = block_make(static_cast<i16>(20 + flag));
+    std::printf("%d %d %d %d %d\n", t.y, s.y, d(block_sum(t)), r.x, r.y);
+    const BlockPt far69 = r;
+    BlockPt last = far69;
+    last.y = add16(add16(last.y, far69.x), s.y);
+    std::printf("%d %d %d\n", last.x, last.y, d(block_sum(far69)));
+}
+
+void blockstruct_bodies(int flag)
+{
+    if (flag)
+        std::printf("if %d %d\n", flag, 20);
+    else
+        std::printf("else %c %d\n", low8(0x4142), d(0x4142));
+    for (int n = 2; n > 0; --n)
+        std::printf("while %d %d %d\n", n * 10, n, n * 10 + n);
+    std::printf("do %ld %d %c\n", ld(-1), 33, 'd');
+    for (int n = 0; n < 2; ++n) {
+        const BlockPt s{static_cast<i16>(n), 1}, t{5, 6};
+        const BlockPt r = n ? s : t;
+        std::printf("for %d %d %d %d\n", r.x, r.y, (n ? t : s).y, (n ? s : t).x);
+    }
+    if (flag == 0) {
+        std::printf("case %d\n", 44);
+    } else {
+        const i32 w = add32(0x10000, flag);
+        std::printf("default %d %ld\n", d(low16(w)), ld(w));
+    }
+}
+
+void blockstruct_case()
+{
+    blockstruct_bare(0);
+    blockstruct_bare(1);
+    blockstruct_bodies(0);
+    blockstruct_bodies(3);
+    // nested: the inner block's copy of outer[1], grown by outer[0].y, goes back to outer[0]
+    BlockPt outer[2] = {{1, 2}, {3, 4}};
+    BlockPt inner = outer[1];
+    inner.y = add16(inner.y, outer[0].y);
+    std::printf("nested %d %d %d\n", inner.x, inner.y, d(add16(inner.x, inner.y)));
+    outer[0] = inner;
+    std::printf("%d %d %d\n", outer[0].x, outer[0].y, d(block_sum(outer[1])));
+    // statics: kept grows by fixed[1].x at each call; flag is 3 there
+    const BlockPt fixed[2] = {{7, 8}, {9, 10}};
+    BlockPt kept{0, 0};
+    for (int call = 0; call < 2; ++call) {
+        kept.x = add16(kept.x, fixed[1].x);
+        kept.y = fixed[0].y;
+        std::printf("static %d %d %d %d\n", kept.x, kept.y, low8(kept.x),
+                    d(block_sum(fixed[3 - 2])));
+    }
+    // framed(4): far[69] holds s, t its copy grown by its x
+    const BlockPt s{4, 5};
+    const i16 framed = add16(s.y, s.x);
+    std::printf("framed %d %d %d\n", s.x, framed, d(block_sum(s)));
+    std::printf("%d %d\n", d(framed), -1);
+    // noframe(3): 3 + (6 + 1) + 100000 / 1000
+    const i16 t_y = add16(mul16(3, 2), 1);
+    std::printf("%d\n", d(add16(add16(3, t_y), static_cast<i16>(div32(100000, 1000)))));
+}
+
 // shifttype.c: a shift has the type of its promoted left operand; the count's own type (char,
 // int, unsigned, long, unsigned long) only gives the count. A char is promoted to int.
 u16 shlu16(u16 a, int count) { return static_cast<u16>(shl16(static_cast<i16>(a), count)); }
@@ -798,6 +882,7 @@ constexpr Case kCases[] = {
     {"leftwaits", leftwaits_case}, {"rightread", rightread_case}, {"branchstore", branchstore_case},
     {"signedzero", signedzero_case},
     {"shifttype", shifttype_case}, {"condstruct", condstruct_case},
+    {"blockstruct", blockstruct_case},
 };
 
 }  // namespace
