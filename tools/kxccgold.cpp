@@ -751,6 +751,11 @@ void blockstruct_bare(int flag)
     BlockPt last = far69;
     last.y = add16(add16(last.y, far69.x), s.y);
     std::printf("%d %d %d\n", last.x, last.y, d(block_sum(far69)));
+    // far[0] holds t; w becomes v (70000) when flag is set
+    const BlockPt far0 = t;
+    const i32 v = 70000, picked = flag ? v : w;
+    std::printf("%ld %d %d %d\n", ld(picked), d(low16(flag ? picked : v)),
+                (flag ? far0 : far69).y, (flag ? far69 : far0).x);
 }
 
 void blockstruct_bodies(int flag)

@@ -24,7 +24,7 @@ void bare()
 {
     {
         struct pt s, t, r;
-        union un w;
+        union un w, v;
         struct rec b;
         struct pt far[70];
         struct pt last;
@@ -43,6 +43,11 @@ void bare()
         last = far[69];
         last.y = last.y + far[69].x + s.y;
         printf("%d %d %d\n", last.x, last.y, sum(far[69]));
+        v.l = 70000L;
+        far[0] = t;
+        w = flag ? v : w;
+        printf("%ld %d %d %d\n", w.l, (flag ? w : v).i, (flag ? far[0] : far[69]).y,
+               (flag ? far[69] : far[0]).x);
     }
 }
 
