@@ -204,7 +204,8 @@ public:
     virtual ~CodeGenForObject() = default;
 
     // The addressing mode for moving `bytes` bytes of the node (stored in `mode`). Frame and
-    // stack-relative modes are chosen only when every byte's displacement fits one byte.
+    // stack-relative modes are chosen only when every byte's displacement fits one byte; any
+    // other automatic variable, on either set, goes through HL (the Z180 has no form from SP).
     uint8_t select_mode(uint16_t bytes);
     // The step loop: kOpLoad, kOpStore, kOpConstantStore over `count` bytes.
     void transfer(uint8_t op, uint16_t count);
