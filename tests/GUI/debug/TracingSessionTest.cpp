@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +46,7 @@
 #include "debug/guiDebugWindows.h"
 #include "editor/frmKXEditor.h"
 #include "link/DB_BP.h"
+#include "link/TC.h"
 #include "link/guiTrace.h"
 #include "options/frmKXEnvOptions.h"
 
@@ -294,36 +297,73 @@ TEST_P(TracingBuffer, TracesToTheBreakpoint)
 INSTANTIATE_TEST_SUITE_P(All, TracingBuffer, ::testing::ValuesIn(kBuffers),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct StopCase {
+    const char *name;
+    bool tcp;
+};
+
+const StopCase kStopLinks[] = {{"Pty", false}, {"Tcp", true}};
+
+class TracingStop : public TracingSession, public ::testing::WithParamInterface<StopCase> {
+protected:
+    bool OverTcp() const override { return GetParam().tcp; }
+    void SetUp() override
+    {
+        TracingSession::SetUp();
+        if (!OverTcp())
+            return;
+        // The Communications page shows the board's loopback address and port, so that OK on
+        // Project Options keeps the link the session uses.
+        TIdePreferences &p = IdePreferences();
+        p.use_tcpip = true;
+        p.network_address = "127.0.0.1";
+        p.tcp_port = std::to_string(m_board->tcp_port());
+    }
+
+    // Trace On, F9 to the breakpoint, the breakpoint taken away, F9 into the endless loop
+    // until new rows come; the rows there were before that run.
+    int RunTracedIntoTheEndlessLoop()
+    {
+        TraceToTheBreakpoint();
+        if (HasFailure())
+            return 0;
+        Main().Workspace()->setActiveSubWindow(m_editor);
+        m_editor->Editor()->setCursorPosition(12, 8);
+        Press(Main().actToggleBreakpoint); // F2 on the breakpoint's line takes it away
+        EXPECT_TRUE(breakpointList().empty());
+        const int before = TraceRows();
+        Press(Main().actRun);
+        for (int i = 0; i < 1000 && TraceRows() == before; ++i)
+            QTest::qWait(10);
+        EXPECT_GT(TraceRows(), before) << "the run traces";
+        return before;
+    }
+};
+
 // Stop while the program runs traced in its endless loop, the board sending trace entries as
-// fast as it runs: the program no longer runs, the rows traced stay, at most one box says what
-// happened (the answer to Stop may be lost behind the entries), and F5 compiles and loads the
-// program again.
-TEST_F(TracingSession, AProgramStoppedWhileTracingKeepsItsRows)
+// fast as it runs: the answer to Stop is found behind the entries queued before it, so the
+// program stops cleanly: no box, still in debug mode, stopped in the loop with the registers
+// the board holds, the rows traced kept; F5 compiles and loads the program again.
+TEST_P(TracingStop, AProgramStoppedWhileTracingKeepsItsRows)
 {
     ASSERT_TRUE(EnableTracing().tracing_shown);
-    TraceToTheBreakpoint();
+    const int before = RunTracedIntoTheEndlessLoop();
     ASSERT_FALSE(HasFailure());
-    Main().Workspace()->setActiveSubWindow(m_editor);
-    m_editor->Editor()->setCursorPosition(12, 8);
-    Press(Main().actToggleBreakpoint); // F2 on the breakpoint's line takes it away
-    ASSERT_TRUE(breakpointList().empty());
-    const int before = TraceRows();
-    Press(Main().actRun);
-    for (int i = 0; i < 1000 && TraceRows() == before; ++i)
-        QTest::qWait(10);
-    ASSERT_GT(TraceRows(), before) << "the run traces";
     Press(Main().actStop);
-    for (int i = 0; i < 1000 && Main().RunState() == 2; ++i)
-        QTest::qWait(10);
-    EXPECT_NE(Main().RunState(), 2) << "the program no longer runs";
+    EXPECT_EQ(BoxesShown(), "") << "Stop answers: no time-out, no lost link";
+    EXPECT_NE(Main().DebugMode(), 0) << "still debugging";
+    EXPECT_EQ(Main().RunState(), 1) << "stopped";
+    EXPECT_FALSE(m_board->with_firmware([](vsim::BoardFirmware &f) { return f.running(); }));
+    ASSERT_NO_THROW(TcReadRegisters()) << "the registers are read after the stop";
+    const uint16_t board_pc =
+        m_board->with_firmware([](vsim::BoardFirmware &f) { return f.cpu().pc; });
+    EXPECT_EQ(uint16_t(gTargetRegisters.PC), board_pc) << "the registers are the board's";
     const int kept = TraceRows();
-    EXPECT_GT(kept, before);
-    EXPECT_LE(m_boxes.shown.size(), 1u) << BoxesShown();
-    if (Main().DebugMode() == 0) {
-        EXPECT_EQ(m_boxes.shown.size(), 1u) << "the session ended and says why";
-    }
+    EXPECT_GT(kept, before) << "the rows of the run are kept";
     ASSERT_NE(frmTrace, nullptr);
+    QTest::qWait(150);
     EXPECT_GE(TraceRows(), kept);
+    EXPECT_EQ(BoxesShown(), "");
 
     m_boxes.shown.clear();
     Main().Workspace()->setActiveSubWindow(m_editor);
@@ -331,6 +371,30 @@ TEST_F(TracingSession, AProgramStoppedWhileTracingKeepsItsRows)
     EXPECT_EQ(Main().RunState(), 1) << "loaded and stopped at main again";
     EXPECT_EQ(BoxesShown(), "");
 }
+
+// Run by hand (--gtest_also_run_disabled_tests): how many trace entries a second the IDE takes
+// in from the board's endless loop, and how long Stop then takes to answer.
+TEST_P(TracingStop, DISABLED_EntriesPerSecond)
+{
+    ASSERT_TRUE(EnableTracing(64).tracing_shown);
+    RunTracedIntoTheEndlessLoop();
+    ASSERT_FALSE(HasFailure());
+    const auto counted = [] { return trace_buf().Count(); };
+    const int first = counted();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(2000);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const int last = counted();
+    clock.restart();
+    Press(Main().actStop);
+    const double stop_ms = double(clock.nsecsElapsed()) / 1e6;
+    std::printf("%s: %.0f entries/s stored, Stop answered in %.0f ms, boxes: %s\n",
+                GetParam().name, double(last - first) / seconds, stop_ms, BoxesShown().c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TracingStop, ::testing::ValuesIn(kStopLinks),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The board goes away with the trace window open: its rows stay, one box says what happened,
 // and the IDE edits again.
