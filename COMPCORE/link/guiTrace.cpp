@@ -348,10 +348,11 @@ void TQBTraceBuf::DecodeTracePacket(const uint8_t *packet, std::size_t length)
     if (int(record.size()) == m_record_size && m_record_size > 0)
         AppendTraceRecord(record.data());
 
+    // The entries the board sent before it took a Stop may be worked through after its answer:
+    // they leave the run stopped until the program runs again.
     if (m_stop_requested) {
         TraceStopNotify();
         m_state0 = m_state1 = false;
-        m_stop_requested = false;
     }
 }
 

@@ -191,6 +191,25 @@ protected:
         EXPECT_EQ(BoxesShown(), "");
     }
 
+    // Trace On, F9 to the breakpoint, the breakpoint taken away, F9 into the endless loop
+    // until new rows come; the rows there were before that run.
+    int RunTracedIntoTheEndlessLoop()
+    {
+        TraceToTheBreakpoint();
+        if (HasFailure())
+            return 0;
+        Main().Workspace()->setActiveSubWindow(m_editor);
+        m_editor->Editor()->setCursorPosition(12, 8);
+        Press(Main().actToggleBreakpoint); // F2 on the breakpoint's line takes it away
+        EXPECT_TRUE(breakpointList().empty());
+        const int before = TraceRows();
+        Press(Main().actRun);
+        for (int i = 0; i < 1000 && TraceRows() == before; ++i)
+            QTest::qWait(10);
+        EXPECT_GT(TraceRows(), before) << "the run traces";
+        return before;
+    }
+
     DrivenDialogs m_shell;
     TfrmEdit *m_editor = nullptr;
     // Where the Debugger page is pictured as the user ticks tracing (none: not pictured).
@@ -262,14 +281,52 @@ TEST_F(TracingSessionUnderX, DISABLED_TraceWindow)
     ASSERT_TRUE(Main().screen()->grabWindow(0).save(out, "PNG"));
 }
 
-TEST(TracingScreenshot, TraceWindowUnderX)
+// The child of the test below: the trace window after Stop in the traced endless loop.
+TEST_F(TracingSessionUnderX, DISABLED_StoppedInTheLoop)
 {
-    const XScreenshot shot =
-        screenshot_under_x("TracingSessionUnderX.DISABLED_TraceWindow", "trace_window.png");
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of TracingScreenshot only";
+    ASSERT_TRUE(EnableTracing().tracing_shown);
+    RunTracedIntoTheEndlessLoop();
+    ASSERT_FALSE(HasFailure());
+    Press(Main().actStop);
+    ASSERT_EQ(BoxesShown(), "");
+    ASSERT_EQ(Main().RunState(), 1);
+    const QRect screen = Main().screen()->availableGeometry();
+    Main().setGeometry(screen);
+    frmTrace->Host()->setGeometry(screen.left() + 10, screen.top() + 300, 980, 420);
+    frmTrace->BringToFront();
+    // The idle pass that updates the commands (QTest's waits never idle).
+    Main().UpdateActions();
+    QTest::qWait(300);
+    ASSERT_TRUE(Main().screen()->grabWindow(0).save(out, "PNG"));
+}
+
+struct ScreenshotCase {
+    const char *name;
+    const char *child; // the test that draws the picture, on the X server
+    const char *kept;  // the picture's name beside the other screenshots
+};
+
+const ScreenshotCase kScreenshots[] = {
+    {"TraceWindowUnderX", "TracingSessionUnderX.DISABLED_TraceWindow", "trace_window.png"},
+    {"StoppedInTheLoopUnderX", "TracingSessionUnderX.DISABLED_StoppedInTheLoop",
+     "trace_stopped_in_loop.png"},
+};
+
+class TracingScreenshot : public ::testing::TestWithParam<ScreenshotCase> {};
+
+TEST_P(TracingScreenshot, Taken)
+{
+    const XScreenshot shot = screenshot_under_x(GetParam().child, GetParam().kept);
     if (shot.skipped)
         GTEST_SKIP() << "Xvfb is not installed (./kx installs it): no screenshot taken";
     ASSERT_TRUE(shot.failure.empty()) << shot.failure;
 }
+
+INSTANTIATE_TEST_SUITE_P(All, TracingScreenshot, ::testing::ValuesIn(kScreenshots),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct BufferCase {
     const char *name;
@@ -320,24 +377,6 @@ protected:
         p.tcp_port = std::to_string(m_board->tcp_port());
     }
 
-    // Trace On, F9 to the breakpoint, the breakpoint taken away, F9 into the endless loop
-    // until new rows come; the rows there were before that run.
-    int RunTracedIntoTheEndlessLoop()
-    {
-        TraceToTheBreakpoint();
-        if (HasFailure())
-            return 0;
-        Main().Workspace()->setActiveSubWindow(m_editor);
-        m_editor->Editor()->setCursorPosition(12, 8);
-        Press(Main().actToggleBreakpoint); // F2 on the breakpoint's line takes it away
-        EXPECT_TRUE(breakpointList().empty());
-        const int before = TraceRows();
-        Press(Main().actRun);
-        for (int i = 0; i < 1000 && TraceRows() == before; ++i)
-            QTest::qWait(10);
-        EXPECT_GT(TraceRows(), before) << "the run traces";
-        return before;
-    }
 };
 
 // Stop while the program runs traced in its endless loop, the board sending trace entries as
@@ -361,9 +400,26 @@ TEST_P(TracingStop, AProgramStoppedWhileTracingKeepsItsRows)
     const int kept = TraceRows();
     EXPECT_GT(kept, before) << "the rows of the run are kept";
     ASSERT_NE(frmTrace, nullptr);
+    // The entries sent before the board took the Stop are worked through after its answer;
+    // the program stays stopped through them.
     QTest::qWait(150);
     EXPECT_GE(TraceRows(), kept);
     EXPECT_EQ(BoxesShown(), "");
+    EXPECT_EQ(Main().RunState(), 1);
+    Main().UpdateActions();
+    EXPECT_TRUE(Main().actRun->isEnabled()) << "F9 runs again";
+    EXPECT_FALSE(Main().actStop->isEnabled());
+
+    // F9 traces on from there; Stop stops it cleanly again.
+    const int stopped_rows = TraceRows();
+    Press(Main().actRun);
+    for (int i = 0; i < 1000 && TraceRows() == stopped_rows; ++i)
+        QTest::qWait(10);
+    EXPECT_GT(TraceRows(), stopped_rows) << "the run traces again";
+    Press(Main().actStop);
+    EXPECT_EQ(BoxesShown(), "");
+    EXPECT_EQ(Main().RunState(), 1);
+    EXPECT_FALSE(m_board->with_firmware([](vsim::BoardFirmware &f) { return f.running(); }));
 
     m_boxes.shown.clear();
     Main().Workspace()->setActiveSubWindow(m_editor);
