@@ -580,6 +580,7 @@ void TQBTraceBuf::PrepareTraceForCompile()
 {
     m_count = 0;
     m_pending.clear();
+    m_stop_requested = false;
     if (TracingEnabled())
         gAddressNameMap.clear();
 }

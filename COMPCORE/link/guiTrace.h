@@ -159,7 +159,7 @@ public:
     bool StateBit1() const { return m_state1; }
     void ClearStateBits() { m_state0 = m_state1 = false; }
     // A Stop was asked: every packet from now on finds the run stopped, until the program
-    // runs or steps again (ClearStopRequest).
+    // runs or steps again (ClearStopRequest) or the next compile.
     void RequestStop() { m_stop_requested = true; }
     void ClearStopRequest() { m_stop_requested = false; }
     // The further count of a repeat key, or nothing.
