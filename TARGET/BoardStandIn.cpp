@@ -4,6 +4,7 @@
 // tell waiting tests that something changed.
 #include "BoardStandIn.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -232,6 +233,14 @@ uint32_t BoardStandIn::line_baud() const
     return speed_value(cfgetospeed(&t));
 }
 
+bool BoardStandIn::cpu_may_run() const
+{
+    if (!m_firmware->wants_cpu())
+        return false;
+    return !m_firmware->tracing() ||
+           std::max(m_serial_queued, m_tcp_queued) <= m_config.traced_output_limit;
+}
+
 void BoardStandIn::loop()
 {
     std::vector<pollfd> fds;
@@ -264,7 +273,7 @@ void BoardStandIn::loop()
                 fds.push_back({m_client, short(POLLIN | (m_tcp_out.empty() ? 0 : POLLOUT)), 0});
             if (m_udp >= 0)
                 fds.push_back({m_udp, POLLIN, 0});
-            if (m_firmware->wants_cpu())
+            if (cpu_may_run())
                 infinite = false, timeout = Clock::duration::zero();
         }
         timespec ts{};
@@ -298,7 +307,7 @@ void BoardStandIn::loop()
                 answer_discovery();
             }
         }
-        if (m_firmware->wants_cpu())
+        if (cpu_may_run())
             m_firmware->run_slice();
         write_serial(Clock::now());
         write_client();

@@ -46,6 +46,10 @@ struct StandInConfig {
     std::chrono::milliseconds wait_timeout{5000};
     // Bytes queued for a link that nobody reads, beyond which new output is lost.
     size_t output_limit = size_t(1) << 20;
+    // While the program runs traced, its CPU waits as long as a link has more than this many
+    // bytes queued, as a board's CPU waits for its line: the trace never fills the queue, so
+    // what the firmware sends next (the answer to Stop) is neither lost nor far behind.
+    size_t traced_output_limit = size_t(64) << 10;
 };
 
 class BoardStandIn : private FirmwareOutput {
@@ -104,6 +108,8 @@ private:
 
     void wake();
     void loop();
+    // The program runs and its trace leaves it room to (lock held).
+    bool cpu_may_run() const;
     uint32_t line_baud() const;
     void read_serial(Clock::time_point now);
     void write_serial(Clock::time_point now);

@@ -78,6 +78,7 @@ RunControlEvents g_events;
 
 int runProgram()
 {
+    trace_buf().ClearStopRequest();
     hideExecutionPoint();
     gMainWindowInterface->SetRunState(2);
     TcRunProgram();
@@ -86,6 +87,7 @@ int runProgram()
 
 int startStep(int mode, int over)
 {
+    trace_buf().ClearStopRequest();
     gMainWindowInterface->SetRunState(2);
     hideExecutionPoint();
     TcSingleStep(mode, over);
@@ -96,10 +98,12 @@ int stopProgram()
 {
     TcStopProgram();
     if (tracing_enabled()) {
+        // The trace no longer runs once the stop shows: the commands it enables are those of
+        // a stopped program.
         TQBTraceBuf &trace = trace_buf();
-        trace.TraceStopNotify();
         trace.ClearStateBits();
         trace.RequestStop();
+        trace.TraceStopNotify();
     }
     return 0;
 }

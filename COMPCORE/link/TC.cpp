@@ -468,6 +468,8 @@ void TcRegisterHandlers()
     for (const Registration &r : kRegistrations)
         c->RegisterHandler(r.type, r.subtype, r.callback ? r.callback() : MessageCallback{}, 0,
                            r.waits, r.keep_reply);
+    // A traced run sends an entry per statement, as fast as the program runs.
+    c->SetStreaming(kLinkDbg, kDbgTrace, true);
 }
 
 void TcRegisterTraceCallbacks()

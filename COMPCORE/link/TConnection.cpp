@@ -59,6 +59,10 @@ public:
         });
         c.m_waits.push_back(this);
         ++c.m_wait_count;
+        // A reader held back by a full stream queue reads on: this wait's answer may be
+        // behind the stream.
+        std::lock_guard<std::mutex> lock(c.m_queue_mutex);
+        c.m_released.notify_all();
     }
     ~LocalWait()
     {
@@ -191,6 +195,12 @@ void TConnection::SetArrived(uint8_t type, uint8_t subtype, bool value)
 {
     std::lock_guard<std::mutex> lock(m_table_mutex);
     entry(type, subtype).arrived = value;
+}
+
+void TConnection::SetStreaming(uint8_t type, uint8_t subtype, bool on)
+{
+    std::lock_guard<std::mutex> lock(m_table_mutex);
+    entry(type, subtype).streams = on;
 }
 
 bool TConnection::GetArrived(uint8_t type, uint8_t subtype) const
@@ -501,6 +511,7 @@ void TConnection::StopReader()
     m_replies.clear();
     m_callbacks.clear();
     m_waiting_seq = 0;
+    m_drain_posted = false;
 }
 
 void TConnection::AbortReader(int code)
@@ -601,13 +612,14 @@ void TConnection::frame_ended(LinkFrameReader::Event event, uint8_t type, uint8_
         return;
     }
     TraceBytes(TraceKind::received, raw, true);
-    bool registered = false, keep = false, callback = false;
+    bool registered = false, keep = false, callback = false, streams = false;
     if (type <= kLinkDbg) {
         std::lock_guard<std::mutex> lock(m_table_mutex);
         const MessageHandlerEntry &e = entry(type, sub);
         registered = e.registered;
         keep = e.keep_reply;
         callback = bool(e.callback);
+        streams = e.streams && !keep;
     }
     if (!registered || (!keep && !callback)) {
         RecordLinkError(kLinkErrorNoHandler, type, sub);
@@ -615,7 +627,7 @@ void TConnection::frame_ended(LinkFrameReader::Event event, uint8_t type, uint8_
     }
     if (subtype & kLinkNak)
         RecordLinkError(kLinkErrorNak, type, sub);
-    hand_over(Delivery{0, type, subtype, keep, payload});
+    hand_over(Delivery{0, type, subtype, keep, payload}, streams);
 }
 
 void TConnection::post(std::function<void()> f)
@@ -631,19 +643,32 @@ void TConnection::post(std::function<void()> f)
 }
 
 // Queues the frame for the GUI thread and waits until it is released there (delivered, its
-// callback returned or let it go) or a stop is asked.
-void TConnection::hand_over(Delivery delivery)
+// callback returned or let it go) or a stop is asked. A frame of a stream is not waited for:
+// the reader goes on while the stream's queue has room or a request waits, and one delivery
+// posted takes every frame queued by then.
+void TConnection::hand_over(Delivery delivery, bool streams)
 {
     uint64_t seq;
+    bool post_drain = true;
     {
         std::lock_guard<std::mutex> lock(m_queue_mutex);
         seq = delivery.seq = ++m_next_seq;
-        m_waiting_seq = seq;
+        if (streams)
+            post_drain = !m_drain_posted;
+        else
+            m_waiting_seq = seq;
+        m_drain_posted = true;
         (delivery.reply ? m_replies : m_callbacks).push_back(std::move(delivery));
     }
-    post([this] { drain(); });
+    if (post_drain)
+        post([this] { drain(); });
     std::unique_lock<std::mutex> lock(m_queue_mutex);
-    m_released.wait(lock, [&] { return m_waiting_seq != seq || m_stop; });
+    if (streams)
+        m_released.wait(lock, [&] {
+            return m_callbacks.size() < kStreamQueueLimit || m_wait_count > 0 || m_stop;
+        });
+    else
+        m_released.wait(lock, [&] { return m_waiting_seq != seq || m_stop; });
     if (m_stop)
         EndReader(0);
 }
@@ -661,7 +686,9 @@ void TConnection::release(uint64_t seq)
 
 // Replies first, in order: they run no code of anyone's. Callbacks in order, one at a time:
 // while one runs (further up this thread's stack), the others wait in the queue and the reader
-// is let go, so that the reply a request inside that callback waits for can come in.
+// is let go, so that the reply a request inside that callback waits for can come in. A reply
+// that ends a wait, or a batch of callbacks, ends the delivery: the rest is posted again, so
+// the waiting request returns and the window draws while a stream is worked through.
 void TConnection::drain()
 {
     std::weak_ptr<char> alive = m_alive;
@@ -675,7 +702,11 @@ void TConnection::drain()
                 --c->m_draining;
         }
     } draining{this, alive};
-    for (;;) {
+    {
+        std::lock_guard<std::mutex> lock(m_queue_mutex);
+        m_drain_posted = false;
+    }
+    for (int callbacks = 0;;) {
         Delivery d;
         {
             std::lock_guard<std::mutex> lock(m_queue_mutex);
@@ -683,8 +714,15 @@ void TConnection::drain()
                 d = std::move(m_replies.front());
                 m_replies.pop_front();
             } else if (!m_callbacks.empty() && !g_in_callback) {
+                if (callbacks++ == kDrainBatch) {
+                    m_drain_posted = true;
+                    post([this] { drain(); });
+                    return;
+                }
                 d = std::move(m_callbacks.front());
                 m_callbacks.pop_front();
+                if (m_callbacks.size() + 1 == kStreamQueueLimit)
+                    m_released.notify_all(); // a reader waiting for room goes on
             } else {
                 if (!m_callbacks.empty() && m_waiting_seq != 0) {
                     m_waiting_seq = 0;
@@ -693,16 +731,23 @@ void TConnection::drain()
                 return;
             }
         }
-        if (d.reply)
-            deliver_reply(d);
-        else
+        const bool answered = d.reply && deliver_reply(d);
+        if (!d.reply)
             run_callback(d);
         if (alive.expired())
             return; // a callback destroyed the connection
+        if (answered) {
+            std::lock_guard<std::mutex> lock(m_queue_mutex);
+            if (!m_replies.empty() || !m_callbacks.empty()) {
+                m_drain_posted = true;
+                post([this] { drain(); });
+            }
+            return;
+        }
     }
 }
 
-void TConnection::deliver_reply(const Delivery &d)
+bool TConnection::deliver_reply(const Delivery &d)
 {
     const uint8_t sub = d.subtype & kLinkSubtypeMask;
     bool too_long = false, delivered = false;
@@ -725,6 +770,7 @@ void TConnection::deliver_reply(const Delivery &d)
     if (delivered)
         wake_waiters(d.type, sub);
     release(d.seq);
+    return delivered;
 }
 
 void TConnection::run_callback(const Delivery &d)

@@ -88,6 +88,9 @@ struct MessageHandlerEntry {
     bool keep_reply = false; // incoming messages of this entry answer a host request
     bool registered = false;
     bool waits = false;      // requests of this entry wait for their answer
+    // Incoming messages of this entry come as a stream, thousands a second (trace entries):
+    // the reader queues them for the GUI thread without waiting for each callback.
+    bool streams = false;
 };
 
 // Link errors found by the reader.
@@ -125,6 +128,13 @@ public:
     void SetReplyBuffer(uint8_t type, uint8_t subtype, bool keep_reply, uint8_t *buffer,
                         size_t capacity);
     void SetArrived(uint8_t type, uint8_t subtype, bool value);
+    // Marks a registered entry whose messages stream (see `streams`). While no request waits
+    // the reader keeps at most `kStreamQueueLimit` of them queued and then waits for room;
+    // while one waits it reads on, so that the answer behind a stream arrives at once.
+    void SetStreaming(uint8_t type, uint8_t subtype, bool on);
+    static constexpr size_t kStreamQueueLimit = 4096;
+    // Callbacks one delivery runs before the GUI thread's other events get their turn.
+    static constexpr int kDrainBatch = 256;
     bool GetArrived(uint8_t type, uint8_t subtype) const;
 
     // --- link errors, cancel, trace ---
@@ -262,10 +272,11 @@ private:
     int reader_failure() const;
     void frame_ended(LinkFrameReader::Event event, uint8_t type, uint8_t subtype,
                      const std::vector<uint8_t> &payload, const std::vector<uint8_t> &raw);
-    void hand_over(Delivery delivery);
+    void hand_over(Delivery delivery, bool streams);
     void release(uint64_t seq);
     void drain();
-    void deliver_reply(const Delivery &d);
+    // True when the reply was taken (a request may have been waiting for it).
+    bool deliver_reply(const Delivery &d);
     void run_callback(const Delivery &d);
     void wake_waiters(uint8_t type, uint8_t subtype);
     void wake_all();
@@ -308,6 +319,7 @@ private:
     std::deque<Delivery> m_callbacks;
     uint64_t m_next_seq = 0;
     uint64_t m_waiting_seq = 0; // the delivery the reader waits on (0: none)
+    bool m_drain_posted = false; // a delivery is posted to the GUI thread and has not begun
 
     // GUI thread.
     std::unique_ptr<QObject> m_context; // lives on the GUI thread; reader posts go to it

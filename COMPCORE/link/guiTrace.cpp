@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <new>
 
 namespace {
@@ -347,10 +348,11 @@ void TQBTraceBuf::DecodeTracePacket(const uint8_t *packet, std::size_t length)
     if (int(record.size()) == m_record_size && m_record_size > 0)
         AppendTraceRecord(record.data());
 
+    // The entries the board sent before it took a Stop may be worked through after its answer:
+    // they leave the run stopped until the program runs again.
     if (m_stop_requested) {
         TraceStopNotify();
         m_state0 = m_state1 = false;
-        m_stop_requested = false;
     }
 }
 
@@ -434,14 +436,8 @@ std::string TQBTraceBuf::GetTraceActionName(int index)
 // The name of the last entry strictly below the address.
 std::string TQBTraceBuf::FunctionNameAt(uint32_t address) const
 {
-    const uint32_t physical = addr_to_physical(address);
-    std::string name;
-    for (const auto &[entry_physical, entry] : gAddressNameMap) {
-        if (entry_physical >= physical)
-            break;
-        name = entry.name;
-    }
-    return name;
+    const auto below = gAddressNameMap.lower_bound(addr_to_physical(address));
+    return below == gAddressNameMap.begin() ? std::string() : std::prev(below)->second.name;
 }
 
 void TQBTraceBuf::ResolveTraceEntry(int index, std::string &function, std::string &file,
@@ -453,11 +449,9 @@ void TQBTraceBuf::ResolveTraceEntry(int index, std::string &function, std::strin
 
     function.clear();
     uint32_t start = address;
-    for (const auto &[entry_physical, entry] : gAddressNameMap) {
-        if (entry_physical >= physical)
-            break;
-        function = entry.name;
-        start = entry.address;
+    if (const auto below = gAddressNameMap.lower_bound(physical); below != gAddressNameMap.begin()) {
+        function = std::prev(below)->second.name;
+        start = std::prev(below)->second.address;
     }
 
     // The nearest source position at or before the address, within 2 KB.
@@ -510,13 +504,14 @@ std::string TQBTraceBuf::RepeatKey(int index)
     return action + function + file + ":" + line_col;
 }
 
+// Without grouping a row is only counted: its text is made when it is drawn or written.
 void TQBTraceBuf::AddTraceRow(int index)
 {
-    const std::string key = RepeatKey(index);
     if (!InfoRepeat()) {
         AddTraceLine("xxx");
         return;
     }
+    const std::string key = RepeatKey(index);
     auto it = m_repeats.find(key);
     if (it != m_repeats.end()) {
         ++it->second.further;
@@ -585,6 +580,7 @@ void TQBTraceBuf::PrepareTraceForCompile()
 {
     m_count = 0;
     m_pending.clear();
+    m_stop_requested = false;
     if (TracingEnabled())
         gAddressNameMap.clear();
 }
@@ -708,6 +704,8 @@ bool TQBTraceBuf::SaveOutputLines(const std::string &file_name)
 
 bool TQBTraceBuf::WriteTraceToFile(const std::string &file_name)
 {
+    // Rows are resolved as they are drawn: the columns take every record's width first.
+    MeasureTraceColumns();
     AppendOutputLine(FormatTraceHeader());
     const int lines = InfoRepeat() && ShowRepeats() ? int(m_rows.size()) : m_count;
     for (int i = 0; i < lines; ++i)

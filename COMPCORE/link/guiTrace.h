@@ -158,7 +158,10 @@ public:
     bool StateBit0() const { return m_state0; }
     bool StateBit1() const { return m_state1; }
     void ClearStateBits() { m_state0 = m_state1 = false; }
+    // A Stop was asked: every packet from now on finds the run stopped, until the program
+    // runs or steps again (ClearStopRequest) or the next compile.
     void RequestStop() { m_stop_requested = true; }
+    void ClearStopRequest() { m_stop_requested = false; }
     // The further count of a repeat key, or nothing.
     const uint32_t *TraceMapFind(const std::string &key) const;
     uint32_t WidestFunction() const { return m_widest_function; }

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/guiInterface.h"
 #include "debug/guiDebugger.h"
@@ -31,6 +32,8 @@
 #include "shell/guiHosts.h"
 
 QPointer<TfrmTrace> frmTrace;
+
+int TfrmTrace::DrawIntervalMs = 100;
 
 namespace {
 
@@ -191,6 +194,7 @@ TfrmTrace::TfrmTrace(TfrmMainWindow *main, bool as_child, bool dockable)
         puTrace->addAction(a);
     lbxTrace->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lbxTrace, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        DrawPendingRows();
         UpdateActions();
         puTrace->popup(lbxTrace->viewport()->mapToGlobal(at));
     });
@@ -209,6 +213,10 @@ TfrmTrace::TfrmTrace(TfrmMainWindow *main, bool as_child, bool dockable)
     SetCaption(QString::fromStdString(
         std::string(gMainWindowInterface->GetCurrentSourceFile().c_str()) + " Trace"));
     trace_buf().Interface().window = this;
+
+    DrawTimer = new QTimer(this);
+    DrawTimer->setSingleShot(true);
+    connect(DrawTimer, &QTimer::timeout, this, [this] { guarded([this] { DrawPendingRows(); }); });
 
     FirstTimeTimer = new QTimer(this);
     FirstTimeTimer->setSingleShot(true);
@@ -363,9 +371,23 @@ void TfrmTrace::FillRegisterLists(int row)
     lbxFlags->setCurrentRow(std::min(flag_index, lbxFlags->count() - 1));
 }
 
-void TfrmTrace::AddLine(const std::string &text)
+// A row's text is drawn from the store: the list holds placeholders.
+void TfrmTrace::AddLine(const std::string &)
 {
-    lbxTrace->addItem(QString::fromStdString(text));
+    ++m_pending_rows;
+    if (!m_updating && !DrawTimer->isActive())
+        DrawTimer->start(DrawIntervalMs);
+}
+
+// The rows counted since the last drawing go in as one insert; the selection follows the last
+// one (auto scroll) or stays on the first, and the registers shown are those of that row.
+void TfrmTrace::DrawPendingRows()
+{
+    DrawTimer->stop();
+    if (m_pending_rows == 0)
+        return;
+    const int rows = std::exchange(m_pending_rows, 0);
+    lbxTrace->addItems(QStringList(rows, QStringLiteral("xxx")));
     if (IdePreferences().trace.auto_scroll || lbxTrace->selectedItems().isEmpty()) {
         const int last = IdePreferences().trace.auto_scroll ? lbxTrace->count() - 1 : 0;
         lbxTrace->setCurrentRow(last, QItemSelectionModel::ClearAndSelect);
@@ -377,15 +399,24 @@ void TfrmTrace::AddLine(const std::string &text)
 
 void TfrmTrace::ClearLists()
 {
+    DrawTimer->stop();
+    m_pending_rows = 0;
     lbxTrace->clear();
     lbxMainRegisters->clear();
     lbxFlags->clear();
     UpdateActions();
 }
 
-void TfrmTrace::BeginUpdate() { lbxTrace->setUpdatesEnabled(false); }
+void TfrmTrace::BeginUpdate()
+{
+    m_updating = true;
+    lbxTrace->setUpdatesEnabled(false);
+}
+
 void TfrmTrace::EndUpdate()
 {
+    m_updating = false;
+    DrawPendingRows();
     lbxTrace->setUpdatesEnabled(true);
     lbxTrace->viewport()->update();
 }
@@ -449,6 +480,7 @@ void TfrmTrace::UpdateActions()
 
 void TfrmTrace::actEnableRepeatsExecute()
 {
+    DrawPendingRows();
     if (lbxTrace->count() == 0)
         return;
     IdePreferences().trace_info_repeat = !IdePreferences().trace_info_repeat;
@@ -459,6 +491,7 @@ void TfrmTrace::actEnableRepeatsExecute()
 
 void TfrmTrace::actShowRepeatsExecute()
 {
+    DrawPendingRows();
     if (lbxTrace->count() == 0 || !IdePreferences().trace_info_repeat)
         return;
     m_show_repeats = !m_show_repeats;
@@ -468,6 +501,7 @@ void TfrmTrace::actShowRepeatsExecute()
 
 void TfrmTrace::actOpenSourceExecute()
 {
+    DrawPendingRows();
     const int row = lbxTrace->currentRow();
     if (row < 0 || trace_buf().Count() == 0 || lbxTrace->selectedItems().isEmpty())
         return;
@@ -504,17 +538,25 @@ void TfrmTrace::actOpenSourceExecute()
 std::string TfrmTrace::SelectionText(bool with_header)
 {
     TQBTraceBuf &store = trace_buf();
+    std::vector<int> rows;
+    for (int row = 0; row < lbxTrace->count(); ++row)
+        if (lbxTrace->item(row)->isSelected())
+            rows.push_back(row);
+    // Rows are resolved as they are drawn: the header and every line take the widths of all
+    // the lines copied.
+    for (int row : rows)
+        (void)store.FormatTraceLine(row);
     std::string text;
     if (with_header)
         text = store.FormatTraceHeader() + "\n";
-    for (int row = 0; row < lbxTrace->count(); ++row)
-        if (lbxTrace->item(row)->isSelected())
-            text += store.FormatTraceLine(row) + "\n";
+    for (int row : rows)
+        text += store.FormatTraceLine(row) + "\n";
     return text;
 }
 
 void TfrmTrace::CopySelection(bool with_header)
 {
+    DrawPendingRows();
     if (lbxTrace->selectedItems().isEmpty() || trace_buf().Count() == 0)
         return;
     QApplication::clipboard()->setText(QString::fromStdString(SelectionText(with_header)));
@@ -522,6 +564,7 @@ void TfrmTrace::CopySelection(bool with_header)
 
 void TfrmTrace::actWriteToFileExecute()
 {
+    DrawPendingRows();
     if (lbxTrace->count() == 0)
         return;
     TIdePreferences &prefs = IdePreferences();

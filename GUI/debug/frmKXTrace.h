@@ -37,7 +37,9 @@ public:
     // the trace window's settings say.
     static TfrmDockable *Make(TfrmMainWindow &main);
 
-    // TTraceWindow.
+    // TTraceWindow. Rows come in as the entries do, thousands a second while a program runs
+    // traced: they are counted and drawn together at most every `DrawIntervalMs`, and at once
+    // after BeginUpdate/EndUpdate.
     void AddLine(const std::string &text) override;
     void ClearLists() override;
     void BeginUpdate() override;
@@ -48,6 +50,12 @@ public:
     bool FullPath() const override;
     void BringToFront() override { TfrmDockable::BringToFront(); }
     void SetBusyCursor(bool busy) override;
+
+    // Rows counted but not drawn yet; DrawPendingRows adds them to the list now.
+    int PendingRows() const { return m_pending_rows; }
+    void DrawPendingRows();
+    // How long rows wait to be drawn together (tests shorten it).
+    static int DrawIntervalMs;
 
     // The header's sections, in order.
     const std::vector<Field> &Sections() const { return m_sections; }
@@ -75,7 +83,7 @@ public:
     QSplitter *splTrace = nullptr, *splRegister = nullptr;
     QWidget *pnlInfo = nullptr, *pnlRegisters = nullptr;
     QMenu *puTrace = nullptr;
-    QTimer *FirstTimeTimer = nullptr;
+    QTimer *FirstTimeTimer = nullptr, *DrawTimer = nullptr;
     QAction *actEnableRepeats = nullptr, *actShowRepeats = nullptr, *actOpenSource = nullptr,
             *actWriteToFile = nullptr, *actCopy = nullptr, *actCopyWithHeader = nullptr,
             *actAutoScroll = nullptr, *actFullPath = nullptr;
@@ -90,6 +98,8 @@ private:
     bool m_show_repeats = true;
     bool m_repeat_section = false;
     bool m_force_full_path = false;
+    int m_pending_rows = 0;
+    bool m_updating = false; // between BeginUpdate and EndUpdate
 };
 
 // The trace window while it exists.

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,47 @@ TEST_F(ConnectionCore, AWaitEndsOnlyOnItsOwnAnswer)
     EXPECT_EQ(code_of([&] { c->Send(kLinkSys, kSysNoop, nullptr, 0); }), 0);
     EXPECT_EQ(inner, 0);
     EXPECT_TRUE(inner_ended_on_its_own);
+}
+
+// The board answers a request behind thousands of stream frames (trace entries) whose
+// callbacks take a second together: the answer ends the wait long before that, within the
+// response time-out, and every stream frame then runs, in its order. While a request waits
+// the reader reads on past the stream's queue limit.
+TEST_F(ConnectionCore, AnAnswerBehindAStreamEndsTheWaitBeforeTheStreamIsWorkedThrough)
+{
+    constexpr int kFrames = int(TConnection::kStreamQueueLimit) + 1000;
+    peer->respond([&](const PeerFrame &f) {
+        if (f.type != kLinkDbg || f.subtype != kDbgNoop)
+            return Bytes{};
+        Bytes out;
+        for (int i = 0; i < kFrames; ++i) {
+            Bytes t = peer->frame(kLinkDbg, kDbgTrace, {uint8_t(i), uint8_t(i >> 8), 0, 0});
+            out.insert(out.end(), t.begin(), t.end());
+        }
+        Bytes ack = peer->frame(kLinkDbg, kDbgNoop | kLinkAck);
+        out.insert(out.end(), ack.begin(), ack.end());
+        return out;
+    });
+    auto c = open_serial(*peer, 500);
+    std::vector<int> order;
+    c->RegisterHandler(kLinkDbg, kDbgTrace,
+                       [&](const uint8_t *p, uint16_t, uintptr_t) {
+                           order.push_back(p[0] | p[1] << 8);
+                           // Work as a slow window would: 200 us an entry.
+                           const auto until = std::chrono::steady_clock::now() +
+                                              std::chrono::microseconds(200);
+                           while (std::chrono::steady_clock::now() < until) {
+                           }
+                           return 0u;
+                       },
+                       0, false, false);
+    c->SetStreaming(kLinkDbg, kDbgTrace, true);
+    EXPECT_EQ(code_of([&] { c->Send(kLinkDbg, kDbgNoop, nullptr, 0); }), 0)
+        << "answered within the time-out";
+    EXPECT_LT(int(order.size()), kFrames) << "the answer did not wait for the stream";
+    ASSERT_TRUE(pump_until([&] { return int(order.size()) == kFrames; }, 10000));
+    for (int i = 0; i < kFrames; ++i)
+        ASSERT_EQ(order[std::size_t(i)], i & 0xFFFF);
 }
 
 // A callback message that a request waits for (registered with a callback and "waits") ends

@@ -353,6 +353,24 @@ TEST_F(TraceStore, AStopAskedForIsTakenAtTheNextPacket)
     EXPECT_FALSE(store.StateBit1());
 }
 
+// The packets the board sent before it took the stop come after its answer: the run stays
+// stopped through them, and runs again with the next run.
+TEST_F(TraceStore, PacketsAfterAStopLeaveTheRunStoppedUntilTheNextRun)
+{
+    choose(kAddressTimeAction);
+    headless_main_window().run_state = 2;
+    store.RequestStop();
+    for (int i = 0; i < 3; ++i) {
+        feed(packet(kExecute | 0x01, kMain + 4));
+        EXPECT_FALSE(store.StateBit0()) << i;
+        EXPECT_EQ(headless_main_window().run_state, 1) << i;
+    }
+    EXPECT_EQ(store.Count(), 3) << "their entries are kept";
+    store.ClearStopRequest(); // as the next run or step does
+    feed(packet(kExecute | 0x01, kMain + 4));
+    EXPECT_TRUE(store.StateBit0()) << "runs on";
+}
+
 // ---- repeats, wrap, the idle store ---------------------------------------------------------------------
 
 TEST_F(TraceStore, RepeatsFoldIntoOneRowByTheirKey)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 
 #include <functional>
@@ -469,6 +470,48 @@ TEST(BoardDebug, TracePacketsAtEveryHook)
     EXPECT_EQ(status->payload, Bytes{0x00});
     ASSERT_TRUE(acked(s.host->request(kLinkDbg, kDbgSingleStep, {0x09})));
     EXPECT_EQ(names(s.until_stop()), (std::vector<std::string>{"REGDATA", "ATBP"}));
+}
+
+// A traced endless loop; each 65,536 rounds count one up at 0x8100.
+const char *kTracedLoop = R"(
+        rst 0x28
+s0:     ld hl, 0
+        ld de, 0
+loop:   rst 0x28
+l1:     inc hl
+        ld a, h
+        or l
+        jr nz, loop
+        inc de
+        ld a, e
+        ld (0x8100), a
+        jr loop
+)";
+
+// While a program runs traced, the CPU waits as long as the link's queue holds more than the
+// traced limit, as a board waits for its line: with the host reading nothing the loop does not
+// get far, no output is lost, and the answer to Stop comes behind what was queued.
+TEST(BoardDebug, ATracedRunWaitsForItsLine)
+{
+    StandInConfig c = debug_config();
+    c.traced_output_limit = 4096;
+    c.wait_timeout = std::chrono::milliseconds(300);
+    Session s;
+    ASSERT_TRUE(s.start(kTracedLoop, c));
+    s.start_program();
+    ASSERT_TRUE(acked(s.host->request(kLinkDbg, kDbgSetTraceFlags, {0x81})));
+    ASSERT_TRUE(s.host->message()) << "the status after the flags";
+    s.host->send(kLinkDbg, kDbgRunProgram);
+    // Unheld, the loop passes 262,144 rounds in a few milliseconds; held, the trace of a few
+    // thousand rounds fills what the line and the queue take.
+    EXPECT_FALSE(s.board->wait_until(
+        [](const BoardFirmware &fw) { return fw.board().peek(0x80100) >= 4; }))
+        << "the CPU waited for the line";
+    EXPECT_EQ(s.board->dropped_output(), 0u);
+    auto stop = s.host->request(kLinkDbg, kDbgStopProgram);
+    ASSERT_TRUE(stop && stop->ack()) << "the answer to Stop is not lost";
+    EXPECT_FALSE(s.board->with_firmware([](BoardFirmware &fw) { return fw.running(); }));
+    EXPECT_EQ(s.board->dropped_output(), 0u);
 }
 
 // Program stdio: output through the console port arrives as STDIO; a status read without

@@ -10,8 +10,11 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QTest>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "debug/frmKXTrace.h"
 #include "debugger/DB_SRC.h"
@@ -61,6 +64,8 @@ protected:
         trace_buf().SetTraceOptions();
         p.tracing = true;
         trace_buf().EnableTrace(true);
+        // Rows are drawn together at most every tenth of a second; here at once.
+        m_draw_interval = std::exchange(TfrmTrace::DrawIntervalMs, 0);
         m_main_c = Write("main.c", "int main()\n{\n  x();\n}\n");
         addSourceEntry(m_main_c, 3, 3, kMain + 4, gStatementTable);
     }
@@ -68,6 +73,7 @@ protected:
     {
         if (frmTrace)
             delete frmTrace->Host();
+        TfrmTrace::DrawIntervalMs = m_draw_interval;
         IdePreferences().tracing = false;
         trace_buf().EnableTrace(true);
         gAddressNameMap.clear();
@@ -81,7 +87,12 @@ protected:
         Settle();
         return w;
     }
-    void Feed(const std::vector<uint8_t> &p) { trace_buf().DecodeTracePacket(p.data(), p.size()); }
+    // The entry goes into the store; the window, when open, has drawn it once events ran.
+    void Feed(const std::vector<uint8_t> &p)
+    {
+        trace_buf().DecodeTracePacket(p.data(), p.size());
+        EXPECT_TRUE(QTest::qWaitFor([] { return !frmTrace || frmTrace->PendingRows() == 0; }));
+    }
     static std::vector<std::string> Titles(TfrmTrace *w)
     {
         std::vector<std::string> titles;
@@ -91,6 +102,7 @@ protected:
     }
 
     std::string m_main_c;
+    int m_draw_interval = 0;
 };
 
 TEST_F(TraceWindow, SectionsFollowTheStoreAndTheRepeatOptions)
@@ -135,6 +147,40 @@ TEST_F(TraceWindow, RowsShowTheEntryAndItsRegisters)
     EXPECT_EQ(w->lbxFlags->item(1)->text(), "x: 0");
     EXPECT_EQ(w->lbxFlags->item(6)->text(), "Z: 1");
     EXPECT_EQ(w->lbxFlags->item(7)->text(), "S: 1");
+}
+
+// A traced run sends thousands of entries a second: the window takes them in as one insert
+// once the drawing interval has passed, with the last entry selected and its registers shown,
+// and Save writes every one.
+TEST_F(TraceWindow, ABurstOfEntriesIsDrawnInOneGo)
+{
+    TfrmTrace::DrawIntervalMs = 100;
+    IdePreferences().trace.auto_scroll = true;
+    TfrmTrace *w = Open();
+    int inserts = 0;
+    QObject::connect(w->lbxTrace->model(), &QAbstractItemModel::rowsInserted,
+                     [&inserts] { ++inserts; });
+    constexpr int kBurst = 2000;
+    for (int i = 0; i < kBurst; ++i) {
+        const std::vector<uint8_t> p = packet(kExecute, kMain + 4, uint8_t(i));
+        trace_buf().DecodeTracePacket(p.data(), p.size());
+    }
+    EXPECT_EQ(trace_buf().Count(), kBurst);
+    EXPECT_EQ(w->lbxTrace->count(), 0) << "nothing drawn entry by entry";
+    EXPECT_EQ(w->PendingRows(), kBurst);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->PendingRows() == 0; }, 2000));
+    EXPECT_EQ(w->lbxTrace->count(), kBurst);
+    EXPECT_EQ(inserts, 1) << "one insert for the burst";
+    EXPECT_EQ(w->lbxTrace->currentRow(), kBurst - 1);
+    ASSERT_EQ(w->lbxMainRegisters->count(), 13);
+    EXPECT_EQ(w->lbxMainRegisters->item(0)->text(), "A  : 0xCF") << "the last entry's A";
+    EXPECT_EQ(w->CellText(kBurst - 1, TfrmTrace::Field::Function), "main");
+
+    const std::string file = Path("burst.trc");
+    GuiTest::m_dialogs.choices.push_back({file});
+    w->actWriteToFile->trigger();
+    const std::string saved = Read(file);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), kBurst + 1) << "the header and every entry";
 }
 
 TEST_F(TraceWindow, CopyWithHeaderOfOneEntryGivesTwoLines)

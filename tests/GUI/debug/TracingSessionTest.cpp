@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +46,7 @@
 #include "debug/guiDebugWindows.h"
 #include "editor/frmKXEditor.h"
 #include "link/DB_BP.h"
+#include "link/TC.h"
 #include "link/guiTrace.h"
 #include "options/frmKXEnvOptions.h"
 
@@ -188,6 +191,25 @@ protected:
         EXPECT_EQ(BoxesShown(), "");
     }
 
+    // Trace On, F9 to the breakpoint, the breakpoint taken away, F9 into the endless loop
+    // until new rows come; the rows there were before that run.
+    int RunTracedIntoTheEndlessLoop()
+    {
+        TraceToTheBreakpoint();
+        if (HasFailure())
+            return 0;
+        Main().Workspace()->setActiveSubWindow(m_editor);
+        m_editor->Editor()->setCursorPosition(12, 8);
+        Press(Main().actToggleBreakpoint); // F2 on the breakpoint's line takes it away
+        EXPECT_TRUE(breakpointList().empty());
+        const int before = TraceRows();
+        Press(Main().actRun);
+        for (int i = 0; i < 1000 && TraceRows() == before; ++i)
+            QTest::qWait(10);
+        EXPECT_GT(TraceRows(), before) << "the run traces";
+        return before;
+    }
+
     DrivenDialogs m_shell;
     TfrmEdit *m_editor = nullptr;
     // Where the Debugger page is pictured as the user ticks tracing (none: not pictured).
@@ -259,14 +281,52 @@ TEST_F(TracingSessionUnderX, DISABLED_TraceWindow)
     ASSERT_TRUE(Main().screen()->grabWindow(0).save(out, "PNG"));
 }
 
-TEST(TracingScreenshot, TraceWindowUnderX)
+// The child of the test below: the trace window after Stop in the traced endless loop.
+TEST_F(TracingSessionUnderX, DISABLED_StoppedInTheLoop)
 {
-    const XScreenshot shot =
-        screenshot_under_x("TracingSessionUnderX.DISABLED_TraceWindow", "trace_window.png");
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of TracingScreenshot only";
+    ASSERT_TRUE(EnableTracing().tracing_shown);
+    RunTracedIntoTheEndlessLoop();
+    ASSERT_FALSE(HasFailure());
+    Press(Main().actStop);
+    ASSERT_EQ(BoxesShown(), "");
+    ASSERT_EQ(Main().RunState(), 1);
+    const QRect screen = Main().screen()->availableGeometry();
+    Main().setGeometry(screen);
+    frmTrace->Host()->setGeometry(screen.left() + 10, screen.top() + 300, 980, 420);
+    frmTrace->BringToFront();
+    // The idle pass that updates the commands (QTest's waits never idle).
+    Main().UpdateActions();
+    QTest::qWait(300);
+    ASSERT_TRUE(Main().screen()->grabWindow(0).save(out, "PNG"));
+}
+
+struct ScreenshotCase {
+    const char *name;
+    const char *child; // the test that draws the picture, on the X server
+    const char *kept;  // the picture's name beside the other screenshots
+};
+
+const ScreenshotCase kScreenshots[] = {
+    {"TraceWindowUnderX", "TracingSessionUnderX.DISABLED_TraceWindow", "trace_window.png"},
+    {"StoppedInTheLoopUnderX", "TracingSessionUnderX.DISABLED_StoppedInTheLoop",
+     "trace_stopped_in_loop.png"},
+};
+
+class TracingScreenshot : public ::testing::TestWithParam<ScreenshotCase> {};
+
+TEST_P(TracingScreenshot, Taken)
+{
+    const XScreenshot shot = screenshot_under_x(GetParam().child, GetParam().kept);
     if (shot.skipped)
         GTEST_SKIP() << "Xvfb is not installed (./kx installs it): no screenshot taken";
     ASSERT_TRUE(shot.failure.empty()) << shot.failure;
 }
+
+INSTANTIATE_TEST_SUITE_P(All, TracingScreenshot, ::testing::ValuesIn(kScreenshots),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct BufferCase {
     const char *name;
@@ -294,36 +354,72 @@ TEST_P(TracingBuffer, TracesToTheBreakpoint)
 INSTANTIATE_TEST_SUITE_P(All, TracingBuffer, ::testing::ValuesIn(kBuffers),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct StopCase {
+    const char *name;
+    bool tcp;
+};
+
+const StopCase kStopLinks[] = {{"Pty", false}, {"Tcp", true}};
+
+class TracingStop : public TracingSession, public ::testing::WithParamInterface<StopCase> {
+protected:
+    bool OverTcp() const override { return GetParam().tcp; }
+    void SetUp() override
+    {
+        TracingSession::SetUp();
+        if (!OverTcp())
+            return;
+        // The Communications page shows the board's loopback address and port, so that OK on
+        // Project Options keeps the link the session uses.
+        TIdePreferences &p = IdePreferences();
+        p.use_tcpip = true;
+        p.network_address = "127.0.0.1";
+        p.tcp_port = std::to_string(m_board->tcp_port());
+    }
+
+};
+
 // Stop while the program runs traced in its endless loop, the board sending trace entries as
-// fast as it runs: the program no longer runs, the rows traced stay, at most one box says what
-// happened (the answer to Stop may be lost behind the entries), and F5 compiles and loads the
-// program again.
-TEST_F(TracingSession, AProgramStoppedWhileTracingKeepsItsRows)
+// fast as it runs: the answer to Stop is found behind the entries queued before it, so the
+// program stops cleanly: no box, still in debug mode, stopped in the loop with the registers
+// the board holds, the rows traced kept; F5 compiles and loads the program again.
+TEST_P(TracingStop, AProgramStoppedWhileTracingKeepsItsRows)
 {
     ASSERT_TRUE(EnableTracing().tracing_shown);
-    TraceToTheBreakpoint();
+    const int before = RunTracedIntoTheEndlessLoop();
     ASSERT_FALSE(HasFailure());
-    Main().Workspace()->setActiveSubWindow(m_editor);
-    m_editor->Editor()->setCursorPosition(12, 8);
-    Press(Main().actToggleBreakpoint); // F2 on the breakpoint's line takes it away
-    ASSERT_TRUE(breakpointList().empty());
-    const int before = TraceRows();
-    Press(Main().actRun);
-    for (int i = 0; i < 1000 && TraceRows() == before; ++i)
-        QTest::qWait(10);
-    ASSERT_GT(TraceRows(), before) << "the run traces";
     Press(Main().actStop);
-    for (int i = 0; i < 1000 && Main().RunState() == 2; ++i)
-        QTest::qWait(10);
-    EXPECT_NE(Main().RunState(), 2) << "the program no longer runs";
+    EXPECT_EQ(BoxesShown(), "") << "Stop answers: no time-out, no lost link";
+    EXPECT_NE(Main().DebugMode(), 0) << "still debugging";
+    EXPECT_EQ(Main().RunState(), 1) << "stopped";
+    EXPECT_FALSE(m_board->with_firmware([](vsim::BoardFirmware &f) { return f.running(); }));
+    ASSERT_NO_THROW(TcReadRegisters()) << "the registers are read after the stop";
+    const uint16_t board_pc =
+        m_board->with_firmware([](vsim::BoardFirmware &f) { return f.cpu().pc; });
+    EXPECT_EQ(uint16_t(gTargetRegisters.PC), board_pc) << "the registers are the board's";
     const int kept = TraceRows();
-    EXPECT_GT(kept, before);
-    EXPECT_LE(m_boxes.shown.size(), 1u) << BoxesShown();
-    if (Main().DebugMode() == 0) {
-        EXPECT_EQ(m_boxes.shown.size(), 1u) << "the session ended and says why";
-    }
+    EXPECT_GT(kept, before) << "the rows of the run are kept";
     ASSERT_NE(frmTrace, nullptr);
+    // The entries sent before the board took the Stop are worked through after its answer;
+    // the program stays stopped through them.
+    QTest::qWait(150);
     EXPECT_GE(TraceRows(), kept);
+    EXPECT_EQ(BoxesShown(), "");
+    EXPECT_EQ(Main().RunState(), 1);
+    Main().UpdateActions();
+    EXPECT_TRUE(Main().actRun->isEnabled()) << "F9 runs again";
+    EXPECT_FALSE(Main().actStop->isEnabled());
+
+    // F9 traces on from there; Stop stops it cleanly again.
+    const int stopped_rows = TraceRows();
+    Press(Main().actRun);
+    for (int i = 0; i < 1000 && TraceRows() == stopped_rows; ++i)
+        QTest::qWait(10);
+    EXPECT_GT(TraceRows(), stopped_rows) << "the run traces again";
+    Press(Main().actStop);
+    EXPECT_EQ(BoxesShown(), "");
+    EXPECT_EQ(Main().RunState(), 1);
+    EXPECT_FALSE(m_board->with_firmware([](vsim::BoardFirmware &f) { return f.running(); }));
 
     m_boxes.shown.clear();
     Main().Workspace()->setActiveSubWindow(m_editor);
@@ -331,6 +427,30 @@ TEST_F(TracingSession, AProgramStoppedWhileTracingKeepsItsRows)
     EXPECT_EQ(Main().RunState(), 1) << "loaded and stopped at main again";
     EXPECT_EQ(BoxesShown(), "");
 }
+
+// Run by hand (--gtest_also_run_disabled_tests): how many trace entries a second the IDE takes
+// in from the board's endless loop, and how long Stop then takes to answer.
+TEST_P(TracingStop, DISABLED_EntriesPerSecond)
+{
+    ASSERT_TRUE(EnableTracing(64).tracing_shown);
+    RunTracedIntoTheEndlessLoop();
+    ASSERT_FALSE(HasFailure());
+    const auto counted = [] { return trace_buf().Count(); };
+    const int first = counted();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(2000);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const int last = counted();
+    clock.restart();
+    Press(Main().actStop);
+    const double stop_ms = double(clock.nsecsElapsed()) / 1e6;
+    std::printf("%s: %.0f entries/s stored, Stop answered in %.0f ms, boxes: %s\n",
+                GetParam().name, double(last - first) / seconds, stop_ms, BoxesShown().c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TracingStop, ::testing::ValuesIn(kStopLinks),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The board goes away with the trace window open: its rows stay, one box says what happened,
 // and the IDE edits again.
