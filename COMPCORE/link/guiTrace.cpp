@@ -433,11 +433,20 @@ std::string TQBTraceBuf::GetTraceActionName(int index)
     return it == m_action_names.end() ? std::string() : it->second;
 }
 
+namespace {
+// The last entry of the address map strictly below the physical address; none below the first.
+const AddressName *entry_below(uint32_t physical)
+{
+    const auto below = gAddressNameMap.lower_bound(physical);
+    return below == gAddressNameMap.begin() ? nullptr : &std::prev(below)->second;
+}
+}  // namespace
+
 // The name of the last entry strictly below the address.
 std::string TQBTraceBuf::FunctionNameAt(uint32_t address) const
 {
-    const auto below = gAddressNameMap.lower_bound(addr_to_physical(address));
-    return below == gAddressNameMap.begin() ? std::string() : std::prev(below)->second.name;
+    const AddressName *entry = entry_below(addr_to_physical(address));
+    return entry ? entry->name : std::string();
 }
 
 void TQBTraceBuf::ResolveTraceEntry(int index, std::string &function, std::string &file,
@@ -449,9 +458,9 @@ void TQBTraceBuf::ResolveTraceEntry(int index, std::string &function, std::strin
 
     function.clear();
     uint32_t start = address;
-    if (const auto below = gAddressNameMap.lower_bound(physical); below != gAddressNameMap.begin()) {
-        function = std::prev(below)->second.name;
-        start = std::prev(below)->second.address;
+    if (const AddressName *entry = entry_below(physical)) {
+        function = entry->name;
+        start = entry->address;
     }
 
     // The nearest source position at or before the address, within 2 KB.
