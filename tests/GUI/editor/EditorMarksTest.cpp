@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <sstream>
 
 #include "core/CC_MISC.h"
@@ -67,8 +68,20 @@ protected:
             memo->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos));
         const int y = static_cast<int>(
             memo->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos));
+        const int next = static_cast<int>(
+            memo->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos + 1));
+        const int height = static_cast<int>(
+            memo->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, at.line));
+        // The colour most of the character's cell has: the glyph's own pixels lie anywhere in
+        // the cell, depending on the font the machine resolves, the background fills the rest.
         const QImage image = memo->viewport()->grab().toImage();
-        return image.pixel(x + 1, y + 1) & 0xFFFFFF;
+        std::map<QRgb, int> count;
+        for (int py = y; py < y + height && py < image.height(); ++py)
+            for (int px = x; px < next && px < image.width(); ++px)
+                ++count[image.pixel(px, py) & 0xFFFFFF];
+        const auto most = std::max_element(
+            count.begin(), count.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+        return most == count.end() ? 0 : most->first;
     }
 };
 

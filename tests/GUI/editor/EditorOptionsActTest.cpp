@@ -211,7 +211,9 @@ void bookmark_and_go_back(Probe &p)
 }
 
 // The pixels drawn over the paper in the blank's cell, after the first line and after the
-// last, of the text "a b\nc".
+// last, of the text "a b\nc". Each cell is measured two pixels in from its edges: a glyph of
+// some monospaced fonts reaches a pixel into the cell beside it, and which font "Courier New"
+// resolves to depends on the fonts the machine has.
 struct SymbolPixels {
     int space, eol, eof;
 };
@@ -221,8 +223,11 @@ SymbolPixels symbol_pixels(Probe &p)
     const QRgb paper = p.memo->paper().rgb();
     const int h = static_cast<int>(sci(p.memo, Sci::SCI_TEXTHEIGHT, 0));
     const int width = p.At(2).x() - p.At(1).x();
+    const int inset = 2;
     const auto cell = [&](long pos, int cells) {
-        return pixels_unlike(image, QRect(p.At(pos) - QPoint(2, h / 2), QSize(cells * width, h)),
+        const QPoint left = p.At(pos) - QPoint(2, h / 2);
+        return pixels_unlike(image,
+                             QRect(left + QPoint(inset, 0), QSize(cells * width - 2 * inset, h)),
                              paper);
     };
     return {cell(1, 1), cell(3, 3), cell(5, 3)};
