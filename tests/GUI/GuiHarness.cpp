@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -366,6 +367,17 @@ void GuiTest::Type(TfrmEdit *editor, const QString &text)
             QTest::keyClick(editor->Editor(), Qt::Key_Return);
         QTest::keyClicks(editor->Editor(), lines[i]);
     }
+}
+
+bool GuiTest::Until(const std::function<bool()> &done, int ms)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 void GuiTest::Settle()

@@ -154,6 +154,11 @@ protected:
     void Type(TfrmEdit *editor, const QString &text);
     // Lets the event loop run briefly (posted events, deferred deletes).
     static void Settle();
+    // Runs events until `done` holds; false when it still does not after `ms`. The bound only
+    // ends a wait for something that never comes: on a loaded machine a board's answer or a
+    // window's paint may take seconds, so a test waits for the event, not for a guess.
+    static bool Until(const std::function<bool()> &done, int ms = kEventWaitMs);
+    static constexpr int kEventWaitMs = 60000;
 
     std::filesystem::path m_dir;
     std::filesystem::path m_old_cwd;

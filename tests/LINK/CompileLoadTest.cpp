@@ -104,7 +104,7 @@ protected:
     void start_board(StandInConfig config = {})
     {
         config.firmware.initial_phase = BoardPhase::cold;
-        config.wait_timeout = std::chrono::milliseconds(3000);
+        config.wait_timeout = std::chrono::milliseconds(linktest::kEventWaitMs);
         board = std::make_unique<BoardStandIn>(config);
         std::string error;
         ASSERT_TRUE(board->start(error)) << error;

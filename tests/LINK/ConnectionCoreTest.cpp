@@ -192,7 +192,7 @@ TEST_F(ConnectionCore, AnAnswerBehindAStreamEndsTheWaitBeforeTheStreamIsWorkedTh
     EXPECT_EQ(code_of([&] { c->Send(kLinkDbg, kDbgNoop, nullptr, 0); }), 0)
         << "answered within the time-out";
     EXPECT_LT(int(order.size()), kFrames) << "the answer did not wait for the stream";
-    ASSERT_TRUE(pump_until([&] { return int(order.size()) == kFrames; }, 10000));
+    ASSERT_TRUE(pump_until([&] { return int(order.size()) == kFrames; }));
     for (int i = 0; i < kFrames; ++i)
         ASSERT_EQ(order[std::size_t(i)], i & 0xFFFF);
 }

@@ -56,7 +56,7 @@ protected:
     // Polls (the clock standing still) until a reply comes, at most a few seconds.
     bool reply_comes(DiscoveryReply &reply)
     {
-        return linktest::pump_until([&] { return TcDiscoverLoaders(reply); }, 3000);
+        return linktest::pump_until([&] { return TcDiscoverLoaders(reply); });
     }
 };
 

@@ -24,8 +24,12 @@ namespace linktest {
 using Bytes = std::vector<uint8_t>;
 using Ms = std::chrono::milliseconds;
 
+// How long a test waits for something it expects to happen: the bound only ends a wait for
+// what never comes, so it is generous (on a loaded machine a pty's answer may take seconds).
+constexpr int kEventWaitMs = 60000;
+
 // Runs the GUI thread's events until pred holds, at most `ms`; true when it holds.
-bool pump_until(const std::function<bool()> &pred, int ms = 3000);
+bool pump_until(const std::function<bool()> &pred, int ms = kEventWaitMs);
 // Runs the GUI thread's events for `ms`.
 void pump_for(int ms);
 
@@ -79,7 +83,7 @@ public:
     size_t frame_count();
     Bytes received();
     // Waits (without running the GUI thread's events) until n frames have come.
-    bool wait_frames(size_t n, int ms = 3000);
+    bool wait_frames(size_t n, int ms = kEventWaitMs);
     bool client_connected();
 
     // A frame for this link.

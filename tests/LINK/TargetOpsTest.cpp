@@ -11,7 +11,7 @@ using namespace tctest;
 namespace {
 
 // Waits (running events) until f holds.
-bool until(const std::function<bool()> &f) { return linktest::pump_until(f, 3000); }
+bool until(const std::function<bool()> &f) { return linktest::pump_until(f); }
 
 // --- status texts ---------------------------------------------------------------------------
 

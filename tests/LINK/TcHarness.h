@@ -131,7 +131,7 @@ protected:
                                               StandInConfig config = {})
     {
         config.firmware.initial_phase = phase;
-        config.wait_timeout = std::chrono::milliseconds(3000);
+        config.wait_timeout = std::chrono::milliseconds(linktest::kEventWaitMs);
         auto board = std::make_unique<BoardStandIn>(config);
         std::string error;
         EXPECT_TRUE(board->start(error)) << error;
@@ -192,7 +192,7 @@ class RawAnswer {
 public:
     RawAnswer(linktest::RawPeer &peer, size_t after, Bytes answer)
         : m_thread([&peer, after, answer, this] {
-              const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+              const auto end = std::chrono::steady_clock::now() + linktest::Ms(linktest::kEventWaitMs);
               while (!m_stop && std::chrono::steady_clock::now() < end) {
                   if (peer.received().size() >= after) {
                       peer.write(answer);

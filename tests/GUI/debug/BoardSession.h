@@ -109,7 +109,7 @@ protected:
     {
         vsim::StandInConfig config;
         config.firmware.initial_phase = vsim::BoardPhase::cold;
-        config.wait_timeout = std::chrono::milliseconds(3000);
+        config.wait_timeout = std::chrono::milliseconds(kEventWaitMs);
         config.serial = !OverTcp();
         if (OverTcp()) {
             config.firmware.challenge_method = 1;
@@ -157,9 +157,7 @@ protected:
     // Waits, running events, until the target has stopped and run control took the stop.
     bool UntilStopped()
     {
-        for (int i = 0; i < 300 && Main().RunState() != 1; ++i)
-            QTest::qWait(10);
-        return Main().RunState() == 1;
+        return Until([this] { return Main().RunState() == 1; });
     }
 
     // The board goes away (the stand-in ends, as a USB adapter is unplugged) and the boxes
@@ -169,13 +167,11 @@ protected:
     {
         m_board.reset();
         m_boxes.shown.clear();
-        for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
-            QTest::qWait(10);
+        Until([this] { return Main().DebugMode() == 0; });
         Main().UpdateActions();
         if (Main().DebugMode() != 0 && Main().actRun->isEnabled())
             Main().actRun->trigger();
-        for (int i = 0; i < 300 && Main().DebugMode() != 0; ++i)
-            QTest::qWait(10);
+        Until([this] { return Main().DebugMode() == 0; });
         QTest::qWait(200);
     }
 

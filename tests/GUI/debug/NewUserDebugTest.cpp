@@ -548,13 +548,11 @@ TEST_P(NewUserOnEachLink, StepsOverACallStepsAnInstructionAndRunsToTheEnd)
     EXPECT_TRUE(breakpointList().empty());
     m_boxes.shown.clear();
     Press(Main().actRun);
-    for (int i = 0; i < 300 && m_boxes.shown.empty(); ++i)
-        QTest::qWait(10);
+    Until([this] { return !m_boxes.shown.empty(); });
     ASSERT_FALSE(m_boxes.shown.empty()) << "the end is told";
     EXPECT_EQ(m_boxes.shown.front().text, "Program Terminated. Exit Code 0.");
     EXPECT_TRUE(UntilStopped()) << "the program was started again";
-    for (int i = 0; i < 300 && gTargetRegisters.PC != statement(12); ++i)
-        QTest::qWait(10);
+    Until([&] { return gTargetRegisters.PC == statement(12); });
     EXPECT_EQ(gTargetRegisters.PC, statement(12)) << "the restart stops at main's first statement";
     EXPECT_EQ(Main().RunState(), 1);
 }
@@ -674,9 +672,7 @@ protected:
     // Runs events until the stdio window shows the text on the row.
     bool UntilRow(int row, const std::string &text)
     {
-        for (int i = 0; i < 300 && Row(row) != text; ++i)
-            QTest::qWait(10);
-        return Row(row) == text;
+        return Until([&] { return Row(row) == text; });
     }
     // F5 and F9 on the console program, its first two lines shown.
     void RunTheConsoleProgram()
@@ -876,8 +872,7 @@ protected:
         Press(Main().actRun);
         ASSERT_TRUE(UntilStopped());
         Press(Main().actToggleTrace); // Window > Trace
-        for (int i = 0; i < 300 && (!frmTrace || frmTrace->lbxTrace->count() == 0); ++i)
-            QTest::qWait(10);
+        Until([] { return frmTrace && frmTrace->lbxTrace->count() > 0; });
         ASSERT_TRUE(frmTrace) << "the trace window opened";
         ASSERT_GT(frmTrace->lbxTrace->count(), 0);
         const int last = frmTrace->lbxTrace->count() - 1;

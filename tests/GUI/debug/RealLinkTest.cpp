@@ -32,7 +32,7 @@ protected:
         install_target_link();
         vsim::StandInConfig config;
         config.firmware.initial_phase = vsim::BoardPhase::bios;
-        config.wait_timeout = std::chrono::milliseconds(3000);
+        config.wait_timeout = std::chrono::milliseconds(kEventWaitMs);
         m_board = std::make_unique<vsim::BoardStandIn>(config);
         std::string error;
         ASSERT_TRUE(m_board->start(error)) << error;

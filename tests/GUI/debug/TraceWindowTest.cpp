@@ -91,7 +91,7 @@ protected:
     void Feed(const std::vector<uint8_t> &p)
     {
         trace_buf().DecodeTracePacket(p.data(), p.size());
-        EXPECT_TRUE(QTest::qWaitFor([] { return !frmTrace || frmTrace->PendingRows() == 0; }));
+        EXPECT_TRUE(Until([] { return !frmTrace || frmTrace->PendingRows() == 0; }));
     }
     static std::vector<std::string> Titles(TfrmTrace *w)
     {
@@ -168,7 +168,7 @@ TEST_F(TraceWindow, ABurstOfEntriesIsDrawnInOneGo)
     EXPECT_EQ(trace_buf().Count(), kBurst);
     EXPECT_EQ(w->lbxTrace->count(), 0) << "nothing drawn entry by entry";
     EXPECT_EQ(w->PendingRows(), kBurst);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->PendingRows() == 0; }, 2000));
+    ASSERT_TRUE(Until([w] { return w->PendingRows() == 0; }));
     EXPECT_EQ(w->lbxTrace->count(), kBurst);
     EXPECT_EQ(inserts, 1) << "one insert for the burst";
     EXPECT_EQ(w->lbxTrace->currentRow(), kBurst - 1);

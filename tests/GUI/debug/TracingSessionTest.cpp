@@ -164,8 +164,7 @@ protected:
     {
         if (!frmTrace || !frmTrace->IsShown())
             Press(Main().actToggleTrace);
-        for (int i = 0; i < 300 && (!frmTrace || frmTrace->lbxTrace->count() == 0); ++i)
-            QTest::qWait(10);
+        Until([] { return frmTrace && frmTrace->lbxTrace->count() > 0; });
         return frmTrace;
     }
     int TraceRows() const { return frmTrace ? frmTrace->lbxTrace->count() : 0; }
@@ -204,8 +203,7 @@ protected:
         EXPECT_TRUE(breakpointList().empty());
         const int before = TraceRows();
         Press(Main().actRun);
-        for (int i = 0; i < 1000 && TraceRows() == before; ++i)
-            QTest::qWait(10);
+        Until([&] { return TraceRows() != before; });
         EXPECT_GT(TraceRows(), before) << "the run traces";
         return before;
     }
@@ -413,8 +411,7 @@ TEST_P(TracingStop, AProgramStoppedWhileTracingKeepsItsRows)
     // F9 traces on from there; Stop stops it cleanly again.
     const int stopped_rows = TraceRows();
     Press(Main().actRun);
-    for (int i = 0; i < 1000 && TraceRows() == stopped_rows; ++i)
-        QTest::qWait(10);
+    Until([&] { return TraceRows() != stopped_rows; });
     EXPECT_GT(TraceRows(), stopped_rows) << "the run traces again";
     Press(Main().actStop);
     EXPECT_EQ(BoxesShown(), "");
@@ -607,8 +604,7 @@ TEST_F(TracingSession, TheConsoleShowsABlockUpToItsFirstNul)
             text.pop_back();
         return text;
     };
-    for (int i = 0; i < 300 && row(1).empty(); ++i)
-        QTest::qWait(10);
+    Until([&] { return !row(1).empty(); });
     QTest::qWait(100);
     EXPECT_EQ(row(0), "start");
     EXPECT_EQ(row(1), "ab");
