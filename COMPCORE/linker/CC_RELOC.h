@@ -74,8 +74,6 @@ struct QBFixupItem {
 // Newest first.
 template <class T> using Ta1LIFO = std::forward_list<T>;
 
-// One label of one scope. Undefined (with a growing fix-up list) until its definition, then
-// defined with an empty list.
 // Where source text referred to a label while it was undefined: an undefined label that no C
 // declaration names is reported there.
 inline constexpr std::size_t kMaxLabelPlaces = 32;
@@ -85,6 +83,8 @@ struct LabelPlace {
     int column = 1;
 };
 
+// One label of one scope. Undefined (with a growing fix-up list) until its definition, then
+// defined with an empty list.
 struct QBFixupRec {
     Ta1LIFO<QBFixupItem> fixups;
     std::vector<LabelPlace> places;  // distinct lines, oldest first, at most kMaxLabelPlaces

@@ -1881,9 +1881,6 @@ void compile_chain_call(object *node)
     become_call_result(node, 255);
 }
 
-// A value followed by "(": a function, or a pointer to one, is called (CC_CALL) and the node
-// becomes the result: in the registers, or a structure lying on the stack. Anything else is
-// reported (445) and the list is read over.
 // The library's functions that reach the Vireon's internal or external I/O registers: the Z180
 // has neither, and its library has no bodies for them.
 bool vireon_io_function(const symbol *function)
@@ -1902,6 +1899,9 @@ bool vireon_io_function(const symbol *function)
     return false;
 }
 
+// A value followed by "(": a function, or a pointer to one, is called (CC_CALL) and the node
+// becomes the result: in the registers, or a structure lying on the stack. Anything else is
+// reported (445) and the list is read over.
 void compile_call(object *node)
 {
     if (!cpu_is_f80() && first_level(node) == kDeclFunction && vireon_io_function(node->sym)) {
