@@ -30,12 +30,17 @@ public:
 
 // One line per recorded message, in the order recorded:
 //   error main.c:12:5: text        (warning ... for a warning; the file's name without folder)
+//   note: text                     (what a list cut to the maximums says of the rest)
 inline void print_messages(std::FILE *to)
 {
     for (sError *e = gMessageList; e; e = e->next) {
         const std::string &s = e->summary;
         const std::size_t cut = s.find("   : ");
         const std::string text = cut == std::string::npos ? s : s.substr(cut + 5);
+        if (e->kind == kMsgKindNote) {  // the closing note of a trimmed list: no place of its own
+            std::fprintf(to, "note: %s\n", text.c_str());
+            continue;
+        }
         const std::string name = std::filesystem::path(e->file).filename().string();
         std::fprintf(to, "%s %s:%d:%d: %s\n", e->kind == 0 ? "error" : "warning", name.c_str(),
                      e->line, e->column, text.c_str());

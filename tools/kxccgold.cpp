@@ -292,6 +292,35 @@ void builtins_case()
     std::printf("%x %x %d %d %d %d\n", flags[0], flags[1], bit(7), bit(10), bit(1), bit(15));
 }
 
+// bitvars.c: the bit operations with bit numbers computed at run time (address + n / 8, bit
+// n % 8), on an int (little-endian) and on four bytes.
+void bitvars_case()
+{
+    uint8_t mem[6] = {};  // k in 0..1, flags in 2..5
+    const auto set = [&mem](unsigned at, unsigned n) { mem[at + n / 8] |= uint8_t(1u << (n & 7)); };
+    const auto res = [&mem](unsigned at, unsigned n) { mem[at + n / 8] &= uint8_t(~(1u << (n & 7))); };
+    const auto bit = [&mem](unsigned at, unsigned n) { return (mem[at + n / 8] >> (n & 7)) & 1; };
+    const auto k = [&mem] { return int(mem[0] | mem[1] << 8); };
+    mem[0] = 5;
+    set(0, unsigned(k() + 2));
+    std::printf("%d\n", k());
+    const unsigned n = 9;
+    set(2, n);
+    set(2, n - 6);
+    set(2, n * 3 - 2);
+    res(2, n - 6);
+    res(3, n - 8);
+    set(3, n - 8 + 7);
+    for (unsigned i = 0; i < 32; i++)
+        std::printf("%d", bit(2, i));
+    std::printf("\n");
+    for (unsigned i = 0; i < 32; i += 5)
+        set(2, i);
+    std::printf("%x %x %x %x\n", mem[2], mem[3], mem[4], mem[5]);
+    res(0, unsigned(k() - 126));
+    std::printf("%d %d %d\n", k(), bit(0, unsigned(k() - 3)), bit(0, unsigned(k() - 4)));
+}
+
 // octal.c: %o as the host's printf gives it, NULL a null pointer (2 bytes).
 void octal_case()
 {
@@ -879,7 +908,7 @@ constexpr Case kCases[] = {
     {"int16", int16_case},     {"long", long_case},       {"float", float_case},
     {"convert", convert_case}, {"program", program_case}, {"printf", printf_case},
     {"xmemcall", xmemcall_case}, {"compare", compare_case}, {"asmfwd", asmfwd_case},
-    {"builtins", builtins_case}, {"octal", octal_case}, {"fnreturn", fnreturn_case},
+    {"builtins", builtins_case}, {"bitvars", bitvars_case}, {"octal", octal_case}, {"fnreturn", fnreturn_case},
     {"xmemread", xmemread_case}, {"xmempages", xmempages_case}, {"cofunc", cofunc_case},
     {"asmccall", asmccall_case}, {"blockstatic", blockstatic_case},
     {"sharedlong", sharedlong_case}, {"sizeofdecay", sizeofdecay_case},

@@ -1221,7 +1221,8 @@ void encode_instruction(Context &ctx)
         fail(kMsgBadOpcode);
     }
 
-    if (row.encoder == AsmEncoder::Ret && !generated_line() && (ctx.address & 0xFFFF) >= target.xmem_window_start)
+    if (row.encoder == AsmEncoder::Ret && !generated_line() &&
+        (ctx.address & 0xFFFF) >= target.xmem_window_start && host().asm_writing_xmem_code())
         warn_text(1, summary_of(kMsgRetInXmem));
     if (row.code == kCodeMemImplied2)
         g_mem_access = true;

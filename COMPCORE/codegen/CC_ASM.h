@@ -99,6 +99,9 @@ public:
     virtual int32_t asm_struct_size(int tag);
     // True while the line being assembled was written by the code generator.
     virtual bool asm_generated_line();
+    // False while the code goes to root code: an address past the xmem window's start is then
+    // root code that ran out of its space (reported as such), not an xmem block.
+    virtual bool asm_writing_xmem_code() { return true; }
 
     // Services of units still to come; the defaults do without them.
     // A global label opened an assembly function (`previous` is the one it closes, or empty):

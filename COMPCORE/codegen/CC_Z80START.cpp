@@ -5,6 +5,7 @@
 #include "core/CC_ER.h"
 #include "core/CC_OBJ.h"
 #include "driver/CC_FIOZ8.h"
+#include "input/CC_GLINE.h"
 #include "input/CC_IN.h"
 #include "linker/CC_RELOC.h"
 #include "linker/CC_ROM.h"
@@ -360,7 +361,13 @@ bool link_required_symbols(int vector_flag)
         return true;
     const Found main = find("main");
     if (!main.exists) {
-        record_id(kMsgNoMain);
+        // The fault is the program's (an empty file, a program without main): its file, at
+        // its last line, is where the user goes from the message.
+        if (!program_file().empty())
+            (void)report_error_in_file(program_line_reached(), 1, program_file().c_str(), "%s",
+                                       msg(kMsgNoMain));
+        else
+            record_id(kMsgNoMain);
         return false;
     }
     if (const symbol *object = main_object()) {

@@ -287,6 +287,10 @@ uint16_t compile_file()
         g_bios_cache.restore();
     }
     const uint16_t result = compile_and_load(g_source);
+    // A compile that ended on more errors than are shown keeps the first of them and the note
+    // that says the rest went, whoever prints the list.
+    if (errors_seen() > max_errors_shown())
+        TrimMessageList();
     if (bios)
         g_bios_cache.save();
     return result;

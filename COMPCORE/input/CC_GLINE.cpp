@@ -651,10 +651,14 @@ void compile_pending_modules(bool force) {
         g_in.progress = false;
         g_in.state = LineInputState::pending_modules;
         g_index->module_bodies().Open();
-        fetch_next_line();
-        if (!end_of_input())
-            dispatch_directive();
-        return;
+        // No body to read (none pending, or an error seen: no library text joins a compile
+        // that failed): the program goes on at once, as after the last body.
+        if (g_index->module_bodies().HasLine()) {
+            fetch_next_line();
+            if (!end_of_input())
+                dispatch_directive();
+            return;
+        }
     }
     if (g_in.state == LineInputState::pending_modules && !g_index->module_bodies().HasLine()) {
         g_index->module_bodies().Close();

@@ -257,6 +257,32 @@ LabelPair *create_label(const QBString &key, uint32_t flags, bool by_reference)
     return pair;
 }
 
+// Set while the references of a closed local scope move to the global one: they keep the
+// places where the source made them.
+bool g_carrying_places = false;
+
+void add_place(QBFixupRec &rec, const LabelPlace &place)
+{
+    for (const LabelPlace &p : rec.places)
+        if (p.line == place.line && p.file == place.file)
+            return;
+    if (rec.places.size() < kMaxLabelPlaces)
+        rec.places.push_back(place);
+}
+
+// The line of source text being read, when the reference comes from one (not from the code
+// the compile writes after its input ended, such as the start-up block's call of main).
+void note_reference_place(QBFixupRec &rec)
+{
+    if (!reading_input())
+        return;
+    const char *file = get_error_file_name();
+    if (!file || !*file || std::strcmp(file, "ERROR") == 0)
+        return;
+    add_place(rec, LabelPlace{file, static_cast<int>(current_line()),
+                              static_cast<int>(current_column())});
+}
+
 ADDR24 reference(const char *name, ADDR24 position, uint32_t flags, uint16_t addend,
                  uint8_t opcode, const LongCallRecord *lcall)
 {
@@ -280,6 +306,8 @@ ADDR24 reference(const char *name, ADDR24 position, uint32_t flags, uint16_t add
     QBFixupRec &rec = *pair->value;
     rec.fixups.push_front(QBFixupItem{position, addend, flags, opcode, copy_record(lcall)});
     ++rec.count;
+    if (!g_carrying_places)
+        note_reference_place(rec);
     if (flags & kFixOpcodeFollows) {
         QBFixupItem &item = rec.fixups.front();
         g_marked_fixup = &item;
@@ -300,9 +328,12 @@ void note_undefined(const char *name)
     clear_label_reference_marker();
 }
 
-// A local label at line 1; a global one at the symbol's declaration when the program declares
-// it, in the symbol's file. A watch expression keeps the text for its one xWatch instead.
-void report_undefined(const char *name, bool silent, bool global)
+// A global label at the symbol's declaration when the program declares it, in the symbol's
+// file; else at every line of source that referred to it (an "#asm" operand, a call); a label
+// that only the compile's own code wanted (main, called by the start-up block) at the end of
+// the program's file, which the user opens from the message. A watch expression keeps the
+// text for its one xWatch instead.
+void report_undefined(const char *name, bool silent, bool global, const QBFixupRec &rec)
 {
     g_undefined_found = true;
     if (silent)
@@ -313,11 +344,22 @@ void report_undefined(const char *name, bool silent, bool global)
     }
     const symbol *s = global ? find_symbol(name, false, kGlobalTable) : nullptr;
     const uint32_t id = global ? kMsgUndefinedGlobal : kMsgUndefinedLocal;
-    if (!s) {
-        report_error(1, 1, msg(id), name);
+    if (s && s->file && *s->file) {
+        report_error_in_file(s->line, s->column, s->file, msg(id), name);
         return;
     }
-    report_error_in_file(s->line, s->column, s->file ? s->file : "ERROR", msg(id), name);
+    // The libraries' start-up calls main: its absence is the program's fault, not theirs.
+    const bool program_entry = global && std::strcmp(name, "main") == 0;
+    if (!program_entry) {
+        for (const LabelPlace &p : rec.places)
+            report_error_in_file(p.line, p.column, p.file.c_str(), msg(id), name);
+        if (!rec.places.empty())
+            return;
+    }
+    if (!program_file().empty())
+        report_error_in_file(program_line_reached(), 1, program_file().c_str(), msg(id), name);
+    else
+        report_error(1, 1, msg(id), name);
 }
 
 std::vector<LabelPair *> pairs_of(LabelTable &table)
@@ -346,16 +388,21 @@ void close_local_scope(bool silent)
                 continue;
             }
             const uint32_t flags = f.flags & ~uint32_t(kLabelLocal);
+            g_carrying_places = true;
             reference(name, f.position, flags, f.addend, f.opcode, f.lcall.get());
+            g_carrying_places = false;
             clear_label_reference_marker();
             const LabelPair *global = global_table().find(pair->key);
+            if (global)
+                for (const LabelPlace &p : rec.places)
+                    add_place(*global->value, p);
             // A global label at logical 0 (a reset entry) is as defined as any other.
             if (global && global->value->defined)
                 apply_fixup(f, global->value->address, name);
         }
         delete_fixups(rec);
         if (own != 0)
-            report_undefined(name, silent, false);
+            report_undefined(name, silent, false, rec);
     }
     label_table_clear(local_table());
 }
@@ -372,7 +419,7 @@ void close_global_scope(bool silent)
         }
         // A label only wanted, never referred to, was used by nobody.
         if (!rec.fixups.empty())
-            report_undefined(pair->key.c_str(), silent, true);
+            report_undefined(pair->key.c_str(), silent, true, rec);
         delete_fixups(rec);
     }
     label_table_clear(global_table());
@@ -463,6 +510,8 @@ void define_label(const char *name, ADDR24 address, uint32_t flags)
     Ta1LIFO<QBFixupItem> due = std::move(rec.fixups);
     rec.fixups.clear();
     rec.count = 0;
+    rec.places.clear();
+    rec.places.shrink_to_fit();
     rec.defined = 1;
     rec.address = address;
     struct Patching {

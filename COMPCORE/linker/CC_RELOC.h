@@ -74,10 +74,20 @@ struct QBFixupItem {
 // Newest first.
 template <class T> using Ta1LIFO = std::forward_list<T>;
 
+// Where source text referred to a label while it was undefined: an undefined label that no C
+// declaration names is reported there.
+inline constexpr std::size_t kMaxLabelPlaces = 32;
+struct LabelPlace {
+    std::string file;
+    int line = 1;
+    int column = 1;
+};
+
 // One label of one scope. Undefined (with a growing fix-up list) until its definition, then
 // defined with an empty list.
 struct QBFixupRec {
     Ta1LIFO<QBFixupItem> fixups;
+    std::vector<LabelPlace> places;  // distinct lines, oldest first, at most kMaxLabelPlaces
     uint16_t count = 0;
     uint8_t defined = 0;
     ADDR24 address = kDummyAddress;  // meaningless while undefined

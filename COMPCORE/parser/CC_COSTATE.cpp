@@ -384,6 +384,7 @@ bool refuse_in_everytime()
 bool compiling_cofunction() { return g.cofunction.active; }
 
 bool costatement_block() { return !g.cofunction.active && g.depth > 0 && g.construct == 0; }
+bool inside_slice() { return g.depth > 0 && g.construct == 1; }
 
 // ---- cofunction definitions ----------------------------------------------------------------------
 

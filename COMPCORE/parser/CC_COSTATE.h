@@ -80,6 +80,9 @@ bool place_cofunction_block_variable(symbol *variable);
 // automatics cannot lie on the stack across a yield or waitfor; they get storage of their own
 // (`place_cofunction_block_variable`).
 bool costatement_block();
+// Inside a slice's statement: the slice runs on a stack of its own, where the function's
+// automatic variables and parameters are out of reach (message 2019).
+bool inside_slice();
 void note_cofunction_block_bytes(uint16_t bytes);
 
 // ---- the start-up table ------------------------------------------------------------------------
@@ -96,6 +99,7 @@ enum : uint32_t {
     kMsgCoCloseParen = 2006,        // "')' expected."
     kMsgCoExpectsSemicolon = 7817,  // "Expects ';'."
     kMsgCoSliceTooSmall = 7838,
+    kMsgCoSliceAutomatic = 2019,
     kMsgCoIndexedCofunction = 7840,
     kMsgCoReservedName = 7841,
     kMsgCoNoCoData = 7842,

@@ -548,6 +548,10 @@ void parse_program()
         ~BarrierOff() { stop_at_program_end(false); }
     } barrier_off;
     while (!end_of_input() || continue_into_library_bodies()) {
+        // More errors than the user has shown are only a longer list nobody reads: the compile
+        // ends at the item that went past the maximum.
+        if (!watch() && errors_seen() > max_errors_shown())
+            break;
         // The blanks and lines before the item are read first: the directives on them
         // ("#step", "#memmap", "#useix", ...) belong to this item, not the one after it.
         if (static_cast<unsigned char>(*input_pointer()) <= ' ')

@@ -17,6 +17,7 @@
 #include "CC_DECL.h"
 #include "CC_DECLR.h"
 #include "core/CC_ER.h"
+#include "core/CC_MISC.h"
 #include "driver/CC_FIOZ8.h"
 #include "input/CC_GLINE.h"
 #include "driver/CC_GO.h"
@@ -705,7 +706,8 @@ int builtin_function_code()
         {"ipset", 17, kIpset},             {"ipres", 18, kIpset},
     };
     for (const Builtin &b : kBuiltins) {
-        if (b.condition == kInlineIo && compiler_options().inline_io == 0)
+        // The Z180 has no internal I/O registers: its calls are refused as calls (compile_call).
+        if (b.condition == kInlineIo && (compiler_options().inline_io == 0 || cpu_flag() != 1))
             continue;
         if (b.condition == kIpset && cpu_flag() != 1)
             continue;
@@ -764,6 +766,8 @@ object *name_primary(object *node, const char *name)
             return node;
         }
         offset = static_cast<uint32_t>(static_cast<int32_t>(entry->value));
+        if (inside_slice())
+            error_here("%s", msg(kMsgCoSliceAutomatic));
         break;
     case 3:
     case 4:
@@ -995,18 +999,20 @@ bool compile_builtin_call(object *node)
         // The list is read once and kept: the checking pass and the expansion read the same
         // characters, over as many lines as it spans.
         ArgumentListCopy list;
+        // The check compiles the arguments as any expression (a computed bit number loads and
+        // adds); what it writes is never sent (the output is suppressed) and is taken back
+        // with the stack depth and the literal pool, so that no code of it is left.
         const uint32_t start = code_here();
-        bool emitted = false, counted = false;
+        bool counted = false;
         {
             const LiteralPool pooled = literal_pool();
             DiscardedCode discarded;
             set_asm_dry_run_depth(asm_dry_run_depth() + 1);
             counted = check_builtin_arguments(node, code);
             set_asm_dry_run_depth(asm_dry_run_depth() - 1);
-            emitted = code_here() != start;
             restore_literal_pool(pooled);
         }
-        if (emitted)
+        if (code_here() != start)
             error_here("%s", msg(kMsgExprBuiltinCode));
         // An expansion of the wrong number of arguments would only add reports of its own: the
         // list is left as read.
@@ -1875,11 +1881,36 @@ void compile_chain_call(object *node)
     become_call_result(node, 255);
 }
 
+// The library's functions that reach the Vireon's internal or external I/O registers: the Z180
+// has neither, and its library has no bodies for them.
+bool vireon_io_function(const symbol *function)
+{
+    static constexpr const char *kNames[] = {"WrPortI", "RdPortI", "BitWrPortI", "BitRdPortI",
+                                             "IBIT",    "ISET",    "IRES",       "EBIT",
+                                             "ESET",    "ERES"};
+    if (!function || function->address[0] != kDummyAddress || !function->file)
+        return false;
+    const std::string_view file(function->file);
+    if (file.size() < 4 || !equal_ignoring_case(file.substr(file.size() - 4), ".LIB"))
+        return false;
+    for (const char *name : kNames)
+        if (std::strcmp(function->name, name) == 0)
+            return true;
+    return false;
+}
+
 // A value followed by "(": a function, or a pointer to one, is called (CC_CALL) and the node
 // becomes the result: in the registers, or a structure lying on the stack. Anything else is
 // reported (445) and the list is read over.
 void compile_call(object *node)
 {
+    if (!cpu_is_f80() && first_level(node) == kDeclFunction && vireon_io_function(node->sym)) {
+        error_here(msg(kMsgExprVireonIo), node->sym->name);
+        skip_group('(', ')', 1);
+        node->declarator >>= 4;
+        make_int_zero(node);
+        return;
+    }
     if (first_level(node) == kDeclPointer && decl_level(node->declarator, 1) == kDeclFunction) {
         gen_load_value(node);
         node->kind = 255;

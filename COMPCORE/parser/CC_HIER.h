@@ -465,6 +465,7 @@ enum : uint32_t {
     kMsgExprNeedLvalue = 458,
     kMsgExprNeedFunction = 445,
     kMsgExprBuiltinCode = 668,
+    kMsgExprVireonIo = 2182,
     kMsgExprCofuncMaxInstance = 2016,
     kMsgExprBuiltinPrototype = 2154,
     kMsgExprBuiltinArguments = 2155,

@@ -66,6 +66,11 @@ void position_of(int column, int &line, int &col)
 
 class CompileAsmHost : public AsmHost {
 public:
+    bool asm_writing_xmem_code() override
+    {
+        return &current_code_cache() == &xmem_code_cache() &&
+               (current_decl_flags().word & kDeclXmem) != 0;
+    }
     void asm_error(int, int column, const std::string &text) override
     {
         if (g_trial_depth)

@@ -742,6 +742,9 @@ symbol *enter_function(const DeclaratorResult &r, int32_t return_type, int kind,
         fn = add_symbol(r.name, r.word, return_type, 0, static_cast<uint8_t>(kind), r.dims,
                         r.dim_count);
     } else if (decl_level(fn->declarator, 0) == kDeclFunction) {
+        // Another return type than the one the calls so far were compiled for.
+        if (fn->type != return_type || fn->declarator != r.word)
+            error_here("%s", "Return type (re)declared differently after use.");
         fn->type = return_type;
         fn->declarator = r.word;
         fn->kind = static_cast<uint8_t>(kind);
@@ -1500,7 +1503,7 @@ int parse_switch_statement()
     expect_char(')');
 
     const BranchRecord to_dispatch = gen_jump(kDummyAddress, kOpJp);
-    (void)parse_statement();
+    const int body_kind = parse_statement();
     const BranchRecord exit = gen_jump(kDummyAddress, kOpJp);
     patch_here(to_dispatch);
 
@@ -1514,10 +1517,14 @@ int parse_switch_statement()
         (void)gen_jump(g_switch.default_address, kOpJp);
 
     patch_here(exit);
+    // With a default every value enters the body; a body that ends in a return and holds no
+    // break of its own is left only by returns, as a return statement is.
+    const bool returns = g_switch.default_seen && body_kind == kStatementReturn &&
+                         g_breaks.size() == marks.breaks;
     g_cases.resize(g_switch.start);
     g_switch = outer;
     close_loop(marks, here());
-    return kStatementOrdinary;
+    return returns ? kStatementReturn : kStatementOrdinary;
 }
 
 // case_label = "case" constant ":"

@@ -368,6 +368,8 @@ TEST_F(KxccProgram, AProgramTooLargeForItsCodeSpaceGetsTheAllocatorsMessageAndNo
     EXPECT_NE(cc.err.find("error prog.c:"), std::string::npos) << cc.err;
     EXPECT_EQ(("\n" + cc.err).find("\nerror RUNTIME.LIB"), std::string::npos) << cc.err;
     EXPECT_EQ(("\n" + cc.err).find("\nerror SYS.LIB"), std::string::npos) << cc.err;
+    // Root code past its space is no xmem block: its "ret" earns no warning.
+    EXPECT_EQ(cc.err.find("Using ret instruction"), std::string::npos) << cc.err;
     EXPECT_EQ(read_file(dir / "prog.bin"), "an image of an earlier run");
     EXPECT_FALSE(fs::exists(dir / "prog.hex"));
 }

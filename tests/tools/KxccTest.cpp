@@ -529,7 +529,8 @@ INSTANTIATE_TEST_SUITE_P(All, KxccPointerChecks, ::testing::ValuesIn(kPointerChe
                          [](const auto &i) { return std::string(i.param.name); });
 
 // A Z180 program that calls a library function only the Vireon has is refused with the
-// function's name; the same program compiles for the Vireon. (The xmem copies and paddr have
+// function's name, at the call, and the library is not read for it; the same program compiles
+// for the Vireon. (The xmem copies and paddr have
 // Z180 forms through the MMU: tests/data/cc/xmemread runs them on both.)
 struct VireonOnlyCase {
     const char *name;
@@ -551,9 +552,12 @@ TEST_P(KxccVireonOnly, IsAZ180CompileErrorNamingTheFunction)
                                    ";\n    return 0;\n}\n");
     const ToolRun z180 = run(dir, tool("kxcc"), "--cpu z180 " + (dir / "uses.c").string());
     EXPECT_EQ(z180.status, 1);
-    EXPECT_NE(z180.err.find(std::string("error ")), std::string::npos) << z180.err;
-    EXPECT_NE(z180.err.find(c.named), std::string::npos) << z180.err;
-    EXPECT_NE(z180.err.find("Vireon functions"), std::string::npos) << z180.err;
+    EXPECT_EQ(z180.err.rfind(std::string("error uses.c:4:"), 0), 0u) << z180.err;
+    EXPECT_NE(z180.err.find(std::string(c.named) + " uses the Vireon's internal or external I/O "
+                            "registers, which the Z180 does not have."),
+              std::string::npos)
+        << z180.err;
+    EXPECT_EQ(z180.err.find("BITIO.LIB"), std::string::npos) << z180.err;
     EXPECT_FALSE(fs::exists(dir / "uses.bin"));
 
     const ToolRun vireon = run(dir, tool("kxcc"), (dir / "uses.c").string());

@@ -65,18 +65,14 @@ TEST_F(BitBuiltin, Bit32IsTooLargeAndEmitsNothingAfterTheAddress)
 
 // A bit number that is not constant: pushed under the address, the library's function called,
 // both released (HL kept for the test only). A bit number that needs code to compute is
-// reported by the checking pass of the arguments, and compiled all the same.
+// compiled as quietly: the checking pass of the arguments leaves none of its code.
 TEST_F(BitBuiltin, VariableBitCallsTheFunctionAndReleasesBothArguments)
 {
     for (const char *expression : {"BIT(flags, n)", "RES(flags, n + 1)"}) {
         recorder.lines.clear();
         reset_errors();
         (void)compile(expression);
-        if (std::string(expression) == "BIT(flags, n)")
-            EXPECT_TRUE(summaries().empty()) << expression;
-        else
-            EXPECT_EQ(summaries(), std::vector<std::string>{"Internal error: Code generated when "
-                                                            "checking parameters of builtin function."});
+        EXPECT_TRUE(summaries().empty()) << expression;
         EXPECT_EQ(std::count(lines().begin(), lines().end(), "push hl"), 2) << expression;
         EXPECT_EQ(lines().back(), "add sp, 4") << expression;
         EXPECT_EQ(stack_offset(), 0) << expression;
@@ -185,13 +181,17 @@ TEST_F(BitBuiltin, IoBitFunctionsRunOnTheInternalRegisters)
 struct BitRun {
     const char *name;
     const char *function;
-    bool variable;  // the bit number from the int n, else a constant
+    const char *number;  // the bit number's expression over the int n (which holds it), else
+                         // the constant
 };
 
 const BitRun kBitRuns[] = {
-    {"test_constant", "BIT", false}, {"test_variable", "BIT", true},
-    {"set_constant", "SET", false},  {"set_variable", "SET", true},
-    {"reset_constant", "RES", false}, {"reset_variable", "RES", true},
+    {"test_constant", "BIT", nullptr},  {"test_variable", "BIT", "n"},
+    {"test_computed", "BIT", "n * 3 - (n + n)"},
+    {"set_constant", "SET", nullptr},   {"set_variable", "SET", "n"},
+    {"set_computed", "SET", "n + 2 - 2"},
+    {"reset_constant", "RES", nullptr}, {"reset_variable", "RES", "n"},
+    {"reset_computed", "RES", "(n ^ 1) ^ 1"},
 };
 
 class BitRuns : public BitBuiltin, public ::testing::WithParamInterface<BitRun> {};
@@ -204,7 +204,7 @@ TEST_P(BitRuns, WorkOnEveryByteOfTheLong)
             SCOPED_TRACE("bit " + std::to_string(bit) + (was_set ? " set" : " clear"));
             recorder.lines.clear();
             const uint32_t start = here();
-            const std::string number = GetParam().variable ? "n" : std::to_string(bit);
+            const std::string number = GetParam().number ? GetParam().number : std::to_string(bit);
             (void)compile(function + "(flags, " + number + ")");
             ASSERT_TRUE(summaries().empty()) << summaries().front();
             const uint16_t stop = addr_offset(here());

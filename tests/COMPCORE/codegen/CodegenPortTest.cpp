@@ -198,11 +198,10 @@ TEST_F(Port, TheTrialReadingLeavesNoCodeOrLabelBehind)
 
     for (const uint8_t flags : {0x08, 0xF7}) {
         data[kFlags] = flags;
-        // The value's code is made by the checking pass too: reported, and compiled once.
+        // The value's code is made by the checking pass too, which leaves none of it: nothing
+        // is reported, and the value is compiled once.
         reset_errors();
-        (void)compile_and_run("WrPortI(0x36, shadow, BIT(flags, 3))",
-                              {"Internal error: Code generated when checking parameters of "
-                               "builtin function."});
+        (void)compile_and_run("WrPortI(0x36, shadow, BIT(flags, 3))");
         EXPECT_EQ(io_register(0x36), flags == 0x08 ? 1 : 0);
         EXPECT_EQ(ram(kShadow), flags == 0x08 ? 1 : 0);
     }

@@ -12,6 +12,7 @@
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
 #include "driver/CC_INIT.h"
+#include "input/CC_GLINE.h"
 #include "linker/CC_RELOC.h"
 #include "core/CC_STAB.h"
 #include "codegen/CC_STUBS.h"
@@ -343,6 +344,8 @@ TEST_F(LinkLabels, UndefinedGlobalIsReportedAtItsDeclaration)
     } release;
     allocate_symbol_tables(200);
     set_local_scope(false);
+    // No program compiled: a label without declaration or source place has no file to name.
+    set_program_file("");
     symbol *s = add_symbol("declared", 3, 2, 0, 254, nullptr, 0);
     s->line = 12;
     s->column = 5;

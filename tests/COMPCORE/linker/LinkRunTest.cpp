@@ -216,8 +216,11 @@ struct LabelMessageCase {
 };
 
 const LabelMessageCase kLabelMessages[] = {
-    {"undefined_reported_once", "#asm\n jp nowhere\n jp nowhere\n ld hl,nowhere\n#endasm\n",
-     {"Undefined (but used) global label nowhere"}},
+    // Each line that uses it is a place to mend, and the message's own place: one report each.
+    {"undefined_reported_at_each_line",
+     "#asm\n jp nowhere\n jp nowhere\n ld hl,nowhere\n ld de,nowhere\n#endasm\n",
+     {"Undefined (but used) global label nowhere", "Undefined (but used) global label nowhere",
+      "Undefined (but used) global label nowhere", "Undefined (but used) global label nowhere"}},
     {"global_defined_twice", "#asm\ntwice:: nop\ntwice:: nop\n#endasm\n",
      {"Redefining already defined global symbol twice"}},
     {"local_defined_twice", "#asm\nloc: nop\nloc: nop\n#endasm\n",

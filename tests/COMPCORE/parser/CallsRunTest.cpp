@@ -412,8 +412,9 @@ std::vector<MessageCase> builtin_message_cases()
          kPortPrototypes + "char sh;\nint f() { BitWrPortI(1, &sh, 1, 2); return 0; }\n", {}},
         {"BitWithoutItsPrototype", "int BIT();\nint f() { return BIT(&c, 1); }\n",
          {"Prototype missing for builtin inlined function BIT."}},
+        // The checking pass compiles an address that needs code and leaves none of it.
         {"CodeInTheCheckingPass", kBitPrototypes + "int f() { return BIT(&c + n, 1); }\n",
-         {"Internal error: Code generated when checking parameters of builtin function."}},
+         {}},
         {"CofuncMaxInstanceOfAnInt", "int CofuncMaxInstance();\nint f() { return CofuncMaxInstance(c) + 1; }\n",
          {"Invalid usage CofuncMaxInstance(CofPtr*)."}},
         {"IpsetOutOfRange", ip + "void f() { ipset(4); }\n", {"Range error"}},

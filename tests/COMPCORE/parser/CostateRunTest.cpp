@@ -189,17 +189,19 @@ std::vector<RunCase> run_cases()
          kMark + "void f() { int k; for (k = 0; k < 3; k++) { slice(30, 1) { c++; abort; "
                  "c += 100; } } }\n",
          {}, 3},
-        {"SliceBodyReadsTheFunctionsAutomatics",
-         kMark + "void f() { int k; int t; t = 0; for (k = 0; k < 4; k++) {\n"
-                 " slice(30, k + 1) { t += k; mark(t); yield; mark(k); } } }\n",
+        // The header is read in the function (its automatics too); the body runs as the slice,
+        // where they are out of reach (message 2019 below), so it passes values in globals.
+        {"SliceHeaderReadsTheFunctionsAutomatics",
+         kMark + "void f() { int k; for (k = 0; k < 4; k++) { n = k;\n"
+                 " slice(30, k + 1) { d += n; mark(d); yield; mark(n); } } }\n",
          {0, 1, 2, 3}, 0},
         {"BreakOutOfASliceReleasesItsWords",
          kMark + "void f() { int k; for (k = 0; k < 3; k++) { slice(30, 1) { c++; "
                  "if (c == 2) break; mark(c); } } mark(9); }\n",
          {1, 9}, 2},
         {"SliceYieldInsideANestedBlock",
-         kMark + "void f() { int k; for (k = 0; k < 4; k++) { slice(30, 1) {\n"
-                 " { int x; x = k; mark(x); yield; mark(7); } c++; } } }\n",
+         kMark + "void f() { int k; for (k = 0; k < 4; k++) { n = k; slice(30, 1) {\n"
+                 " { static int x; x = n; mark(x); yield; mark(7); } c++; } } }\n",
          {0, 7, 2, 7}, 2},
         {"SliceInAnXmemFunction",
          kMark + "xmem void f() { int k; for (k = 0; k < 4; k++) {\n"
@@ -463,6 +465,10 @@ std::vector<MessageCase> message_cases()
          "bytes."},
         {"SliceBufferOnTheStack", "void f() { char b[40]; slice(b, 40, 5) { c++; } }\n",
          "The slice context buffer must be statically allocated."},
+        {"SliceBodyReadsAnAutomatic", "void f() { int k; k = 1; slice(30, 1) { c += k; } }\n",
+         "Auto variables/formal parameters cannot be accessed in slice statements."},
+        {"SliceBodyWritesAParameter", "void f(int a) { slice(30, 1) { a = c; } }\n",
+         "Auto variables/formal parameters cannot be accessed in slice statements."},
         {"SliceWithoutParenthesis", "void f() { slice 40, 5 { c++; } }\n", "Expecting '('."},
         {"SliceWithoutComma", "void f() { slice(40 5) { c++; } }\n", "Expecting ','."},
         {"SliceWithoutCloseParenthesis", "void f() { slice(40, 5 { c++; } }\n", "')' expected."},

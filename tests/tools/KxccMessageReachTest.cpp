@@ -1,0 +1,184 @@
+// The messages a user's program earns, each in the user's file at the line of its cause, as many
+// as there are up to "Max Errors Shown" (10 for kxcc): errors after the first item's error, the
+// compile's stop past the maximum, undefined "#asm" operands and a missing main, a redeclared
+// return type, automatics in a slice, a switch that returns everywhere, the Vireon's I/O
+// functions on the Z180, and the bit built-ins with run-time bit numbers on every processor
+// without a word from their library.
+#include "KxccSupport.h"
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kxcc_test;
+
+// The lines of the standard error that are messages ("error ...", "warning ...", "note: ...").
+std::vector<std::string> messages(const std::string &err)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("error ", 0) == 0 || line.rfind("warning ", 0) == 0 ||
+            (line.rfind("note: ", 0) == 0 && line.find("created successfully") == std::string::npos))
+            lines.push_back(line);
+    return lines;
+}
+
+std::string joined(const std::vector<std::string> &lines)
+{
+    std::string all;
+    for (const std::string &l : lines)
+        all += l + "\n";
+    return all;
+}
+
+struct MessageCase {
+    const char *name;
+    std::string program;
+    std::vector<std::string> said;  // every message, in order
+    const char *cpu = "2000";
+};
+void PrintTo(const MessageCase &c, std::ostream *os) { *os << c.name; }
+
+const char *kUndefined = "Undefined (but used) global label ";
+
+std::vector<MessageCase> cases()
+{
+    const std::string u = kUndefined;
+    const std::string auto_in_slice =
+        "Auto variables/formal parameters cannot be accessed in slice statements.";
+    const std::string vireon_io =
+        " uses the Vireon's internal or external I/O registers, which the Z180 does not have.";
+    return {
+        // An error in the first function (whose library calls are pending) does not end the
+        // compile: the later function's error and a later "#warnt" are reported too.
+        {"ErrorsAfterAnErrorInTheFirstFunction",
+         "int main()\n{\n    int x;\n    x = ;\n    printf(\"%d\\n\", x);\n    return 0;\n}\n"
+         "int f(int a) { return a + ; }\n#warnt \"later\"\n",
+         {"error prog.c:4:9: Invalid expression.", "error prog.c:8:27: Invalid expression.",
+          "warning prog.c:9:14: later"}},
+        {"ErrorInAFirstDeclaration",
+         "int q +;\nint main()\n{\n    return q + ;\n}\n",
+         {"error prog.c:1:7: Bad declaration: ',' ';' or '=' expected.",
+          "error prog.c:4:16: Invalid expression."}},
+        // Every undefined operand form of "#asm": one error each, at its line.
+        {"UndefinedAsmOperands",
+         "int y;\nint main()\n{\n#asm\n    ld hl,zork\n    ld a,zork1.b\n    ld a,P.b\n"
+         "    ld hl,zork2+1\n    ld hl,(zork3)\n    ld hl,zork4 - y\n#endasm\n    return 0;\n}\n",
+         {"error prog.c:5:15: " + u + "zork", "error prog.c:6:17: " + u + "zork1",
+          "error prog.c:7:13: " + u + "P", "error prog.c:8:18: " + u + "zork2",
+          "error prog.c:9:18: " + u + "zork3", "error prog.c:10:20: " + u + "zork4"}},
+        {"OneUndefinedLabelAtEveryLineThatUsesIt",
+         "#asm\nfirst::\n    ld hl,zork\n    ret\n#endasm\n"
+         "int main()\n{\n#asm\n    ld de,zork\n#endasm\n    return 0;\n}\n",
+         {"error prog.c:3:15: " + u + "zork", "error prog.c:9:15: " + u + "zork"}},
+        // Without main the fault is the program's: its file, at its last line.
+        {"NoMain", "int f()\n{\n    return 1;\n}\n", {"error prog.c:4:1: " + u + "main"}},
+        {"EmptyProgram", "", {"error prog.c:1:1: a function named main is required."}},
+        {"RedeclaredReturnType", "int f();\nlong f();\nint main()\n{\n    return 0;\n}\n",
+         {"error prog.c:2:9: Return type (re)declared differently after use."}},
+        {"ImplicitlyDeclaredThenDefinedAsLong",
+         "int main()\n{\n    return g();\n}\nlong g()\n{\n    return 1;\n}\n",
+         {"error prog.c:5:9: Return type (re)declared differently after use."}},
+        {"SwitchReturningInEveryCaseAndDefault",
+         "int g(int a)\n{\n    switch (a) {\n    case 1:\n        return 10;\n    default:\n"
+         "        return 30;\n    }\n}\nint main()\n{\n    return g(1) - 10;\n}\n",
+         {}},
+        {"SwitchWithABreakStillWantsAReturn",
+         "int g(int a)\n{\n    switch (a) {\n    case 1:\n        break;\n    default:\n"
+         "        return 30;\n    }\n}\nint main()\n{\n    return g(1);\n}\n",
+         {"warning prog.c:9:2: Function should return a value."}},
+        {"SwitchWithoutDefaultStillWantsAReturn",
+         "int g(int a)\n{\n    switch (a) {\n    case 1:\n        return 10;\n    }\n}\n"
+         "int main()\n{\n    return g(1);\n}\n",
+         {"warning prog.c:7:2: Function should return a value."}},
+        {"AutomaticInASlice",
+         "int c;\nvoid f(int a)\n{\n    int k;\n    k = a;\n    slice(30, 1) {\n"
+         "        c = k;\n        c += a;\n    }\n}\nint main()\n{\n    f(1);\n    return 0;\n}\n",
+         {"error prog.c:7:14: " + auto_in_slice, "error prog.c:8:15: " + auto_in_slice}},
+        // The Z180 has none of the Vireon's I/O registers: each call is refused where it
+        // stands, and its library is never read for it.
+        {"VireonIoFunctionsOnTheZ180",
+         "char shadow;\nint main()\n{\n    int v;\n    WrPortI(0x30, &shadow, 5);\n"
+         "    v = RdPortI(0x30);\n    BitWrPortI(0x30, &shadow, 1, 2);\n"
+         "    v = BitRdPortI(0x30, v);\n    ISET(0x30, v);\n    return EBIT(0x30, 1);\n}\n",
+         {"error prog.c:5:13: WrPortI" + vireon_io, "error prog.c:6:17: RdPortI" + vireon_io,
+          "error prog.c:7:16: BitWrPortI" + vireon_io,
+          "error prog.c:8:20: BitRdPortI" + vireon_io, "error prog.c:9:10: ISET" + vireon_io,
+          "error prog.c:10:17: EBIT" + vireon_io},
+         "z180"},
+    };
+}
+
+class KxccMessages : public Folder, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(KxccMessages, StandInTheUsersFileAtTheirLines)
+{
+    const MessageCase &c = GetParam();
+    write_file(dir / "prog.c", c.program);
+    const ToolRun cc = run(dir, tool("kxcc"), std::string("--cpu ") + c.cpu + " '" +
+                                                   (dir / "prog.c").string() + "'");
+    EXPECT_EQ(joined(messages(cc.err)), joined(c.said)) << cc.err;
+    bool errors = false;
+    for (const std::string &line : c.said)
+        errors = errors || line.rfind("error ", 0) == 0;
+    EXPECT_EQ(cc.status, errors ? 1 : 0) << cc.err;
+    EXPECT_EQ(fs::exists(dir / "prog.bin"), !errors);
+}
+INSTANTIATE_TEST_SUITE_P(All, KxccMessages, ::testing::ValuesIn(cases()),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// 500 errors over 100 functions (each of its own kind of fault), behind a main that calls the
+// library: the first 10 (kxcc's "Max Errors Shown"), each at its own line of the program, then
+// the note that the rest went; the compile ends by itself, without a word from a library.
+TEST_F(KxccMessages, FiveHundredErrorsGiveTheFirstMaximumAndStop)
+{
+    std::string program = "int main()\n{\n    printf(\"%d\\n\", 1);\n    return 0;\n}\n";
+    int line = 5;
+    std::vector<int> error_lines;
+    for (int f = 0; f < 100; ++f) {
+        program += "int f" + std::to_string(f) + "(int a)\n{\n    int b;\n";
+        line += 3;
+        for (const char *fault : {"b = a + ;", "b = ;", "b = a - ;", "b = a +;", "b = a * ;"}) {
+            program += std::string("    ") + fault + "\n";
+            error_lines.push_back(++line);
+        }
+        program += "    return b;\n}\n";
+        line += 2;
+    }
+    write_file(dir / "prog.c", program);
+    const ToolRun cc = run(dir, tool("kxcc"), "'" + (dir / "prog.c").string() + "'");
+    EXPECT_EQ(cc.status, 1);
+    const std::vector<std::string> said = messages(cc.err);
+    ASSERT_EQ(said.size(), 11u) << cc.err;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(said[i].rfind("error prog.c:" + std::to_string(error_lines[i]) + ":", 0), 0u)
+            << said[i];
+    EXPECT_EQ(said[10], "note: 10 errors reached; further errors suppressed.");
+    EXPECT_FALSE(fs::exists(dir / "prog.bin"));
+}
+
+// The bit built-ins with variable and computed bit numbers (tests/data/cc/bitvars.c, whose run
+// CcGoldenTest checks on every processor): compiled without a single message on the Vireon
+// 2000, the 3000 and the Z180, with and without debug code.
+TEST_F(KxccMessages, BitBuiltinsWithRunTimeNumbersCompileSilentlyOnEveryProcessor)
+{
+    const fs::path source = fs::path(KX_TEST_DATA) / "cc" / "bitvars.c";
+    for (const char *options : {"--cpu 2000", "--cpu 3000", "--cpu z180", "--cpu 2000 --nodebug",
+                                "--cpu z180 --nodebug"}) {
+        const fs::path image = dir / "bitvars.bin";
+        const ToolRun cc = run(dir, tool("kxcc"), std::string(options) + " -o '" + image.string() +
+                                                      "' '" + source.string() + "'");
+        EXPECT_EQ(cc.status, 0) << options << "\n" << cc.err;
+        EXPECT_EQ(joined(messages(cc.err)), "") << options;
+        const std::string cpu = std::string(options).substr(6, std::string(options).find(' ', 6) - 6);
+        const ToolRun program = run(dir, tool("kxrun"), "--console --cpu " + cpu + " '" +
+                                                            image.string() + "'");
+        EXPECT_EQ(program.out, read_file(fs::path(KX_TEST_DATA) / "cc" / "bitvars.out")) << options;
+    }
+}
+
+}  // namespace
