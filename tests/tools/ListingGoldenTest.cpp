@@ -207,20 +207,26 @@ std::vector<std::string> listing_lines(const std::string &listing)
     return lines;
 }
 
-class ListingRecords : public Folder {};
+class ListingRecords : public Folder, public ::testing::WithParamInterface<const char *> {};
 
 // A program of void functions, "(void)" parameter lists, chars, switches, functions that end
 // without "return", xmem functions and library calls. Every code record of the listing shows
 // the image's bytes at its address; the code records of each of the program's functions cover
 // the function's bytes without a gap (its epilogue too); above a function's first code record
 // the listing echoes the function's own line and no earlier one; calls name their targets. The
-// map spells a plain char "char" and shows no parameter for "(void)".
-TEST_F(ListingRecords, EveryCodeRecordIsItsImagesBytesAndEveryFunctionIsCodeFromItsOwnLine)
+// map spells a plain char "char" and shows no parameter for "(void)". The program runs as it
+// should, on the Vireon 2000, the 3000 and the Z180.
+TEST_P(ListingRecords, EveryCodeRecordIsItsImagesBytesAndEveryFunctionIsCodeFromItsOwnLine)
 {
+    const std::string cpu = std::string("--cpu ") + GetParam() + " ";
     const fs::path source = dir / "voids.c";
     fs::copy_file(kData / "voids.c", source);
-    const ToolRun cc = run(dir, tool("kxcc"), "--list '" + source.string() + "'");
+    const ToolRun cc = run(dir, tool("kxcc"), cpu + "--list '" + source.string() + "'");
     ASSERT_EQ(cc.status, 0) << cc.err;
+    const ToolRun program =
+        run(dir, tool("kxrun"), cpu + "--console '" + (dir / "voids.bin").string() + "'");
+    EXPECT_EQ(program.status, 0) << program.err;
+    EXPECT_EQ(program.out, "xycd 4 245 2\n");
     const std::string listing = read_file(dir / "voids.lst");
     const std::string map = read_file(dir / "voids.map");
     const std::string image = read_file(dir / "voids.bin");
@@ -288,6 +294,9 @@ TEST_F(ListingRecords, EveryCodeRecordIsItsImagesBytesAndEveryFunctionIsCodeFrom
     EXPECT_NE(map.find("char flags"), std::string::npos) << map;
     EXPECT_NE(map.find("char c"), std::string::npos) << map;
 }
+
+INSTANTIATE_TEST_SUITE_P(Processors, ListingRecords, ::testing::Values("2000", "3000", "z180"),
+                         [](const auto &i) { return std::string("cpu") + i.param; });
 
 class ListingEcho : public Folder {};
 
