@@ -583,7 +583,8 @@ bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
         return f;
     };
     // Each piece runs from its start to the high end of the origin after which the next one
-    // begins (that byte included); the next piece begins at that follower's low end.
+    // begins, that byte included: an origin's last byte may hold code, which a piece that
+    // stopped before it would lose. The next piece begins at that follower's low end.
     std::size_t cursor = 0;
     uint32_t start = bin_base;
     for (int piece = 0; piece <= table.split_count && start < bin_end; ++piece) {
