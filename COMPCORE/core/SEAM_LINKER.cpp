@@ -75,7 +75,10 @@ public:
                         const std::string &hex_ext, const std::string &image_ext,
                         uint32_t *low_sector) override
     {
-        return ::build_rom_image(path, object_ext, hex_ext, image_ext, nullptr, low_sector);
+        // Every build lists the ranges its image holds, from an empty list.
+        download_segments().clear();
+        return ::build_rom_image(path, object_ext, hex_ext, image_ext, &download_segments(),
+                                 low_sector);
     }
     void init_map_file() override { ::init_map_file(); }
     void write_map_file() override { ::write_map_file(); }

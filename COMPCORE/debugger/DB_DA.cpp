@@ -300,6 +300,7 @@ void selectDisasmPageSet(DisasmPageSet set)
 DisasmPageSet currentDisasmPageSet() { return g_set; }
 
 void setDisasmSymbolLookup(DisasmSymbolLookup lookup) { g_symbols = lookup; }
+DisasmSymbolLookup disasmSymbolLookup() { return g_symbols; }
 
 namespace {
 

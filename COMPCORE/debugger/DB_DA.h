@@ -74,6 +74,7 @@ bool disassembleOne(uint32_t address, std::span<const uint8_t> bytes, uint16_t &
 // address without a name stays a number.
 using DisasmSymbolLookup = std::optional<std::string> (*)(uint32_t address);
 void setDisasmSymbolLookup(DisasmSymbolLookup lookup);
+DisasmSymbolLookup disasmSymbolLookup();
 
 // Every defined instruction of a page set, each as bytes with sample operand values (8-bit
 // immediate 0x12, word 0x3456, page 0x0A, displacement +5, relative +0x10), in page order.

@@ -139,6 +139,15 @@ const ZBrkptInfo *addSourceEntry(const std::string &file, int line, int column, 
 
 void beginSourceRange(const std::string &file, int line, int column, uint32_t address)
 {
+    // A statement still pending in the same file (a range opens inside the file, at a
+    // function's start) keeps its range, up to where the new one begins.
+    const QBString name(file);
+    if (g_pending.count > 0 && g_pending.file_made && g_pending.file == name) {
+        const uint32_t at_line = to_line(line);
+        const uint16_t end_column = at_line == g_pending.line ? to16(column) : 0;
+        gLineTable.add(pending_range(name, at_line, end_column,
+                                     g_pending.start_for(g_pending.last_address)));
+    }
     g_pending.file_made = true;
     g_pending.file = file;
     g_pending.line = g_pending.previous_line = to_line(line);

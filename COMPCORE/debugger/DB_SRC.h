@@ -81,7 +81,9 @@ void clearBreakpoints();
 // A point record with the current source line offset; none for an encrypted library file.
 const ZBrkptInfo *addSourceEntry(const std::string &file, int line, int column, uint32_t address,
                                  ZBrkptTable &table);
-// The source input entered (or came back to) `file` at that position with code at `address`.
+// The source input entered (or came back to) `file` at that position with code at `address`, or
+// a function's code begins there; a statement of that file still pending keeps its range, up
+// to this position.
 void beginSourceRange(const std::string &file, int line, int column, uint32_t address);
 // A statement begins: a point record in the statement table, and in `table` the range of the
 // statement pending until now (when it is of the same file); this one becomes pending.

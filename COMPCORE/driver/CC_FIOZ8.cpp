@@ -1230,6 +1230,23 @@ uint16_t compile_and_load(const std::string &source)
         ShowMessageLine(true, "%s", text_of(kMsgUnableToOpenObject).c_str());
         return failed();
     }
+    // A program compiled to a file keeps its "bin" and "hex" files only: the download image
+    // and its HEX twin are the compile's own intermediates (the bin file and the listing are
+    // made from the download image), which nothing reads once the compile is over.
+    struct DropDownloadImage {
+        bool armed;
+        std::string image, hex;
+        ~DropDownloadImage()
+        {
+            std::error_code ignored;
+            if (armed) {
+                std::filesystem::remove(image, ignored);
+                std::filesystem::remove(hex, ignored);
+            }
+        }
+    } drop_download_image{g_conditions.to_file && !bios,
+                          path_with_extension(source_path, kImageExt),
+                          path_with_extension(source_path, kImageHexExt)};
     const uint32_t image_start = low_sector * 1024;
     if (compiler_options().list_files) {
         ShowMessageLine(false, "%s", text_of(kMsgGeneratingList).c_str());

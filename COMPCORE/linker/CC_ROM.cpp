@@ -94,13 +94,14 @@ uint32_t count_flash_sectors()
 void DLSegmentList::insert(uint32_t start, uint32_t length)
 {
     uint64_t lo = start, hi = uint64_t(start) + length;  // [lo, hi)
-    // The first segment that ends at or after the new start overlaps or adjoins it when it does
-    // not begin after the new end; every later one that does the same is merged in.
+    // Two ranges at most one byte apart are one segment, the byte between them with it. The
+    // first segment that ends at most one byte before the new start touches it when it does not
+    // begin more than one byte after the new end; every later one that does the same is merged.
     auto first = std::find_if(m_segments.begin(), m_segments.end(), [&](const DLSegment &s) {
-        return uint64_t(s.start) + s.length >= lo;
+        return uint64_t(s.start) + s.length + 1 >= lo;
     });
     auto last = first;
-    while (last != m_segments.end() && last->start <= hi) {
+    while (last != m_segments.end() && last->start <= hi + 1) {
         lo = std::min<uint64_t>(lo, last->start);
         hi = std::max<uint64_t>(hi, uint64_t(last->start) + last->length);
         ++last;
@@ -108,6 +109,12 @@ void DLSegmentList::insert(uint32_t start, uint32_t length)
     const DLSegment merged{static_cast<uint32_t>(lo), static_cast<uint32_t>(hi - lo)};
     first = m_segments.erase(first, last);
     m_segments.insert(first, merged);
+}
+
+DLSegmentList &download_segments()
+{
+    static DLSegmentList list;
+    return list;
 }
 
 // ---- layout and kept records ------------------------------------------------------------------------
@@ -576,7 +583,8 @@ bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
         return f;
     };
     // Each piece runs from its start to the high end of the origin after which the next one
-    // begins (that byte included); the next piece begins at that follower's low end.
+    // begins, that byte included: an origin's last byte may hold code, which a piece that
+    // stopped before it would lose. The next piece begins at that follower's low end.
     std::size_t cursor = 0;
     uint32_t start = bin_base;
     for (int piece = 0; piece <= table.split_count && start < bin_end; ++piece) {

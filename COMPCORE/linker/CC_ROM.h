@@ -38,7 +38,8 @@ struct DLSegment {
     bool operator==(const DLSegment &) const = default;
 };
 
-// The downloaded ranges in address order; ranges that overlap or adjoin are one segment.
+// The downloaded ranges in address order; ranges that overlap, adjoin or lie at most one byte
+// apart are one segment.
 class DLSegmentList {
 public:
     void insert(uint32_t start, uint32_t length);
@@ -49,6 +50,10 @@ public:
 private:
     std::vector<DLSegment> m_segments;
 };
+
+// The compile's download segment list: the ranges of target memory the last image built holds,
+// in address order. The linker seam empties it and hands it to each image build.
+DLSegmentList &download_segments();
 
 // ---- download records ----------------------------------------------------------------------------
 

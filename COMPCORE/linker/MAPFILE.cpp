@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <set>
 
 std::map<uint32_t, AddressName> gAddressNameMap;
 
@@ -46,6 +47,7 @@ MapFileEntry *g_current = nullptr;
 std::vector<std::string> g_call_path;
 int g_call_depth = 0;
 std::ofstream g_stream;
+std::set<uint32_t> g_named;  // physical addresses this compile named in gAddressNameMap
 
 TypeNameFormatter g_type_name;
 
@@ -317,6 +319,11 @@ std::optional<std::string> map_address_name(uint32_t address)
     return it->second.name;
 }
 
+std::optional<std::string> disassembly_name(uint32_t address)
+{
+    return address == 0 ? std::nullopt : map_address_name(address);
+}
+
 void set_type_name_formatter(TypeNameFormatter formatter) { g_type_name = std::move(formatter); }
 
 void init_map_file() { init_map_file(compile_output_path()); }
@@ -326,6 +333,9 @@ void init_map_file(const std::string &source_path)
     if (g_stream.is_open())
         g_stream.close();
     clear_map_tables();
+    g_named.clear();
+    if (!watch_compile() && !IsCompilingBios())
+        std::erase_if(gAddressNameMap, [](const auto &named) { return !named.second.bios; });
     if (source_path.empty())
         return;
     const std::string path = change_extension(source_path, "map");
@@ -340,7 +350,11 @@ void mapfile_add_function(const std::string &name, ADDR24 address, bool size_kno
 {
     if (!recording())
         return;
-    gAddressNameMap.try_emplace(addr_to_physical(address), AddressName{address, name});
+    // Within a compile the first name at an address stays; a compile's own name replaces one
+    // an earlier compile left there.
+    const uint32_t physical = addr_to_physical(address);
+    if (g_named.insert(physical).second)
+        gAddressNameMap[physical] = AddressName{address, name, IsCompilingBios()};
     auto entry = std::make_unique<MapFileEntry>();
     entry->size_known = size_known;
     entry->name = name;

@@ -51,16 +51,21 @@ struct MapSymbol {
     std::string declaration;
 };
 
-// Code address to the name first recorded there, by physical address. Kept across compiles;
-// only the trace store empties it.
+// Code address to the name first recorded there, by physical address. The BIOS's names are
+// kept across compiles (only the trace store empties the whole map); a program compile starts
+// without the names of the program compiled before it, so that every address is named by the
+// program that now lies there.
 struct AddressName {
     ADDR24 address = kDummyAddress;
     std::string name;
+    bool bios = false;  // recorded by a BIOS compile
 };
 extern std::map<uint32_t, AddressName> gAddressNameMap;
-// The name recorded at a code address word (by its physical address), or nothing: the symbol
-// lookup the IDE gives the disassembler.
+// The name recorded at a code address word (by its physical address), or nothing.
 std::optional<std::string> map_address_name(uint32_t address);
+// The same for operands the disassembler shows (the IDE's windows and the listing): an operand
+// of 0 stays a number, as a frame size or a null pointer is no reference to what lies at 0.
+std::optional<std::string> disassembly_name(uint32_t address);
 
 // Compiler set-up: closes a map left open, empties the tables and opens "<base>.map" for the
 // compile's source (its extension replaced, or ".map" added). A file that cannot be created is

@@ -10,6 +10,7 @@
 #include "debugger/DB_DA.h"
 #include "debugger/DB_ML.h"
 #include "Lb_encr.h"
+#include "MAPFILE.h"
 #include "core/SEAM_TARGET.h"
 #include "StringResources.h"
 
@@ -317,6 +318,14 @@ bool write_list_file(ListFile &list, const std::string &base_name, uint32_t imag
         return false;
     }
 
+    // Call and jump targets are named as the disassembly window names them, by the functions
+    // and labels the compiles recorded, whichever program writes the listing.
+    struct NamedTargets {
+        DisasmSymbolLookup before = disasmSymbolLookup();
+        NamedTargets() { setDisasmSymbolLookup(&disassembly_name); }
+        ~NamedTargets() { setDisasmSymbolLookup(before); }
+    } named_targets;
+
     const ProgramExtent &extent = program_extent();
     const auto header = [&](const char *title, ADDR24 from, ADDR24 to) {
         char text[96];
@@ -349,7 +358,13 @@ bool write_list_file(ListFile &list, const std::string &base_name, uint32_t imag
                     out << list.source_echo(i.file, i.line, i.column,
                                             static_cast<int32_t>(i.line_offset))
                         << '\n';
-                if (r.line > 0)
+                // A function's first code: its definition line is echoed once, not twice.
+                const bool echoed =
+                    std::any_of(items.begin(), items.end(), [&](const source_item &i) {
+                        return int64_t(i.line) == r.line && i.column == r.column &&
+                               same_file(i.file, r.file);
+                    });
+                if (r.line > 0 && !echoed)
                     out << list.source_echo(r.file, r.line, r.column, r.offset) << '\n';
                 out << r.text << '\n';
             }

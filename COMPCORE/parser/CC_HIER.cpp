@@ -1208,7 +1208,7 @@ std::string format_type_name(uint16_t type, uint32_t declarator, const char *tag
 std::string format_declaration(const symbol &declared)
 {
     static constexpr const char *kBaseNames[16] = {
-        "int",    "unsigned char", "int",     "unsigned int", "long",    "unsigned long",
+        "int",    "char",          "int",     "unsigned int", "long",    "unsigned long",
         "type 6", "float",         "type 8",  "type 9",       "type 10", "label",
         "void",   "type 13",       "type 14", "type 15",
     };

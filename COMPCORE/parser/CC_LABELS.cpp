@@ -114,6 +114,13 @@ void record_statement(uint32_t line, uint16_t column)
     g_last_mark = StatementMark{line, column, code_address()};
 }
 
+void begin_function_range(uint32_t line)
+{
+    if (positions_suppressed() || !debugging_code_on())
+        return;
+    breakpoint_tables().beginSourceRange(file_name(), static_cast<int>(line), 1, code_address());
+}
+
 void mark_statement_here(uint16_t column)
 {
     if (!g_marking)

@@ -42,6 +42,9 @@ void set_statement_mark_context(StatementMarkContext context);
 // statement ended at the same address) and enters the line table; otherwise it enters the
 // statement table. A mark at the previous mark's line and column only moves its address.
 void record_statement(uint32_t line, uint16_t column);
+// A function's code begins here: up to its first statement the code is the function line's
+// (the line table's range opens at that line; declarations read before hold none of it).
+void begin_function_range(uint32_t line);
 // While statement marking is on: skips blanks (across lines) and marks the current line.
 void mark_statement_here(uint16_t column);
 void set_statement_marking(bool on);

@@ -642,6 +642,10 @@ void assign_parameter_offsets()
             continue;
         if (!g_fn.ix_frame)
             s->value = static_cast<int16_t>(s->value + frame_bytes());
+        // The "void" of an empty parameter list holds a place in the table, nothing on the
+        // frame: neither the debugger nor the map has a variable to show for it.
+        if (i < std::size_t(g_fn.parameters) && s->type == kTypeVoid && s->declarator == 0)
+            continue;
         add_local_record(*s);
         list_frame_variable(*s);
     }
@@ -920,6 +924,7 @@ void compile_body(symbol *fn)
     const char *file = get_error_file_name();
     mapfile_add_function(fn->name, start, true,
                          MapSourcePosition{file ? file : "", static_cast<int>(fn->line)});
+    begin_function_range(fn->line);
 
     set_stack_offset(0);
     if (cofunction) {
@@ -932,8 +937,13 @@ void compile_body(symbol *fn)
 
     const int kind = parse_compound_statement();
     if (kind != kStatementReturn) {
+        // The return the closing brace makes is the function's code like any statement's.
         record_statement(g_fn.closing_line, g_fn.closing_column);
+        const ADDR24 epilogue = here();
         (void)parse_return_statement(0);
+        if (!addr_equal(here(), epilogue))
+            record_listing_range(epilogue, here(),
+                                 compiling_bios() ? kListBiosCode : kListProgramCode);
     }
     if (cofunction)
         end_cofunction();

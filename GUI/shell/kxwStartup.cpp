@@ -177,8 +177,7 @@ TfrmMainWindow *StartIde(const std::vector<std::string> &args, const std::string
         gDialogControl.SetSplashMode(true);
     }
     createStringPool();
-    // The disassembly names code addresses by the functions and labels compiles recorded.
-    setDisasmSymbolLookup(&map_address_name);
+    InstallCoreLookups();
     auto *main = new TfrmMainWindow;
     main->FormCreate();
     if (frmSplash)
@@ -199,6 +198,8 @@ TfrmMainWindow *StartIde(const std::vector<std::string> &args, const std::string
     main->FirstTimeOnly()->start();
     return main;
 }
+
+void InstallCoreLookups() { setDisasmSymbolLookup(&disassembly_name); }
 
 void FinishIde()
 {

@@ -36,6 +36,10 @@ void ClassifyCommandLineFile(const std::string &name);
 // Makes the debug windows whose "Child" setting is off (of those built: the messages window).
 void CreateDebugWindows();
 
+// What the start-up gives the compiler core for the IDE's windows: the disassembly names code
+// addresses by the functions and labels the compiles recorded. `FinishIde` takes it back.
+void InstallCoreLookups();
+
 // Everything before the event loop: returns the main window, shown, with its first-show timer
 // started. The message box host and the file dialogs are the caller's to install.
 TfrmMainWindow *StartIde(const std::vector<std::string> &args, const std::string &program_path);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <regex>
 #include <vector>
 
@@ -113,8 +114,189 @@ TEST_P(ListingGolden, ListingAndMapAreTheGoldenOnesAndEveryEchoIsItsLine)
     EXPECT_GE(counts.size(), 2u) << "library lines are echoed too";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ListingGolden, ::testing::Values("locals", "xmemfar"),
+INSTANTIATE_TEST_SUITE_P(Programs, ListingGolden, ::testing::Values("locals", "xmemfar", "voids"),
                          [](const auto &i) { return std::string(i.param); });
+
+// ---- code records against the image and the map ---------------------------------------------
+
+// One disassembly line of the listing, or one line of a constant-data dump: its physical
+// address and its bytes.
+struct CodeRecord {
+    uint32_t address = 0;
+    std::vector<uint8_t> bytes;
+    std::size_t line = 0;  // 0-based line of the listing
+    bool data = false;
+};
+
+// The address column: "   02d8 " (root) or "02:e000 " (xmem: XPC byte and offset).
+std::optional<uint32_t> address_column(const std::string &line)
+{
+    static const std::regex kColumn(R"(^(?:   |([0-9a-f]{2}):)([0-9a-f]{4}) )");
+    std::smatch m;
+    if (!std::regex_search(line, m, kColumn))
+        return std::nullopt;
+    const uint32_t xpc = m[1].matched ? std::stoul(m[1], nullptr, 16) : 0;
+    return (xpc * 0x1000 + std::stoul(m[2], nullptr, 16)) & 0xFFFFF;
+}
+
+// A code line: the address column, the instruction's bytes as one run of hex digits, the text.
+std::optional<CodeRecord> code_record(const std::string &line)
+{
+    static const std::regex kCode(R"(^.{8}([0-9A-F]+) +\S.*$)");
+    std::smatch m;
+    const std::optional<uint32_t> at = address_column(line);
+    if (!at || !std::regex_match(line, m, kCode) || m[1].length() % 2 != 0)
+        return std::nullopt;
+    CodeRecord r;
+    r.address = *at;
+    for (std::size_t i = 0; i < std::size_t(m[1].length()); i += 2)
+        r.bytes.push_back(static_cast<uint8_t>(std::stoul(m[1].str().substr(i, 2), nullptr, 16)));
+    return r;
+}
+
+// A dump line: the address column, then up to 16 cells of "XX " (three blanks for none).
+std::optional<CodeRecord> data_record(const std::string &line)
+{
+    const std::optional<uint32_t> at = address_column(line);
+    if (!at)
+        return std::nullopt;
+    CodeRecord r;
+    r.address = *at;
+    r.data = true;
+    for (std::size_t cell = 8; cell + 3 <= line.size() && cell < 8 + 48; cell += 3) {
+        const std::string hex = line.substr(cell, 2);
+        if (hex == "  ")
+            break;
+        r.bytes.push_back(static_cast<uint8_t>(std::stoul(hex, nullptr, 16)));
+    }
+    return r;
+}
+
+// A function of the map: its physical address, size, file and line.
+struct MapFunction {
+    std::string name;
+    uint32_t address = 0;
+    uint32_t size = 0;
+    std::string file;
+    int line = 0;
+};
+
+std::vector<MapFunction> map_functions(const std::string &map)
+{
+    static const std::regex kRow(
+        R"(^ (?:   |([0-9a-f]{2}):)([0-9a-f]{4}) +(\d+)   (\S+) +(\S+) +(\d+)$)");
+    std::vector<MapFunction> functions;
+    std::istringstream in(map);
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+        if (!std::regex_match(line, m, kRow))
+            continue;
+        const uint32_t xpc = m[1].matched ? std::stoul(m[1], nullptr, 16) : 0;
+        functions.push_back({m[4], (xpc * 0x1000 + std::stoul(m[2], nullptr, 16)) & 0xFFFFF,
+                             static_cast<uint32_t>(std::stoul(m[3])), m[5], std::stoi(m[6])});
+    }
+    return functions;
+}
+
+std::vector<std::string> listing_lines(const std::string &listing)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(listing);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class ListingRecords : public Folder, public ::testing::WithParamInterface<const char *> {};
+
+// A program of void functions, "(void)" parameter lists, chars, switches, functions that end
+// without "return", xmem functions and library calls. Every code record of the listing shows
+// the image's bytes at its address; the code records of each of the program's functions cover
+// the function's bytes without a gap (its epilogue too); above a function's first code record
+// the listing echoes the function's own line and no earlier one; calls name their targets. The
+// map spells a plain char "char" and shows no parameter for "(void)". The program runs as it
+// should, on the Vireon 2000, the 3000 and the Z180.
+TEST_P(ListingRecords, EveryCodeRecordIsItsImagesBytesAndEveryFunctionIsCodeFromItsOwnLine)
+{
+    const std::string cpu = std::string("--cpu ") + GetParam() + " ";
+    const fs::path source = dir / "voids.c";
+    fs::copy_file(kData / "voids.c", source);
+    const ToolRun cc = run(dir, tool("kxcc"), cpu + "--list '" + source.string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    const ToolRun program =
+        run(dir, tool("kxrun"), cpu + "--console '" + (dir / "voids.bin").string() + "'");
+    EXPECT_EQ(program.status, 0) << program.err;
+    EXPECT_EQ(program.out, "xycd 4 245 2\n");
+    const std::string listing = read_file(dir / "voids.lst");
+    const std::string map = read_file(dir / "voids.map");
+    const std::string image = read_file(dir / "voids.bin");
+    ASSERT_FALSE(image.empty());
+    EXPECT_FALSE(fs::exists(dir / "voids.bdl")) << "the download image is not left behind";
+    EXPECT_FALSE(fs::exists(dir / "voids.hdl"));
+    (void)check_echoes(listing, source);
+
+    const std::vector<std::string> lines = listing_lines(listing);
+    std::map<uint32_t, CodeRecord> records;
+    bool in_data = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "*** Constant Data ***" || lines[i] == "*** End Constant Data ***") {
+            in_data = lines[i] == "*** Constant Data ***";
+            continue;
+        }
+        std::optional<CodeRecord> r = in_data ? data_record(lines[i]) : code_record(lines[i]);
+        if (!r || r->bytes.empty())
+            continue;
+        r->line = i;
+        ASSERT_LE(r->address + r->bytes.size(), image.size()) << lines[i];
+        for (std::size_t k = 0; k < r->bytes.size(); ++k)
+            EXPECT_EQ(uint8_t(image[r->address + k]), r->bytes[k])
+                << "byte " << k << " of " << lines[i];
+        records.emplace(r->address, *r);
+    }
+    ASSERT_GT(records.size(), 100u) << listing;
+
+    int checked = 0;
+    for (const MapFunction &f : map_functions(map)) {
+        if (f.file != "/voids.c")
+            continue;
+        ++checked;
+        uint32_t at = f.address;
+        while (at < f.address + f.size) {
+            const auto r = records.find(at);
+            if (r == records.end()) {
+                ADD_FAILURE() << f.name << ": no code record at 0x" << std::hex << at;
+                break;
+            }
+            at += static_cast<uint32_t>(r->second.bytes.size());
+        }
+        EXPECT_EQ(at, f.address + f.size) << f.name << " ends inside an instruction";
+        const auto first = records.find(f.address);
+        if (first == records.end())
+            continue;
+        // The echoes right above the function's first code record: of the program's lines,
+        // only the function's own (a library's asm block may end at the same address).
+        std::vector<std::string> above;
+        for (std::size_t i = first->second.line; i-- > 0 && lines[i].rfind("[", 0) == 0;)
+            if (lines[i].rfind("[voids.c(", 0) == 0)
+                above.push_back(lines[i]);
+        ASSERT_EQ(above.size(), 1u) << f.name << " is echoed once, by its own line";
+        EXPECT_EQ(above[0].rfind("[voids.c(" + std::to_string(f.line) + ":1)]: ", 0), 0u)
+            << f.name << " at line " << f.line << " is echoed as " << above[0];
+    }
+    EXPECT_EQ(checked, 6) << map;
+    for (const char *call : {"call   count_hit", "call   pick", "call   fill", "call   strlen",
+                             "call   printf"})
+        EXPECT_NE(listing.find(call), std::string::npos) << call << "\n" << listing;
+
+    EXPECT_EQ(map.find("_____QB"), std::string::npos) << map;
+    EXPECT_EQ(map.find("unsigned char"), std::string::npos) << map;
+    EXPECT_NE(map.find("char letters[8]"), std::string::npos) << map;
+    EXPECT_NE(map.find("char flags"), std::string::npos) << map;
+    EXPECT_NE(map.find("char c"), std::string::npos) << map;
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, ListingRecords, ::testing::Values("2000", "3000", "z180"),
+                         [](const auto &i) { return std::string("cpu") + i.param; });
 
 class ListingEcho : public Folder {};
 

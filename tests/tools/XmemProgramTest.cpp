@@ -262,14 +262,17 @@ std::optional<CodeAddress> code_address(const std::string &text)
 std::string calls_the_map_does_not_explain(const std::string &map, const std::string &listing)
 {
     std::set<CodeAddress> mapped;
+    std::set<std::string> mapped_names;  // a named operand names what the map lists
     {
         std::istringstream in(map);
         for (std::string line; std::getline(in, line);) {
             std::istringstream words(line);
             std::string address, size, name;
             if (words >> address >> size >> name)
-                if (const auto a = code_address(address))
+                if (const auto a = code_address(address)) {
                     mapped.insert(*a);
+                    mapped_names.insert(name);
+                }
         }
     }
     struct Instruction {
@@ -309,15 +312,19 @@ std::string calls_the_map_does_not_explain(const std::string &map, const std::st
         if (it == code.end() || (it->second.mnemonic != "lcall" && it->second.mnemonic != "ljp"))
             return false;
         const auto to = target(it->second.operand, -1);
-        return to && mapped.count(*to) != 0;
+        return to ? mapped.count(*to) != 0 : mapped_names.count(it->second.operand) != 0;
     };
     std::string unexplained;
     for (const auto &[at, instruction] : code) {
         if (!instruction.own || (instruction.mnemonic != "call" && instruction.mnemonic != "lcall"))
             continue;
         const auto to = target(instruction.operand, at.first);
-        if (!to)
+        if (!to) {
+            if (mapped_names.count(instruction.operand) == 0)
+                unexplained +=
+                    instruction.mnemonic + " " + instruction.operand + " (not in the map)\n";
             continue;
+        }
         // A stub: "lcall f; ret", or "pop de ... ljp f" (its long jump 7 bytes in).
         const bool explained = mapped.count(*to) != 0 || long_transfer_to_map(*to) ||
                                long_transfer_to_map(CodeAddress{to->first, to->second + 7});

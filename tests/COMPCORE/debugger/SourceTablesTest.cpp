@@ -165,6 +165,39 @@ TEST_F(SourceTables, AResumedFileRangeStartsAtTheResumeAddress)
     EXPECT_EQ(lookupAddressBySource("main.c", 13, 1), 0x0600u);
 }
 
+// The input comes back to a file after a declaration (line 9) and the next code is a function's
+// (line 25): from its first byte the code is the function's line's, up to its first statement;
+// the declaration lines lead a breakpoint nowhere. A statement still pending when the next
+// function begins keeps its range, up to that function's line.
+TEST_F(SourceTables, AFunctionsCodeBeginsAtItsOwnLine)
+{
+    beginSourceRange("main.c", 9, 0, 0x0200);
+    beginSourceRange("main.c", 25, 1, 0x0200);
+    mark("main.c", 27, 5, 0x0209);
+    mark("main.c", 28, 5, 0x0210);
+    beginSourceRange("main.c", 31, 1, 0x0218);
+    mark("main.c", 33, 5, 0x0220);
+    endSourceRange(35, 0, 0x0228);
+    const auto line_at = [](uint32_t address) {
+        uint32_t line = 0;
+        uint16_t column = 0;
+        std::string file;
+        return lookupBreakpointByAddress(address, line, column, file, gLineTable) ? int(line) : -1;
+    };
+    EXPECT_EQ(line_at(0x0200), 25) << "the function's own line, not the declaration's";
+    EXPECT_EQ(line_at(0x0209), 27);
+    EXPECT_EQ(line_at(0x0210), 28);
+    EXPECT_EQ(line_at(0x0218), 31);
+    EXPECT_EQ(line_at(0x0220), 33);
+    EXPECT_EQ(lookupAddressBySource("main.c", 12, 1), 0u) << "a declaration holds no code";
+    EXPECT_EQ(lookupAddressBySource("main.c", 25, 1), 0x0200u);
+    EXPECT_EQ(lookupAddressBySource("main.c", 29, 1), 0x0210u);
+    EXPECT_EQ(lookupAddressBySource("main.c", 31, 1), 0x0218u);
+    std::vector<source_item> items;
+    ASSERT_TRUE(getSourceItemsAtAddress(0x0200, gLineTable, items));
+    EXPECT_EQ(items.size(), 1u);
+}
+
 // Columns keep all 16 bits: 256 is not column 0 and 300 is not 44.
 TEST_F(SourceTables, ColumnsPast255KeepTheirValue)
 {

@@ -105,9 +105,14 @@ class CompileToAFile : public OutputCompile, public ::testing::WithParamInterfac
 TEST_P(CompileToAFile, ProgramRunsAlikeFromItsImageAndHex)
 {
     compile_conditions().to_file = true;
+    compiler_options().list_files = 1;
     std::ofstream(dir / "kxw.cfg") << "roms = " << GetParam().roms << "\n";
     ASSERT_EQ(compile(kProgram), 0) << messages_text();
     EXPECT_FALSE(std::filesystem::exists(dir / "prog" / (std::string("main.") + GetParam().other)));
+    // The download image and its HEX twin served the bin file and the listing, and are gone.
+    EXPECT_NE(read_text(dir / "prog" / "main.lst").find("*** Begin Root ***"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prog" / "main.bdl"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prog" / "main.hdl"));
     std::string bin, hex;
     ASSERT_TRUE(vsim::read_file((dir / "prog" / (std::string("main.") + GetParam().image)).string(), bin));
     ASSERT_TRUE(vsim::read_file((dir / "prog" / "main.hex").string(), hex));
@@ -143,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(All, CompileToAFile, ::testing::ValuesIn(kImages),
 TEST_F(OutputCompile, DownloadSendsTheImagesBytesToTheirPhysicalAddresses)
 {
     ASSERT_EQ(compile(kProgram), 0) << messages_text();
+    EXPECT_TRUE(std::filesystem::exists(dir / "prog" / "main.bdl")) << "the download image stays";
+    EXPECT_TRUE(std::filesystem::exists(dir / "prog" / "main.hdl"));
     const std::vector<uint8_t> &memory = headless_target_operations().memory;
     const std::vector<uint8_t> expected = sent_at(kRootCode, 12);
     for (std::size_t i = 0; i < expected.size(); ++i)

@@ -5,6 +5,7 @@
 
 #include "debugger/LinkFrame.h"
 #include "linker/ORIGINS.h"
+#include "core/SEAM_LINKER.h"
 #include "SimImage.h"
 
 #include <numeric>
@@ -374,6 +375,21 @@ TEST_F(ImageFiles, SegmentListReceivesEveryRecordsRange)
     ASSERT_EQ(build("hdl", "bdl", nullptr, &segments), 0);
     EXPECT_EQ(segments.segments(),
               (std::vector<DLSegment>{{0x1E000, 800}, {0x1E800, 2}}));
+}
+
+// The compile's image build (through the linker seam) fills the download segment list from an
+// empty one: records one byte apart are one segment, and the ranges of an earlier build are gone.
+TEST_F(ImageFiles, TheCompilesBuildFillsTheDownloadSegmentList)
+{
+    write_trace(record(0x10, 0xE000, pattern(16)) + record(0x10, 0xE011, pattern(4)) +
+                record(0x10, 0xE100, pattern(2)) + kTrailer);
+    uint32_t low = 0;
+    ASSERT_EQ(builtin_linker_seam().build_rom_image(source, "rom", "hdl", "bdl", &low), 0);
+    EXPECT_EQ(download_segments().segments(),
+              (std::vector<DLSegment>{{0x1E000, 21}, {0x1E100, 2}}));
+    write_trace(record(0x10, 0xE200, pattern(3)) + kTrailer);
+    ASSERT_EQ(builtin_linker_seam().build_rom_image(source, "rom", "hdl", "bdl", &low), 0);
+    EXPECT_EQ(download_segments().segments(), (std::vector<DLSegment>{{0x1E200, 3}}));
 }
 
 // ---- split images ---------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "HostDoubles.h"
 #include "linker/LB_CAT.h"
 #include "linker/MAPFILE.h"
+#include "core/SEAM_TARGET.h"
 #include "core/guiInterface.h"
 
 #include <fstream>
@@ -216,6 +217,35 @@ TEST_F(MapFile, TheAddressNameMapKeepsTheFirstNameAndOutlivesTheTables)
         << "the disassembler's lookup, by physical address";
     EXPECT_EQ(map_address_name(make_addr(0x02, 0xE124)), std::nullopt);
     gAddressNameMap.erase(physical);
+}
+
+// A program compile names the addresses from its own functions: what the program compiled
+// before it named there is gone, the BIOS's names stay, and its own name replaces an earlier
+// compile's at the same address.
+TEST_F(MapFile, AProgramCompileStartsWithoutTheNamesOfTheProgramBefore)
+{
+    const ADDR24 bios_at = make_addr(0, 0x0123), old_at = make_addr(0, 0x0456),
+                 shared_at = make_addr(0, 0x0789);
+    for (const ADDR24 a : {bios_at, old_at, shared_at})
+        gAddressNameMap.erase(addr_to_physical(a));
+    SetCompilingBios(1);
+    open_map();
+    mapfile_add_function("bios_routine", bios_at, true, main_c(1));
+    write_map_file();
+    SetCompilingBios(0);
+    open_map();
+    mapfile_add_function("old_program", old_at, true, main_c(2));
+    mapfile_add_function("old_shared", shared_at, true, main_c(3));
+    write_map_file();
+    open_map();
+    mapfile_add_function("new_shared", shared_at, true, main_c(4));
+    write_map_file();
+    EXPECT_EQ(map_address_name(bios_at), std::optional<std::string>("bios_routine"));
+    EXPECT_EQ(map_address_name(old_at), std::nullopt) << "no longer the program's";
+    EXPECT_EQ(map_address_name(shared_at), std::optional<std::string>("new_shared"));
+    EXPECT_EQ(disassembly_name(make_addr(0, 0)), std::nullopt) << "0 is a number, not a name";
+    for (const ADDR24 a : {bios_at, old_at, shared_at})
+        gAddressNameMap.erase(addr_to_physical(a));
 }
 
 TEST_F(MapFile, AWatchCompileRecordsNothing)

@@ -57,6 +57,7 @@
 #include "editor/frmKXEditor.h"
 #include "options/frmKXEditProperties.h"
 #include "shell/frmKXInfo.h"
+#include "shell/kxwStartup.h"
 #include "options/frmKXPassPhrase.h"
 #include "link/guiCompilerInterface.h"
 #include "controls/ColorConsoleView.h"
@@ -330,9 +331,11 @@ TEST_F(NewUser, AReadOnlyResourcesFolderStaysAsItWas)
 }
 
 // With "Generate List Files" on, F5 writes the program's listing beside it, and it is the very
-// listing kxcc --list writes of the same program: one compiler, one listing.
+// listing kxcc --list writes of the same program: one compiler, one listing. The IDE runs with
+// what its start-up gives the compiler core (the disassembly's names); kxcc has none of it.
 TEST_F(NewUser, TheIdesListingIsTheOneKxccWrites)
 {
+    InstallCoreLookups();
     const std::string text = [] {
         std::ifstream in(fs::path(KX_TEST_DATA) / "listing" / "xmemfar.c", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -362,6 +365,8 @@ TEST_F(NewUser, TheIdesListingIsTheOneKxccWrites)
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::string kxcc = read(m_dir / "kxcc" / "xmemfar.lst");
     EXPECT_EQ(ide, kxcc);
+    for (const char *call : {"call   main", "call   plain", "call   printf"})
+        EXPECT_NE(ide.find(call), std::string::npos) << call << " names its target";
 }
 
 // The board goes away while the program is stopped (the stand-in ends, as a USB adapter is
