@@ -281,6 +281,10 @@ void BoardFirmware::reset_kernel()
     m_trace_flags = 0;
     m_send_flags = m_config.power_on_send_flags;
     reset_cpu();
+    // The last program's output, printed or on its way, dies with it: the next loader's
+    // echo must not meet a digit of it.
+    m_stdio.clear();
+    m_out.link_discard(LinkKind::serial);
 }
 
 // Cold loader: three-byte records up to 80 24 80; nothing is answered. Then the pilot BIOS:
@@ -930,9 +934,12 @@ uint8_t BoardFirmware::call_length(uint16_t pc, uint8_t xpc) const
     }
 }
 
+// A slice ends early at its first frame of output, so that the links are looked at (and the
+// CPU held while its line is full) before the program writes more.
 void BoardFirmware::run_slice()
 {
-    for (uint32_t n = 0; n < m_config.slice_instructions && wants_cpu(); ++n)
+    const size_t frames = m_stdio_frames;
+    for (uint32_t n = 0; n < m_config.slice_instructions && wants_cpu() && m_stdio_frames == frames; ++n)
         if (!step_once())
             break;
     flush_stdio();
@@ -1218,6 +1225,7 @@ void BoardFirmware::flush_stdio()
     for (size_t at = 0; at < out.size(); at += chunk) {
         size_t n = std::min(chunk, out.size() - at);
         send(kLinkDbg, kDbgStdio, std::span<const uint8_t>(out.data() + at, n));
+        ++m_stdio_frames;
     }
 }
 
