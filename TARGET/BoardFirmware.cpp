@@ -242,6 +242,8 @@ void BoardFirmware::serial_input(std::span<const uint8_t> bytes, uint32_t baud)
             enter_cold();
             continue;
         }
+        if (!data && std::equal(kColdStart.begin(), kColdStart.begin() + 3, m_window.end() - 3))
+            fall_silent();
         if (m_config.strict_line_speed && m_agreed_baud != 0 && baud != m_agreed_baud)
             continue; // garbled on a line running at another speed
         if (m_phase == BoardPhase::cold || m_phase == BoardPhase::pilot_load) {
@@ -262,6 +264,18 @@ void BoardFirmware::enter_cold()
     m_raw_collect.clear();
     m_loader.cold_records.clear();
     m_loader.cold_complete = false;
+}
+
+// The host sends the sequence's first half right after the DTR pulse that resets a board, then
+// purges its input and, on a pty, may reach the pilot stage's echo before the second half has
+// been read here. A pty has no DTR line: the board falls silent at the first half, its program
+// stopped and its output gone, so that nothing of it meets the host after its purge.
+void BoardFirmware::fall_silent()
+{
+    m_mode = RunMode::stopped;
+    m_waiting_input = m_want_char = m_sendchar_sent = false;
+    m_stdio.clear();
+    m_out.link_discard(LinkKind::serial);
 }
 
 // What a reset of the processor ends: the debug kernel's tables and the program's run; the

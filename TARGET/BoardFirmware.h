@@ -248,6 +248,7 @@ private:
     // links
     void raw_byte(uint8_t byte, uint32_t baud);
     void enter_cold();
+    void fall_silent();
     void reset_kernel();
     void deliver(LinkKind link, LinkMessage message, uint32_t baud);
     void dispatch(const LinkMessage &m);

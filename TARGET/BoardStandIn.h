@@ -54,7 +54,8 @@ struct StandInConfig {
     // bytes the host has not read yet (the stand-in's queue, and what waits in the pty or the
     // socket), as a board's CPU waits for its line: a program that prints without pause goes
     // no faster than the host takes its output, nothing of it is lost, and the answer to a
-    // request comes behind at most this much and one frame of it.
+    // request comes behind at most this much and one frame of it (on an unpaced pty, also
+    // what its kernel had not yet passed on when the stand-in looked).
     size_t run_output_limit = 0;
 };
 

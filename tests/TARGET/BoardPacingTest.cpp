@@ -90,7 +90,11 @@ TEST_P(BoardPacing, AProgramThatPrintsWithoutPauseWaitsForItsLine)
     // The host reads nothing for a second: what the printer got out is what the line took.
     EXPECT_FALSE(b.board->wait_until([](const BoardFirmware &fw) { return rounds(fw) >= 4096; }))
         << "a megabyte printed that nobody read";
-    EXPECT_LE(b.board->unread_output(b.link()), 1024u) << "more than a frame waits on the line";
+    // What the stand-in sees waiting: its queue and what the host has not read. A pty counts a
+    // write there only once its kernel has passed it on, which a busy machine may delay, so
+    // that bound is the pty's own buffer; on TCP it is about a frame.
+    EXPECT_LE(b.board->unread_output(b.link()), b.tcp ? 1024u : 65536u + 1024u)
+        << "the program ran ahead of its line";
     EXPECT_EQ(b.board->dropped_output(), 0u);
 
     b.host->send(kLinkDbg, kDbgStopProgram);
@@ -155,11 +159,13 @@ TEST(BoardPacingReset, AResetTakesTheLastProgramsOutput)
     ASSERT_TRUE(b.board->wait_until([](const BoardFirmware &fw) { return rounds(fw) >= 1024; }));
     ASSERT_GE(b.board->unread_output(LinkKind::serial), 100000u);
 
-    b.host->write_bytes({0x80, 0x50, 0x40, 0x80, 0x0E, 0x20});
-    ASSERT_TRUE(b.board->wait_until([](const BoardFirmware &fw) {
-        return fw.phase() == BoardPhase::cold && !fw.running();
-    }));
-    // The host's purge happened before the reset here: what it reads from now on is the board's.
+    // The first half of the sequence, which follows the DTR pulse: the board falls silent.
+    b.host->write_bytes({0x80, 0x50, 0x40});
+    ASSERT_TRUE(b.board->wait_until([](const BoardFirmware &fw) { return !fw.running(); }));
+    EXPECT_EQ(b.board->unread_output(LinkKind::serial), 0u);
+    EXPECT_TRUE(b.host->pending().empty()) << "nothing of the program's output is left";
+    b.host->write_bytes({0x80, 0x0E, 0x20});
+    ASSERT_TRUE(b.board->wait_until([](const BoardFirmware &fw) { return fw.phase() == BoardPhase::cold; }));
     b.host->write_bytes({0x80, 0x24, 0x80});
     const Bytes header = {0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x02};
     b.host->write_bytes(header);
