@@ -29,8 +29,11 @@ constexpr size_t kPacedChunk = 64;     // bytes the paced line hands over at a t
 constexpr size_t kDiscoveryRequest = 84;
 constexpr size_t kDiscoveryReply = 86;
 constexpr size_t kShortDiscoveryReply = 40;
-// How soon a CPU held for its line looks again whether the host has read.
+// How soon a CPU held for its line looks again whether the host has read; after it has been
+// held this long, how soon it looks then.
 constexpr std::chrono::microseconds kHeldRecheck{500};
+constexpr std::chrono::milliseconds kHeldLong{200};
+constexpr std::chrono::milliseconds kHeldIdleRecheck{20};
 
 void close_fd(int &fd)
 {
@@ -323,8 +326,17 @@ void BoardStandIn::loop()
             if (m_udp >= 0)
                 fds.push_back({m_udp, POLLIN, 0});
             if (m_firmware->wants_cpu()) {
-                // Held for its line: the host's reading wakes nobody here, so look again soon.
-                Clock::duration again = cpu_held() ? kHeldRecheck : Clock::duration::zero();
+                // Held for its line: the host's reading wakes nobody here, so look again soon,
+                // and less often once nobody has read for a while (a host that went away).
+                Clock::duration again = Clock::duration::zero();
+                if (cpu_held()) {
+                    if (!m_held)
+                        m_held = true, m_held_since = now;
+                    again = now - m_held_since < kHeldLong ? Clock::duration(kHeldRecheck)
+                                                           : Clock::duration(kHeldIdleRecheck);
+                } else {
+                    m_held = false;
+                }
                 if (infinite || again < timeout)
                     infinite = false, timeout = again;
             }

@@ -157,6 +157,8 @@ private:
     size_t m_tcp_queued = 0;
     Clock::time_point m_in_next{};  // paced: the line delivers its next byte then
     Clock::time_point m_out_next{}; // paced: the line takes the next byte then
+    bool m_held = false;            // the CPU waits for its line, since m_held_since
+    Clock::time_point m_held_since{};
 
     bool m_short_reply = false;
     std::atomic<size_t> m_discovery_requests{0};

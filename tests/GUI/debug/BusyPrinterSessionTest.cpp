@@ -184,7 +184,11 @@ TEST_P(BusyPrinter, EveryRequestIsAnsweredAndEveryLineArrives)
     const std::size_t polls_before = Polls();
     Press(Main().actRun);
     ASSERT_TRUE(UntilLogged(kLinesFirst)) << BoxesShown();
-    EXPECT_GT(Polls(), polls_before) << "the poll went on while the program printed";
+    // The poll goes on while the program prints (on a fast link the lines may come before it).
+    for (int i = 0; i < 30000 && Polls() <= polls_before + 1 && BoxesShown().empty(); ++i)
+        QTest::qWait(10);
+    EXPECT_GT(Polls(), polls_before + 1) << "the poll went on while the program printed";
+    EXPECT_EQ(BoxesShown(), "");
 
     Press(Main().actStop);
     ASSERT_TRUE(UntilStopped());
