@@ -242,6 +242,8 @@ void BoardFirmware::serial_input(std::span<const uint8_t> bytes, uint32_t baud)
             enter_cold();
             continue;
         }
+        if (!data && std::equal(kColdStart.begin(), kColdStart.begin() + 3, m_window.end() - 3))
+            fall_silent();
         if (m_config.strict_line_speed && m_agreed_baud != 0 && baud != m_agreed_baud)
             continue; // garbled on a line running at another speed
         if (m_phase == BoardPhase::cold || m_phase == BoardPhase::pilot_load) {
@@ -264,6 +266,18 @@ void BoardFirmware::enter_cold()
     m_loader.cold_complete = false;
 }
 
+// The host sends the sequence's first half right after the DTR pulse that resets a board, then
+// purges its input and, on a pty, may reach the pilot stage's echo before the second half has
+// been read here. A pty has no DTR line: the board falls silent at the first half, its program
+// stopped and its output gone, so that nothing of it meets the host after its purge.
+void BoardFirmware::fall_silent()
+{
+    m_mode = RunMode::stopped;
+    m_waiting_input = m_want_char = m_sendchar_sent = false;
+    m_stdio.clear();
+    m_out.link_discard(LinkKind::serial);
+}
+
 // What a reset of the processor ends: the debug kernel's tables and the program's run; the
 // board is back in its cold phase with no agreed line speed.
 void BoardFirmware::reset_kernel()
@@ -281,6 +295,10 @@ void BoardFirmware::reset_kernel()
     m_trace_flags = 0;
     m_send_flags = m_config.power_on_send_flags;
     reset_cpu();
+    // The last program's output, printed or on its way, dies with it: the next loader's
+    // echo must not meet a digit of it.
+    m_stdio.clear();
+    m_out.link_discard(LinkKind::serial);
 }
 
 // Cold loader: three-byte records up to 80 24 80; nothing is answered. Then the pilot BIOS:
@@ -930,9 +948,12 @@ uint8_t BoardFirmware::call_length(uint16_t pc, uint8_t xpc) const
     }
 }
 
+// A slice ends early at its first frame of output, so that the links are looked at (and the
+// CPU held while its line is full) before the program writes more.
 void BoardFirmware::run_slice()
 {
-    for (uint32_t n = 0; n < m_config.slice_instructions && wants_cpu(); ++n)
+    const size_t frames = m_stdio_frames;
+    for (uint32_t n = 0; n < m_config.slice_instructions && wants_cpu() && m_stdio_frames == frames; ++n)
         if (!step_once())
             break;
     flush_stdio();
@@ -1218,6 +1239,7 @@ void BoardFirmware::flush_stdio()
     for (size_t at = 0; at < out.size(); at += chunk) {
         size_t n = std::min(chunk, out.size() - at);
         send(kLinkDbg, kDbgStdio, std::span<const uint8_t>(out.data() + at, n));
+        ++m_stdio_frames;
     }
 }
 

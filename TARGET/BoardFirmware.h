@@ -124,6 +124,8 @@ public:
     virtual ~FirmwareOutput() = default;
     virtual void link_write(LinkKind link, std::vector<uint8_t> bytes, uint32_t rate) = 0;
     virtual void link_close_tcp() = 0;
+    // The board was reset: what it had queued for the link and not yet sent is gone.
+    virtual void link_discard(LinkKind link) = 0;
 };
 
 // The log.
@@ -187,6 +189,8 @@ public:
     const FirmwareConfig &config() const { return m_config; }
     BoardPhase phase() const { return m_phase; }
     uint32_t agreed_baud() const { return m_agreed_baud; } // 0: none agreed
+    // The link answers and the board's own messages go to (the last one a frame came on).
+    LinkKind link() const { return m_link; }
     bool running() const;
     bool waiting_for_input() const { return m_waiting_input; }
     bool tracing() const { return m_tracing; }
@@ -244,6 +248,7 @@ private:
     // links
     void raw_byte(uint8_t byte, uint32_t baud);
     void enter_cold();
+    void fall_silent();
     void reset_kernel();
     void deliver(LinkKind link, LinkMessage message, uint32_t baud);
     void dispatch(const LinkMessage &m);
@@ -335,6 +340,7 @@ private:
     bool m_in_watch = false;
     uint8_t m_chars_ready = 0;
     size_t m_stdio_acks = 0;
+    size_t m_stdio_frames = 0; // STDIO frames sent
 
     // faults
     struct NakRule {

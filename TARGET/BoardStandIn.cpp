@@ -13,7 +13,9 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pty.h>
+#include <linux/sockios.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,6 +29,11 @@ constexpr size_t kPacedChunk = 64;     // bytes the paced line hands over at a t
 constexpr size_t kDiscoveryRequest = 84;
 constexpr size_t kDiscoveryReply = 86;
 constexpr size_t kShortDiscoveryReply = 40;
+// How soon a CPU held for its line looks again whether the host has read; after it has been
+// held this long, how soon it looks then.
+constexpr std::chrono::microseconds kHeldRecheck{500};
+constexpr std::chrono::milliseconds kHeldLong{200};
+constexpr std::chrono::milliseconds kHeldIdleRecheck{20};
 
 void close_fd(int &fd)
 {
@@ -207,6 +214,42 @@ void BoardStandIn::link_write(LinkKind link, std::vector<uint8_t> bytes, uint32_
 
 void BoardStandIn::link_close_tcp() { close_client(); }
 
+void BoardStandIn::link_discard(LinkKind link)
+{
+    if (link == LinkKind::tcp) {
+        m_tcp_out.clear();
+        m_tcp_queued = 0;
+        return;
+    }
+    m_serial_out.clear();
+    m_serial_queued = 0;
+    // What the line holds and the host has not read went out before the reset: a board's
+    // reset cannot call it back, but the host's purge of its input takes it, and taking it
+    // here as well leaves nothing of it for the host to meet after its purge.
+    if (m_slave >= 0)
+        tcflush(m_slave, TCIFLUSH);
+}
+
+size_t BoardStandIn::unread_output(LinkKind link) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return unread_locked(link);
+}
+
+size_t BoardStandIn::unread_locked(LinkKind link) const
+{
+    int waiting = 0;
+    if (link == LinkKind::serial) {
+        // The stand-in keeps the pty's slave side open: what the host has not read is there.
+        if (m_slave < 0 || ioctl(m_slave, FIONREAD, &waiting) != 0)
+            waiting = 0;
+        return m_serial_queued + size_t(std::max(waiting, 0));
+    }
+    if (m_client < 0 || ioctl(m_client, SIOCOUTQ, &waiting) != 0)
+        waiting = 0;
+    return m_tcp_queued + size_t(std::max(waiting, 0));
+}
+
 // The host went away (or another took its place): the firmware hears of it.
 void BoardStandIn::drop_client()
 {
@@ -235,10 +278,19 @@ uint32_t BoardStandIn::line_baud() const
 
 bool BoardStandIn::cpu_may_run() const
 {
-    if (!m_firmware->wants_cpu())
+    return m_firmware->wants_cpu() && !cpu_held();
+}
+
+bool BoardStandIn::cpu_held() const
+{
+    if (m_firmware->tracing())
+        return std::max(m_serial_queued, m_tcp_queued) > m_config.traced_output_limit;
+    const LinkKind link = m_firmware->link();
+    // A link nobody is on takes nothing: the board's output is lost there, as on a line
+    // without a host, and the program runs on.
+    if (link == LinkKind::tcp ? m_client < 0 : m_master < 0)
         return false;
-    return !m_firmware->tracing() ||
-           std::max(m_serial_queued, m_tcp_queued) <= m_config.traced_output_limit;
+    return unread_locked(link) > m_config.run_output_limit;
 }
 
 void BoardStandIn::loop()
@@ -273,8 +325,21 @@ void BoardStandIn::loop()
                 fds.push_back({m_client, short(POLLIN | (m_tcp_out.empty() ? 0 : POLLOUT)), 0});
             if (m_udp >= 0)
                 fds.push_back({m_udp, POLLIN, 0});
-            if (cpu_may_run())
-                infinite = false, timeout = Clock::duration::zero();
+            if (m_firmware->wants_cpu()) {
+                // Held for its line: the host's reading wakes nobody here, so look again soon,
+                // and less often once nobody has read for a while (a host that went away).
+                Clock::duration again = Clock::duration::zero();
+                if (cpu_held()) {
+                    if (!m_held)
+                        m_held = true, m_held_since = now;
+                    again = now - m_held_since < kHeldLong ? Clock::duration(kHeldRecheck)
+                                                           : Clock::duration(kHeldIdleRecheck);
+                } else {
+                    m_held = false;
+                }
+                if (infinite || again < timeout)
+                    infinite = false, timeout = again;
+            }
         }
         timespec ts{};
         if (!infinite) {

@@ -50,6 +50,13 @@ struct StandInConfig {
     // bytes queued, as a board's CPU waits for its line: the trace never fills the queue, so
     // what the firmware sends next (the answer to Stop) is neither lost nor far behind.
     size_t traced_output_limit = size_t(64) << 10;
+    // While the program runs, its CPU waits as long as its link holds more than this many
+    // bytes the host has not read yet (the stand-in's queue, and what waits in the pty or the
+    // socket), as a board's CPU waits for its line: a program that prints without pause goes
+    // no faster than the host takes its output, nothing of it is lost, and the answer to a
+    // request comes behind at most this much and one frame of it (on an unpaced pty, also
+    // what its kernel had not yet passed on when the stand-in looked).
+    size_t run_output_limit = 0;
 };
 
 class BoardStandIn : private FirmwareOutput {
@@ -89,6 +96,9 @@ public:
     // Output bytes lost: queued beyond the limit, or (strict line speed) sent while the
     // host's line ran at another speed.
     size_t dropped_output() const { return m_dropped; }
+    // Bytes sent on the link that its host has not read yet: queued here, in the pty's buffer,
+    // or in the socket's send queue. Takes the lock (not inside wait_until or with_firmware).
+    size_t unread_output(LinkKind link) const;
 
 private:
     struct Waker {
@@ -105,11 +115,15 @@ private:
     // FirmwareOutput (called with the lock held)
     void link_write(LinkKind link, std::vector<uint8_t> bytes, uint32_t rate) override;
     void link_close_tcp() override;
+    void link_discard(LinkKind link) override;
 
     void wake();
     void loop();
     // The program runs and its trace leaves it room to (lock held).
     bool cpu_may_run() const;
+    // The CPU has work but waits for its line (lock held).
+    bool cpu_held() const;
+    size_t unread_locked(LinkKind link) const;
     uint32_t line_baud() const;
     void read_serial(Clock::time_point now);
     void write_serial(Clock::time_point now);
@@ -143,6 +157,8 @@ private:
     size_t m_tcp_queued = 0;
     Clock::time_point m_in_next{};  // paced: the line delivers its next byte then
     Clock::time_point m_out_next{}; // paced: the line takes the next byte then
+    bool m_held = false;            // the CPU waits for its line, since m_held_since
+    Clock::time_point m_held_since{};
 
     bool m_short_reply = false;
     std::atomic<size_t> m_discovery_requests{0};

@@ -470,6 +470,9 @@ void TcRegisterHandlers()
                            r.waits, r.keep_reply);
     // A traced run sends an entry per statement, as fast as the program runs.
     c->SetStreaming(kLinkDbg, kDbgTrace, true);
+    // So does the output of a program that prints without pause: the answer to Stop behind it
+    // must not wait until the console has drawn every line before it.
+    c->SetStreaming(kLinkDbg, kDbgStdio, true);
 }
 
 void TcRegisterTraceCallbacks()

@@ -598,8 +598,10 @@ void TConnection::ReceiveStep()
 }
 
 // Dispatch of one frame, on the reader thread: a bad frame is recorded; a frame without a
-// handler (or a callback where it needs one) is recorded and ends the reader; every other one
-// goes to the GUI thread.
+// handler (or a callback where it needs one) is recorded and ends the reader, except program
+// output, which a board whose program still runs from an earlier session sends to a link that
+// loads or polls it without a console: that is passed over; every other one goes to the GUI
+// thread.
 void TConnection::frame_ended(LinkFrameReader::Event event, uint8_t type, uint8_t subtype,
                               const std::vector<uint8_t> &payload, const std::vector<uint8_t> &raw)
 {
@@ -622,6 +624,8 @@ void TConnection::frame_ended(LinkFrameReader::Event event, uint8_t type, uint8_
         streams = e.streams && !keep;
     }
     if (!registered || (!keep && !callback)) {
+        if (type == kLinkDbg && subtype == kDbgStdio)
+            return;
         RecordLinkError(kLinkErrorNoHandler, type, sub);
         EndReader(kLinkNoHandler);
     }

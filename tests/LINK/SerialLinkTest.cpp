@@ -231,6 +231,19 @@ TEST_P(SerialLineNoise, IsRecordedAndTheAnswerStillComes)
 INSTANTIATE_TEST_SUITE_P(Bytes, SerialLineNoise, ::testing::ValuesIn(kLineNoiseCases),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// Program output from a board that prints on from an earlier session, on a link without a
+// console for it: passed over, and the request behind it is answered.
+TEST_F(SerialLink, ProgramOutputWithoutAConsoleIsPassedOver)
+{
+    auto c = open_on(peer->device(), ReaderMode::threaded);
+    peer->respond(peer->ack_all());
+    for (int i = 0; i < 50; ++i)
+        peer->write(peer->frame(kLinkDbg, kDbgStdio, {'l', 'i', 'n', 'e', '\n'}));
+    EXPECT_EQ(code_of([&] { c->Send(kLinkSys, kSysNoop, nullptr, 0); }), 0);
+    EXPECT_TRUE(c->ReaderRunning());
+    EXPECT_FALSE(c->TakeLinkError().pending);
+}
+
 TEST_F(SerialLink, UnregisteredSubtypeEndsTheReader)
 {
     auto c = open_on(peer->device(), ReaderMode::threaded);

@@ -176,6 +176,26 @@ TEST_F(TcpLink, UnregisteredFrameEndsTheReader)
     EXPECT_EQ(code_of([&] { c->Send(kLinkDbg, kDbgNoop, nullptr, 0); }), kLinkNoHandler);
 }
 
+// A board whose program prints on from an earlier session sends STDIO to a link that has no
+// console for it (a load, a poll outside debugging): the output is passed over, the reader
+// goes on and the request behind it is answered. Any other frame without a handler still ends
+// the reader (above).
+TEST_F(TcpLink, ProgramOutputWithoutAConsoleIsPassedOver)
+{
+    peer->respond(peer->ack_all());
+    auto c = connect_to(tcp_options(peer->port()));
+    ASSERT_TRUE(pump_until([&] { return peer->client_connected(); }));
+    for (int i = 0; i < 50; ++i)
+        peer->write(peer->frame(kLinkDbg, kDbgStdio, {'l', 'i', 'n', 'e', '\n'}));
+    EXPECT_EQ(code_of([&] { c->Send(kLinkDbg, kDbgNoop, nullptr, 0); }), 0);
+    EXPECT_TRUE(c->ReaderRunning());
+    EXPECT_FALSE(c->TakeLinkError().pending);
+    peer->write(peer->frame(kLinkDbg, kDbgStdio | kLinkNak));
+    ASSERT_TRUE(pump_until([&] { return !c->ReaderRunning(); }))
+        << "a refusal of output is no program output";
+    EXPECT_EQ(c->ReaderExitCode(), kLinkNoHandler);
+}
+
 struct ConnectFailCase {
     const char *name;
     const char *address;

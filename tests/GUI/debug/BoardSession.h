@@ -103,6 +103,8 @@ protected:
     // Over loopback TCP the board asks for the pass phrase with a challenge of method 1; the
     // user types it into the IDE's form and presses Enter.
     virtual bool OverTcp() const { return false; }
+    // A test's own settings of the stand-in, made before it starts.
+    virtual void ConfigureBoard(vsim::StandInConfig &) {}
 
     // The stand-in, cold, on the link the test asks for, and the link's settings to reach it.
     void StartBoard()
@@ -115,6 +117,7 @@ protected:
             config.firmware.challenge_method = 1;
             config.firmware.pass_phrase = kPassPhrase;
         }
+        ConfigureBoard(config);
         m_board = std::make_unique<vsim::BoardStandIn>(config);
         std::string error;
         ASSERT_TRUE(m_board->start(error)) << error;
@@ -130,20 +133,26 @@ protected:
             o.control_port = m_board->tcp_port();
             o.tcp_response_timeout = 2000;
             o.tcp_retry_count = 0;
-            gTCPPassPhraseControl.Reset();
-            gTCPPassPhraseControl.SetDialogFactory(
-                qt_pass_phrase_dialogs(nullptr, [this](QDialog &dialog) {
-                    ++m_phrases_asked;
-                    dialog.show();
-                    auto &form = static_cast<TfrmPassPhrase &>(dialog);
-                    form.edtPassPhrase->setText(kPassPhrase);
-                    QTest::keyClick(form.edtPassPhrase, Qt::Key_Return);
-                    return dialog.result();
-                }));
+            AnswerThePassPhrase();
         } else {
             SetSerialDevice(m_com_port, m_board->pty_path());
         }
         target_operations().SetCommSettings(o);
+    }
+
+    // The user types the pass phrase into the form the IDE shows and presses Enter.
+    void AnswerThePassPhrase()
+    {
+        gTCPPassPhraseControl.Reset();
+        gTCPPassPhraseControl.SetDialogFactory(
+            qt_pass_phrase_dialogs(nullptr, [this](QDialog &dialog) {
+                ++m_phrases_asked;
+                dialog.show();
+                auto &form = static_cast<TfrmPassPhrase &>(dialog);
+                form.edtPassPhrase->setText(kPassPhrase);
+                QTest::keyClick(form.edtPassPhrase, Qt::Key_Return);
+                return dialog.result();
+            }));
     }
 
     // As the user presses a command's key: its enabled state is the one the window shows.
