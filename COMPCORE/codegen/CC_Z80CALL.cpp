@@ -199,11 +199,16 @@ BranchRecord gen_conditional_jump(object *value, uint32_t target, int condition,
     set_obj_condition_state(value, 0, 0);
     (void)clear_condition_state();
     if (relative) {
-        const uint8_t distance = static_cast<uint8_t>(target & 0xFF);
-        if (distance & 0x80)
+        // `target` is the backward distance from a jump placed where the truth test began; the
+        // test moved the jump on, so the distance is larger now. Within reach of a displacement
+        // the jump stays relative, beyond it the absolute jump goes to the same place.
+        const int32_t distance = static_cast<int16_t>(target & 0xFFFF);
+        if (distance >= -128 && distance < 0) {
+            target = static_cast<uint32_t>(distance) & 0xFF;
             condition += 4;
-        else
+        } else {
             target = addr_add(here(), distance + 2);
+        }
     }
     return gen_jump(target, kJumpOpcodes[condition]);
 }
