@@ -1432,8 +1432,11 @@ void apply_arithmetic_prefix(char c, object *node)
 {
     if (!check_not_void(node))
         return;
+    // A const operand (an initialised global in flash) is a value like any other: its const
+    // flags are no declarator level, and the result is no longer const.
+    const bool scalar = (node->declarator & ~kConstFlags) == 0;
     if (node->kind == 0) {
-        if (node->type == 1 && node->declarator == 0 && (c == '-' || c == '~'))
+        if (node->type == 1 && scalar && (c == '-' || c == '~' || c == '+'))
             node->type = 2;
         switch (c) {
         case '!':
@@ -1460,8 +1463,10 @@ void apply_arithmetic_prefix(char c, object *node)
             node->value &= 0xFFFFu;
         return;
     }
-    const uint16_t type = node->declarator != 0 ? uint16_t(12) : node->type;
+    const uint16_t type = scalar ? node->type : uint16_t(12);
     gen_load_value(node);
+    if (scalar)
+        node->declarator = 0;
     if (type == 4 || type == 5 || type == 7) {
         switch (c) {
         case '!':
@@ -1489,10 +1494,11 @@ void apply_arithmetic_prefix(char c, object *node)
         }
         return;
     }
-    if (c == '+')
-        return;
+    // A char is an int under every one of them, "+" included.
     if (type == 1)
         ConvertCCObject(node, 2, false, 0);
+    if (c == '+')
+        return;
     if (c == '!') {
         gen_logical_not_int();
         node->type = 2;

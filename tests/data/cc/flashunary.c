@@ -1,12 +1,12 @@
-/* Unary operators on initialised globals, which are placed in flash: each gives the value C
+/* Unary operators on initialised constant globals, which are placed in flash: each gives the value C
    gives, alone, inside an expression and stored through a pointer. */
-long kl = 100000L;
-unsigned long kul = 5UL;
-float kf = 22.25;
-unsigned char kc = 200;
-int ki = -300;
-unsigned ku = 40000u;
-long gkl = 0x12345678L;
+const long kl = 100000L;
+const unsigned long kul = 5UL;
+const float kf = 22.25;
+const unsigned char kc = 200;
+const int ki = -300;
+const unsigned ku = 40000u;
+const long gkl = 0x12345678L;
 long l, *gph;
 unsigned long ul;
 float f, *gpf;
