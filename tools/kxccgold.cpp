@@ -979,6 +979,11 @@ void structdiscard_case()
     const int s1 = ++a1;
     const int s3 = ++c3;
     std::printf("%d %d\n", s1, s3);
+    // take(f1(), 5, f3()): the arguments are evaluated last first.
+    ++c3;
+    ++a1;
+    std::printf("%d ", a1 * 100 + 5 + c3);
+    std::printf("%d\n", a1 * 100 + 1 + c3);
     int i = 0;
     for (; i < 3; ++a1)
         i++;

@@ -15,6 +15,8 @@ struct S2 f2(void) { g2.b = g2.b + 1; return g2; }
 struct S3 f3(void) { g3.c = g3.c + 1; return g3; }
 struct S5 f5(void) { g5.c = g5.c + 1; return g5; }
 
+int take(struct S1 s, int n, struct S3 t) { return s.a * 100 + n + t.c; }
+
 void loops(void)
 {
     int i;
@@ -54,6 +56,8 @@ int main(void)
     s1 = f1();
     s3 = f3();
     printf("%d %d\n", s1.a, s3.c);
+    printf("%d ", take(f1(), 5, f3()));
+    printf("%d\n", take(g1, 1, g3));
     loops();
     far();
     printf("%d %d %d %d %d\n", k, g1.a, g3.c, g5.c, local);
