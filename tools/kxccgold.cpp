@@ -957,7 +957,8 @@ void longswitch_case()
     std::printf("%d %d %d %d %d ", swn(1), swn(0x10001), swn(-3), swn(0xFFFD), swn(5));
     const i32 gl = -8;
     std::printf("%d %d %d %d ", swx(gl + 1), swx(gl + 15), swx(0x70007), swx(-0x10007));
-    std::printf("%d %d %d\n", swi(2), swi(-1), swi(i16(0xFFFF)));
+    std::printf("%d %d %d ", swi(2), swi(-1), swi(i16(0xFFFF)));
+    std::printf("%s\n", long_switch(0x10007, {{7, 1}}, 0) ? "7" : "other");
 }
 
 // Structures returned and thrown away: each call counts once.

@@ -1549,7 +1549,8 @@ int parse_switch_statement()
         gObjectPool.push_mark();
         object *value = gObjectPool.new_object();
         parse_expression_list(value, 1, 0, 0);
-        wide = value->declarator == 0 && (value->type == kTypeLong || value->type == kTypeUnsignedLong);
+        wide = decl_level(value->declarator, 0) == kDeclNone &&
+               (value->type == kTypeLong || value->type == kTypeUnsignedLong);
         if (!wide)
             ConvertCCObject(value, kTypeInt, false, 0);
         gen_load_value(value);

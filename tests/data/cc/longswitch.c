@@ -1,6 +1,7 @@
 /* A switch on a long or unsigned long compares the whole value: case labels are 16-bit, so a
    value whose high word no label's value has goes to default (or past the switch). */
 long gl;
+const long kl = 0x10007L;
 
 int sw(long v)
 {
@@ -61,6 +62,10 @@ int main(void)
     printf("%d %d %d %d %d ", swn(1L), swn(0x10001L), swn(-3L), swn(0xFFFDL), swn(5L));
     gl = -8L;
     printf("%d %d %d %d ", swx(gl + 1L), swx(gl + 15L), swx(0x70007L), swx(-0x10007L));
-    printf("%d %d %d\n", swi(2), swi(-1), swi(0xFFFF));
+    printf("%d %d %d ", swi(2), swi(-1), swi(0xFFFF));
+    switch (kl) {
+    case 7: printf("7\n"); break;
+    default: printf("other\n"); break;
+    }
     return 0;
 }
