@@ -1027,7 +1027,7 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
                 std::string first = o.failure.substr(0, o.failure.find('\n'));
                 const size_t text = first.find(": ", first.find("random.c:"));
                 if (text != std::string::npos)
-                    first = first.substr(0, 7) + first.substr(text + 2);
+                    first = first.substr(0, first.find(": ") + 2) + first.substr(text + 2);
                 ++failure_kinds[variant.name][first];
                 std::printf("seed %llu %s: %s\n", static_cast<unsigned long long>(seed), variant.name,
                             o.failure.substr(0, 300).c_str());
@@ -1037,7 +1037,10 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
                 for (int bit = 0; bit < kShapeCount; ++bit)
                     if (shapes & (1u << bit))
                         ++by_shape[variant.name][kShapeNames[bit]];
-                if (shown[variant.name]++ < 5)
+                if ((shapes & ~kCiShapes) == 0)
+                    ++by_shape[variant.name]["(none of those the CI test leaves out)"];
+                // The first five, and every one holding only shapes the CI test draws.
+                if (shown[variant.name]++ < 5 || (shapes & ~kCiShapes) == 0)
                     std::printf("seed %llu %s: statement %zu: %s\n  printed %s (expected %lx)\n",
                                 static_cast<unsigned long long>(seed), variant.name, o.wrong[i],
                                 p.statements[o.wrong[i]].c_str(), o.got[i].c_str(),
@@ -1056,7 +1059,7 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
                     static_cast<unsigned long long>(wrong_count[variant.name]),
                     static_cast<unsigned long long>(failed[variant.name]));
         for (const auto &[shape, n] : by_shape[variant.name])
-            std::printf("    wrong holding %-16s %llu\n", shape.c_str(), static_cast<unsigned long long>(n));
+            std::printf("    wrong holding %s: %llu\n", shape.c_str(), static_cast<unsigned long long>(n));
         for (const auto &[kind, n] : failure_kinds[variant.name])
             std::printf("    programs failed: %s: %llu\n", kind.c_str(), static_cast<unsigned long long>(n));
         wrong += wrong_count[variant.name] + failed[variant.name];
