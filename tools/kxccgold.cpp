@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -899,6 +901,152 @@ void shifttype_case()
     std::printf("%u %u %u\n", unsigned(sizeof(uint8_t)), word, longword);
 }
 
+// ---- issue cases of the second round: promotions, flash operands, returns, switches ----------
+
+u32 bits_of(float f)
+{
+    u32 b = 0;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
+// An unsigned char read through a pointer, an index or under "+" is an int like any other.
+void ucharpromote_case()
+{
+    const uint8_t c1 = 1, c2 = 200, gc = 167;
+    const i16 five = 5, gi = 3;
+    std::printf("%ld %ld %ld %ld %ld %ld\n", ld(sub16(c1, five)), ld(sub16(c1, five)),
+                ld(sub16(c1, c2)), ld(div16(c2, i16(-gi))), ld(sub16(c1, gi)), ld(sub16(c1, gi)));
+    std::printf("%d %d %d %d ", c1 < five - 8, c2 > -1, c2 > -five, sub16(c1, five) < 0);
+    std::printf("%d %d\n", d(mul16(c1, i16(-five))), d(div16(i16(c2 + c1), i16(-five))));
+    std::printf("%ld %ld %ld %ld %ld %ld ", ld(i16(~i16(gc))), ld(i16(-gc)), ld(i16(~i16(gc))),
+                ld(sub16(gc, 200)), ld(i16(-c2)), ld(i16(~i16(c2))));
+    std::printf("%d %u\n", int(sizeof(i16)), unsigned(i16(-gc) < 0));
+    const uint8_t lc = 167, la2 = 3;
+    std::printf("%ld %ld %ld %ld ", ld(sub16(la2, five)), ld(sub16(la2, five)), ld(i16(-lc)),
+                ld(i16(~i16(lc))));
+    std::printf("%d %d\n", la2 < five - 8, la2 > -five);
+}
+
+// Unary operators on initialised (flash) globals.
+void flashunary_case()
+{
+    const i32 kl = 100000;
+    const u32 kul = 5;
+    const float kf = 22.25f;
+    const uint8_t kc = 200;
+    const i16 ki = -300;
+    const u16 ku = 40000;
+    const i32 gkl = 0x12345678;
+    std::printf("%ld %ld %ld %ld %lu %lu\n", ld(-kl), ld(~kl), ld(kl), ld(!kl), lu(0u - kul),
+                lu(~kul));
+    std::printf("%08lx %08lx %d\n", lu(bits_of(-kf)), lu(bits_of(kf)), d(!kf));
+    std::printf("%ld %ld %d %d %u %u\n", ld(-i32(kc)), ld(~i32(kc)), d(i16(-ki)), d(i16(~ki)),
+                u(u16(0u - ku)), u(u16(~ku)));
+    std::printf("%ld %ld %ld %08lx\n", ld(5 + -kl), ld(-kl * 2), ld(~kl / 3),
+                lu(bits_of(-kf + 1.0f)));
+    std::printf("%lx %lx %08lx\n", lu(u32(~gkl)), lu(0u - u32(gkl)), lu(bits_of(-kf)));
+}
+
+// The returned value converted to the function's type.
+void retconvert_case()
+{
+    const uint8_t rd = uint8_t(0xFFFE + 0), rd2 = uint8_t(0x1FE);
+    std::printf("%d %d %d %d %d\n", d(rd), d(rd), rd == 254, uint8_t(0xFFFE) == 254, rd2 / 2);
+    const uint8_t rl = uint8_t(0x1234 * 3), rf = uint8_t(int(200.25f + 1.5f));
+    const uint8_t rcc = uint8_t(200 + 100), rx = uint8_t(0x2FF + 1);
+    std::printf("%ld %d %d %d %d\n", ld(rl), rf, rcc, rcc < 100, rx - 1);
+    std::printf("%d %u %ld %lu ", d(i16(0x12345 + 1)), u(u16(0x10000 - 1)), ld(200 - 300),
+                lu(u32(i32(mul16(-5, 2)))));
+    std::printf("%08lx %ld %d\n", lu(bits_of(float(7 / 2))), ld(i32(-2.75f * 2.0f)), d(200 * 2));
+}
+
+// A long switch value matches a 16-bit case label only with the label's own high word.
+int long_switch(i32 v, const std::initializer_list<std::pair<i32, int>> &cases, int otherwise)
+{
+    for (const auto &[label, result] : cases)
+        if (label == v)
+            return result;
+    return otherwise;
+}
+
+void longswitch_case()
+{
+    const auto sw = [](i32 v) { return long_switch(v, {{2, 1}, {-1, 2}, {0x7FFF, 4}, {0x8000, 5}}, 3); };
+    const auto swu = [](u32 v) {
+        return long_switch(i32(v), {{2, 1}, {0xFFFF, 2}, {-2, 4}}, 3);
+    };
+    const auto swn = [](i32 v) { return long_switch(v, {{1, 1}, {-3, 2}}, 9); };
+    const auto swx = [](i32 v) { return long_switch(v, {{7, 1}, {-7, 2}}, 3); };
+    const auto swi = [](i16 v) { return long_switch(v, {{2, 1}, {-1, 2}}, 3); };
+    std::printf("%d %d %d %d ", sw(2), sw(0x10002), sw(-1), sw(0xFFFF));
+    std::printf("%d %d %d %d\n", sw(0x7FFF), sw(0x8000), sw(i32(0xFFFF8000u)), sw(i32(0xFFFF0002u)));
+    std::printf("%d %d %d %d %d\n", swu(2), swu(0x10002), swu(0xFFFFFFFFu), swu(65535),
+                swu(0xFFFFFFFEu));
+    std::printf("%d %d %d %d %d ", swn(1), swn(0x10001), swn(-3), swn(0xFFFD), swn(5));
+    const i32 gl = -8;
+    std::printf("%d %d %d %d ", swx(gl + 1), swx(gl + 15), swx(0x70007), swx(-0x10007));
+    std::printf("%d %d %d ", swi(2), swi(-1), swi(i16(0xFFFF)));
+    std::printf("%s\n", long_switch(0x10007, {{7, 1}}, 0) ? "7" : "other");
+}
+
+// Structures returned and thrown away: each call counts once.
+void structdiscard_case()
+{
+    int a1 = 40, b2 = 10, c3 = 20, c5 = 30, k = 0;
+    const int local = 7;
+    ++a1, ++b2, ++c3, ++c5;
+    std::printf("%d %d %d %d %d\n", a1, b2, c3, c5, local);
+    ++a1, k = 3;
+    std::printf("%d ", k);
+    k = ++a1;
+    std::printf("%d ", k);
+    if (++a1 == 44)
+        std::printf("yes ");
+    ++a1, ++c3;
+    k = ++c3;
+    std::printf("%d %d ", k, a1);
+    const int s1 = ++a1;
+    const int s3 = ++c3;
+    std::printf("%d %d\n", s1, s3);
+    // take(f1(), 5, f3()): the arguments are evaluated last first.
+    ++c3;
+    ++a1;
+    std::printf("%d ", a1 * 100 + 5 + c3);
+    std::printf("%d\n", a1 * 100 + 1 + c3);
+    int i = 0;
+    for (; i < 3; ++a1)
+        i++;
+    k = i;
+    for (++c3; i < 5; ++c3, ++c5)
+        i++;
+    k = k + i;
+    for (i = 0; i < 2; ++a1)
+        i++;
+    ++c5;
+    std::printf("%d %d %d %d %d\n", k, a1, c3, c5, local);
+}
+
+// The loops whose closing jump goes back about 128 bytes.
+void backjumpdo_case()
+{
+    int n = 0, c = 0;
+    u32 g = 0;
+    do {
+        n += 7;
+        ++c;
+        ++g;
+    } while (g < 5);
+    std::printf("%d %d\n", n, c);
+}
+void backjumpfor_case()
+{
+    int n = 0;
+    for (u32 g = 0; g < 5; ++g)
+        n += 10;
+    std::printf("%d %d\n", n, 0);
+}
+
 struct Case {
     const char *name;
     void (*print)();
@@ -916,7 +1064,10 @@ constexpr Case kCases[] = {
     {"leftwaits", leftwaits_case}, {"rightread", rightread_case}, {"branchstore", branchstore_case},
     {"signedzero", signedzero_case},
     {"shifttype", shifttype_case}, {"condstruct", condstruct_case},
-    {"blockstruct", blockstruct_case},
+    {"blockstruct", blockstruct_case}, {"ucharpromote", ucharpromote_case},
+    {"flashunary", flashunary_case}, {"retconvert", retconvert_case},
+    {"longswitch", longswitch_case}, {"structdiscard", structdiscard_case},
+    {"backjumpdo", backjumpdo_case}, {"backjumpfor", backjumpfor_case},
 };
 
 }  // namespace

@@ -182,15 +182,12 @@ BranchRecord gen_conditional_jump(object *value, uint32_t target, int condition,
         cg_error(kMsgCgJumpCondition);
         return {};
     }
+    const uint32_t before_test = here();
     if (carry == 0) {
-        if (zero == 0) {
-            const uint32_t before = here();
+        if (zero == 0)
             gen_zero_flag_test(value);
-            if (relative)
-                target -= static_cast<uint32_t>(addr_diff(here(), before));
-        } else if (zero < 0) {
+        else if (zero < 0)
             condition ^= 1;
-        }
     } else {
         if (carry < 0)
             condition ^= 1;
@@ -199,11 +196,19 @@ BranchRecord gen_conditional_jump(object *value, uint32_t target, int condition,
     set_obj_condition_state(value, 0, 0);
     (void)clear_condition_state();
     if (relative) {
-        const uint8_t distance = static_cast<uint8_t>(target & 0xFF);
-        if (distance & 0x80)
+        // `target` is the distance from a jump placed where the truth test began: a byte (0x80
+        // to 0xFF backward), or a word from a caller that measured it wider. The test moved the
+        // jump on, so a backward distance is larger now: within reach of a displacement the jump
+        // stays relative, beyond it (by however little) the absolute jump goes to the same place.
+        const int32_t at_test = target <= 0xFF ? static_cast<int8_t>(target)
+                                               : static_cast<int16_t>(target & 0xFFFF);
+        const int32_t distance = at_test - static_cast<int32_t>(addr_diff(here(), before_test));
+        if (distance >= -128 && distance < 0) {
+            target = static_cast<uint32_t>(distance) & 0xFF;
             condition += 4;
-        else
+        } else {
             target = addr_add(here(), distance + 2);
+        }
     }
     return gen_jump(target, kJumpOpcodes[condition]);
 }

@@ -317,9 +317,12 @@ bool CodeGenForObject::load_from_memory(uint8_t target)
         outasm("ld %s, %d", register_name(pair.high), 0);
         return true;
     }
+    // The widened char is an int, as C promotes it wherever it is read from (a variable, through
+    // a pointer, an element): its value 0 to 255 meets a negative int as a number, not as the
+    // unsigned one it would become beside an unsigned.
     const uint16_t count = static_cast<uint16_t>(widen ? 2 : bytes);
     if (widen)
-        node->type = 3;
+        node->type = 2;
     if (select_mode(count) == kModeNone) {
         cg_error(kMsgCgUnknownStorage);
         return false;

@@ -225,7 +225,9 @@ uint16_t type_size(int32_t type) {
 
 uint16_t obj_type_size(const object *node) {
     uint16_t size = type_size(node->type);
-    if (node->kind == 254 && node->declarator == 0 && size < 2)
+    // A scalar pushed onto the stack takes a whole word; a structure a call left there takes
+    // its own size, which is what the call reserved.
+    if (node->kind == 254 && node->declarator == 0 && size < 2 && node->type < 16)
         return 2;
     return size;
 }

@@ -1278,3 +1278,10 @@ uint16_t compile_and_load(const std::string &source)
         return failed();
     return get_error_status();
 }
+
+// The bytes of the program's stack, from its origin to the top the BIOS sets (0xDFFF).
+uint32_t stack_bytes()
+{
+    const uint32_t origin = stack_origin();
+    return origin <= 0xDFFF ? 0xDFFF - origin + 1 : 0;
+}

@@ -228,6 +228,9 @@ CompileConditions &compile_conditions();
 void set_processor_selector(int selector);
 int processor_selector();
 
+// The bytes of the program's stack: from "STACKORG" (else 0xD000) up to 0xDFFF.
+uint32_t stack_bytes();
+
 // Memory summary filled after a compile for the debugger and the map.
 struct MemorySummary {
     uint32_t stack_origin = 0xD000;

@@ -124,8 +124,19 @@ void push_cofunction_context()
 // the structure copied into it. A structure a call left on the stack is the argument already.
 void push_structure_argument(object *node, uint16_t size)
 {
-    if (node->kind == 254)
+    if (node->kind == 254) {
+        // A one-byte structure takes a word as an argument, its byte the lower one: the call
+        // reserved the byte alone, so the word is made below it and the byte copied down.
+        const uint16_t reserved = static_cast<uint16_t>(tag_size(node->type));
+        if (reserved < size) {
+            outasm("dec sp");
+            outasm("ex (sp), hl");
+            outasm("ld l, h");
+            outasm("ex (sp), hl");
+            add_stack_offset(static_cast<int16_t>(reserved - size));
+        }
         return;
+    }
     gen_adjust_stack(static_cast<int16_t>(-size), true);
     add_stack_offset(static_cast<int16_t>(-size));
     if (!(node->kind == 255 && obj_flag(node, addressInRegisters)))

@@ -1438,8 +1438,11 @@ void apply_arithmetic_prefix(char c, object *node)
 {
     if (!check_not_void(node))
         return;
+    // A const operand (an initialised global in flash) is a value like any other: its const
+    // flags are no declarator level, and the result is no longer const.
+    const bool scalar = (node->declarator & ~kConstFlags) == 0;
     if (node->kind == 0) {
-        if (node->type == 1 && node->declarator == 0 && (c == '-' || c == '~'))
+        if (node->type == 1 && scalar && (c == '-' || c == '~' || c == '+'))
             node->type = 2;
         switch (c) {
         case '!':
@@ -1466,8 +1469,10 @@ void apply_arithmetic_prefix(char c, object *node)
             node->value &= 0xFFFFu;
         return;
     }
-    const uint16_t type = node->declarator != 0 ? uint16_t(12) : node->type;
+    const uint16_t type = scalar ? node->type : uint16_t(12);
     gen_load_value(node);
+    if (scalar)
+        node->declarator = 0;
     if (type == 4 || type == 5 || type == 7) {
         switch (c) {
         case '!':
@@ -1495,10 +1500,11 @@ void apply_arithmetic_prefix(char c, object *node)
         }
         return;
     }
-    if (c == '+')
-        return;
+    // A char is an int under every one of them, "+" included.
     if (type == 1)
         ConvertCCObject(node, 2, false, 0);
+    if (c == '+')
+        return;
     if (c == '!') {
         gen_logical_not_int();
         node->type = 2;
@@ -1529,6 +1535,15 @@ void compile_cast(int32_t type, object *node, AST *tree)
         return;
     const uint32_t operand_first = first_level(node);
     const uint16_t cast_type = static_cast<uint16_t>(type < 0 ? 0 : type);
+    if (cast_type == kTypeVoid && word == 0 && is_struct_value(node)) {
+        // A structure thrown away: one a call left on the stack gives its room back.
+        if (node->kind == 254)
+            discard_stack_value(node);
+        node->kind = 255;
+        node->type = kTypeVoid;
+        node->declarator = 0;
+        return;
+    }
     ConvertCCObject(node, cast_type, cast_first != kDeclNone,
                     kConvWarnLostDigits | kConvMaskChar);
 
@@ -1733,13 +1748,26 @@ void compile_dot(object *node)
     const uint16_t whole = type_size(node->type);
     const uint16_t offset = static_cast<uint16_t>(member->value);
     const uint16_t size = static_cast<uint16_t>(obj_size(part, 1));
-    gen_adjust_stack(static_cast<int16_t>(offset), false);
+    // The stack gives up whole words: a char member is popped with the byte beside it (the one
+    // below it, or for the first member the one above) and its own byte kept. The structure's
+    // own size is released in all, as much as the call reserved.
+    const bool byte = size == 1;
+    const uint16_t start = byte && offset > 0 ? static_cast<uint16_t>(offset - 1) : offset;
+    const uint16_t taken = byte ? 2 : size;
+    gen_adjust_stack(static_cast<int16_t>(start), false);
     part->declarator &= ~0xFu;
     part->kind = 254;
+    if (byte)
+        part->type = 3;
     set_lvalue(part, false);
     gen_load_value(part);
-    gen_adjust_stack(static_cast<int16_t>(whole - offset - size), true);
-    add_stack_offset(static_cast<int16_t>(whole - size));
+    if (byte) {
+        if (offset > 0)
+            outasm("ld l, h");
+        outasm("ld h, 0");
+    }
+    gen_adjust_stack(static_cast<int16_t>(whole - start - taken), true);
+    add_stack_offset(static_cast<int16_t>(whole - taken));
     set_object(node, 255, static_cast<uint16_t>(member->type), member->declarator, nullptr, 0,
                member->dims, member->dim_count, false, false);
 }

@@ -109,6 +109,7 @@ struct CurrentFunction {
     // run: the bytes the open blocks hold now, the depth each label was defined at and the
     // depths forward gotos left from, per label name.
     uint16_t block_bytes = 0;
+    uint16_t deepest_block_bytes = 0;  // the most the open blocks held at once
     // A cofunction's blocks keep theirs in its instances instead, below its own automatics.
     uint16_t instance_block_bytes = 0;
     std::map<std::string, uint16_t> label_depths;
@@ -133,6 +134,8 @@ std::vector<BranchRecord> g_breaks, g_continues;
 struct CaseEntry {
     int16_t value;
     ADDR24 target;
+    // The high word the label's value has as a long: all ones for a negative int, else zero.
+    bool high_ones = false;
 };
 std::vector<CaseEntry> g_cases;
 
@@ -958,6 +961,17 @@ void compile_body(symbol *fn)
             report_error(1, 1, msg(kMsgUndefinedLocal), label.c_str());
     }
 
+    // A frame larger than the whole stack runs over what lies below it, whatever calls it.
+    const uint32_t frame = uint32_t(g_fn.auto_bytes) + g_fn.register_bytes + g_fn.parameter_bytes +
+                           g_fn.deepest_block_bytes;
+    const uint32_t stack = stack_bytes();
+    if (!cofunction && frame > stack) {
+        const char *source = get_error_file_name();
+        serious_warning_in_file(source ? source : "", g_fn.source_line, g_fn.source_column,
+                                msg(kMsgParseFrameExceedsStack), fn->name, unsigned(frame),
+                                unsigned(stack));
+    }
+
     const ADDR24 end = here();
     if (debug_record()) {
         const ADDR24 last = addr_equal(end, start) ? start : addr_add(end, -1);
@@ -1178,6 +1192,7 @@ int parse_block()
     if (bytes > 0) {
         gen_stack_adjust_tracked(static_cast<int16_t>(-bytes));
         g_fn.block_bytes = static_cast<uint16_t>(outer + bytes);
+        g_fn.deepest_block_bytes = std::max(g_fn.deepest_block_bytes, g_fn.block_bytes);
         set_expression_stack_allowance(static_cast<uint16_t>(allowance.outer + bytes));
     }
     if (in_instance && declared > 0) {
@@ -1491,6 +1506,44 @@ int parse_for_statement()
     return kStatementOrdinary;
 }
 
+namespace {
+
+// The dispatch of a long or unsigned long value (high word in BC, low word in DE): the high word
+// picks the labels that can name the value, those with a high word of zeros or those with one
+// of ones (negative ints), and the low word is looked up among them alone; any other high word
+// matches no label.
+void dispatch_long_switch(EmitCache &table, std::size_t first)
+{
+    std::vector<SwitchCase> zeros, ones;
+    for (std::size_t i = first; i < g_cases.size(); ++i)
+        (g_cases[i].high_ones ? ones : zeros).push_back({g_cases[i].value, g_cases[i].target});
+    // The tables and the code between them stay in one piece of code.
+    if (&table == &current_code_cache())
+        table.EnsureRoom(static_cast<uint32_t>(5 * (zeros.size() + ones.size()) + 64), false);
+    const std::string high_not_zero = make_unique_label("KXLAB");
+    const std::string no_label = make_unique_label("KXLAB");
+    outasm("ld a, b");
+    outasm("or c");
+    outasm("jp nz, %s", high_not_zero.c_str());
+    if (!zeros.empty()) {
+        outasm("ex de, hl");
+        gen_switch_dispatch(table, zeros.data(), static_cast<int>(zeros.size()));
+    }
+    outasm("jp %s", no_label.c_str());
+    define_label(high_not_zero.c_str(), here(), kLabelLocal);
+    if (!ones.empty()) {
+        outasm("ld a, b");
+        outasm("and c");
+        outasm("inc a");
+        outasm("jp nz, %s", no_label.c_str());
+        outasm("ex de, hl");
+        gen_switch_dispatch(table, ones.data(), static_cast<int>(ones.size()));
+    }
+    define_label(no_label.c_str(), here(), kLabelLocal);
+}
+
+}  // namespace
+
 // switch_stmt = "switch" "(" expr ")" stmt
 int parse_switch_statement()
 {
@@ -1502,11 +1555,17 @@ int parse_switch_statement()
     const LoopMarks marks = open_loop(0, 1);
 
     expect_char('(');
+    // A long value is compared whole: case labels are 16-bit, so a value whose high word none of
+    // them has goes to default.
+    bool wide = false;
     {
         gObjectPool.push_mark();
         object *value = gObjectPool.new_object();
         parse_expression_list(value, 1, 0, 0);
-        ConvertCCObject(value, kTypeInt, false, 0);
+        wide = decl_level(value->declarator, 0) == kDeclNone &&
+               (value->type == kTypeLong || value->type == kTypeUnsignedLong);
+        if (!wide)
+            ConvertCCObject(value, kTypeInt, false, 0);
         gen_load_value(value);
         gObjectPool.pop_mark();
     }
@@ -1517,12 +1576,16 @@ int parse_switch_statement()
     const BranchRecord exit = gen_jump(kDummyAddress, kOpJp);
     patch_here(to_dispatch);
 
-    std::vector<SwitchCase> cases;
-    for (std::size_t i = g_switch.start; i < g_cases.size(); ++i)
-        cases.push_back({g_cases[i].value, g_cases[i].target});
     EmitCache &table =
         &current_code_cache() == &xmem_code_cache() ? xmem_code_cache() : constant_cache();
-    gen_switch_dispatch(table, cases.data(), static_cast<int>(cases.size()));
+    if (!wide) {
+        std::vector<SwitchCase> cases;
+        for (std::size_t i = g_switch.start; i < g_cases.size(); ++i)
+            cases.push_back({g_cases[i].value, g_cases[i].target});
+        gen_switch_dispatch(table, cases.data(), static_cast<int>(cases.size()));
+    } else {
+        dispatch_long_switch(table, g_switch.start);
+    }
     if (g_switch.default_seen)
         (void)gen_jump(g_switch.default_address, kOpJp);
 
@@ -1558,7 +1621,8 @@ void parse_case_label()
             return;
         }
     }
-    g_cases.push_back({static_cast<int16_t>(value), entry_from_depth(g_switch.depth)});
+    const bool negative_int = type != kTypeUnsigned && type != kTypeChar && (value & 0x8000u);
+    g_cases.push_back({static_cast<int16_t>(value), entry_from_depth(g_switch.depth), negative_int});
     if (type >= kTypeLong && type < kTypeVoid)
         error_here("%s", msg(kMsgParseCaseTooWide));
 }
@@ -1758,8 +1822,10 @@ int parse_return_statement(int explicit_return)
         } else {
             if (interrupt_function())
                 trivial_warning_here("%s", msg(kMsgParseIsrReturnsValue));
+            // The value is converted to the function's type as an assignment would; the caller
+            // reads a char result from the whole of HL, so a computed one loses its high byte.
             if (g_fn.return_word == 0 && g_fn.return_type < kTypeVoid)
-                ConvertCCObject(node, g_fn.return_type, false, 0);
+                ConvertCCObject(node, g_fn.return_type, false, kConvMaskChar);
             gen_load_value(node);
         }
     } else if (!returns_void()) {

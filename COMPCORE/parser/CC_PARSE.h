@@ -213,6 +213,7 @@ enum : uint32_t {
     kMsgParsePrecompilingDebug = 7829,
     kMsgParseOpenAtEnd = 7831,
     kMsgParseStatementsTooDeep = 7832,
+    kMsgParseFrameExceedsStack = 7835,
 };
 
 // Statements open inside one another at most (blocks, branches, loops, costatements): the

@@ -466,7 +466,7 @@ void arithmetic_prefix(char c, object *node)
         return;
     }
     if (is_constant(node)) {
-        if (plain(node) && node->type == 1 && (c == '-' || c == '~'))
+        if (plain(node) && node->type == 1)
             node->type = 2;
         if (c == '-' && node->type == 7) {
             float f;
@@ -480,8 +480,8 @@ void arithmetic_prefix(char c, object *node)
         }
         return;
     }
-    if (c != '+' && plain(node) && node->type == 1) {
-        // The code generator widens the char: "-" and "~" give an int.
+    if (plain(node) && node->type == 1) {
+        // The code generator widens the char: "+", "-" and "~" give an int.
         type_only_conversion(node, 2, false, 0);
     }
     set_lvalue(node, false);

@@ -4,6 +4,11 @@
 // Each is compiled by kxcc for the Vireon 2000, the Vireon 3000 and the Z180 and run by
 // kxrun --console, which must print exactly that line and exit 0. Neither the generator nor the
 // reference is needed here.
+//
+// The programs of seeds 20019 to 20920 were generated with another prelude (the checksum
+// computed bit by bit): they returned one-byte structures that were thrown away or passed on,
+// and closed a loop with a jump of exactly 128 bytes back. They also run without debug code,
+// where that loop is compiled another way.
 #include "KxccSupport.h"
 
 #include <algorithm>
@@ -43,13 +48,15 @@ TEST(DifftestSet, HoldsAtLeastAHundredProgramsEachWithItsChecksum)
 class Difftest : public Folder,
                  public ::testing::WithParamInterface<std::tuple<std::string, const char *>> {};
 
+// "2000" or "2000 --nodebug": the processor, and kxcc's options after it.
 TEST_P(Difftest, PrintsTheReferenceChecksum)
 {
-    const auto &[name, cpu] = GetParam();
+    const auto &[name, variant] = GetParam();
+    const std::string options = variant;
+    const std::string cpu = options.substr(0, options.find(' '));
     const fs::path image = dir / (name + ".bin");
-    const ToolRun cc = run(dir, tool("kxcc"), std::string("--cpu ") + cpu + " -o '" +
-                                                  image.string() + "' '" +
-                                                  (kData / (name + ".c")).string() + "'");
+    const ToolRun cc = run(dir, tool("kxcc"), "--cpu " + options + " -o '" + image.string() +
+                                                  "' '" + (kData / (name + ".c")).string() + "'");
     ASSERT_EQ(cc.status, 0) << cc.err;
     const ToolRun program = run(dir, tool("kxrun"), std::string("--console --max ") + kMaxSteps +
                                                         " --cpu " + cpu + " '" + image.string() + "'");
@@ -62,6 +69,17 @@ INSTANTIATE_TEST_SUITE_P(Generated, Difftest,
                                             ::testing::Values("2000", "3000", "z180")),
                          [](const auto &i) {
                              return "seed" + std::get<0>(i.param) + "_" + std::get<1>(i.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(WithoutDebugCode, Difftest,
+                         ::testing::Combine(::testing::Values("20019", "20489", "20501", "20511",
+                                                              "20731", "20920"),
+                                            ::testing::Values("2000 --nodebug", "3000 --nodebug",
+                                                              "z180 --nodebug")),
+                         [](const auto &i) {
+                             std::string variant = std::get<1>(i.param);
+                             variant = variant.substr(0, variant.find(' '));
+                             return "seed" + std::get<0>(i.param) + "_" + variant + "_nodebug";
                          });
 
 }  // namespace

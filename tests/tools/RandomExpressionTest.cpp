@@ -1,15 +1,23 @@
 // Random expressions over the target's types (int and unsigned of 16 bits, long of 32, char
-// unsigned, IEEE single float), made from a fixed seed here, compiled by kxcc into one program
-// and run by kxrun --console on each processor with and without debug code. Every result must
-// equal the one the host model below computes with the target's types.
+// unsigned, IEEE single float), made from a seed, compiled by kxcc into one program and run by
+// kxrun --console on each processor with and without debug code. Every result must equal the
+// one the host model below computes with the target's types.
 //
 // Each expression is a statement "DEST = expression;" whose destination is a variable or a
-// pointer to one, of the expression's own type or of another (the assignment converts); its
-// operands are variables, variables read through pointers and constants; inner assignments,
-// also through pointers, give their stored value to the expression around them, and "?:",
-// "&&" and "||" stand anywhere, also in right operands while a left value waits.
-// The program keeps every stored value's bits in an array and prints them in hex at the end, so
-// a wrong result names its expression.
+// pointer to one, of the expression's own type or of another (the assignment converts). Its
+// operands take every shape an operand has (`Shape`): a variable; a constant; an initialised
+// const global, which lies in flash; a variable read through a pointer; an array element at a
+// computed index; the result of a call (a function that returns its argument, converted by its
+// prototype, and one that returns a computed long converted to its own type); a computed
+// subexpression; "++" and "--" before and after, on a global, on an automatic and through a
+// pointer; a cast; each unary operator; "?:", "&&" and "||"; a multiply, divide or remainder by
+// a small constant; an inner assignment. Each shape stands anywhere, also as the right operand
+// while a left value waits in registers. The program keeps every stored value's bits in an
+// array and prints them in hex at the end, so a wrong result names its expression.
+//
+// An incremented variable is read by nothing else in its statement (C leaves two accesses
+// unsequenced), so the model knows its value before and after; an increment in a branch that
+// "?:", "&&" or "||" does not evaluate leaves it as it was.
 //
 // A shift takes the type of its promoted left operand; its count is of any integer type, a
 // constant or an expression masked into the left operand's width.
@@ -18,6 +26,10 @@
 // value divided by -1, shift counts outside the left operand's width, a float that does not fit
 // the integer it is converted to, and floats beyond 2^24 in magnitude (whose rounding on the way
 // from an integer is the library's own). A candidate expression that meets one is drawn again.
+//
+// The test in CI compiles one program from a fixed seed. "./kx randexpr N [--first SEED]" runs
+// the same generator over N seeds (RandomExpressionSeeds, below, with KX_RANDEXPR_SEEDS and
+// KX_RANDEXPR_FIRST) and counts the wrong results by the shapes their expressions hold.
 #include "KxccSupport.h"
 
 #include <algorithm>
@@ -26,8 +38,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <set>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,31 +142,121 @@ Ty promoted(Ty t) { return t == kChar ? kInt : t; }
 // unsigned of 16 bits).
 Ty common(Ty a, Ty b) { return std::max(promoted(a), promoted(b)); }
 
+// The shapes an operand takes; an expression knows which it holds.
+enum Shape : uint32_t {
+    kShapeVariable = 1u << 0,
+    kShapeConstant = 1u << 1,
+    kShapeFlash = 1u << 2,           // an initialised const global
+    kShapePointer = 1u << 3,         // a variable read through a pointer
+    kShapeIndexed = 1u << 4,         // an element at a computed index
+    kShapeCall = 1u << 5,
+    kShapeComputed = 1u << 6,        // a binary operation
+    kShapeIncGlobal = 1u << 7,       // ++ or -- on a global
+    kShapeIncAutomatic = 1u << 8,    // on an automatic
+    kShapeIncPointer = 1u << 9,      // through a pointer
+    kShapeCast = 1u << 10,
+    kShapeUnary = 1u << 11,
+    kShapeConditional = 1u << 12,
+    kShapeLogical = 1u << 13,
+    kShapeSmallConstant = 1u << 14,  // times, divided by or modulo a small constant
+    kShapeAssignment = 1u << 15,     // an inner assignment
+    kShapeShift = 1u << 16,
+    kShapeFloatIncrement = 1u << 17,  // ++ or -- of a float, with one of the three above
+};
+constexpr int kShapeCount = 18;
+constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
+constexpr const char *kShapeNames[kShapeCount] = {
+    "variable", "constant", "flash", "pointer", "indexed", "call", "computed", "incglobal",
+    "incautomatic", "incpointer", "cast", "unary", "conditional", "logical", "smallconstant",
+    "assignment", "shift", "floatincrement"};
+
+// A variable an expression may increment or decrement: its slot in the model's state.
+struct Effect {
+    int slot;
+    Val v;
+};
+
 struct Expr {
     std::string text;
     Val v;
     bool constant = false;  // folded by the compiler: an int that overflows keeps its exact value
+    uint32_t shapes = 0;
+    std::vector<Effect> effects;  // what evaluating it stores into the incremented variables
+
+    Expr() = default;
+    Expr(std::string t, Val value, bool folded = false, uint32_t shape = 0)
+        : text(std::move(t)), v(value), constant(folded), shapes(shape)
+    {
+    }
 };
+
+// `a` and `b` both evaluated: their shapes and effects together.
+void join(Expr &into, const Expr &from)
+{
+    into.shapes |= from.shapes;
+    into.effects.insert(into.effects.end(), from.effects.begin(), from.effects.end());
+}
 
 // An int result outside the int's range: C leaves it undefined, and the compiler keeps a
 // folded one exact (a product of macros keeps its value), so a constant one is not drawn.
 bool int_overflows(Ty t, int64_t exact) { return t == kInt && (exact < -32768 || exact > 32767); }
 
+// The variables an expression increments: per type, a global ("w"), an automatic of the
+// function the statement stands in ("a"), and a global reached through a pointer ("*pw" to "x").
+enum IncKind { kIncGlobal = 0, kIncAutomatic = 1, kIncPointer = 2 };
+int inc_slot(Ty t, IncKind kind)
+{
+    int index = 0;
+    while (kTypes[index] != t)
+        ++index;
+    return index * 3 + kind;
+}
+constexpr int kIncSlots = 18;
+
 class Generator {
 public:
-    explicit Generator(uint32_t seed) : m_rng(seed) {}
+    Generator(uint32_t seed, uint32_t shapes) : m_rng(seed), m_allowed(shapes) {}
 
     struct Variable {
         std::string name;
         Val v;
     };
-    std::vector<Variable> variables;
+    std::vector<Variable> variables;  // "v": read as variables and through pointers ("*r")
+    std::vector<Variable> flash;      // "k": initialised const globals
+    std::vector<Variable> elements;   // "e<type>[4]": four of each type
+    Val state[kIncSlots];             // the incremented variables' values now
 
     void make_variables()
     {
         for (Ty t : kTypes)
             for (int k = 0; k < 4; ++k)
                 variables.push_back({std::string("v") + letter(t) + std::to_string(k), draw_value(t)});
+        for (Ty t : kTypes)
+            for (int k = 0; k < 2; ++k)
+                flash.push_back({std::string("k") + letter(t) + std::to_string(k), draw_value(t)});
+        for (Ty t : kTypes)
+            for (int k = 0; k < 4; ++k)
+                elements.push_back({std::string("e") + letter(t) + "[" + std::to_string(k) + "]",
+                                    draw_value(t)});
+        for (Ty t : kTypes)
+            for (IncKind kind : {kIncGlobal, kIncAutomatic, kIncPointer})
+                state[inc_slot(t, kind)] = draw_value(t);
+    }
+
+    // A value drawn for an automatic as a function begins.
+    Val fresh_automatic(Ty t)
+    {
+        const Val v = draw_value(t);
+        state[inc_slot(t, kIncAutomatic)] = v;
+        return v;
+    }
+
+    // A statement begins: no variable is incremented in it yet.
+    void begin_statement() { m_incremented.clear(); }
+    void apply(const Expr &e)
+    {
+        for (const Effect &effect : e.effects)
+            state[effect.slot] = effect.v;
     }
 
     // An expression of about `depth` levels whose value the model knows, or none.
@@ -159,12 +264,15 @@ public:
     {
         if (depth <= 0 || pick(5) == 0)
             return leaf();
-        switch (pick(12)) {
-        case 0: return unary(depth);
-        case 1: return cast(depth);
-        case 2: return conditional(depth);
-        case 3: return logical(depth);
-        case 4: return inner_assignment(depth);
+        switch (pick(16)) {
+        case 0: return allowed(kShapeUnary) ? unary(depth) : binary(depth);
+        case 1: return allowed(kShapeCast) ? cast(depth) : binary(depth);
+        case 2: return allowed(kShapeConditional) ? conditional(depth) : binary(depth);
+        case 3: return allowed(kShapeLogical) ? logical(depth) : binary(depth);
+        case 4: return allowed(kShapeAssignment) ? inner_assignment(depth) : binary(depth);
+        case 5: return allowed(kShapeSmallConstant) ? small_constant(depth) : binary(depth);
+        case 6: return allowed(kShapeCall) ? call(depth) : binary(depth);
+        case 7: return allowed(kShapeIndexed) ? indexed(depth) : binary(depth);
         default: return binary(depth);
         }
     }
@@ -172,8 +280,35 @@ public:
     int pick(int n) { return static_cast<int>(m_rng() % static_cast<uint32_t>(n)); }
     Ty any_type() { return kTypes[pick(6)]; }
 
+    // The constant text of a value of its type, as an initialiser or a statement writes it.
+    static std::string value_text(const Val &v)
+    {
+        char text[64];
+        switch (v.t) {
+        case kFloat: std::snprintf(text, sizeof text, "%.3f", static_cast<double>(v.f)); break;
+        case kChar: std::snprintf(text, sizeof text, "%u", v.bits); break;
+        case kUnsigned: std::snprintf(text, sizeof text, "%uu", v.bits); break;
+        case kULong: std::snprintf(text, sizeof text, "%luUL", static_cast<unsigned long>(v.bits)); break;
+        case kInt:
+            if (v.integer() == -32768)
+                return "(-32767-1)";
+            std::snprintf(text, sizeof text, "%lld", static_cast<long long>(v.integer()));
+            break;
+        case kLong:
+            if (v.integer() == -2147483647LL - 1)
+                return "(-2147483647L-1L)";
+            std::snprintf(text, sizeof text, "%lldL", static_cast<long long>(v.integer()));
+            break;
+        }
+        return text;
+    }
+
 private:
     std::mt19937 m_rng;
+    uint32_t m_allowed;
+    std::set<int> m_incremented;  // slots incremented in this statement
+
+    bool allowed(uint32_t shape) const { return (m_allowed & shape) != 0; }
 
     Val draw_value(Ty t)
     {
@@ -191,12 +326,62 @@ private:
 
     std::optional<Expr> leaf()
     {
-        if (pick(3) == 0)
-            return constant();
+        switch (pick(8)) {
+        case 0:
+        case 1:
+            if (allowed(kShapeConstant))
+                return constant();
+            break;
+        case 2:
+            if (allowed(kShapeFlash)) {
+                const Variable &k = flash[static_cast<size_t>(pick(static_cast<int>(flash.size())))];
+                return Expr{k.name, k.v, false, kShapeFlash};
+            }
+            break;
+        case 3:
+            if (allowed(kShapeIncGlobal | kShapeIncAutomatic | kShapeIncPointer))
+                if (auto e = increment())
+                    return e;
+            break;
+        default:
+            break;
+        }
         const Variable &var = variables[static_cast<size_t>(pick(static_cast<int>(variables.size())))];
-        if (pick(4) == 0)  // read through the variable's pointer ("r" for "v")
-            return Expr{"*r" + var.name.substr(1), var.v};
-        return Expr{var.name, var.v};
+        if (allowed(kShapePointer) && pick(4) == 0)  // read through the variable's pointer ("r" for "v")
+            return Expr{"*r" + var.name.substr(1), var.v, false, kShapePointer};
+        return Expr{var.name, var.v, false, kShapeVariable};
+    }
+
+    // "++" or "--", before or after, on a variable no other operand of the statement touches.
+    std::optional<Expr> increment()
+    {
+        const Ty t = any_type();
+        static constexpr IncKind kKinds[] = {kIncGlobal, kIncAutomatic, kIncPointer};
+        static constexpr uint32_t kKindShapes[] = {kShapeIncGlobal, kShapeIncAutomatic, kShapeIncPointer};
+        const int k = pick(3);
+        if (!allowed(kKindShapes[k]))
+            return std::nullopt;
+        const int slot = inc_slot(t, kKinds[k]);
+        if (m_incremented.count(slot) || (t == kFloat && !allowed(kShapeFloatIncrement)))
+            return std::nullopt;
+        const Val old = state[slot];
+        const bool up = pick(2) == 0, before = pick(2) == 0;
+        Val now;
+        if (t == kFloat) {
+            now = float_val(old.f + (up ? 1.0f : -1.0f));
+            if (!tame(now.f))
+                return std::nullopt;
+        } else {
+            now = int_val(t, old.integer() + (up ? 1 : -1));
+        }
+        m_incremented.insert(slot);
+        const std::string l = letter(t);
+        const std::string name = k == kIncGlobal ? "w" + l : k == kIncAutomatic ? "a" + l : "(*pw" + l + ")";
+        const std::string op = up ? "++" : "--";
+        Expr e{"(" + (before ? op + name : name + op) + ")", before ? now : old, false,
+               kKindShapes[k] | (t == kFloat ? kShapeFloatIncrement : 0u)};
+        e.effects.push_back({slot, now});
+        return e;
     }
 
     Expr constant()
@@ -207,32 +392,32 @@ private:
         case kChar: {
             const int v = pick(256);
             std::snprintf(text, sizeof text, "(unsigned char)%d", v);
-            return {text, int_val(kChar, v), true};
+            return {text, int_val(kChar, v), true, kShapeConstant};
         }
         case kInt: {
             const int v = pick(32768);
             std::snprintf(text, sizeof text, "%d", v);
-            return {text, int_val(kInt, v), true};
+            return {text, int_val(kInt, v), true, kShapeConstant};
         }
         case kUnsigned: {
             const unsigned v = static_cast<unsigned>(pick(65536));
             std::snprintf(text, sizeof text, "%uu", v);
-            return {text, int_val(kUnsigned, v), true};
+            return {text, int_val(kUnsigned, v), true, kShapeConstant};
         }
         case kLong: {
             const long v = static_cast<long>(m_rng() % 0x7FFFFFFFu);
             std::snprintf(text, sizeof text, "%ldL", v);
-            return {text, int_val(kLong, v), true};
+            return {text, int_val(kLong, v), true, kShapeConstant};
         }
         case kULong: {
             const unsigned long v = m_rng();
             std::snprintf(text, sizeof text, "%luUL", v);
-            return {text, int_val(kULong, static_cast<int64_t>(v)), true};
+            return {text, int_val(kULong, static_cast<int64_t>(v)), true, kShapeConstant};
         }
         case kFloat: {
             const float f = static_cast<float>(pick(4000)) / 8.0f;
             std::snprintf(text, sizeof text, "%.3f", static_cast<double>(f));
-            return {text, float_val(f), true};
+            return {text, float_val(f), true, kShapeConstant};
         }
         }
         return {"0", int_val(kInt, 0)};
@@ -240,26 +425,38 @@ private:
 
     std::optional<Expr> unary(int depth)
     {
-        const auto a = expression(depth - 1);
+        auto a = expression(depth - 1);
         if (!a)
             return std::nullopt;
         const Ty t = promoted(a->v.t);
-        switch (pick(3)) {
+        Expr e;
+        switch (pick(4)) {
         case 0: {  // -
-            if (t == kFloat)
-                return Expr{"-(" + a->text + ")", float_val(-a->v.f), a->constant};
+            if (t == kFloat) {
+                e = Expr{"-(" + a->text + ")", float_val(-a->v.f), a->constant};
+                break;
+            }
             const int64_t exact = -convert(a->v, t)->integer();
             if (a->constant && int_overflows(t, exact))
                 return std::nullopt;
-            return Expr{"-(" + a->text + ")", int_val(t, exact), a->constant};
+            e = Expr{"-(" + a->text + ")", int_val(t, exact), a->constant};
+            break;
         }
         case 1:  // ~
             if (t == kFloat)
                 return std::nullopt;
-            return Expr{"~(" + a->text + ")", int_val(t, ~convert(a->v, t)->integer()), a->constant};
+            e = Expr{"~(" + a->text + ")", int_val(t, ~convert(a->v, t)->integer()), a->constant};
+            break;
+        case 2:  // + promotes as the others do
+            e = Expr{"+(" + a->text + ")", *convert(a->v, t), a->constant};
+            break;
         default:
-            return Expr{"!(" + a->text + ")", int_val(kInt, a->v.truth() ? 0 : 1), a->constant};
+            e = Expr{"!(" + a->text + ")", int_val(kInt, a->v.truth() ? 0 : 1), a->constant};
+            break;
         }
+        join(e, *a);
+        e.shapes |= kShapeUnary;
+        return e;
     }
 
     // An operand and its value converted to a type drawn for it (a cast's, an assignment's).
@@ -285,8 +482,11 @@ private:
         const auto c = converted_operand(depth);
         if (!c)
             return std::nullopt;
-        return Expr{std::string("(") + c_name(c->to) + ")(" + c->operand.text + ")", c->value,
-                    c->operand.constant};
+        Expr e{std::string("(") + c_name(c->to) + ")(" + c->operand.text + ")", c->value,
+               c->operand.constant};
+        join(e, c->operand);
+        e.shapes |= kShapeCast;
+        return e;
     }
 
     std::optional<Expr> conditional(int depth)
@@ -300,8 +500,12 @@ private:
         const auto va = convert(a->v, t), vb = convert(b->v, t);
         if (!va || !vb)
             return std::nullopt;
-        return Expr{"((" + c->text + ") ? (" + a->text + ") : (" + b->text + "))",
-                    c->v.truth() ? *va : *vb, c->constant && a->constant && b->constant};
+        Expr e{"((" + c->text + ") ? (" + a->text + ") : (" + b->text + "))",
+               c->v.truth() ? *va : *vb, c->constant && a->constant && b->constant};
+        join(e, *c);
+        join(e, c->v.truth() ? *a : *b);  // the other branch does not run
+        e.shapes |= a->shapes | b->shapes | kShapeConditional;
+        return e;
     }
 
     std::optional<Expr> logical(int depth)
@@ -312,8 +516,13 @@ private:
             return std::nullopt;
         const bool both = pick(2) == 0;
         const bool value = both ? (a->v.truth() && b->v.truth()) : (a->v.truth() || b->v.truth());
-        return Expr{"(" + a->text + (both ? ") && (" : ") || (") + b->text + ")",
-                    int_val(kInt, value ? 1 : 0), a->constant && b->constant};
+        Expr e{"(" + a->text + (both ? ") && (" : ") || (") + b->text + ")",
+               int_val(kInt, value ? 1 : 0), a->constant && b->constant};
+        join(e, *a);
+        if (a->v.truth() == both)  // the right operand runs
+            join(e, *b);
+        e.shapes |= b->shapes | kShapeLogical;
+        return e;
     }
 
     // "(s = e)" or "(*q = e)" into a scratch variable that no expression reads.
@@ -325,7 +534,76 @@ private:
         const Ty to = c->to;
         const bool pointer = pick(2) == 0;
         const std::string target = pointer ? std::string("*q") + letter(to) : std::string("s") + letter(to);
-        return Expr{"(" + target + " = " + c->operand.text + ")", c->value};
+        Expr e{"(" + target + " = " + c->operand.text + ")", c->value};
+        join(e, c->operand);
+        e.shapes |= kShapeAssignment;
+        return e;
+    }
+
+    // "e<type>[(index) & 3]": the index any integer expression.
+    std::optional<Expr> indexed(int depth)
+    {
+        const auto index = expression(depth - 1);
+        if (!index || index->v.t == kFloat)
+            return std::nullopt;
+        const Ty t = any_type();
+        const int k = static_cast<int>(convert(index->v, promoted(index->v.t))->integer() & 3);
+        int first = 0;
+        while (kTypes[first] != t)
+            ++first;
+        Expr e{std::string("e") + letter(t) + "[(" + index->text + ") & 3]",
+               elements[static_cast<size_t>(first * 4 + k)].v};
+        join(e, *index);
+        e.shapes |= kShapeIndexed;
+        return e;
+    }
+
+    // "id<type>(e)" returns its argument, which the prototype converted; "sum<type>(e, n)"
+    // returns the long e + n, converted to its own type by the return.
+    std::optional<Expr> call(int depth)
+    {
+        const auto a = expression(depth - 1);
+        if (!a)
+            return std::nullopt;
+        const Ty t = any_type();
+        std::optional<Val> v;
+        std::string text;
+        if (pick(2) == 0) {
+            v = convert(a->v, t);
+            text = std::string("id") + letter(t) + "(" + a->text + ")";
+        } else {
+            const auto wide = convert(a->v, kLong);
+            if (!wide)
+                return std::nullopt;
+            const int n = pick(4);
+            const int64_t sum = wide->integer() + n;
+            if (sum > 2147483647LL)
+                return std::nullopt;
+            v = convert(int_val(kLong, sum), t);
+            text = std::string("sum") + letter(t) + "(" + a->text + ", " + std::to_string(n) + ")";
+        }
+        if (!v)
+            return std::nullopt;
+        Expr e{text, *v};
+        join(e, *a);
+        e.shapes |= kShapeCall;
+        return e;
+    }
+
+    // "(e) * K", "(e) / K" or "(e) % K" with a small int constant K.
+    std::optional<Expr> small_constant(int depth)
+    {
+        static const int kSmall[] = {2, 3, 4, 5, 6, 7, 8, 10, 16, 100};
+        static const char *const kOps[] = {"*", "/", "%"};
+        const auto a = expression(depth - 1);
+        if (!a)
+            return std::nullopt;
+        const int k = kSmall[pick(10)];
+        const Expr b{std::to_string(k), int_val(kInt, k), true, 0};
+        auto e = combine(kOps[pick(3)], *a, b);
+        if (e)
+            e->shapes |= kShapeSmallConstant;
+        return e;
     }
 
     // An integer constant of type `t` as the program writes it.
@@ -351,15 +629,17 @@ private:
         const Ty type = kCountTypes[pick(5)];
         if (pick(2) == 0) {
             const auto n = static_cast<uint32_t>(pick(bits));
-            return Expr{integer_text(type, n), int_val(type, n), true};
+            return Expr{integer_text(type, n), int_val(type, n), true, kShapeConstant};
         }
         const auto e = expression(depth - 1);
         if (!e || e->v.t == kFloat)
             return std::nullopt;
         const Ty t = common(e->v.t, type);
         const auto mask = static_cast<uint32_t>(bits - 1);
-        return Expr{"(" + e->text + ") & " + integer_text(type, mask),
-                    int_val(t, convert(e->v, t)->integer() & mask), e->constant};
+        Expr out{"(" + e->text + ") & " + integer_text(type, mask),
+                 int_val(t, convert(e->v, t)->integer() & mask), e->constant};
+        join(out, *e);
+        return out;
     }
 
     std::optional<Expr> binary(int depth)
@@ -381,21 +661,40 @@ private:
         }
         if (!b)
             return std::nullopt;
-        const std::string text = "(" + a->text + ") " + op + " (" + b->text + ")";
-        const bool constant = a->constant && b->constant;
+        auto e = combine(op, *a, *b);
+        if (e)
+            e->shapes |= (op == "<<" || op == ">>") ? kShapeShift : kShapeComputed;
+        return e;
+    }
+
+    // "(a) op (b)" with both evaluated.
+    static std::optional<Expr> combine(const std::string &op, const Expr &a, const Expr &b)
+    {
+        auto e = compute(op, a, b);
+        if (e) {
+            join(*e, a);
+            join(*e, b);
+        }
+        return e;
+    }
+
+    static std::optional<Expr> compute(const std::string &op, const Expr &a, const Expr &b)
+    {
+        const std::string text = "(" + a.text + ") " + op + " (" + b.text + ")";
+        const bool constant = a.constant && b.constant;
 
         if (op == "<<" || op == ">>") {
-            const Ty t = promoted(a->v.t);
-            const Val x = *convert(a->v, t);
-            const int n = static_cast<int>(b->v.integer());
+            const Ty t = promoted(a.v.t);
+            const Val x = *convert(a.v, t);
+            const int n = static_cast<int>(b.v.integer());
             if (op == ">>")
                 return Expr{text, int_val(t, x.integer() >> n), constant};
             if (constant && (x.integer() < 0 || int_overflows(t, x.integer() << n)))
                 return std::nullopt;
             return Expr{text, int_val(t, static_cast<int64_t>(uint64_t(x.bits) << n)), constant};
         }
-        const Ty t = common(a->v.t, b->v.t);
-        const auto x = convert(a->v, t), y = convert(b->v, t);
+        const Ty t = common(a.v.t, b.v.t);
+        const auto x = convert(a.v, t), y = convert(b.v, t);
         if (!x || !y)
             return std::nullopt;
         if (op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=") {
@@ -453,6 +752,7 @@ struct Program {
     std::vector<std::string> statements;
     std::vector<uint32_t> expected;  // what each statement stores, as the program prints it
     std::vector<bool> is_float;      // compared as floats: a zero equals a negative zero
+    std::vector<uint32_t> shapes;    // the shapes each statement's expression holds
 };
 
 float float_of_bits(uint32_t bits)
@@ -462,33 +762,66 @@ float float_of_bits(uint32_t bits)
     return f;
 }
 
-// `count` statements from `seed`, spread over functions of 25 statements each.
-Program make_program(uint32_t seed, int count)
+// A value as the set-up function stores it: a float's text, an integer's bits converted from
+// an unsigned long constant as an assignment converts.
+std::string stored_text(const Val &v)
 {
-    Generator g(seed);
+    char value[64];
+    if (v.t == kFloat)
+        std::snprintf(value, sizeof value, "%.3f", static_cast<double>(v.f));
+    else
+        std::snprintf(value, sizeof value, "%luUL", static_cast<unsigned long>(v.bits));
+    return value;
+}
+
+// `count` statements from `seed` with the operand shapes `shapes`, spread over functions of 25
+// statements each.
+Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
+{
+    Generator g(seed, shapes);
     g.make_variables();
     Program p;
-    std::string globals, setup = "void set_variables(void)\n{\n", bodies;
+    std::string globals, setup = "void set_variables(void)\n{\n", bodies, functions;
     for (Ty t : kTypes) {
-        const std::string l = letter(t);
-        globals += std::string(c_name(t)) + " d" + l + ", s" + l + ", *p" + l + ", *q" + l + ";\n";
+        const std::string l = letter(t), type = c_name(t);
+        globals += type + " d" + l + ", s" + l + ", *p" + l + ", *q" + l + ";\n";
         setup += "    p" + l + " = &d" + l + ";\n    q" + l + " = &s" + l + ";\n";
+        globals += type + " e" + l + "[4];\n";
+        globals += type + " w" + l + ", x" + l + ", *pw" + l + ";\n";
+        setup += "    pw" + l + " = &x" + l + ";\n";
+        setup += "    w" + l + " = " + stored_text(g.state[inc_slot(t, kIncGlobal)]) + ";\n";
+        setup += "    x" + l + " = " + stored_text(g.state[inc_slot(t, kIncPointer)]) + ";\n";
+        functions += type + " id" + l + "(" + type + " x)\n{\n    return x;\n}\n\n";
+        functions += type + " sum" + l + "(long x, int n)\n{\n    return x + n;\n}\n\n";
     }
     for (const auto &var : g.variables) {
         const std::string pointer = "r" + var.name.substr(1);
         globals += std::string(c_name(var.v.t)) + " " + var.name + ", *" + pointer + ";\n";
         setup += "    " + pointer + " = &" + var.name + ";\n";
-        char value[64];
-        if (var.v.t == kFloat)
-            std::snprintf(value, sizeof value, "%.3f", static_cast<double>(var.v.f));
-        else  // the bits, converted from an unsigned long constant as an assignment converts
-            std::snprintf(value, sizeof value, "%luUL", static_cast<unsigned long>(var.v.bits));
-        setup += "    " + var.name + " = " + value + ";\n";
+        setup += "    " + var.name + " = " + stored_text(var.v) + ";\n";
     }
+    for (const auto &k : g.flash)
+        globals += std::string("const ") + c_name(k.v.t) + " " + k.name + " = " +
+                   Generator::value_text(k.v) + ";\n";
+    for (const auto &e : g.elements)
+        setup += "    " + e.name + " = " + stored_text(e.v) + ";\n";
     setup += "}\n\n";
 
     int function = 0;
+    size_t opened_at = SIZE_MAX;  // the statement count the last function began at
     while (static_cast<int>(p.statements.size()) < count) {
+        if (p.statements.size() % 25 == 0 && opened_at != p.statements.size()) {
+            opened_at = p.statements.size();
+            if (!p.statements.empty())
+                bodies += "}\n\n";
+            bodies += "void part" + std::to_string(function++) + "(void)\n{\n";
+            for (Ty t : kTypes)
+                bodies += std::string("    ") + c_name(t) + " a" + letter(t) + ";\n";
+            for (Ty t : kTypes)
+                bodies += std::string("    a") + letter(t) + " = " +
+                          Generator::value_text(g.fresh_automatic(t)) + ";\n";
+        }
+        g.begin_statement();
         const auto e = g.expression(1 + g.pick(4));
         if (!e)
             continue;
@@ -496,14 +829,10 @@ Program make_program(uint32_t seed, int count)
         const auto stored = convert(e->v, to);
         if (!stored)
             continue;
+        g.apply(*e);
         const bool pointer = g.pick(3) == 0;
         const std::string l = letter(to);
         const std::string k = std::to_string(p.statements.size());
-        if (p.statements.size() % 25 == 0) {
-            if (!p.statements.empty())
-                bodies += "}\n\n";
-            bodies += "void part" + std::to_string(function++) + "(void)\n{\n";
-        }
         const std::string statement = (pointer ? "*p" : "d") + l + " = " + e->text + ";";
         bodies += "    " + statement + "\n";
         bodies += to == kFloat ? "    results[" + k + "] = *(unsigned long *)&df;\n"
@@ -511,12 +840,13 @@ Program make_program(uint32_t seed, int count)
         p.statements.push_back(statement);
         p.expected.push_back(stored->stored_bits());
         p.is_float.push_back(to == kFloat);
+        p.shapes.push_back(e->shapes);
     }
     bodies += "}\n\n";
 
     p.source = "/* Generated from seed " + std::to_string(seed) + ". */\n" + globals +
-               "unsigned long results[" + std::to_string(count) + "];\n\n" + setup + bodies +
-               "int main()\n{\n    int k;\n    set_variables();\n";
+               "unsigned long results[" + std::to_string(count) + "];\n\n" + functions + setup +
+               bodies + "int main()\n{\n    int k;\n    set_variables();\n";
     for (int f = 0; f < function; ++f)
         p.source += "    part" + std::to_string(f) + "();\n";
     p.source += "    for (k = 0; k < " + std::to_string(count) +
@@ -526,6 +856,10 @@ Program make_program(uint32_t seed, int count)
 
 constexpr uint32_t kSeed = 0x80B5EED;
 constexpr int kStatements = 500;
+// The shapes of the test in CI: all but the increments and the small-constant operations, whose
+// results are wrong while a computed 32-bit left operand waits (they join once that is mended).
+constexpr uint32_t kCiShapes = kAllShapes & ~(kShapeIncGlobal | kShapeIncAutomatic | kShapeIncPointer |
+                                              kShapeFloatIncrement | kShapeSmallConstant);
 
 // The model's own sanity: its arithmetic at the target's widths, on a few known rows.
 TEST(RandomExpressionModel, ComputesWithTheTargetsWidths)
@@ -553,6 +887,7 @@ struct Variant {
     const char *kxcc;
     const char *kxrun;
 };
+void PrintTo(const Variant &v, std::ostream *os) { *os << v.name; }
 const Variant kVariants[] = {
     {"v2000", "--cpu 2000", "--cpu 2000"},
     {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
@@ -562,24 +897,33 @@ const Variant kVariants[] = {
     {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
 };
 
-class RandomExpressions : public Folder, public ::testing::WithParamInterface<Variant> {};
+// What a program's run gave: the statements whose printed result differs from the model's.
+struct Outcome {
+    std::string failure;       // the compile or the run failed: why
+    size_t printed = 0;        // results printed
+    std::vector<size_t> wrong;
+    std::vector<std::string> got;
+};
 
-TEST_P(RandomExpressions, EveryResultIsTheHostModels)
+Outcome compile_and_run(const fs::path &dir, const Program &p, const Variant &variant)
 {
-    const Program p = make_program(kSeed, kStatements);
+    Outcome o;
     const fs::path source = dir / "random.c", image = dir / "random.bin";
     write_file(source, p.source);
-    const ToolRun cc = run(dir, tool("kxcc"), std::string(GetParam().kxcc) + " -o '" +
+    const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
                                                   image.string() + "' '" + source.string() + "'");
-    ASSERT_EQ(cc.status, 0) << cc.err;
+    if (cc.status != 0) {
+        o.failure = "kxcc: " + cc.err;
+        return o;
+    }
     const ToolRun program =
-        run(dir, tool("kxrun"), std::string("--console ") + GetParam().kxrun + " '" + image.string() + "'");
-    EXPECT_EQ(program.status, 0) << program.err;
-
+        run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun + " '" + image.string() + "'");
+    if (program.status != 0)
+        o.failure = "kxrun: " + program.err;
     std::istringstream lines(program.out);
     std::string line;
-    size_t k = 0, wrong = 0;
-    for (; k < p.statements.size() && std::getline(lines, line); ++k) {
+    for (; o.printed < p.statements.size() && std::getline(lines, line); ++o.printed) {
+        const size_t k = o.printed;
         char want[16];
         std::snprintf(want, sizeof want, "%lx", static_cast<unsigned long>(p.expected[k]));
         if (line == want)
@@ -588,15 +932,139 @@ TEST_P(RandomExpressions, EveryResultIsTheHostModels)
             float_of_bits(static_cast<uint32_t>(std::strtoul(line.c_str(), nullptr, 16))) ==
                 float_of_bits(p.expected[k]))
             continue;
-        ++wrong;
-        ADD_FAILURE() << "statement " << k << ": " << p.statements[k] << "\n  printed " << line
-                      << " (expected " << want << ")";
+        o.wrong.push_back(k);
+        o.got.push_back(line);
     }
-    EXPECT_EQ(k, p.statements.size()) << "the program printed only " << k << " results";
-    EXPECT_EQ(wrong, 0u);
+    return o;
+}
+
+class RandomExpressions : public Folder, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(RandomExpressions, EveryResultIsTheHostModels)
+{
+    const Program p = make_program(kSeed, kStatements, kCiShapes);
+    const Outcome o = compile_and_run(dir, p, GetParam());
+    EXPECT_EQ(o.failure, "");
+    for (size_t i = 0; i < o.wrong.size(); ++i) {
+        char want[16];
+        std::snprintf(want, sizeof want, "%lx", static_cast<unsigned long>(p.expected[o.wrong[i]]));
+        ADD_FAILURE() << "statement " << o.wrong[i] << ": " << p.statements[o.wrong[i]]
+                      << "\n  printed " << o.got[i] << " (expected " << want << ")";
+    }
+    EXPECT_EQ(o.printed, p.statements.size()) << "the program printed only " << o.printed << " results";
+    EXPECT_EQ(o.wrong.size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RandomExpressions, ::testing::ValuesIn(kVariants),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// Every shape of the generator is drawn in a program of the size the test runs.
+TEST(RandomExpressionModel, DrawsEveryShape)
+{
+    const Program p = make_program(kSeed, kStatements);
+    uint32_t seen = 0;
+    for (const uint32_t shapes : p.shapes)
+        seen |= shapes;
+    EXPECT_EQ(seen, kAllShapes);
+    const Program ci = make_program(kSeed, kStatements, kCiShapes);
+    for (const uint32_t shapes : ci.shapes)
+        EXPECT_EQ(shapes & ~kCiShapes, 0u);
+}
+
+uint64_t env_number(const char *name, uint64_t otherwise)
+{
+    const char *text = std::getenv(name);
+    return text && *text ? std::strtoull(text, nullptr, 10) : otherwise;
+}
+
+// "./kx randexpr N [--first SEED] [--without SHAPE,...]": N programs of every shape (but those
+// named) from seed SEED on (KX_RANDEXPR_SEEDS, KX_RANDEXPR_FIRST, KX_RANDEXPR_WITHOUT;
+// KX_RANDEXPR_STATEMENTS per program, default 500), each on every processor variant. At the end the counts: expressions run and wrong per variant, and the wrong ones by
+// the shapes they hold (one expression counts under each of its shapes); the first few wrong
+// expressions of each variant are printed, and a program with a wrong result or that did not
+// compile or run is kept as kx-randexpr-kept/seedN.c in the temporary folder. Without
+// KX_RANDEXPR_SEEDS the test is skipped.
+TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
+{
+    const uint64_t seeds = env_number("KX_RANDEXPR_SEEDS", 0);
+    if (seeds == 0)
+        GTEST_SKIP() << "run by ./kx randexpr N";
+    const uint64_t first = env_number("KX_RANDEXPR_FIRST", 1);
+    const int statements = static_cast<int>(env_number("KX_RANDEXPR_STATEMENTS", 500));
+    // KX_RANDEXPR_WITHOUT: shapes left out, their names separated by commas.
+    uint32_t shapes = kAllShapes;
+    const char *without = std::getenv("KX_RANDEXPR_WITHOUT");
+    for (std::istringstream names(without ? without : ""); ;) {
+        std::string name;
+        if (!std::getline(names, name, ','))
+            break;
+        int bit = 0;
+        while (bit < kShapeCount && name != kShapeNames[bit])
+            ++bit;
+        ASSERT_LT(bit, kShapeCount) << "no shape " << name;
+        shapes &= ~(1u << bit);
+    }
+    const fs::path dir = short_temp_root() / ("kx-randexpr-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::map<std::string, uint64_t> run_count, wrong_count, failed;
+    std::map<std::string, std::map<std::string, uint64_t>> by_shape, failure_kinds;
+    std::map<std::string, int> shown;
+    for (uint64_t seed = first; seed < first + seeds; ++seed) {
+        const Program p = make_program(static_cast<uint32_t>(seed), statements, shapes);
+        for (const Variant &variant : kVariants) {
+            const Outcome o = compile_and_run(dir, p, variant);
+            run_count[variant.name] += o.printed;
+            wrong_count[variant.name] += o.wrong.size();
+            if (!o.failure.empty() || !o.wrong.empty()) {
+                // The program is kept for a look at it.
+                const fs::path kept = short_temp_root() / "kx-randexpr-kept";
+                fs::create_directories(kept);
+                write_file(kept / ("seed" + std::to_string(seed) + ".c"), p.source);
+            }
+            if (!o.failure.empty()) {
+                ++failed[variant.name];
+                // By the first message: "error random.c:L:C: text" counts under its text.
+                std::string first = o.failure.substr(0, o.failure.find('\n'));
+                const size_t text = first.find(": ", first.find("random.c:"));
+                if (text != std::string::npos)
+                    first = first.substr(0, first.find(": ") + 2) + first.substr(text + 2);
+                ++failure_kinds[variant.name][first];
+                std::printf("seed %llu %s: %s\n", static_cast<unsigned long long>(seed), variant.name,
+                            o.failure.substr(0, 300).c_str());
+            }
+            for (size_t i = 0; i < o.wrong.size(); ++i) {
+                const uint32_t shapes = p.shapes[o.wrong[i]];
+                for (int bit = 0; bit < kShapeCount; ++bit)
+                    if (shapes & (1u << bit))
+                        ++by_shape[variant.name][kShapeNames[bit]];
+                if ((shapes & ~kCiShapes) == 0)
+                    ++by_shape[variant.name]["(none of those the CI test leaves out)"];
+                // The first five, and every one holding only shapes the CI test draws.
+                if (shown[variant.name]++ < 5 || (shapes & ~kCiShapes) == 0)
+                    std::printf("seed %llu %s: statement %zu: %s\n  printed %s (expected %lx)\n",
+                                static_cast<unsigned long long>(seed), variant.name, o.wrong[i],
+                                p.statements[o.wrong[i]].c_str(), o.got[i].c_str(),
+                                static_cast<unsigned long>(p.expected[o.wrong[i]]));
+            }
+        }
+        std::fflush(stdout);
+    }
+    fs::remove_all(dir);
+    uint64_t wrong = 0;
+    std::printf("\nseeds %llu to %llu, %d statements each\n", static_cast<unsigned long long>(first),
+                static_cast<unsigned long long>(first + seeds - 1), statements);
+    for (const Variant &variant : kVariants) {
+        std::printf("%-14s %8llu expressions, %6llu wrong, %llu programs failed\n", variant.name,
+                    static_cast<unsigned long long>(run_count[variant.name]),
+                    static_cast<unsigned long long>(wrong_count[variant.name]),
+                    static_cast<unsigned long long>(failed[variant.name]));
+        for (const auto &[shape, n] : by_shape[variant.name])
+            std::printf("    wrong holding %s: %llu\n", shape.c_str(), static_cast<unsigned long long>(n));
+        for (const auto &[kind, n] : failure_kinds[variant.name])
+            std::printf("    programs failed: %s: %llu\n", kind.c_str(), static_cast<unsigned long long>(n));
+        wrong += wrong_count[variant.name] + failed[variant.name];
+    }
+    EXPECT_EQ(wrong, 0u);
+}
 
 }  // namespace

@@ -317,9 +317,8 @@ TEST_P(MixedShifts, TakeTheTypeOfTheShiftedValue)
             const uint32_t expected = promoted <= 3
                                           ? word_answer(c.op, p.a, p.b, promoted == 2)
                                           : long_answer(c.op, p.a, p.b, promoted == 4);
-            // A char loaded into registers alone is typed as its widened byte, an unsigned.
-            const bool loaded_char = c.left == 1 && all_shapes()[n].first == Where::registers;
-            EXPECT_EQ(slots()[i].type, loaded_char ? 3 : promoted) << slots()[i].what;
+            // A char loaded into registers alone is an int too, as C promotes it.
+            EXPECT_EQ(slots()[i].type, promoted) << slots()[i].what;
             EXPECT_EQ(result(slots()[i]), expected) << slots()[i].what;
         }
 }
