@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QMdiArea>
 #include <QPushButton>
@@ -318,6 +319,79 @@ TEST_F(Printing, PageSetupShowsTheDefaultForAMarginThatCannotBe)
     EXPECT_NEAR(text.MarginTop, 1, 1e-6);
     EXPECT_NEAR(text.MarginRight, 1, 1e-6);
     EXPECT_NEAR(text.MarginBottom, 0.5, 1e-6);
+}
+
+// A page that keeps the texts drawn on it, in their order (the header comes first).
+class TextRecorder : public QPaintDevice {
+public:
+    QStringList texts;
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric which) const override
+    {
+        switch (which) {
+        case PdmWidth: return 2480;   // A4 at 300 dots per inch
+        case PdmHeight: return 3508;
+        case PdmWidthMM: return 210;
+        case PdmHeightMM: return 297;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 300;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 1 << 24;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QStringList &texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override
+        {
+            m_texts << item.text();
+        }
+        Type type() const override { return User; }
+
+    private:
+        QStringList &m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
+
+// A name wider than the page keeps its start and its end in the header; its middle gives way.
+TEST_F(Printing, ALongFileNameInTheHeaderLosesItsMiddle)
+{
+    std::string folder;
+    for (const char *part : {"a_rather_long_folder_name_for_the_board", "another_long_folder",
+                             "and_yet_one_more_level_of_folders", "still_deeper_for_the_page"})
+        folder += std::string(folder.empty() ? "" : "/") + part;
+    fs::create_directories(m_dir / folder);
+    TfrmEdit *editor = Main().OpenFile(Write(folder + "/the_named_source_file.c", lines(3)));
+    ASSERT_NE(editor, nullptr);
+    Main().PrintSetup().TextOptions.HeaderFont.SetSize(36);
+    TKorvexPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(Path("unused.pdf")));
+    printer.SetSetup(Main().PrintSetup());
+    printer.SetFont(IdePreferences().PrintFont);
+    TextRecorder page;
+    {
+        QPainter painter(&page);
+        ASSERT_EQ(printer.PrintText(editor->Editor(), editor->FileName(), painter), 1);
+    }
+    ASSERT_FALSE(page.texts.isEmpty());
+    const QString header = page.texts.front();
+    const QString full = QString::fromStdString(editor->FileName());
+    EXPECT_LT(header.size(), full.size()) << header.toStdString();
+    EXPECT_TRUE(header.startsWith(full.left(8))) << header.toStdString();
+    EXPECT_TRUE(header.endsWith("the_named_source_file.c")) << header.toStdString();
+    EXPECT_TRUE(header.contains(QChar(0x2026))) << header.toStdString();
 }
 
 // The stored setup is in force from the main window's first show: a header stored before the
