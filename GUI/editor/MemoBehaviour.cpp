@@ -47,6 +47,17 @@ TMemoBehaviour::TMemoBehaviour(QsciScintilla *memo) : QObject(memo), m_memo(memo
 {
     memo->installEventFilter(this);
     memo->viewport()->installEventFilter(this);
+    // The block caret is ours to draw: it moves with the caret.
+    connect(memo, &QsciScintilla::cursorPositionChanged, this, [this] {
+        if (ShowsBlockCaret(m_memo))
+            m_memo->viewport()->update();
+    });
+}
+
+void TMemoBehaviour::SetTextOnly(bool text_only)
+{
+    m_text_only = text_only;
+    m_memo->viewport()->update();
 }
 
 TMemoBehaviour::~TMemoBehaviour() = default;
@@ -65,6 +76,10 @@ bool TMemoBehaviour::eventFilter(QObject *watched, QEvent *event)
             return KeyPress(static_cast<QKeyEvent *>(event));
         case QEvent::FocusOut:
             m_prefix = QKeyCombination(Qt::Key_unknown);
+            m_memo->viewport()->update();
+            return false;
+        case QEvent::FocusIn:
+            m_memo->viewport()->update();
             return false;
         default:
             return false;
@@ -158,9 +173,12 @@ bool TMemoBehaviour::KeyPress(QKeyEvent *event)
         ApplyCaretStyle(m_memo);
         return true;
     }
-    if (event->key() == Qt::Key_Tab && mods == Qt::NoModifier &&
-        GlobalMemoSourceOptions().Options[soUsePrevIndent] && Tab())
-        return true;
+    if (event->key() == Qt::Key_Tab && mods == Qt::NoModifier) {
+        if (GlobalMemoSourceOptions().Options[soUsePrevIndent] && Tab())
+            return true;
+        if (TabToStop())
+            return true;
+    }
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
         // They work at the caret: a block kept beside it goes first.
         m_mark = -1;
@@ -219,23 +237,48 @@ bool TMemoBehaviour::Tab()
             const long at = send(m_memo, Sci::SCI_GETCOLUMN, p);
             if (!word_start || at <= column)
                 continue;
-            QByteArray fill;
-            long col = column;
-            if (m_memo->indentationsUseTabs()) {
-                const long width = std::max(1, m_memo->tabWidth());
-                for (long next = (col / width + 1) * width; next <= at; next += width) {
-                    fill += '\t';
-                    col = next;
-                }
-            }
-            fill += QByteArray(static_cast<int>(at - col), ' ');
-            send(m_memo, Sci::SCI_REPLACESEL, 0, reinterpret_cast<long>(fill.constData()));
+            FillTo(column, at);
             return true;
         }
         if (!blank_line)
             return false;
     }
     return false;
+}
+
+// Tab to the next of the options' tab stops; false (the memo's own Tab) with a selection, which
+// the memo indents, or in a read-only memo.
+bool TMemoBehaviour::TabToStop()
+{
+    if (m_memo->isReadOnly() || m_memo->hasSelectedText() ||
+        send(m_memo, Sci::SCI_GETSELECTIONS) > 1)
+        return false;
+    const long caret = Caret();
+    const long column = send(m_memo, Sci::SCI_GETCOLUMN, caret) +
+                        send(m_memo, Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0);
+    const long stop = GlobalMemoSourceOptions().NextTabStop(static_cast<int>(column));
+    send(m_memo, Sci::SCI_BEGINUNDOACTION);
+    FillTo(column, stop);
+    send(m_memo, Sci::SCI_ENDUNDOACTION);
+    return true;
+}
+
+// Blanks from the caret's column to column `at`: tab characters as far as they reach (where the
+// memo uses them; a tab character shows to the next multiple of the memo's tab width), then
+// spaces. In overwrite mode the blanks are inserted all the same, as a Tab key inserts.
+void TMemoBehaviour::FillTo(long column, long at)
+{
+    QByteArray fill;
+    long col = column;
+    if (m_memo->indentationsUseTabs()) {
+        const long width = std::max(1, m_memo->tabWidth());
+        for (long next = (col / width + 1) * width; next <= at; next += width) {
+            fill += '\t';
+            col = next;
+        }
+    }
+    fill += QByteArray(static_cast<int>(at - col), ' ');
+    send(m_memo, Sci::SCI_REPLACESEL, 0, reinterpret_cast<long>(fill.constData()));
 }
 
 // ---- commands --------------------------------------------------------------------------------------
@@ -551,6 +594,9 @@ void TMemoBehaviour::Paint()
 {
     const TMemoEnvOptions &env = GlobalMemoOptions();
     QPainter painter(m_memo->viewport());
+    PaintBlockCaret(painter);
+    if (m_text_only)
+        return;
     if (env.Options[moDrawSpecialSymbols])
         PaintSymbols(painter);
     const int x = MarginLineX();
@@ -569,6 +615,45 @@ void TMemoBehaviour::Paint()
     // A pen of width 2 covers the column the line stands at and the one after it.
     const qreal centre = x + (pen.width() - 1) / 2.0 + (pen.width() % 2 ? 0.5 : 0.0);
     painter.drawLine(QPointF(centre, 0), QPointF(centre, m_memo->viewport()->height()));
+}
+
+// The character cell at the caret (a space's width at a line end or in virtual space), one line
+// high, while the memo has the focus, as the memo shows its own caret only then.
+QRect TMemoBehaviour::BlockCaretRect() const
+{
+    if (!ShowsBlockCaret(m_memo) || !m_memo->hasFocus())
+        return {};
+    const long caret = Caret();
+    const long line = send(m_memo, Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long line_end = send(m_memo, Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const long virtual_space = send(m_memo, Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0);
+    const unsigned long style = Sci::STYLE_DEFAULT;
+    const int space = static_cast<int>(
+        send(m_memo, Sci::SCI_TEXTWIDTH, style, reinterpret_cast<long>(" ")));
+    const int x = static_cast<int>(send(m_memo, Sci::SCI_POINTXFROMPOSITION, 0, caret)) +
+            static_cast<int>(virtual_space) * space;
+    const int y = static_cast<int>(send(m_memo, Sci::SCI_POINTYFROMPOSITION, 0, caret));
+    int width = space;
+    if (caret < line_end && virtual_space == 0) {
+        const long after = send(m_memo, Sci::SCI_POSITIONAFTER, static_cast<unsigned long>(caret));
+        width = static_cast<int>(send(m_memo, Sci::SCI_POINTXFROMPOSITION, 0, after)) - x;
+    }
+    const int height = static_cast<int>(send(m_memo, Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+    if (width <= 0 || height <= 0)
+        return {};
+    return QRect(x, y, std::max(width, 1), height);
+}
+
+// The block inverts the cell, so the character under it stays readable in any colours.
+void TMemoBehaviour::PaintBlockCaret(QPainter &painter)
+{
+    const QRect cell = BlockCaretRect();
+    if (cell.isEmpty())
+        return;
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(cell, Qt::white);
+    painter.restore();
 }
 
 void TMemoBehaviour::PaintSymbols(QPainter &painter)

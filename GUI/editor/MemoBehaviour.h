@@ -15,9 +15,12 @@
 //     line's end; off, Home goes to the line's first non-blank;
 //   - use previous indentation: Tab moves to the next word start of the nearest non-blank line
 //     above;
+//   - the tab stops: Tab goes to the next stop of the list (tab characters as far as they
+//     reach, blanks after);
 //   - double click line: a double click selects the whole line;
 //   - disable dragging: a press inside the selection starts a new selection, never a drag;
-//   - the block overwrite caret follows the Insert key in every memo;
+//   - the block overwrite caret follows the Insert key in every memo, drawn here over the
+//     character (the memo's own overwrite caret is a bar whatever its style says);
 //   - the margin line in its colour, pen style and width, and the special symbols (line end,
 //     end of text, space and tab texts), painted over the memo's text.
 //
@@ -27,6 +30,7 @@
 
 #include <QKeyCombination>
 #include <QObject>
+#include <QRect>
 
 #include <functional>
 
@@ -51,6 +55,11 @@ public:
     void Run(MemoCommand command, int digit = -1);
     // The x of the margin line in the viewport (-1 when it is not drawn).
     int MarginLineX() const;
+    // A memo that shows a text to read (the function description) draws none of the editors'
+    // special symbols and no margin line.
+    void SetTextOnly(bool text_only);
+    // The cell the block caret covers in the viewport (empty when no block is drawn).
+    QRect BlockCaretRect() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,10 +69,13 @@ private:
     bool KeyPress(QKeyEvent *event);
     bool Typed(QKeyEvent *event);
     bool Tab();
+    bool TabToStop();
+    void FillTo(long column, long at);
     bool MousePress(QMouseEvent *event);
     bool DoubleClick(QMouseEvent *event);
     void Paint();
     void PaintSymbols(class QPainter &painter);
+    void PaintBlockCaret(class QPainter &painter);
     void Move(MemoCommand command);
     bool StepThroughTab(bool right);
     void DeleteRange(long from, long to);
@@ -77,5 +89,6 @@ private:
     long m_mark = -1;        // the selection's fixed end while a mark is set
     long m_block_begin = -1; // a block's start marked and its end not yet
     bool m_painting = false;
+    bool m_text_only = false;
     bool m_forwarding = false;
 };

@@ -168,6 +168,24 @@ int TMemoSourceOptions::TabWidth() const
     return stops ? stops->front() : 3;
 }
 
+int next_tab_stop(const std::vector<int> &stops, int column)
+{
+    if (stops.empty())
+        return column + 1;
+    for (int stop : stops)
+        if (stop > column)
+            return stop;
+    const int last = stops.back();
+    const int step = stops.size() > 1 ? last - stops[stops.size() - 2] : last;
+    return last + ((column - last) / step + 1) * step;
+}
+
+int TMemoSourceOptions::NextTabStop(int column) const
+{
+    const auto stops = parse_tab_stops(m_tab_stops);
+    return next_tab_stop(stops ? *stops : std::vector<int>{3}, column);
+}
+
 TMemoEnvOptions &GlobalMemoOptions()
 {
     static TMemoEnvOptions options;
@@ -279,12 +297,22 @@ void ApplyMemoOptions(QsciScintilla *memo, TKorvexLexer *lexer)
     TMemoSourceTag::DefineLooks(memo);
 }
 
+bool ShowsBlockCaret(QsciScintilla *memo)
+{
+    return memo->overwriteMode() && GlobalMemoOptions().Options[moOverwriteBlockCaret];
+}
+
+// The memo draws its overwrite caret as a bar under the character whatever the caret style says;
+// while the block is asked for, the memo's own caret is hidden (no width) and the memo's
+// behaviour draws the block over the character (TMemoBehaviour::Paint).
 void ApplyCaretStyle(QsciScintilla *memo)
 {
-    const bool block = memo->overwriteMode() && GlobalMemoOptions().Options[moOverwriteBlockCaret];
+    const bool block = ShowsBlockCaret(memo);
     memo->SendScintilla(QsciScintillaBase::SCI_SETCARETSTYLE,
                         block ? QsciScintillaBase::CARETSTYLE_BLOCK
                               : QsciScintillaBase::CARETSTYLE_LINE);
+    memo->SendScintilla(QsciScintillaBase::SCI_SETCARETWIDTH, block ? 0 : 1);
+    memo->viewport()->update();
 }
 
 TMemoOptionsLink::TMemoOptionsLink(QsciScintilla *memo, TKorvexLexer *lexer,

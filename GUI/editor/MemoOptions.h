@@ -130,15 +130,20 @@ public:
     // Takes a list of columns ("3", "3,5"), each a whole number from 1 to 999 above the one
     // before; false (nothing changed) for anything else.
     [[nodiscard]] bool SetTabStops(const std::string &text);
-    // The first stop is the tab width the memos use.
+    // The first stop is the width a tab character shows with.
     int TabWidth() const;
+    // The column (from 0) the Tab key takes the caret to from `column`.
+    int NextTabStop(int column) const;
 
 private:
-    std::string m_tab_stops = "3";
+    std::string m_tab_stops = "3,6";
 };
 
 // The columns of a tab-stop list, or nothing when it is not one.
 std::optional<std::vector<int>> parse_tab_stops(const std::string &text);
+// The first stop after `column`: the listed stops in order, and past the last one the distance
+// between the last two (a single stop: the stop itself) again and again.
+int next_tab_stop(const std::vector<int> &stops, int column);
 
 TMemoEnvOptions &GlobalMemoOptions();
 TMemoSourceOptions &GlobalMemoSourceOptions();
@@ -153,6 +158,8 @@ void reset_memo_options();
 void ApplyMemoOptions(QsciScintilla *memo, TKorvexLexer *lexer);
 // The caret alone: a block in overwrite mode when the options ask for one, else a line.
 void ApplyCaretStyle(QsciScintilla *memo);
+// Whether the memo's caret is the block now (overwrite mode, the option on).
+bool ShowsBlockCaret(QsciScintilla *memo);
 
 // Keeps a memo on the options for as long as it lives: applies them now and after every change.
 // `extra` runs after each application (a window's own adjustments).

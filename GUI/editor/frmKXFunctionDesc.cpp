@@ -20,6 +20,7 @@
 #include "AsciiCase.h"
 #include "core/guiExceptions.h"
 #include "editor/KorvexLexer.h"
+#include "editor/MemoBehaviour.h"
 #include "editor/MemoOptions.h"
 #include "editor/frmKXEditor.h"
 #include "editor/frmKXLibraryLookup.h"
@@ -89,6 +90,8 @@ TfrmFunctionDesc::TfrmFunctionDesc(TfrmMainWindow *main, const ZModEntry *entry,
         FncDescBig->setWrapMode(QsciScintilla::WrapWord);
         FncDescBig->setWrapVisualFlags(QsciScintilla::WrapFlagNone);
     });
+    if (TMemoBehaviour *behaviour = m_looks->Behaviour())
+        behaviour->SetTextOnly(true);
     FncDescBig->setContextMenuPolicy(Qt::CustomContextMenu);
 
     actCancel = new QAction(tr("Cancel"), this);

@@ -35,6 +35,8 @@
 #include "options/frmKXEnvOptions.h"
 #include "frmKXInfo.h"
 #include "controls/DialogWidth.h"
+#include "controls/ModalStacking.h"
+#include "guiIcons.h"
 #include "controls/frmKXMessageBox.h"
 #include "guiHosts.h"
 #include "settings/guiKXPreferences.h"
@@ -178,6 +180,10 @@ TfrmMainWindow::TfrmMainWindow(QWidget *parent) : QMainWindow(parent), m_adapter
     frmMainWindow = this;
     install_workspace_style();
     InstallDialogWidthFilter();
+    InstallModalStackingFilter();
+    // Every window without a picture of its own (the editors, the workspace's other windows,
+    // the dialogs) shows the IDE's.
+    QApplication::setWindowIcon(ide_icon());
     set_project_window_host(&g_file_lists);
     setWindowTitle(QString::fromLatin1(GetResString(16).c_str()));
     resize(812, 660);

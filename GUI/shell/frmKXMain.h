@@ -243,7 +243,8 @@ public:
     void SetStatusPanelText(const std::string &text, int panel) override;
     void LockStatusPanel(int panel, bool locked);
     QLabel *StatusPanel(int panel) const { return m_panels.at(static_cast<std::size_t>(panel)); }
-    void SetStatusText(const std::string &text) override { SetStatusPanelText(text, 7); }
+    // Panel 7: a target request's description; empty in edit mode is the link's summary.
+    void SetStatusText(const std::string &text) override;
     // Panel 7: "%s: %d" with the IP address and TCP port over TCP/IP, else "COM%d: %d" with the
     // serial port and baud rate, from the target link's communication settings.
     void ShowCommSummary();
@@ -631,6 +632,9 @@ private:
     void BuildPrintActions(QMenu *file);
     // The Compile menu and the debug commands of the Run menu.
     void BuildCompileMenu();
+    // The image commands name the image a compile to a file writes (".bin", or ".bpf" when the
+    // configuration's ROM count is 1).
+    void UpdateImageCaptions();
     void BuildRunCommands(QMenu *run);
     bool CompileRule(QAction *action) const;
     bool DebugRule(QAction *action) const;
@@ -679,6 +683,7 @@ private:
     bool m_close_done = false;
     QAction *m_current_action = nullptr;
     QMenu *m_file_menu = nullptr;
+    QMenu *m_image_menu = nullptr;
     int m_mru_separator = -1; // the File menu's last separator: recently-used items follow it
     TfrmEdit *m_active_editor = nullptr;
     bool m_editors_maximized = false; // the state the current editor had last

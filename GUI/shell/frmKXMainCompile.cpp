@@ -26,6 +26,7 @@
 #include "RegularFile.h"
 #include "settings/guiKXPreferences.h"
 #include "guiMainServices.h"
+#include "linker/CC_ROM.h"
 #include "settings/guiProjects.h"
 
 namespace {
@@ -547,17 +548,43 @@ void TfrmMainWindow::BuildCompileMenu()
         add(target, tr("Compile to &Flash, Run in RAM"), tr("Compile to Target Flash, Run in RAM"),
             {}, [this] { CompileToTargetMode(2); });
     QMenu *bin = compile->addMenu(tr("Compile to .&bin File"));
+    m_image_menu = bin;
     actCompileToBinFlash = add(bin, tr("&Compile to Flash"), tr("Compile to .bin file"), {},
                                [this] { CompileToBinMode(0); });
     actCompileToBinFlashRam =
         add(bin, tr("Compile to &Flash, Run in RAM"), tr("Compile to .bin file to run in RAM"), {},
             [this] { CompileToBinMode(2); });
+    UpdateImageCaptions();
     compile->addSeparator();
     actCompileBIOS = add(compile, tr("&Reset Target / Compile BIOS"), tr("Compile BIOS"),
                          Qt::CTRL | Qt::Key_Y, [this] { RunCompileOperation([this] {
                              CompileBios();
                          }); });
-    connect(compile, &QMenu::aboutToShow, this, [this] { guarded([&] { UpdateActions(); }); });
+    connect(compile, &QMenu::aboutToShow, this, [this] {
+        guarded([&] {
+            UpdateImageCaptions();
+            UpdateActions();
+        });
+    });
+}
+
+void TfrmMainWindow::UpdateImageCaptions()
+{
+    const QString extension = QString::fromLatin1(rom_image_extension());
+    if (m_image_menu)
+        m_image_menu->setTitle(tr("Compile to .&%1 File").arg(extension));
+    const std::pair<QAction *, QString> hints[] = {
+        {actCompileToBinFlash, tr("Compile to .%1 file").arg(extension)},
+        {actCompileToBinFlashRam, tr("Compile to .%1 file to run in RAM").arg(extension)},
+    };
+    for (const auto &[action, hint] : hints) {
+        if (!action)
+            continue;
+        // The toolbar buttons show the hint as their tooltip.
+        if (action->toolTip() == action->statusTip())
+            action->setToolTip(hint);
+        action->setStatusTip(hint);
+    }
 }
 
 bool TfrmMainWindow::CommandAllowed(QAction *action) const

@@ -529,11 +529,21 @@ void TfrmMainWindow::actProjectSaveExecute()
     ide_store().SaveProject(ProjectSaveRequest::ByUser);
 }
 
+// The dialog starts where the project file is, else where the last project was, else in the
+// home folder: the default and factory projects live among the settings, where no user keeps a
+// project, so they start it in the last project's folder with their name alone.
 void TfrmMainWindow::actProjectSaveAsExecute()
 {
     const std::string current = gProject ? gProject->FileName() : std::string();
+    const fs::path current_path(normalize_separators(current));
+    std::string directory = m_last_project_dir;
+    std::error_code ec;
+    if (gProject && !current.empty() && !gProject->IsDefaultProject() &&
+        !gProject->IsFactoryProject() && fs::is_directory(current_path.parent_path(), ec))
+        directory = current_path.parent_path().string();
     std::unique_ptr<TFileDialog> dialog =
-        project_dialog(FileDialogRequest::Kind::Save, "Save As", m_last_project_dir, current,
+        project_dialog(FileDialogRequest::Kind::Save, "Save As", directory,
+                       current.empty() ? std::string() : current_path.filename().string(),
                        m_project_filter);
     if (!dialog->Execute() || dialog->FileName().empty() || !gProject)
         return;

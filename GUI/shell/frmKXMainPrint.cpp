@@ -14,6 +14,7 @@
 #include <QPrintPreviewDialog>
 
 #include <algorithm>
+#include <cmath>
 
 #include "editor/MemoOptions.h"
 #include "guiHosts.h"
@@ -108,27 +109,60 @@ void TfrmMainWindow::actPrintExecute()
     PrintEditor(printer, ActiveEditorWindow());
 }
 
+// The dialog shows every stored value: the orientation and the four margins in the setup's
+// unit. A stored margin the page cannot take (negative, not a number, past the page) shows its
+// default instead; what the dialog returns is stored, a margin only when it is a distance.
 void TfrmMainWindow::actPrintSetupExecute()
 {
     TKorvexPrinter &printer = Printer();
-    printer.setPageOrientation(m_print_setup.Orientation == TPrintOrientation::poLandscape
-                                   ? QPageLayout::Landscape
-                                   : QPageLayout::Portrait);
+    const QPageLayout::Unit unit = m_print_setup.Units() == TPrintUnits::unMillimeters
+                                       ? QPageLayout::Millimeter
+                                       : QPageLayout::Inch;
+    TTextOptions &text = m_print_setup.TextOptions;
+    const TTextOptions defaults;
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(m_print_setup.Orientation == TPrintOrientation::poLandscape
+                              ? QPageLayout::Landscape
+                              : QPageLayout::Portrait);
+    layout.setUnits(unit);
+    // Each stored margin where the page takes it, else its default; the two of a side both
+    // their defaults when they leave the text no room.
+    const QMarginsF least = layout.minimumMargins();
+    const QMarginsF most = layout.maximumMargins();
+    const auto shown = [](double stored, double fallback, double low, double high) {
+        return std::isfinite(stored) && stored >= low && stored <= high ? stored : fallback;
+    };
+    double left = shown(text.MarginLeft, defaults.MarginLeft, least.left(), most.left());
+    double right = shown(text.MarginRight, defaults.MarginRight, least.right(), most.right());
+    double top = shown(text.MarginTop, defaults.MarginTop, least.top(), most.top());
+    double bottom = shown(text.MarginBottom, defaults.MarginBottom, least.bottom(), most.bottom());
+    const QSizeF page = layout.fullRect(unit).size();
+    if (left + right >= page.width()) {
+        left = defaults.MarginLeft;
+        right = defaults.MarginRight;
+    }
+    if (top + bottom >= page.height()) {
+        top = defaults.MarginTop;
+        bottom = defaults.MarginBottom;
+    }
+    (void)layout.setMargins(QMarginsF(left, top, right, bottom));
+    printer.setPageLayout(layout);
     QPageSetupDialog dialog(&printer, this);
     if (options_shell().ExecModal(dialog) != QDialog::Accepted)
         return;
-    const QPageLayout layout = printer.pageLayout();
-    m_print_setup.Orientation = layout.orientation() == QPageLayout::Landscape
+    const QPageLayout chosen = printer.pageLayout();
+    m_print_setup.Orientation = chosen.orientation() == QPageLayout::Landscape
                                     ? TPrintOrientation::poLandscape
                                     : TPrintOrientation::poPortrait;
-    const QMarginsF margins = layout.margins(m_print_setup.Units() == TPrintUnits::unMillimeters
-                                                 ? QPageLayout::Millimeter
-                                                 : QPageLayout::Inch);
-    TTextOptions &text = m_print_setup.TextOptions;
-    text.MarginLeft = margins.left();
-    text.MarginTop = margins.top();
-    text.MarginRight = margins.right();
-    text.MarginBottom = margins.bottom();
+    const QMarginsF margins = chosen.margins(unit);
+    const auto store = [](double value, double &field) {
+        if (std::isfinite(value) && value >= 0)
+            field = value;
+    };
+    store(margins.left(), text.MarginLeft);
+    store(margins.top(), text.MarginTop);
+    store(margins.right(), text.MarginRight);
+    store(margins.bottom(), text.MarginBottom);
     // Kept in memory: the store takes it at Environment Options' OK and when the IDE closes.
 }
 

@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "core/CC_MISC.h"
 #include "FileReplace.h"
 #include "core/SEAM_TARGET.h"
+#include "editor/frmKXEditor.h"
 #include "driver/Temporaryglobals.h"
 #include "frmKXDockable.h"
 #include "frmKXMessages.h"
@@ -72,6 +74,12 @@ void TfrmMainWindow::FirstTimeOnlyTimer()
         gDialogControl.CloseStatusBox();
         ShowMessagesWindow();
     }
+    UpdateImageCaptions();
+    // The source named on the command line opened before the project reopened its editors; it
+    // is the one the user asked for, so it comes to the front.
+    if (!gCmdLineSource.empty())
+        if (TfrmEdit *named = FindEditor(gCmdLineSource))
+            m_workspace->setActiveSubWindow(named);
     ShowStartUpTip();
 }
 
@@ -145,6 +153,17 @@ void TfrmMainWindow::LockStatusPanel(int panel, bool locked)
 {
     if (panel >= 0 && panel < kStatusPanels)
         m_panel_locks[static_cast<std::size_t>(panel)] = locked;
+}
+
+// A target request's description while it runs; when it ends (a failed one too) the link
+// panel of the edit mode shows the link's summary again, never an empty panel.
+void TfrmMainWindow::SetStatusText(const std::string &text)
+{
+    if (text.empty() && m_run_state == 0) {
+        ShowCommSummary();
+        return;
+    }
+    SetStatusPanelText(text, 7);
 }
 
 void TfrmMainWindow::ShowCommSummary()

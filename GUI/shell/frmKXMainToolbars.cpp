@@ -181,7 +181,9 @@ void TfrmMainWindow::BuildToolBars(QMenu *window_menu)
     Connect(actCustomizeToolBars, [this] { return actViewToolBars->isChecked(); },
             [this] { actCustomizeToolBarsExecute(); });
     // The separator source of the customise dialog: it stands for a separator and does nothing.
-    actSeparator = new QAction(tr("Separator"), this);
+    // Its button on the palette shows a picture of a separator: the button is too narrow for
+    // the caption, which the label beside it shows.
+    actSeparator = new QAction(separator_icon(), tr("Separator"), this);
     actSeparator->setEnabled(false);
     BuildActionNames();
     connect(m_toolbar_menu, &QMenu::aboutToShow, this,

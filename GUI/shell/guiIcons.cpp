@@ -132,6 +132,18 @@ void prepare_command_icons()
         QIcon::setThemeName(QString::fromLatin1(kInstalledTheme));
 }
 
+QIcon ide_icon()
+{
+    prepare_command_icons();
+    return QIcon(QStringLiteral(":/icons/kx-korvex.svg"));
+}
+
+QIcon separator_icon()
+{
+    prepare_command_icons();
+    return QIcon(QStringLiteral(":/icons/kx-separator.svg"));
+}
+
 QIcon own_command_icon(const TCommandIcon &row)
 {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(row.own)));

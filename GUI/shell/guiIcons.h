@@ -25,6 +25,11 @@ extern const std::size_t kCommandIconCount;
 const TCommandIcon *find_command_icon(std::string_view action);
 // The theme "Adwaita" (which ./kx installs) when the desktop names none; our resources loaded.
 void prepare_command_icons();
+// The IDE's own picture: the application's window icon, which every window without one of its
+// own shows (the editors and the other windows of the workspace among them).
+QIcon ide_icon();
+// The Customize palette's separator button.
+QIcon separator_icon();
 // Our own picture of the row (never null when the resources are in the program).
 QIcon own_command_icon(const TCommandIcon &row);
 // How much a picture stands out on a toolbar button in a mode (normal or disabled): the mean,

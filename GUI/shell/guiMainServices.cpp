@@ -233,8 +233,12 @@ void TKorvexPrinter::formatPage(QPainter &painter, bool drawing, QRect &area, in
         ++m_pages;
     if (text.UseHeader) {
         const QFont font = font_of(text.HeaderFont);
-        const int height = QFontMetrics(font, painter.device()).height();
-        const QString header = text.Header.empty() ? docName() : text_of(text.Header);
+        const QFontMetrics metrics(font, painter.device());
+        const int height = metrics.height();
+        // A name wider than the page loses its middle, as the status box shows it: the folder it
+        // starts in and the file's own name stay readable.
+        const QString header = metrics.elidedText(
+            text.Header.empty() ? docName() : text_of(text.Header), Qt::ElideMiddle, area.width());
         if (drawing) {
             painter.save();
             painter.setFont(font);

@@ -16,6 +16,9 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+#include <QDialog>
+#include <QScreen>
+#include <QWindow>
 #include <QTreeWidget>
 #include <Qsci/qsciscintilla.h>
 
@@ -385,6 +388,37 @@ TEST_F(LibraryWindows, CtrlHShowsPrintfsDescriptionReadableAndWrapped)
     EXPECT_EQ(hits, 0);
 }
 
+// The description is a text to read: with the special symbols and the margin line on for the
+// editors it looks exactly as with them off, while an editor showing the same text changes.
+TEST_F(LibraryWindows, TheDescriptionDrawsNoSpecialSymbolsOrMarginLine)
+{
+    TfrmFunctionDesc desc(&Main(), nullptr, "strlen");
+    desc.resize(420, 300);
+    desc.show();
+    const QString text = desc.Memo()->text();
+    ASSERT_TRUE(text.contains(' ')) << "blanks to draw symbols on";
+    TfrmEdit *editor = Open("same.c", text.toStdString());
+    ASSERT_NE(editor, nullptr);
+    editor->resize(420, 300);
+    TMemoEnvOptions &env = GlobalMemoOptions();
+    const auto pictures = [&](bool on) {
+        env.Options.set(moDrawSpecialSymbols, on);
+        env.Options.set(moDrawMargin, on);
+        env.MarginPos = 20;
+        env.Changed();
+        Settle();
+        return std::pair{desc.Memo()->viewport()->grab().toImage(),
+                         editor->Editor()->viewport()->grab().toImage()};
+    };
+    const auto [desc_off, editor_off] = pictures(false);
+    const auto [desc_on, editor_on] = pictures(true);
+    EXPECT_NE(editor_on, editor_off) << "the editor shows them";
+    EXPECT_EQ(desc_on, desc_off) << "the description does not";
+    env.Options.reset(moDrawSpecialSymbols);
+    env.Options.reset(moDrawMargin);
+    env.Changed();
+}
+
 TEST_F(LibraryWindows, CtrlHOnAPrefixShowsTheLookupAtTheClosestEntry)
 {
     TfrmEdit *editor = Open("prog.c", "str\n");
@@ -399,6 +433,101 @@ TEST_F(LibraryWindows, CtrlHOnAPrefixShowsTheLookupAtTheClosestEntry)
     editor->Editor()->setCursorPosition(0, 1);
     Main().actFunctionLookup->trigger();
     EXPECT_FALSE(listed.empty());
+}
+
+// ---- a modal dialog over the description, which stays on top ------------------------------------
+
+// The modal dialog stays on top too while the description is up, and gives the hint up when it
+// is next shown without it; a dialog with a hint of its own keeps it.
+TEST_F(LibraryWindows, AModalDialogStaysOnTopWhileTheDescriptionIsUp)
+{
+    QDialog dialog(&Main());
+    dialog.setWindowTitle("Modal");
+    const auto shown_modal = [&] {
+        dialog.open(); // window-modal, as a dialog with a parent opens without blocking
+        Settle();
+        const bool widget = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        const bool native = dialog.windowHandle() &&
+                            dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(widget, native);
+        dialog.reject();
+        return widget;
+    };
+    EXPECT_FALSE(shown_modal()) << "nothing stays on top yet";
+    auto *desc = new TfrmFunctionDesc(&Main(), nullptr, "strlen");
+    desc->show();
+    ASSERT_TRUE(desc->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(shown_modal());
+    dialog.show(); // not modal: left as it is
+    Settle();
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "unchanged";
+    dialog.hide();
+    desc->close();
+    Settle();
+    EXPECT_FALSE(shown_modal()) << "the hint was the stacking's, and goes";
+
+    QDialog own(&Main(), Qt::Dialog | Qt::WindowStaysOnTopHint);
+    own.setModal(true);
+    own.show();
+    Settle();
+    EXPECT_TRUE(own.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "its own hint stays";
+    own.hide();
+}
+
+class ModalOverDescriptionChild : public LibraryWindows {};
+
+// Without a window manager the stacking order alone decides what is seen: a dialog whose window
+// was made before the description opens over it. Its colour is the one no description shows.
+constexpr QRgb kDialogColour = qRgb(0x12, 0xC4, 0x7A);
+const QRect kDescriptionPlace(100, 100, 420, 300);
+const QRect kDialogPlace(200, 180, 200, 120);
+
+TEST_F(ModalOverDescriptionChild, DISABLED_CaptureTheModalDialogOverTheDescription)
+{
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of ModalDialogUnderX only";
+    QDialog dialog(&Main());
+    dialog.setWindowTitle("Modal");
+    QPalette palette = dialog.palette();
+    palette.setColor(QPalette::Window, QColor(kDialogColour));
+    dialog.setPalette(palette);
+    dialog.setAutoFillBackground(true);
+    dialog.setGeometry(kDialogPlace);
+    (void)dialog.winId(); // its window is made now, below what comes after
+    auto *desc = new TfrmFunctionDesc(&Main(), nullptr, "strlen");
+    desc->setGeometry(kDescriptionPlace);
+    desc->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desc));
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // The server draws what the program sent a little later: the picture is taken once the
+    // dialog's face is seen at its centre, or after a generous wait when it never is.
+    QPixmap shot;
+    for (int i = 0; i < 100; ++i) {
+        shot = dialog.screen()->grabWindow(0);
+        if (shot.toImage().pixel(kDialogPlace.center()) == kDialogColour)
+            break;
+        QTest::qWait(50);
+    }
+    const bool saved = shot.save(out, "PNG");
+    dialog.hide();
+    EXPECT_TRUE(saved);
+    delete desc;
+}
+
+TEST(ModalDialogUnderX, AModalDialogOpensAboveTheStayOnTopDescription)
+{
+    const XScreenshot shot = screenshot_under_x(
+        "ModalOverDescriptionChild.DISABLED_CaptureTheModalDialogOverTheDescription",
+        "modal_dialog_over_description.png");
+    if (shot.skipped)
+        GTEST_SKIP() << "Xvfb is not installed (./kx installs it): no screenshot taken";
+    ASSERT_TRUE(shot.failure.empty()) << shot.failure;
+    const int area = kDialogPlace.width() * kDialogPlace.height();
+    EXPECT_GT(count_pixels(shot.image, kDialogColour), area * 9 / 10)
+        << "the dialog's face is seen, not the description over it";
 }
 
 } // namespace

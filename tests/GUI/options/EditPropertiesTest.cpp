@@ -288,10 +288,10 @@ TEST_F(EditProperties, TabStopsTheEditorCannotTake)
             Enter(d.TabStopsEdit, stops);
             d.accept();
             EXPECT_TRUE(d.isVisible());
-            EXPECT_EQ(d.TabStopsEdit->text(), "3");
+            EXPECT_EQ(d.TabStopsEdit->text(), "3,6");
         });
         ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Second value must be > first, 3,5 etc."});
-        EXPECT_EQ(GlobalMemoSourceOptions().TabStops(), "3");
+        EXPECT_EQ(GlobalMemoSourceOptions().TabStops(), "3,6");
     }
     Run([&](TfrmEditProperties &d) {
         Enter(d.TabStopsEdit, "4, 8");
@@ -871,7 +871,7 @@ TEST_F(EditProperties, StoredValuesOfTheWrongTypeOrRangeGiveDefaults)
     EXPECT_NE(m_boxes.shown[0].text.find("\"Emacs\""), std::string::npos) << m_boxes.shown[0].text;
     EXPECT_NE(m_boxes.shown[0].text.find("\"Default\""), std::string::npos);
     EXPECT_EQ(env.MarginPos, defaults.MarginPos);
-    EXPECT_EQ(GlobalMemoSourceOptions().TabStops(), "3");
+    EXPECT_EQ(GlobalMemoSourceOptions().TabStops(), "3,6");
     EXPECT_EQ(GlobalMemoSourceOptions().BlockIndent, 7) << "a good value among bad ones is kept";
     EXPECT_EQ(env.TextStyles, defaults.TextStyles);
 }

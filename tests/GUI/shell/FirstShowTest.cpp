@@ -371,8 +371,10 @@ TEST_F(FirstShow, LockedPanelKeepsItsTextUntilUnlocked)
     Main().SetStatusPanelText("five", 5);
     EXPECT_EQ(Main().StatusPanel(5)->text(), "five") << "the other panels are free";
     Main().LockStatusPanel(7, false);
+    Main().SetStatusText("Sending Poll");
+    EXPECT_EQ(Main().StatusPanel(7)->text(), "Sending Poll");
     Main().SetStatusText("");
-    EXPECT_EQ(Main().StatusPanel(7)->text(), "");
+    EXPECT_EQ(Main().StatusPanel(7)->text(), "COM1: 115200") << "in edit mode, the link's summary";
     Main().SetStatusPanelText("out of range", 8);
     Main().LockStatusPanel(-1, true);
 }

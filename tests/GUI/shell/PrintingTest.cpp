@@ -5,7 +5,10 @@
 #include "editor/MemoOptions.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QMdiArea>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 
+#include <cmath>
 #include <filesystem>
 
 #include <Qsci/qsciscintilla.h>
@@ -207,6 +211,187 @@ TEST_F(Printing, PageSetupKeepsTheOrientationOnlyOnOkAndTheStoreTakesItAtClose)
     Main().close();
     LoadPrintSetup(&stored);
     EXPECT_EQ(stored.Orientation, TPrintOrientation::poLandscape) << "saved at the close";
+}
+
+// What the page setup dialog shows: its orientation and its four margins, in inches.
+struct PageFields {
+    bool landscape = false;
+    double left = -1, top = -1, right = -1, bottom = -1;
+};
+
+// Reads the dialog's fields as the user sees them (the margins in the unit its list shows,
+// turned into inches), then answers OK.
+std::function<void(QDialog &)> read_page_fields(PageFields &fields, bool *found)
+{
+    return [&fields, found](QDialog &dialog) {
+        *found = false;
+        auto *units = dialog.findChild<QComboBox *>("unitCombo");
+        auto *landscape = dialog.findChild<QRadioButton *>("landscape");
+        const auto margin = [&](const char *name) {
+            return dialog.findChild<QDoubleSpinBox *>(name);
+        };
+        QDoubleSpinBox *boxes[] = {margin("leftMargin"), margin("topMargin"),
+                                   margin("rightMargin"), margin("bottomMargin")};
+        if (!units || !landscape || !boxes[0] || !boxes[1] || !boxes[2] || !boxes[3]) {
+            dialog.reject();
+            return;
+        }
+        *found = true;
+        // The unit as the list names it.
+        const QString shown = units->currentText();
+        const QPageLayout::Unit unit = shown.contains("(mm)")   ? QPageLayout::Millimeter
+                                       : shown.contains("(pt)") ? QPageLayout::Point
+                                       : shown.contains("(in)") ? QPageLayout::Inch
+                                                                : QPageLayout::Unit(-1);
+        if (unit == QPageLayout::Unit(-1)) {
+            ADD_FAILURE() << "unit " << shown.toStdString();
+            dialog.reject();
+            return;
+        }
+        const double per_inch = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                            QMarginsF(1, 1, 1, 1), QPageLayout::Inch)
+                                    .margins(unit)
+                                    .left();
+        fields.landscape = landscape->isChecked();
+        fields.left = boxes[0]->value() / per_inch;
+        fields.top = boxes[1]->value() / per_inch;
+        fields.right = boxes[2]->value() / per_inch;
+        fields.bottom = boxes[3]->value() / per_inch;
+        dialog.accept();
+    };
+}
+
+// The dialog starts from every stored value, not the printer's own margins; OK with nothing
+// changed stores the same values again.
+TEST_F(Printing, PageSetupShowsTheStoredMarginsAndOkUnchangedKeepsThem)
+{
+    {
+        TPreviewPrinter stored;
+        stored.Orientation = TPrintOrientation::poLandscape;
+        stored.TextOptions.MarginLeft = 2.5;
+        stored.TextOptions.MarginTop = 1;
+        stored.TextOptions.MarginRight = 0.75;
+        stored.TextOptions.MarginBottom = 1.25;
+        SavePrintSetup(&stored);
+    }
+    PageFields fields;
+    bool found = false;
+    m_shell.modal = read_page_fields(fields, &found);
+    Main().actPrintSetup->trigger();
+    ASSERT_TRUE(found) << "the dialog's orientation, unit and margin fields";
+    EXPECT_TRUE(fields.landscape);
+    EXPECT_NEAR(fields.left, 2.5, 0.01);
+    EXPECT_NEAR(fields.top, 1, 0.01);
+    EXPECT_NEAR(fields.right, 0.75, 0.01);
+    EXPECT_NEAR(fields.bottom, 1.25, 0.01);
+    const TTextOptions &kept = Main().PrintSetup().TextOptions;
+    EXPECT_NEAR(kept.MarginLeft, 2.5, 1e-6);
+    EXPECT_NEAR(kept.MarginTop, 1, 1e-6);
+    EXPECT_NEAR(kept.MarginRight, 0.75, 1e-6);
+    EXPECT_NEAR(kept.MarginBottom, 1.25, 1e-6);
+    EXPECT_EQ(Main().PrintSetup().Orientation, TPrintOrientation::poLandscape);
+    Main().close();
+    TPreviewPrinter stored;
+    LoadPrintSetup(&stored);
+    EXPECT_NEAR(stored.TextOptions.MarginLeft, 2.5, 1e-6);
+    EXPECT_NEAR(stored.TextOptions.MarginBottom, 1.25, 1e-6);
+}
+
+// A margin no page can have (negative, not a number, far past the page) shows its default, and
+// OK stores the default in its place; the good margin beside them is kept.
+TEST_F(Printing, PageSetupShowsTheDefaultForAMarginThatCannotBe)
+{
+    TTextOptions &text = Main().PrintSetup().TextOptions;
+    text.MarginLeft = -2;
+    text.MarginTop = std::nan("");
+    text.MarginRight = 1e9;
+    text.MarginBottom = 0.5;
+    PageFields fields;
+    bool found = false;
+    m_shell.modal = read_page_fields(fields, &found);
+    Main().actPrintSetup->trigger();
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(fields.left, 1, 0.01);
+    EXPECT_NEAR(fields.top, 1, 0.01);
+    EXPECT_NEAR(fields.right, 1, 0.01);
+    EXPECT_NEAR(fields.bottom, 0.5, 0.01);
+    EXPECT_NEAR(text.MarginLeft, 1, 1e-6);
+    EXPECT_NEAR(text.MarginTop, 1, 1e-6);
+    EXPECT_NEAR(text.MarginRight, 1, 1e-6);
+    EXPECT_NEAR(text.MarginBottom, 0.5, 1e-6);
+}
+
+// A page that keeps the texts drawn on it, in their order (the header comes first).
+class TextRecorder : public QPaintDevice {
+public:
+    QStringList texts;
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric which) const override
+    {
+        switch (which) {
+        case PdmWidth: return 2480;   // A4 at 300 dots per inch
+        case PdmHeight: return 3508;
+        case PdmWidthMM: return 210;
+        case PdmHeightMM: return 297;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 300;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 1 << 24;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QStringList &texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override
+        {
+            m_texts << item.text();
+        }
+        Type type() const override { return User; }
+
+    private:
+        QStringList &m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
+
+// A name wider than the page keeps its start and its end in the header; its middle gives way.
+TEST_F(Printing, ALongFileNameInTheHeaderLosesItsMiddle)
+{
+    std::string folder;
+    for (const char *part : {"a_rather_long_folder_name_for_the_board", "another_long_folder",
+                             "and_yet_one_more_level_of_folders", "still_deeper_for_the_page"})
+        folder += std::string(folder.empty() ? "" : "/") + part;
+    fs::create_directories(m_dir / folder);
+    TfrmEdit *editor = Main().OpenFile(Write(folder + "/the_named_source_file.c", lines(3)));
+    ASSERT_NE(editor, nullptr);
+    Main().PrintSetup().TextOptions.HeaderFont.SetSize(36);
+    TKorvexPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(Path("unused.pdf")));
+    printer.SetSetup(Main().PrintSetup());
+    printer.SetFont(IdePreferences().PrintFont);
+    TextRecorder page;
+    {
+        QPainter painter(&page);
+        ASSERT_EQ(printer.PrintText(editor->Editor(), editor->FileName(), painter), 1);
+    }
+    ASSERT_FALSE(page.texts.isEmpty());
+    const QString header = page.texts.front();
+    const QString full = QString::fromStdString(editor->FileName());
+    EXPECT_LT(header.size(), full.size()) << header.toStdString();
+    EXPECT_TRUE(header.startsWith(full.left(8))) << header.toStdString();
+    EXPECT_TRUE(header.endsWith("the_named_source_file.c")) << header.toStdString();
+    EXPECT_TRUE(header.contains(QChar(0x2026))) << header.toStdString();
 }
 
 // The stored setup is in force from the main window's first show: a header stored before the

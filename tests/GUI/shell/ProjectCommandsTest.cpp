@@ -3,6 +3,7 @@
 // stops a command before anything changes.
 #include "GuiHarness.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +136,39 @@ TEST_F(ProjectCommands, SaveAsRenamesTheProject)
     EXPECT_TRUE(fs::is_regular_file(Path("copy.kxp")));
     EXPECT_EQ(Panel(0), "copy");
     EXPECT_EQ(Title(), "copy - " + Distribution());
+}
+
+// Save As starts where the project file is; the default project, kept among the settings,
+// starts it where the last project was, else in the home folder, with the name alone.
+TEST_F(ProjectCommands, SaveAsStartsBesideTheProjectElseTheLastProjectElseHome)
+{
+    const auto save_as_asks = [&] {
+        m_dialogs.choices = {{}}; // Cancel
+        m_main->actProjectSaveAs->trigger();
+        return m_dialogs.requests.back();
+    };
+    ASSERT_TRUE(gProject->IsDefaultProject());
+    FileDialogRequest asked = save_as_asks();
+    EXPECT_EQ(asked.directory, QDir::homePath().toStdString()) << "no project used yet";
+    EXPECT_EQ(asked.file_name, fs::path(m_default).filename().string());
+    EXPECT_EQ(asked.title, "Save As");
+
+    fs::create_directories(Path("boards/one"));
+    const std::string file = ProjectFile("boards/one/work.kxp");
+    m_dialogs.choices = {{file}};
+    m_main->actProjectOpen->trigger();
+    Settle();
+    ASSERT_EQ(gProject->FileName(), file);
+    asked = save_as_asks();
+    EXPECT_EQ(asked.directory, Path("boards/one"));
+    EXPECT_EQ(asked.file_name, "work.kxp");
+
+    m_main->actProjectClose->trigger();
+    Settle();
+    ASSERT_TRUE(gProject->IsDefaultProject());
+    asked = save_as_asks();
+    EXPECT_EQ(asked.directory, Path("boards/one")) << "where the last project was";
+    EXPECT_EQ(gProject->FileName(), m_default) << "Cancel saves nothing";
 }
 
 // The chosen file is gone by the time it is opened: the user is told and the default project

@@ -23,6 +23,7 @@
 #include "linker/MAPFILE.h"
 #include "driver/Temporaryglobals.h"
 #include "settings/guiEnvironment.h"
+#include "settings/guiProjects.h"
 #include "shell/frmKXSplash.h"
 #include "core/guiExceptions.h"
 #include "settings/guiKXPreferences.h"
@@ -333,6 +334,31 @@ TEST_F(Startup, CommandLineSourceOpensInAnEditor)
     ASSERT_EQ(main->Editors().size(), 1u);
     EXPECT_EQ(main->Editors()[0]->FileName(), Path("a.c"));
     EXPECT_EQ(main->Editors()[0]->Text(), "int a;\n");
+}
+
+// The project reopens its editors after the command line's source has opened: the source the
+// user named is still the one in front.
+TEST_F(Startup, TheCommandLineSourceIsInFrontOfTheEditorsTheProjectReopens)
+{
+    const auto open_file = [](int k, const std::string &path) {
+        const std::string s = numbered_section("OpenFile", k);
+        return "[" + s + "]\r\n" + s + " Path=" + path + "\r\n" + s + " X=" +
+               std::to_string(10 * k) + "\r\n" + s + " Y=" + std::to_string(5 * k) + "\r\n" +
+               s + " W=300\r\n" + s + " H=200\r\n" + s + " Top Col=0\r\n" + s +
+               " Cursor Row=0\r\n";
+    };
+    Write("named.c", "int named;\n");
+    const std::string one = Write("one.c", "int one;\n");
+    const std::string two = Write("two.c", "int two;\n");
+    IdePreferences().project = Write("p.kxp", "[Open Files]\r\nNumber Open=2\r\n" +
+                                                  open_file(1, one) + open_file(2, two));
+    TfrmMainWindow *main = StartIde({"kxw", "named.c"}, Path("kxw"));
+    QTRY_VERIFY(!main->FirstTimeOnly()->isActive());
+    Settle();
+    ASSERT_EQ(main->Editors().size(), 3u) << "the project's two and the named one";
+    ASSERT_NE(main->ActiveEditorWindow(), nullptr);
+    EXPECT_EQ(main->ActiveEditorWindow()->FileName(), Path("named.c"));
+    EXPECT_EQ(main->Workspace()->activeSubWindow(), main->ActiveEditorWindow());
 }
 
 // A FormShow that throws: the first tick closes the window, then the start-up shows one box.
