@@ -21,6 +21,7 @@
 #include "Lb_encr.h"
 #include "core/SEAM_TARGET.h"
 #include "core/guiInterface.h"
+#include "core/CompileOutputs.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +32,6 @@ std::map<uint32_t, AddressName> gAddressNameMap;
 
 namespace {
 
-constexpr uint32_t kMsgCannotOpenFile = 5023;  // "Cannot open file '%s'."
 // The bound of the two function lists, whatever the xmem window start is.
 constexpr uint16_t kXmemListBound = 0xE000;
 constexpr std::size_t kShortFileName = 31;
@@ -330,9 +330,13 @@ void init_map_file(const std::string &source_path)
         return;
     const std::string path = change_extension(source_path, "map");
     g_stream.clear();
-    g_stream.open(path, std::ios::out | std::ios::trunc);
-    if (!g_stream)
-        ShowMessageLine(false, "%s", GetResString(kMsgCannotOpenFile, path.c_str()).c_str());
+    std::string refused;
+    if (const std::string scratch = compile_output_to_write(path, refused); !scratch.empty())
+        g_stream.open(scratch, std::ios::out | std::ios::trunc);
+    // The compile goes on without its map; something other than a file at its name is said in
+    // a box, since the user would otherwise take an old map for this compile's.
+    if (!g_stream.is_open())
+        ShowMessageLine(output_is_not_regular(path), "%s", unwritable_output_text(path).c_str());
 }
 
 void mapfile_add_function(const std::string &name, ADDR24 address, bool size_known,
