@@ -16,6 +16,7 @@
 // (an image of an earlier run, or any file the user named) is replaced only by a successful
 // compile, and a failed one removes nothing it did not make.
 #include "driver/BiosCache.h"
+#include "ToolMain.h"
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
 #include "driver/CC_GO.h"
@@ -439,12 +440,5 @@ static int compile_main(int argc, char **argv)
 // No failure ends the tool on an uncaught exception: what escapes is reported as an error.
 int main(int argc, char **argv)
 {
-    try {
-        return compile_main(argc, argv);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "kxcc: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "kxcc: internal error\n");
-    }
-    return 1;
+    return kxtools::run_tool("kxcc", [&] { return compile_main(argc, argv); });
 }

@@ -8,6 +8,7 @@
 //   "!hang"    writes its process id to "<input>.pid" and then waits until it is killed.
 // Any other number of arguments ends it with exit code 64 (a path split at a blank is caught so).
 // Usage: kxztest FILE
+#include "ToolMain.h"
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -39,7 +40,7 @@ std::vector<unsigned char> run_length_pairs(const std::string &in)
 
 }  // namespace
 
-int main(int argc, char **argv)
+static int tool_main(int argc, char **argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "kxztest: expected exactly one file, got %d arguments\n", argc - 1);
@@ -77,4 +78,9 @@ int main(int argc, char **argv)
     out.write(reinterpret_cast<const char *>(packed.data()),
               static_cast<std::streamsize>(packed.size()));
     return out ? 0 : 73;
+}
+
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxztest", [&] { return tool_main(argc, argv); });
 }
