@@ -386,8 +386,6 @@ void TfrmMainWindow::FormShow()
                             CheckFileTimeStamps();
                     });
                 });
-        if (!gCmdLineSource.empty())
-            OpenFile(gCmdLineSource);
         actTraceOn->setChecked(false);
         actTraceOff->setChecked(true);
         m_tag = 1;

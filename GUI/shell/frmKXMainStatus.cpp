@@ -67,12 +67,22 @@ void TfrmMainWindow::FirstTimeOnlyTimer()
         return;
     }
     RelayoutToolBars();
+    OpenCommandLineSource();
     if (!StartUpProjectAndCompiler()) {
         reinit_compiler();
         gDialogControl.CloseStatusBox();
         ShowMessagesWindow();
     }
     ShowStartUpTip();
+}
+
+// The source named on the command line is read once the window is up, so that a large one
+// shows its progress over the window instead of keeping the screen empty. A failure to open it
+// is its own box; the start-up goes on.
+void TfrmMainWindow::OpenCommandLineSource()
+{
+    if (!gCmdLineSource.empty())
+        guarded([&] { OpenFile(gCmdLineSource); });
 }
 
 // A tips file that cannot be used is one line in the status bar: start-up goes on, and nobody
