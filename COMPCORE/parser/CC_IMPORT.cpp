@@ -316,7 +316,7 @@ std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candi
     std::error_code ec;
     const auto output_status = std::filesystem::status(output, ec);
     if (std::filesystem::exists(output_status) && !std::filesystem::is_regular_file(output_status)) {
-        error_here("Compressed file %s exists and is not a file.", base_name_of(output).c_str());
+        error_here("Compressed file %s exists and is not a regular file.", base_name_of(output).c_str());
         drop_rest_of_line();
         return std::nullopt;
     }
