@@ -333,10 +333,8 @@ void init_map_file(const std::string &source_path)
     std::string refused;
     if (const std::string scratch = compile_output_to_write(path, refused); !scratch.empty())
         g_stream.open(scratch, std::ios::out | std::ios::trunc);
-    // The compile goes on without its map; something other than a file at its name is said in
-    // a box, since the user would otherwise take an old map for this compile's.
     if (!g_stream.is_open())
-        ShowMessageLine(output_is_not_regular(path), "%s", unwritable_output_text(path).c_str());
+        ShowMessageLine(false, "%s", unwritable_output_text(path).c_str());
 }
 
 void mapfile_add_function(const std::string &name, ADDR24 address, bool size_known,

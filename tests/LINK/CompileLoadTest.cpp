@@ -960,6 +960,20 @@ TEST_P(FifoAtAnOutput, IsRefusedAndTheCompileEnds)
     std::mutex m;
     std::condition_variable done_cv;
     bool done = false, hung = false;
+    // The status lines of every status box the compile shows (the map's refusal is one).
+    std::vector<std::string> status_lines;
+    struct KeptStatusBox : HeadlessStatusBox {
+        std::vector<std::string> *kept = nullptr;
+        ~KeptStatusBox() override
+        {
+            kept->insert(kept->end(), message_history.begin(), message_history.end());
+        }
+    };
+    gDialogControl.SetBoxFactory([&] {
+        auto box = std::make_unique<KeptStatusBox>();
+        box->kept = &status_lines;
+        return box;
+    });
     std::thread watch([&] {
         std::unique_lock<std::mutex> lock(m);
         if (done_cv.wait_for(lock, std::chrono::seconds(120), [&] { return done; }))
@@ -980,8 +994,13 @@ TEST_P(FifoAtAnOutput, IsRefusedAndTheCompileEnds)
     watch.join();
     EXPECT_FALSE(hung) << "the compile waited in the FIFO";
     EXPECT_TRUE(fs::is_fifo(fifo));
-    EXPECT_NE(said().find("'" + fifo + "' exists and is not a regular file"), std::string::npos)
-        << said();
+    gDialogControl.CloseStatusBox();
+    gDialogControl.SetBoxFactory(nullptr);
+    std::string shown = said();
+    for (const std::string &line : status_lines)
+        shown += "status: " + line + "\n";
+    EXPECT_NE(shown.find("'" + fifo + "' exists and is not a regular file"), std::string::npos)
+        << shown;
     (void)status;
     std::set<std::string> scratch;
     for (const auto &e : fs::directory_iterator(dir / "prog"))
