@@ -32,7 +32,7 @@ namespace {
 // The marker that draws the "Error line" style behind a line.
 constexpr int kErrorLineMarker = 20;
 // A file larger than this is loaded by pieces of this size with its progress shown.
-constexpr qsizetype kLoadProgressBytes = 4 << 20;
+constexpr qsizetype kLoadProgressBytes = 8 << 20;
 constexpr int kSearchMatchMarker = 21;
 
 // A line mark lies behind the line's own coloured text, so it is a light tint of its style's
