@@ -240,6 +240,13 @@ std::optional<std::string> cached_copy(const std::string &input, std::string &wh
         why = "cannot make the cache folder " + folder.string() + ": " + ec.message();
         return std::nullopt;
     }
+    // Something other than a file in the copy's place is never opened (a FIFO would hold the
+    // compile).
+    const fs::file_status in_place = fs::symlink_status(copy, ec);
+    if (fs::exists(in_place) && !fs::is_regular_file(in_place)) {
+        why = "'" + copy.string() + "' exists and is not a regular file";
+        return std::nullopt;
+    }
     const fs::file_time_type time = fs::last_write_time(input, ec);
     std::error_code size_ec, time_ec;
     const bool same = fs::is_regular_file(copy, ec) &&
