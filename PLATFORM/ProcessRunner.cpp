@@ -24,12 +24,15 @@ using Clock = std::chrono::steady_clock;
 // we ignore back to its default.
 class SpawnSetup {
 public:
-    SpawnSetup()
+    // `error_fd`: where its standard error goes instead of ours (-1: ours).
+    explicit SpawnSetup(int error_fd)
     {
         posix_spawn_file_actions_init(&actions);
         posix_spawnattr_init(&attr);
         ok = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) ==
                  0 &&
+             (error_fd < 0 ||
+              posix_spawn_file_actions_adddup2(&actions, error_fd, STDERR_FILENO) == 0) &&
              posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0;
         sigset_t none, defaults;
         sigemptyset(&none);
@@ -127,6 +130,58 @@ private:
     bool m_reaped = false;
 };
 
+// The read end of the pipe the child's standard error goes into, read without waiting.
+class ErrorPipe {
+public:
+    ErrorPipe() = default;
+    ~ErrorPipe()
+    {
+        for (int fd : m_fds)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    ErrorPipe(const ErrorPipe &) = delete;
+    ErrorPipe &operator=(const ErrorPipe &) = delete;
+
+    // Only our end reads without waiting: the program's writes wait as they would on a terminal.
+    bool open()
+    {
+        return ::pipe2(m_fds, O_CLOEXEC) == 0 &&
+               ::fcntl(m_fds[0], F_SETFL, ::fcntl(m_fds[0], F_GETFL) | O_NONBLOCK) == 0;
+    }
+    int write_end() const { return m_fds[1]; }
+    // Ours no longer: the child has its copy.
+    void close_write_end()
+    {
+        ::close(m_fds[1]);
+        m_fds[1] = -1;
+    }
+    // Takes what is there now, keeping at most the limit.
+    void drain(std::string &into)
+    {
+        if (m_fds[0] < 0)
+            return;
+        char buf[1024];
+        for (;;) {
+            const ssize_t n = ::read(m_fds[0], buf, sizeof buf);
+            if (n > 0) {
+                const std::size_t room = kErrorOutputLimit - std::min(kErrorOutputLimit, into.size());
+                const std::size_t kept = std::min<std::size_t>(room, static_cast<std::size_t>(n));
+                into.append(buf, kept);
+                if (kept > 0)
+                    (void)!::write(STDERR_FILENO, buf, kept);
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            return;
+        }
+    }
+
+private:
+    int m_fds[2] = {-1, -1};
+};
+
 ProcessResult from_status(ProcessResult r, int status)
 {
     if (WIFEXITED(status)) {
@@ -154,7 +209,12 @@ ProcessResult run_process(const std::vector<std::string> &argv, const ProcessOpt
         args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
 
-    SpawnSetup setup;
+    ErrorPipe errors;
+    if (options.capture_error_output && !errors.open()) {
+        r.error = errno;
+        return r;
+    }
+    SpawnSetup setup(options.capture_error_output ? errors.write_end() : -1);
     if (!setup.ok) {
         r.error = ENOMEM;
         return r;
@@ -167,14 +227,19 @@ ProcessResult run_process(const std::vector<std::string> &argv, const ProcessOpt
         return r;
     }
     r.pid = pid;
+    if (options.capture_error_output)
+        errors.close_write_end();
 
     Child child(pid);  // from here on, every way out leaves no child behind
     const auto deadline =
         options.timeout ? std::optional(Clock::now() + *options.timeout) : std::nullopt;
     for (;;) {
         int error = 0;
-        if (const std::optional<int> status = child.poll_status(error))
+        errors.drain(r.error_output);
+        if (const std::optional<int> status = child.poll_status(error)) {
+            errors.drain(r.error_output);
             return from_status(r, *status);
+        }
         if (child.reaped()) {
             r.outcome = ProcessOutcome::Lost;
             r.error = error;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +22,12 @@ struct ProcessOptions {
     std::optional<std::chrono::milliseconds> timeout;
     // Called before each wait; may throw to stop waiting (the program is killed first).
     std::function<void()> pump;
+    // The program's standard error is kept in the result (its first kErrorOutputLimit bytes),
+    // which are still passed on to ours as they come; the rest is read and dropped.
+    bool capture_error_output = false;
 };
+
+constexpr std::size_t kErrorOutputLimit = 4096;
 
 enum class ProcessOutcome {
     Exited,      // ended by itself; exit_code holds its status
@@ -38,6 +44,8 @@ struct ProcessResult {
     int error = 0;
     // The process id it had (0 when it never started), so a caller can check it is gone.
     int pid = 0;
+    // What it wrote on its standard error, when asked to keep it.
+    std::string error_output;
     [[nodiscard]] bool succeeded() const
     {
         return outcome == ProcessOutcome::Exited && exit_code == 0;

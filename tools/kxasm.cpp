@@ -3,6 +3,7 @@
 // line after the line it belongs to. Exit status 1 when an error was reported.
 // Usage: kxasm [--cpu 2000|3000] [--z180] [--org ADDR] [--debug] FILE
 #include "codegen/CC_ASM.h"
+#include "ToolMain.h"
 #include "RegularFile.h"
 
 #include <cstdio>
@@ -23,7 +24,7 @@ int usage()
 
 }  // namespace
 
-int main(int argc, char **argv)
+static int tool_main(int argc, char **argv)
 {
     int cpu = 1, revision = 0;
     uint32_t org = 0;
@@ -100,4 +101,9 @@ int main(int argc, char **argv)
     }
     set_asm_host(nullptr);
     return host.error_count() > 0 ? 1 : 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxasm", [&] { return tool_main(argc, argv); });
 }

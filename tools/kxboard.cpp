@@ -8,6 +8,7 @@
 // Exit status: 0 after SIGINT or SIGTERM, 1 bad arguments, an image that does not load or a
 // link that cannot open.
 #include "BoardStandIn.h"
+#include "ToolMain.h"
 #include "debugger/LinkFrame.h"
 #include "SimImage.h"
 
@@ -77,7 +78,7 @@ std::string frame_text(const ReceivedFrame &f)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int tool_main(int argc, char **argv)
 {
     StandInConfig config;
     std::vector<std::string> images;
@@ -198,4 +199,9 @@ int main(int argc, char **argv)
     }
     board.stop();
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxboard", [&] { return tool_main(argc, argv); });
 }

@@ -16,6 +16,7 @@
 // (an image of an earlier run, or any file the user named) is replaced only by a successful
 // compile, and a failed one removes nothing it did not make.
 #include "driver/BiosCache.h"
+#include "ToolMain.h"
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
 #include "driver/CC_GO.h"
@@ -27,8 +28,11 @@
 #include "link/guiCompilerInterface.h"
 #include "linker/CC_ROM.h"
 #include "linker/LB_CAT.h"
+#include "parser/CC_IMPORT.h"
 #include "core/guiInterface.h"
 #include "settings/guiKXPreferences.h"
+#include "RegularFile.h"
+#include "StagedOutputs.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +52,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint32_t kMsgNoTargetLink = 7151;  // "The target link is not part of this build."
+// More than any image of the 1 MB physical space, its hex twin, map or listing comes to.
+constexpr std::size_t kMaxOutputBytes = std::size_t(1) << 30;
 
 struct Options {
     std::string source;        // absolute
@@ -199,14 +205,25 @@ std::string own_path(const char *argv0)
     return ec ? std::string(argv0) : self.string();
 }
 
+// The folder the work folder is made in: $TMPDIR when it is set, else /tmp. Whether it is there
+// is for the making to find out, so that a missing one is reported as an unwritable one is.
+fs::path temporary_folder()
+{
+    const char *tmpdir = std::getenv("TMPDIR");
+    return tmpdir && *tmpdir ? fs::path(tmpdir) : fs::path("/tmp");
+}
+
 // A private folder for the compiles' own files, removed whatever happens.
 struct WorkFolder {
     fs::path path;
+    int error = 0;  // why it could not be made
     WorkFolder()
     {
-        std::string pattern = (fs::temp_directory_path() / "kxcc-XXXXXX").string();
+        std::string pattern = (temporary_folder() / "kxcc-XXXXXX").string();
         if (::mkdtemp(pattern.data()))
             path = pattern;
+        else
+            error = errno;
     }
     ~WorkFolder()
     {
@@ -242,20 +259,6 @@ std::vector<std::pair<std::string, fs::path>> outputs(const Options &o)
     return files;
 }
 
-// The file an output name stands for: a symbolic link is followed (the link stays, its target
-// gets the new bytes), also to a target not made yet.
-fs::path final_file(fs::path file)
-{
-    std::error_code ec;
-    for (int hops = 0; hops < 40 && fs::is_symlink(file, ec); ++hops) {
-        const fs::path target = fs::read_symlink(file, ec);
-        if (ec)
-            break;
-        file = target.is_absolute() ? target : file.parent_path() / target;
-    }
-    return file;
-}
-
 // An output that names something other than a file (a folder, FIFO, device or socket) is
 // refused before the compile starts: nothing there is removed or written.
 bool outputs_are_files(const Options &o)
@@ -274,49 +277,56 @@ bool outputs_are_files(const Options &o)
 
 // The outputs of the program's compile, from the work folder to their places: each is copied
 // to a scratch file beside its final name first, and only when all are there do they take
-// their places; no scratch file stays behind.
+// their places; no scratch file stays behind. The compile's own outputs were staged the same way.
 bool take_outputs(const fs::path &work_source, const Options &o)
 {
-    std::vector<std::pair<fs::path, fs::path>> staged;  // scratch, final
-    const auto drop_staged = [&staged](std::size_t from) {
-        std::error_code ignored;
-        for (std::size_t i = from; i < staged.size(); ++i)
-            fs::remove(staged[i].first, ignored);
-    };
+    StagedOutputs staged;  // what is not committed is removed on the way out
     for (const auto &[extension, name] : outputs(o)) {
-        const fs::path to = final_file(name);
-        std::string scratch =
-            (to.parent_path() / ("." + to.filename().string() + ".kxcc-XXXXXX")).string();
-        std::error_code ec;
-        const int fd = ::mkstemp(scratch.data());
-        if (fd < 0) {
-            ec = std::error_code(errno, std::generic_category());
-        } else {
-            ::close(fd);
-            staged.push_back({scratch, to});
-            fs::copy_file(fs::path(work_source).replace_extension(extension), scratch,
-                          fs::copy_options::overwrite_existing, ec);
-            // mkstemp made it private; an output is as readable as any file the user makes.
-            if (!ec) {
-                const mode_t mask = ::umask(0);
-                ::umask(mask);
-                fs::permissions(scratch, static_cast<fs::perms>(0666 & ~mask), ec);
-            }
+        std::string why;
+        const std::string scratch = staged.stage(name.string(), why);
+        if (scratch.empty()) {
+            std::fprintf(stderr, "kxcc: %s\n", why.c_str());
+            return false;
         }
-        if (ec) {
+        std::vector<uint8_t> bytes;
+        const fs::path from = fs::path(work_source).replace_extension(extension);
+        bool ok = read_regular_file(from.string(), kMaxOutputBytes, bytes) == RegularFileStatus::Read;
+        if (ok) {
+            std::FILE *to = std::fopen(scratch.c_str(), "wb");
+            ok = to && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), to) == bytes.size());
+            ok = to && std::fclose(to) == 0 && ok;
+        }
+        if (!ok) {
             std::fprintf(stderr, "kxcc: cannot write '%s': %s\n", name.c_str(),
-                         ec.message().c_str());
-            drop_staged(0);
+                         std::strerror(errno ? errno : EIO));
             return false;
         }
     }
-    for (std::size_t i = 0; i < staged.size(); ++i) {
-        std::error_code ec;
-        fs::rename(staged[i].first, staged[i].second, ec);
-        if (ec) {
-            std::fprintf(stderr, "kxcc: cannot write '%s': %s\n", staged[i].second.c_str(),
-                         ec.message().c_str());
-            drop_staged(i);
+    std::string why;
+    if (!staged.commit(why)) {
+        std::fprintf(stderr, "kxcc: %s\n", why.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Two outputs of one compile under one name (`-o prog.map` names the image as the map is
+// named, `-o x.hex` the image as its hex twin): the later would replace the earlier, and the
+// compile would report an image that is not there. Refused before anything is written.
+bool outputs_are_distinct(const Options &o)
+{
+    const auto files = outputs(o);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        for (std::size_t j = i + 1; j < files.size(); ++j) {
+            const fs::path a = fs::path(output_target_file(files[i].second.string())).lexically_normal();
+            const fs::path b = fs::path(output_target_file(files[j].second.string())).lexically_normal();
+            std::error_code ec;
+            if (a != b && !fs::equivalent(a, b, ec))
+                continue;
+            std::fprintf(stderr,
+                         "kxcc: the %s file and the %s file would both be '%s': nothing written\n",
+                         files[i].first.c_str() + 1, files[j].first.c_str() + 1,
+                         files[i].second.c_str());
             return false;
         }
     }
@@ -337,7 +347,7 @@ bool replaces_source(const Options &o)
 
 }  // namespace
 
-int main(int argc, char **argv)
+static int compile_main(int argc, char **argv)
 {
     const std::optional<Options> parsed = parse_arguments(argc, argv);
     if (!parsed) {
@@ -349,7 +359,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "kxcc: the image '%s' would replace the source\n", o.image.c_str());
         return 1;
     }
-    if (!outputs_are_files(o))
+    if (!outputs_are_distinct(o) || !outputs_are_files(o))
         return 1;
 
     const std::string resources = resource_directory_of(own_path(argv[0]));
@@ -363,8 +373,8 @@ int main(int argc, char **argv)
     }
     WorkFolder work;
     if (work.path.empty()) {
-        std::fprintf(stderr, "kxcc: cannot make a work folder in '%s'\n",
-                     fs::temp_directory_path().c_str());
+        std::fprintf(stderr, "kxcc: cannot make a work folder in '%s': %s\n",
+                     temporary_folder().c_str(), std::strerror(work.error));
         return 1;
     }
     // The BIOS's own files go to the work folder's cache, the program's are named after it in
@@ -373,6 +383,7 @@ int main(int argc, char **argv)
     const fs::path work_source = work.path / fs::path(o.source).filename();
     set_bios_cache_root((work.path / "bios").string());
     set_library_index_folder((work.path / "libindex").string());
+    set_import_cache_folder((work.path / "zimport").string());
     set_output_folder(work.path.string());
     set_compiler_directories(resources, "", {});
     set_libraries_file(fs::path(resources) / IdePreferences().lib_dir_file);
@@ -417,11 +428,17 @@ int main(int argc, char **argv)
     // Without -o the image is named as the compile named its own: "bpf" for a ROM count of 1.
     if (!o.image_given) {
         o.image = fs::path(o.source).replace_extension(rom_image_extension()).string();
-        if (replaces_source(o) || !outputs_are_files(o))
+        if (replaces_source(o) || !outputs_are_distinct(o) || !outputs_are_files(o))
             return 1;
     }
     if (!take_outputs(work_source, o)) {
         return 1;
     }
     return 0;
+}
+
+// No failure ends the tool on an uncaught exception: what escapes is reported as an error.
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxcc", [&] { return compile_main(argc, argv); });
 }

@@ -7,6 +7,7 @@
 // truncates, then keeps the low bits). The golden files (CASE.out) are its output; a test
 // checks that they still are.
 //   kxccgold CASE
+#include "ToolMain.h"
 #include <algorithm>
 #include <cinttypes>
 #include <cmath>
@@ -1072,7 +1073,7 @@ constexpr Case kCases[] = {
 
 }  // namespace
 
-int main(int argc, char **argv)
+static int tool_main(int argc, char **argv)
 {
     if (argc == 2)
         for (const Case &c : kCases)
@@ -1085,4 +1086,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, " %s", c.name);
     std::fprintf(stderr, ")\n");
     return 1;
+}
+
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxccgold", [&] { return tool_main(argc, argv); });
 }

@@ -8,6 +8,7 @@
 // wrong number of arguments.
 // Usage: kxcompress FILE
 #include "parser/KxzFormat.h"
+#include "ToolMain.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -88,7 +89,7 @@ std::string write_output(const std::string &name, const std::vector<uint8_t> &by
 
 }  // namespace
 
-int main(int argc, char **argv)
+static int tool_main(int argc, char **argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: kxcompress FILE (writes FILE.KXZ beside it)\n");
@@ -105,4 +106,9 @@ int main(int argc, char **argv)
     if (std::string why = write_output(input + ".KXZ", packed); !why.empty())
         return fail(input, why);
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxcompress", [&] { return tool_main(argc, argv); });
 }

@@ -2,6 +2,7 @@
 // address, bytes in hex, the instruction text.
 // Usage: kxdis [--cpu 2000|3000] [--z180] [--org ADDR] FILE.bin
 #include "codegen/CC_ASMTAB.h"
+#include "ToolMain.h"
 #include "debugger/DB_DA.h"
 #include "RegularFile.h"
 
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char **argv)
+static int tool_main(int argc, char **argv)
 {
     DisasmPageSet set = DisasmPageSet::A;
     uint32_t org = 0;
@@ -70,4 +71,9 @@ int main(int argc, char **argv)
         pos += len;
     }
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxdis", [&] { return tool_main(argc, argv); });
 }

@@ -16,6 +16,7 @@
 // Exit status 0, or 1 with a message on stderr when a page cannot be written or a library
 // cannot be read.
 #include "ToolSeams.h"
+#include "ToolMain.h"
 #include "codegen/CC_ASMTAB.h"
 #include "debugger/DB_DA.h"
 #include "linker/LB_CAT.h"
@@ -901,7 +902,7 @@ int usage()
 
 } // namespace
 
-int main(int argc, char **argv)
+static int tool_main(int argc, char **argv)
 {
     if (argc < 3)
         return usage();
@@ -915,4 +916,9 @@ int main(int argc, char **argv)
                    ? 0
                    : 1;
     return usage();
+}
+
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxdocs", [&] { return tool_main(argc, argv); });
 }

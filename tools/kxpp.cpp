@@ -3,6 +3,7 @@
 // empty "default.h" stands in when the folder has none).
 //   kxpp [-p] [-L folder] file      -p: prefix every line with "line:column: "
 #include "core/CC_ER.h"
+#include "ToolMain.h"
 #include "input/CC_GLINE.h"
 #include "driver/CC_GO.h"
 #include "parser/CC_HIER.h"
@@ -66,7 +67,7 @@ private:
 
 } // namespace
 
-int main(int argc, char **argv) {
+static int tool_main(int argc, char **argv) {
     bool positions = false;
     std::string folder;
     std::string file;
@@ -117,4 +118,9 @@ int main(int argc, char **argv) {
     kxtools::print_messages(stdout);
     set_library_index(nullptr);
     return get_error_status() & 2 ? 1 : 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxpp", [&] { return tool_main(argc, argv); });
 }

@@ -6,6 +6,7 @@
 // (the reason on the standard error; a damaged file is set aside as the store does), 3 the
 // tree written back read differently (a fault of the store), 64 bad arguments.
 #include "RegistryStore.h"
+#include "ToolMain.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +27,7 @@ int fault(const std::string &what)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int tool_main(int argc, char **argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: kxreg FILE\n");
@@ -102,4 +103,9 @@ int main(int argc, char **argv)
     if (!same)
         return fault("the tree written back reads differently");
     return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxreg", [&] { return tool_main(argc, argv); });
 }

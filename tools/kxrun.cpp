@@ -8,6 +8,7 @@
 // standard output and nothing else does; the exit port ends the run with the program's exit
 // code as kxrun's status, and the way the run ended is one line on the standard error.
 #include "SimBoard.h"
+#include "ToolMain.h"
 #include "SimCpu.h"
 #include "SimImage.h"
 #include "SimZ180.h"
@@ -189,7 +190,7 @@ int run_console(CpuState &s, SimBoard &board, StdioConsole &console, uint64_t ma
 
 } // namespace
 
-int main(int argc, char **argv)
+static int tool_main(int argc, char **argv)
 {
     BoardConfig config;
     CpuModel model = CpuModel::r2000;
@@ -334,4 +335,9 @@ int main(int argc, char **argv)
     for (const Dump &d : dumps)
         print_dump(stdout, board, d);
     return run.reason == StopReason::undefined_opcode ? 2 : 0;
+}
+
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxrun", [&] { return tool_main(argc, argv); });
 }

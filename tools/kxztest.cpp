@@ -4,9 +4,11 @@
 // An input whose text begins with one of these words asks for a failure instead:
 //   "!exit N"  ends with exit code N and writes nothing;
 //   "!none"    ends with exit code 0 and writes nothing;
+//   "!say TEXT" writes TEXT (up to the line's end) on the standard error, ends with exit code 1;
 //   "!hang"    writes its process id to "<input>.pid" and then waits until it is killed.
 // Any other number of arguments ends it with exit code 64 (a path split at a blank is caught so).
 // Usage: kxztest FILE
+#include "ToolMain.h"
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -38,7 +40,7 @@ std::vector<unsigned char> run_length_pairs(const std::string &in)
 
 }  // namespace
 
-int main(int argc, char **argv)
+static int tool_main(int argc, char **argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "kxztest: expected exactly one file, got %d arguments\n", argc - 1);
@@ -56,6 +58,13 @@ int main(int argc, char **argv)
         return std::atoi(text.c_str() + 6);
     if (starts_with(text, "!none"))
         return 0;
+    if (starts_with(text, "!say ")) {
+        const std::string said = text.substr(5, text.find('\n') == std::string::npos
+                                                     ? std::string::npos
+                                                     : text.find('\n') - 5);
+        std::fprintf(stderr, "%s\n", said.c_str());
+        return 1;
+    }
     if (starts_with(text, "!hang")) {
         // Written under another name first: whoever waits for the file finds it whole.
         std::ofstream(input + ".pid.part") << ::getpid() << "\n";
@@ -69,4 +78,9 @@ int main(int argc, char **argv)
     out.write(reinterpret_cast<const char *>(packed.data()),
               static_cast<std::streamsize>(packed.size()));
     return out ? 0 : 73;
+}
+
+int main(int argc, char **argv)
+{
+    return kxtools::run_tool("kxztest", [&] { return tool_main(argc, argv); });
 }

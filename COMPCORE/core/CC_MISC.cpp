@@ -257,7 +257,12 @@ std::string user_cache_folder()
         base = cache;
     else if (const char *home = std::getenv("HOME"); home && *home)
         base = std::string(home) + "/.cache";
-    else
-        base = fs::temp_directory_path().string();
+    else {
+        // A TMPDIR that names no folder must not end the program: /tmp then.
+        std::error_code ec;
+        base = fs::temp_directory_path(ec).string();
+        if (ec)
+            base = "/tmp";
+    }
     return (fs::path(base) / "korvex").string();
 }

@@ -348,8 +348,13 @@ std::string TcTraceFolder()
         base = state;
     else if (const char *home = std::getenv("HOME"); home && *home)
         base = std::string(home) + "/.local/state";
-    else
-        base = std::filesystem::temp_directory_path().string();
+    else {
+        // A TMPDIR that names no folder must not end the program: /tmp then.
+        std::error_code ec;
+        base = std::filesystem::temp_directory_path(ec).string();
+        if (ec)
+            base = "/tmp";
+    }
     return base + "/korvex";
 }
 

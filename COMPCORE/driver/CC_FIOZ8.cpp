@@ -36,6 +36,7 @@
 #include "StringResources.h"
 #include "core/guiExceptions.h"
 #include "core/guiInterface.h"
+#include "core/CompileOutputs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,6 +63,11 @@ constexpr uint32_t kMsgCannotOpenFile = 5023;    // "Cannot open file '%s'."
 constexpr uint32_t kMsgCannotWriteFile = 7146;   // "Unable to write file '%s'."
 
 std::string text_of(uint32_t id) { return std::string(string_resource(id)); }
+
+void report_unwritable_output(const std::string &path, const std::string &)
+{
+    ShowMessageLine(true, "%s", unwritable_output_text(path).c_str());
+}
 }  // namespace
 
 // ---- cache objects and pointers ----------------------------------------------------------------
@@ -319,12 +325,13 @@ bool open_bin_output(const std::string &source_path, uint32_t pad_sectors)
 {
     const std::string path = path_with_extension(source_path, rom_image_extension());
     close_bin_output();
-    g_bin = std::fopen(path.c_str(), "w+b");
+    std::string refused;
+    const std::string scratch = compile_output_to_write(path, refused);
+    g_bin = scratch.empty() ? nullptr : std::fopen(scratch.c_str(), "w+b");
     g_bin_path = path;
     g_bin_failed = false;
     if (!g_bin) {
-        ShowMessageLine(true, std::string(string_resource(kMsgCannotOpenFile)).c_str(),
-                        path.c_str());
+        report_unwritable_output(path, refused);
         return false;
     }
     // With the BIOS in the image the file is flash as a whole: what no block covers reads as
@@ -468,6 +475,7 @@ constexpr uint32_t kMsgCompilingToTarget = 7131;   // "Compiling to Target."
 constexpr uint32_t kMsgUnableToOpenObject = 7132;  // "Unable to Open Object File."
 constexpr uint32_t kMsgObjectCreated = 7133;       // "Object file created successfully"
 constexpr uint32_t kMsgTempReadOnly = 7134;
+constexpr uint32_t kMsgNotRegularOutput = 7836;  // "'%s' exists and is not a regular file: ..."
 constexpr uint32_t kMsgTempNoAccess = 7135;
 constexpr uint32_t kMsgGeneratingList = 7136;      // "Generating List File"
 constexpr uint32_t kMsgErasingFlash = 7137;        // "Erasing flash..."
@@ -644,10 +652,14 @@ bool write_hex_end_record(const std::string &source_path)
 {
     const std::string hex_path = path_with_extension(source_path, "hex");
     const std::string bin_path = path_with_extension(source_path, rom_image_extension());
-    std::FILE *bin = std::fopen(bin_path.c_str(), "rb");
-    std::FILE *hex = bin ? std::fopen(hex_path.c_str(), "w") : nullptr;
+    std::FILE *bin = std::fopen(compile_output_to_read(bin_path).c_str(), "rb");
+    std::string refused;
+    const std::string hex_scratch = bin ? compile_output_to_write(hex_path, refused) : "";
+    std::FILE *hex = hex_scratch.empty() ? nullptr : std::fopen(hex_scratch.c_str(), "w");
     bool ok = bin && hex;
-    if (ok) {
+    if (bin && !hex) {
+        report_unwritable_output(hex_path, refused);
+    } else if (ok) {
         ok = linker_seam().write_hex_end(bin, hex);
         ok = std::fclose(hex) == 0 && ok;
         hex = nullptr;
@@ -694,7 +706,7 @@ bool download_image(const std::string &source_path, const DownloadPlan &plan, ui
     if (get_error_status() & 1)
         BringMainWindowToFront();
     const std::string image_path = path_with_extension(source_path, kImageExt);
-    std::FILE *image = std::fopen(image_path.c_str(), "rb");
+    std::FILE *image = std::fopen(compile_output_to_read(image_path).c_str(), "rb");
     if (!image) {
         ShowMessageLine(true, text_of(kMsgCannotOpenFile).c_str(), image_path.c_str());
         return false;
@@ -1179,8 +1191,14 @@ uint16_t compile_and_load(const std::string &source)
         set_program_start_words(kDummyAddress, kDummyAddress);
     // The breakpoint dump beside the source; written during every compile.
     const std::string brk_path = path_with_extension(source_path, "brk");
-    std::ofstream brk(brk_path, std::ios::out | std::ios::trunc);
-    if (!brk) {
+    std::string refused;
+    const std::string brk_scratch = compile_output_to_write(brk_path, refused);
+    if (brk_scratch.empty() && output_is_not_regular(brk_path))
+        throw xFileOpen(kMsgNotRegularOutput, brk_path.c_str(), KX_HERE);
+    std::ofstream brk;
+    if (!brk_scratch.empty())
+        brk.open(brk_scratch, std::ios::out | std::ios::trunc);
+    if (!brk.is_open()) {
         // Only a file of that name is a write-protected copy; a folder in its place is not.
         std::error_code ec;
         if (std::filesystem::is_regular_file(brk_path, ec))

@@ -7,6 +7,7 @@
 
 #include "TcRequestScope.h"
 #include "debugger/TcTrace.h"
+#include "core/CompileOutputs.h"
 #include "core/guiInterface.h"
 #include "settings/guiKXPreferences.h"
 
@@ -525,8 +526,10 @@ void TcDownloadFile(const std::string &file, const std::string &extension, uint3
 {
     std::filesystem::path image(file);
     image.replace_extension(extension);
+    // During a compile its image is still under its scratch name.
+    const std::string to_read = compile_output_to_read(image.string());
     op(kWritingPackets, [&] {
-        SendFilePackets(image.string(), start, address_offset, length, filter, argument,
+        SendFilePackets(to_read, start, address_offset, length, filter, argument,
                         file_offset, set_status);
     });
 }

@@ -6,7 +6,9 @@
 
 #include "driver/BiosCache.h"
 #include "driver/CC_BOARD.h"
+#include "driver/CC_DUM.h"
 #include "parser/CC_DECL.h"
+#include "core/CompileOutputs.h"
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
 #include "driver/CC_GO.h"
@@ -466,7 +468,15 @@ int CompileAndLoad(const std::string &file)
         // A program for the target starts a new trace: the compile fills the names again.
         if (!bios && !gCompileToFile && IdePreferences().enable_tracing)
             trace_buf().PrepareTraceForCompile();
+        // Every file the compile writes takes its place only when the compile succeeds: a
+        // failed one leaves the user's map, image and breakpoint dump as they were.
+        CompileOutputsScope outputs;
         status = compile_file();
+        std::string why;
+        if (status >= 0 && !(status & 2) && !outputs.commit(why)) {
+            ShowMessageLine(true, "%s", why.c_str());
+            status |= 2;
+        }
     } catch (const xUserCancel &) {
         close_bin_output();
         if (bios)

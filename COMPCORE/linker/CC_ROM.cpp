@@ -12,6 +12,7 @@
 #include "StringResources.h"
 #include "core/guiExceptions.h"
 #include "core/guiInterface.h"
+#include "core/CompileOutputs.h"
 #include "settings/guiKXPreferences.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr uint32_t kMsgCannotOpenFile = 5023;  // "Cannot open file '%s'."
 
 constexpr uint32_t kBlockSize = 128;       // the bitmap's granule: the download block size
 constexpr uint32_t kSectorSize = 1024;     // the image builder's unit
@@ -205,9 +205,14 @@ int open_object_file(const std::string &path, bool)
     const CompileConditions &conditions = compile_conditions();
     if (conditions.bios_kept_in_memory)
         clear_kept_bios_records();  // this BIOS compile's records replace an earlier one's
-    g_object_file = std::fopen(with_extension(path, "rom").c_str(), "w");
-    if (!g_object_file)
-        return 1;  // the compile sequence says "Unable to Open Object File." and ends
+    const std::string object_path = with_extension(path, "rom");
+    std::string refused;
+    const std::string object_scratch = compile_output_to_write(object_path, refused);
+    g_object_file = object_scratch.empty() ? nullptr : std::fopen(object_scratch.c_str(), "w");
+    if (!g_object_file) {
+        ShowMessageLine(true, "%s", unwritable_output_text(object_path).c_str());
+        return 1;
+    }  // the compile sequence says "Unable to Open Object File." and ends
     if ((flags & 0x11) != 0x11 || (flags & 0x22) != 0)
         return 0;
     // The BIOS's root region goes first, read back from the target: from 0 up to and including
@@ -330,6 +335,17 @@ private:
     }
 };
 
+// An output of the compile, opened through its scratch file; the refusal is said here.
+std::FILE *open_output(const std::string &path, const char *mode)
+{
+    std::string refused;
+    const std::string scratch = compile_output_to_write(path, refused);
+    std::FILE *f = scratch.empty() ? nullptr : std::fopen(scratch.c_str(), mode);
+    if (!f)
+        ShowMessageLine(true, "%s", unwritable_output_text(path).c_str());
+    return f;
+}
+
 std::optional<std::string> read_whole_file(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -416,7 +432,7 @@ int build_rom_image(const std::string &path, const std::string &object_ext,
     const std::string image_path = with_extension(path, image_ext);
     const std::string hex_path = with_extension(path, hex_ext);
 
-    const std::optional<std::string> text = read_whole_file(object_path);
+    const std::optional<std::string> text = read_whole_file(compile_output_to_read(object_path));
     if (!text)
         return 1;
     std::vector<DownloadRecord> records;
@@ -482,9 +498,9 @@ int build_rom_image(const std::string &path, const std::string &object_ext,
     if (lay_bios)
         put_image_crc(image, first_address);
 
-    std::FILE *image_file = std::fopen(image_path.c_str(), "w+b");
+    std::FILE *image_file = open_output(image_path, "w+b");
     const FileCloser close_image{image_file};
-    std::FILE *hex_file = image_file ? std::fopen(hex_path.c_str(), "w") : nullptr;
+    std::FILE *hex_file = image_file ? open_output(hex_path, "w") : nullptr;
     const FileCloser close_hex{hex_file};
     if (!image_file || !hex_file)
         return 1;
@@ -568,7 +584,7 @@ bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
 
     const std::string bin_path = with_extension(path, rom_image_extension());
     const std::string stem = bin_path.substr(0, bin_path.size() - 4);
-    std::FILE *bin = std::fopen(bin_path.c_str(), "rb");
+    std::FILE *bin = std::fopen(compile_output_to_read(bin_path).c_str(), "rb");
     const FileCloser close_bin{bin};
     if (!bin)
         return true;  // no image to cut
@@ -577,10 +593,7 @@ bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
     const uint32_t bin_end = bin_base + static_cast<uint32_t>(size > 0 ? size : 0);
 
     const auto open_piece = [](const std::string &piece_path, const char *mode) {
-        std::FILE *f = std::fopen(piece_path.c_str(), mode);
-        if (!f)
-            ShowMessageLine(true, text_of(kMsgCannotOpenFile).c_str(), piece_path.c_str());
-        return f;
+        return open_output(piece_path, mode);
     };
     // Each piece runs from its start to the high end of the origin after which the next one
     // begins, that byte included: an origin's last byte may hold code, which a piece that

@@ -21,6 +21,7 @@
 #include "Lb_encr.h"
 #include "core/SEAM_TARGET.h"
 #include "core/guiInterface.h"
+#include "core/CompileOutputs.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,7 +33,6 @@ std::map<uint32_t, AddressName> gAddressNameMap;
 
 namespace {
 
-constexpr uint32_t kMsgCannotOpenFile = 5023;  // "Cannot open file '%s'."
 // The bound of the two function lists, whatever the xmem window start is.
 constexpr uint16_t kXmemListBound = 0xE000;
 constexpr std::size_t kShortFileName = 31;
@@ -340,9 +340,11 @@ void init_map_file(const std::string &source_path)
         return;
     const std::string path = change_extension(source_path, "map");
     g_stream.clear();
-    g_stream.open(path, std::ios::out | std::ios::trunc);
-    if (!g_stream)
-        ShowMessageLine(false, "%s", GetResString(kMsgCannotOpenFile, path.c_str()).c_str());
+    std::string refused;
+    if (const std::string scratch = compile_output_to_write(path, refused); !scratch.empty())
+        g_stream.open(scratch, std::ios::out | std::ios::trunc);
+    if (!g_stream.is_open())
+        ShowMessageLine(false, "%s", unwritable_output_text(path).c_str());
 }
 
 void mapfile_add_function(const std::string &name, ADDR24 address, bool size_known,

@@ -13,6 +13,7 @@
 #include "MAPFILE.h"
 #include "core/SEAM_TARGET.h"
 #include "StringResources.h"
+#include "core/CompileOutputs.h"
 
 #include <algorithm>
 #include <array>
@@ -303,7 +304,17 @@ bool write_list_file(ListFile &list, const std::string &base_name, uint32_t imag
     make_path(image_path, "", "bdl", kPathReplaceExt);
     make_path(list_path, "", "lst", kPathReplaceExt);
 
-    std::ofstream out(list_path, std::ios::out | std::ios::trunc);
+    std::string refused;
+    const std::string list_scratch = compile_output_to_write(list_path, refused);
+    if (list_scratch.empty() && !output_is_not_regular(list_path)) {
+        ShowMessageLine(true, text_of(kMsgListUnopened).c_str(), list_path.c_str());
+        return false;
+    }
+    if (list_scratch.empty()) {
+        ShowMessageLine(true, "%s", unwritable_output_text(list_path).c_str());
+        return false;
+    }
+    std::ofstream out(list_scratch, std::ios::out | std::ios::trunc);
     if (!out) {
         ShowMessageLine(true, text_of(kMsgListUnopened).c_str(), list_path.c_str());
         return false;
@@ -312,7 +323,7 @@ bool write_list_file(ListFile &list, const std::string &base_name, uint32_t imag
     const std::optional<BuiltImage> built = last_built_image();
     std::ifstream image;
     if (built && same_file(built->image_path, image_path))
-        image.open(image_path, std::ios::binary);
+        image.open(compile_output_to_read(image_path), std::ios::binary);
     if (!image.is_open()) {
         ShowMessageLine(true, text_of(kMsgListNoImage).c_str(), image_path.c_str());
         return false;

@@ -21,7 +21,9 @@
 #include "core/SEAM_SETTINGS.h"
 #include "core/guiInterface.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -86,13 +88,30 @@ std::optional<std::string> read_file_name()
 }
 
 // Where the file is looked for: as written, beside the current source file, in the program
-// directory. A name written relative is taken as written from the program directory, the
-// compile's working folder (the process's own working folder is the user's and stays so).
+// directory. A name written relative is taken as written from the source's folder: the
+// process's working folder is the user's, and a lookup there would find files by accident.
 std::vector<std::string> candidate_paths(const std::string &name)
 {
-    const std::string source = normalize_separators(input_file_name());
-    const std::string program = join_path(normalize_separators(program_directory()), name);
-    return {program, join_path(directory_of(source), name), program};
+    const std::string source_folder = directory_of(normalize_separators(input_file_name()));
+    const std::string beside_source = join_path(source_folder, name);
+    return {beside_source, beside_source,
+            join_path(normalize_separators(program_directory()), name)};
+}
+
+// True when the file lies in the program directory itself (its folder, links resolved, is that
+// directory): nothing may be written there, so such a file is compressed in the cache.
+bool in_program_directory(const std::string &path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path program = fs::weakly_canonical(normalize_separators(program_directory()), ec);
+    if (ec || program.empty())
+        return false;
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty())
+        folder = ".";
+    const fs::path where = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    return !ec && where == program;
 }
 
 // The identifier that names the data; 2015 with the text that stands there instead, or when it is
@@ -140,6 +159,7 @@ std::optional<ImportBytes> read_plain(const std::vector<std::string> &candidates
 ProcessResult run_utility(const std::vector<std::string> &argv)
 {
     ProcessOptions options;
+    options.capture_error_output = true;
     options.pump = [] { gDialogControl.PumpStatusBoxMessages(); };
     return run_process(argv, options);
 }
@@ -166,12 +186,15 @@ std::string utility_name_refusal(const std::string &name)
     return {};
 }
 
-// 2149 or 2150 with their own detail, then what went wrong with which file.
-void report_compression_fault(uint32_t id, const std::string &what)
+// 2149 or 2150: the summary, then what went wrong with which file (the utility's own reason
+// when it gave one). The message's own advice follows only where it helps: the utility was not
+// found or could not start (`with_advice`), or its output is missing.
+void report_compression_fault(uint32_t id, const std::string &what, bool with_advice = false)
 {
     std::string summary, detail;
     split_message(msg(id), summary, &detail);
-    error_here("%s", (summary + "\a\a" + detail + "\n" + what).c_str());
+    const bool advice = with_advice || id != kMsgCompressionFailed;
+    error_here("%s", (summary + "\a\a" + what + (advice ? "\n" + detail : "")).c_str());
     drop_rest_of_line();
 }
 
@@ -189,12 +212,81 @@ std::string describe(const ProcessResult &r)
     }
 }
 
+// The folder a file of the program directory is compressed in (a copy of it with its time,
+// then the utility's output beside the copy), one folder per file by its path's hash.
+std::string g_import_cache_folder;
+
+std::string import_cache_folder()
+{
+    return g_import_cache_folder.empty()
+               ? (std::filesystem::path(user_cache_folder()) / "zimport").string()
+               : g_import_cache_folder;
+}
+
+// A copy of the program directory's file in the cache, as new as the file (copied again when
+// its size or time differ). The copy's path, or nothing with the reason.
+std::optional<std::string> cached_copy(const std::string &input, std::string &why)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string key = fs::weakly_canonical(input, ec).string();
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx",
+                  static_cast<unsigned long long>(std::hash<std::string>{}(key)));
+    const fs::path folder = fs::path(import_cache_folder()) / hash;
+    const fs::path copy = folder / fs::path(input).filename();
+    fs::create_directories(folder, ec);
+    if (ec) {
+        why = "cannot make the cache folder " + folder.string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    // Something other than a file in the copy's place is never opened (a FIFO would hold the
+    // compile).
+    const fs::file_status in_place = fs::symlink_status(copy, ec);
+    if (fs::exists(in_place) && !fs::is_regular_file(in_place)) {
+        why = "'" + copy.string() + "' exists and is not a regular file";
+        return std::nullopt;
+    }
+    const fs::file_time_type time = fs::last_write_time(input, ec);
+    std::error_code size_ec, time_ec;
+    const bool same = fs::is_regular_file(copy, ec) &&
+                      fs::file_size(copy, size_ec) == fs::file_size(input, ec) &&
+                      fs::last_write_time(copy, time_ec) == time && !size_ec && !time_ec;
+    if (same)
+        return copy.string();
+    ec.clear();
+    fs::copy_file(input, copy, fs::copy_options::overwrite_existing, ec);
+    if (!ec)
+        fs::last_write_time(copy, time, ec);
+    if (ec) {
+        why = "cannot copy " + input + " into " + folder.string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    return copy.string();
+}
+
+// What the utility said on its standard error (its last non-empty line), else how it ended.
+std::string utility_reason(const ProcessResult &r)
+{
+    std::string text = r.error_output;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    if (const std::size_t nl = text.rfind('\n'); nl != std::string::npos)
+        text = text.substr(nl + 1);
+    if (text.empty())
+        return describe(r);
+    return text + " (" + describe(r) + ")";
+}
+
 std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candidates)
 {
     const std::string *chosen = nullptr;
-    for (const std::string &path : candidates) {
-        if (is_regular_file_path(path)) {
-            chosen = &path;
+    bool found_in_program_directory = false;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        std::error_code ec;
+        if (std::filesystem::exists(candidates[i], ec)) {
+            chosen = &candidates[i];
+            found_in_program_directory = i == candidates.size() - 1;
             break;
         }
     }
@@ -203,26 +295,51 @@ std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candi
         drop_rest_of_line();
         return std::nullopt;
     }
-    const std::string output = *chosen + ".KXZ";
-    std::error_code ec;
-    const auto output_status = std::filesystem::status(output, ec);
-    if (std::filesystem::exists(output_status) && !std::filesystem::is_regular_file(output_status)) {
-        error_here("Compressed file %s exists and is not a file.", base_name_of(output).c_str());
+    // A folder, FIFO or device is never handed to the utility (which would have to open it).
+    if (!is_regular_file_path(*chosen)) {
+        std::string summary = msg(kMsgImportCannotOpen);
+        char text[512];
+        std::snprintf(text, sizeof text, summary.c_str(), chosen->c_str());
+        const std::string why =
+            regular_file_refusal(*chosen, RegularFileStatus::NotRegular, kMaxImportBytes);
+        error_here("%s", (std::string(text) + "\a\a" + *chosen + ": " + why + ".").c_str());
         drop_rest_of_line();
         return std::nullopt;
     }
-    if (!compressed_file_is_current(*chosen, output)) {
+    // The utility writes beside its input; a file found by the program directory's candidate,
+    // or lying in that directory, is compressed as a copy in the cache, so that nothing is ever
+    // written there.
+    std::string input = *chosen;
+    if (found_in_program_directory || in_program_directory(input)) {
+        std::string why;
+        const std::optional<std::string> copy = cached_copy(input, why);
+        if (!copy) {
+            report_compression_fault(kMsgCompressionFailed, why + ".");
+            return std::nullopt;
+        }
+        input = *copy;
+    }
+    const std::string output = input + ".KXZ";
+    std::error_code ec;
+    const auto output_status = std::filesystem::status(output, ec);
+    if (std::filesystem::exists(output_status) && !std::filesystem::is_regular_file(output_status)) {
+        error_here("Compressed file %s exists and is not a regular file.", base_name_of(output).c_str());
+        drop_rest_of_line();
+        return std::nullopt;
+    }
+    if (!compressed_file_is_current(input, output)) {
         const std::string name = normalize_separators(gZimportUtility);
         if (const std::string refused = utility_name_refusal(gZimportUtility); !refused.empty()) {
             report_compression_fault(kMsgCompressionFailed, refused + ".");
             return std::nullopt;
         }
         const std::string utility = join_path(normalize_separators(program_directory()), name);
-        const ProcessResult ran = run_utility({utility, *chosen});
+        const ProcessResult ran = run_utility({utility, input});
         if (!ran.succeeded()) {
             report_compression_fault(kMsgCompressionFailed,
-                                     "The utility " + utility + " did not compress " + *chosen +
-                                         ": " + describe(ran) + ".");
+                                     "The utility " + utility + " did not compress " + input +
+                                         ": " + utility_reason(ran) + ".",
+                                     ran.outcome == ProcessOutcome::NotStarted);
             return std::nullopt;
         }
     }
@@ -239,8 +356,8 @@ std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candi
     // What our utility writes is checked whole before it is placed: a cut or damaged file would
     // only fail on the target. Another utility's format is placed as it stands.
     std::string fault;
-    if (in.bytes.empty() && file_size_of(*chosen) != 0)
-        fault = "is empty, but " + base_name_of(*chosen) + " is not";
+    if (in.bytes.empty() && file_size_of(input) != 0)
+        fault = "is empty, but " + base_name_of(input) + " is not";
     else if (kxz_looks_like_ours(in.bytes)) {
         std::vector<uint8_t> decoded;
         fault = kxz_decompress(in.bytes, decoded);
@@ -323,6 +440,8 @@ void import_data_file(bool compressed)
     allocate_and_place(*in, compressed, line);
     set_current_code_cache(previous);
 }
+
+void set_import_cache_folder(const std::string &folder) { g_import_cache_folder = folder; }
 
 bool run_compression_utility(const std::vector<std::string> &argv)
 {

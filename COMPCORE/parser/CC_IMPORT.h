@@ -9,11 +9,16 @@
 // whose text is "0x%lxL" of the length word's physical address, and the import is recorded for
 // the map file (flag bits 3-4: 1 "#ximport", 2 "#zimport") and the listing (data).
 //
-// The file is looked for as written, beside the current source file, then in the program
-// directory ("/" and "\" alike); only an ordinary file is read, whole, at most the 1 MB of the
-// physical address space. "#zimport" first has the compression utility (the project's
+// The file is looked for as written (a relative name from the current source file's folder,
+// never from the process's working folder), beside the current source file, then in the
+// program directory ("/" and "\" alike); only an ordinary file is read, whole, at most the 1 MB
+// of the physical address space. "#zimport" takes the first of these that exists (a folder,
+// FIFO or device there is an error naming it) and has the compression utility (the project's
 // "Compression Utility", in the program directory) write "<file>.KXZ" beside the file, unless a
-// ".KXZ" newer than the file is there, and places that file's bytes. The utility's name must be
+// ".KXZ" newer than the file is there, and places that file's bytes. Nothing is written into
+// the program directory: a file found there is copied (with its time) into the import cache
+// and compressed there. A utility that fails is 2149 whose detail is the utility's own reason
+// (the last line it wrote on its standard error). The utility's name must be
 // a plain file name (no folder, no ".."): it is looked up in the program directory only, and any
 // other form is refused (2149, the value in the detail) without starting anything. It is started
 // directly with its path and the file's as its two arguments; while it runs the status box is
@@ -29,6 +34,10 @@
 
 // The rest of an import directive after its word ("#zimport": `compressed`).
 void import_data_file(bool compressed);
+
+// Where files of the program directory are compressed: by default "zimport" in the user's cache
+// folder (CC_MISC user_cache_folder); a tool sets its own work folder.
+void set_import_cache_folder(const std::string &folder);
 
 // Runs the utility (argv[0], its path) with the arguments that follow, waiting for its end while
 // the status box is pumped; true only when it started and ended with exit code 0. A cancel in the

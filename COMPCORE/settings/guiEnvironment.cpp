@@ -113,13 +113,14 @@ bool TKXRegistry::save()
             return false;
         g_batch_failure_shown = true;
     }
-    // The first value (its first line: a toolbar's description runs over many), then the file
-    // and why it could not be written; the session goes on with the values in memory.
+    // The store as a whole failed: its file and why come first, then the first value the save
+    // held (its first line: a toolbar's description runs over many); the session goes on with
+    // the values in memory.
     std::string value = first_write->substr(0, first_write->find('\n'));
     if (value.size() < first_write->size())
         value += "...";
-    show_error(value + ": the settings could not be saved to " + path() + " (" + last_error() +
-               ").");
+    show_error("The settings could not be saved to " + path() + " (" + last_error() +
+               "). Not saved: " + value + ".");
     return false;
 }
 

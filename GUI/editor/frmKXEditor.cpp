@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <ostream>
@@ -30,6 +31,8 @@ namespace {
 
 // The marker that draws the "Error line" style behind a line.
 constexpr int kErrorLineMarker = 20;
+// A file larger than this is loaded by pieces of this size with its progress shown.
+constexpr qsizetype kLoadProgressBytes = 8 << 20;
 constexpr int kSearchMatchMarker = 21;
 
 // A line mark lies behind the line's own coloured text, so it is a light tint of its style's
@@ -316,8 +319,26 @@ bool TfrmEdit::LoadFromFile(std::string &reason)
     const bool read_only = m_editor->isReadOnly();
     m_editor->setReadOnly(false);
     m_editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
-    m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
-                            static_cast<unsigned long>(bytes.size()), bytes.constData());
+    // A large file goes in by pieces, the status box saying how far (and the windows painted
+    // meanwhile); a small one at once. A status box that is already up (a compile's) is left
+    // to its owner.
+    const bool progress = bytes.size() > kLoadProgressBytes && !gStatusBoxShown;
+    if (progress)
+        gDialogControl.ShowStatusBox(false, "Loading", "");
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype piece = progress ? std::min(kLoadProgressBytes, bytes.size() - at)
+                                         : bytes.size() - at;
+        m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
+                                static_cast<unsigned long>(piece), bytes.constData() + at);
+        at += piece;
+        if (progress) {
+            gDialogControl.SizeStatusBoxToText(bounded_format(
+                "Loading %s: %d%%", m_file_name.c_str(), static_cast<int>(at * 100 / bytes.size())));
+            gDialogControl.PumpStatusBoxMessages();
+        }
+    }
+    if (progress)
+        gDialogControl.CloseStatusBox();
     m_editor->setReadOnly(read_only);
     // New lines typed take the file's own line end.
     const qsizetype eol = bytes.indexOf('\n');

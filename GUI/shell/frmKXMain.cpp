@@ -392,8 +392,6 @@ void TfrmMainWindow::FormShow()
                             CheckFileTimeStamps();
                     });
                 });
-        if (!gCmdLineSource.empty())
-            OpenFile(gCmdLineSource);
         actTraceOn->setChecked(false);
         actTraceOff->setChecked(true);
         m_tag = 1;

@@ -84,6 +84,9 @@ public:
     [[nodiscard]] bool FormCloseQuery();
     void CloseIde();
     void FirstTimeOnlyTimer();
+    // Opens the source named on the command line, if any (the first step of the first tick, so
+    // that the window is up before the file is read); a failure is its box.
+    void OpenCommandLineSource();
     void UpdateContext(QObject *sender);
     QAction *CurrentAction() const { return m_current_action; }
     TfrmEdit *ActiveEditor() const { return m_active_editor; }

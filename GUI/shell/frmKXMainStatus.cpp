@@ -69,6 +69,7 @@ void TfrmMainWindow::FirstTimeOnlyTimer()
         return;
     }
     RelayoutToolBars();
+    OpenCommandLineSource();
     if (!StartUpProjectAndCompiler()) {
         reinit_compiler();
         gDialogControl.CloseStatusBox();
@@ -81,6 +82,15 @@ void TfrmMainWindow::FirstTimeOnlyTimer()
         if (TfrmEdit *named = FindEditor(gCmdLineSource))
             m_workspace->setActiveSubWindow(named);
     ShowStartUpTip();
+}
+
+// The source named on the command line is read once the window is up, so that a large one
+// shows its progress over the window instead of keeping the screen empty. A failure to open it
+// is its own box; the start-up goes on.
+void TfrmMainWindow::OpenCommandLineSource()
+{
+    if (!gCmdLineSource.empty())
+        guarded([&] { OpenFile(gCmdLineSource); });
 }
 
 // A tips file that cannot be used is one line in the status bar: start-up goes on, and nobody

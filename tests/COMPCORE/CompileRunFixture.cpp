@@ -5,6 +5,7 @@
 #include "codegen/CC_ASMTAB.h"
 #include "driver/CC_BOARD.h"
 #include "parser/CC_DECL.h"
+#include "core/CompileOutputs.h"
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
 #include "driver/CC_GO.h"
@@ -131,7 +132,8 @@ int ImageLinker::build_rom_image(const std::string &path, const std::string &obj
     const std::optional<BuiltImage> built = last_built_image();
     if (result != 0 || !built)
         return result;
-    std::ifstream in(built->image_path, std::ios::binary);
+    // Read where this compile wrote it: under its scratch name until the compile succeeds.
+    std::ifstream in(compile_output_to_read(built->image_path), std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                      std::istreambuf_iterator<char>());
     for (const DLSegment &s : segments.segments())

@@ -22,6 +22,17 @@
 #include <filesystem>
 
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
 
 using namespace tctest;
 using namespace compile_run;
@@ -869,5 +880,135 @@ TEST_F(CompileLoad, ALineWithoutModemStatusLoadsWithVerificationOn)
                             }),
               1);
 }
+
+// ---- what a compile to a file leaves beside the source -----------------------------------------
+
+// Every file of a folder with its bytes and modification time (anything else by its kind).
+std::map<std::string, std::string> folder_state(const fs::path &folder)
+{
+    std::map<std::string, std::string> out;
+    for (const auto &e : fs::directory_iterator(folder)) {
+        std::string state = "kind " + std::to_string(static_cast<int>(e.symlink_status().type()));
+        if (e.is_regular_file()) {
+            std::ifstream in(e.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            state = bytes.str() + "@" +
+                    std::to_string(fs::last_write_time(e.path()).time_since_epoch().count());
+        }
+        out[e.path().filename().string()] = state;
+    }
+    return out;
+}
+
+constexpr const char *kBadProgram = "#asm\n ld hl, 0x1234\n ld q, 7\n#endasm\n";
+
+// The outputs of a compile to a file: image, hex twin, map, breakpoint dump, object trace,
+// download image and its hex.
+const char *const kOutputs[] = {"bin", "hex", "map", "brk", "rom", "bdl", "hdl"};
+
+// A failed compile leaves the user's files beside the source as they were (bytes and times), and
+// makes none; a good one replaces them all and leaves no scratch file.
+TEST_F(CompileLoad, AFailedCompileToAFileLeavesTheFilesBesideTheSource)
+{
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const char *extension : kOutputs) {
+        write(std::string("prog/main.") + extension, std::string("the user's ") + extension);
+        fs::last_write_time(path(std::string("prog/main.") + extension), long_ago);
+    }
+    write("prog/main.c", kBadProgram);
+    fs::last_write_time(path("prog/main.c"), long_ago);
+    const auto before = folder_state(dir / "prog");
+
+    EXPECT_EQ(CompileFile(source, false) & 2, 2) << said();
+    const sError *error = gMessageList;
+    while (error && error->kind != 0)
+        error = error->next;
+    ASSERT_NE(error, nullptr) << said();
+    EXPECT_EQ(error->file, source);
+    EXPECT_EQ(error->line, 3);
+    EXPECT_EQ(folder_state(dir / "prog"), before) << said();
+
+    write("prog/main.c", kProgram);
+    reset_errors();
+    ASSERT_EQ(CompileFile(source, false) & 2, 0) << said();
+    std::set<std::string> names;
+    for (const auto &e : fs::directory_iterator(dir / "prog"))
+        names.insert(e.path().filename().string());
+    std::set<std::string> expected{"main.c"};
+    for (const char *extension : kOutputs)
+        expected.insert(std::string("main.") + extension);
+    EXPECT_EQ(names, expected) << "no scratch file left";
+    for (const char *extension : kOutputs) {
+        const std::string file = std::string("prog/main.") + extension;
+        std::ifstream in(dir / file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        EXPECT_NE(bytes.str(), std::string("the user's ") + extension) << file << " replaced";
+    }
+}
+
+// A FIFO at an output's name, one at a time: the compile ends (a bounded watch opens the FIFO
+// for reading should the compile hang in it, so the test ends too), says the name with "exists
+// and is not a regular file", and the FIFO stays.
+class FifoAtAnOutput : public CompileLoad, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(FifoAtAnOutput, IsRefusedAndTheCompileEnds)
+{
+    const std::string fifo = path(std::string("prog/main.") + GetParam());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::mutex m;
+    std::condition_variable done_cv;
+    bool done = false, hung = false;
+    // The status lines of every status box the compile shows (the map's refusal is one).
+    std::vector<std::string> status_lines;
+    struct KeptStatusBox : HeadlessStatusBox {
+        std::vector<std::string> *kept = nullptr;
+        ~KeptStatusBox() override
+        {
+            kept->insert(kept->end(), message_history.begin(), message_history.end());
+        }
+    };
+    gDialogControl.SetBoxFactory([&] {
+        auto box = std::make_unique<KeptStatusBox>();
+        box->kept = &status_lines;
+        return box;
+    });
+    std::thread watch([&] {
+        std::unique_lock<std::mutex> lock(m);
+        if (done_cv.wait_for(lock, std::chrono::seconds(120), [&] { return done; }))
+            return;
+        hung = true;
+        const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // lets a blocked open go on
+        if (fd >= 0) {
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            ::close(fd);
+        }
+    });
+    const int status = entry([&] { return CompileFile(source, false); });
+    {
+        std::lock_guard<std::mutex> lock(m);
+        done = true;
+    }
+    done_cv.notify_all();
+    watch.join();
+    EXPECT_FALSE(hung) << "the compile waited in the FIFO";
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    gDialogControl.CloseStatusBox();
+    gDialogControl.SetBoxFactory(nullptr);
+    std::string shown = said();
+    for (const std::string &line : status_lines)
+        shown += "status: " + line + "\n";
+    EXPECT_NE(shown.find("'" + fifo + "' exists and is not a regular file"), std::string::npos)
+        << shown;
+    (void)status;
+    std::set<std::string> scratch;
+    for (const auto &e : fs::directory_iterator(dir / "prog"))
+        if (e.path().filename().string().find(".part-") != std::string::npos)
+            scratch.insert(e.path().filename().string());
+    EXPECT_TRUE(scratch.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FifoAtAnOutput, ::testing::ValuesIn(kOutputs));
 
 } // namespace

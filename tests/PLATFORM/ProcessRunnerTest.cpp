@@ -253,4 +253,30 @@ TEST_F(ProcessRunner, QuickProgramEndsWithinItsTime)
     EXPECT_TRUE(run_process({"/bin/true"}, options).succeeded());
 }
 
+// What a program says on its standard error is kept when asked (the reason a utility failed),
+// cut at the limit however much it writes, and it does not hold the program up.
+TEST_F(ProcessRunner, StandardErrorIsKeptWhenAsked)
+{
+    ProcessOptions options;
+    options.capture_error_output = true;
+    ProcessResult r = run_process(shell("echo out; echo \"it failed: $1\" >&2; exit 3", {"x y"}),
+                                  options);
+    EXPECT_EQ(r.outcome, ProcessOutcome::Exited);
+    EXPECT_EQ(r.exit_code, 3);
+    EXPECT_EQ(r.error_output, "it failed: x y\n");
+
+    // More than a pipe holds: the program ends, the first 4 KB are kept.
+    r = run_process(shell("yes e | head -c 100000 >&2"), options);
+    EXPECT_TRUE(r.succeeded()) << describe_process_result(r);
+    std::string expected;
+    while (expected.size() < kErrorOutputLimit)
+        expected += "e\n";
+    EXPECT_EQ(r.error_output, expected.substr(0, kErrorOutputLimit));
+
+    options.capture_error_output = false;
+    r = run_process(shell("echo not kept >&2"), options);
+    EXPECT_TRUE(r.succeeded());
+    EXPECT_EQ(r.error_output, "");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -219,7 +220,7 @@ const BadImportCase kBadImports[] = {
          write_file(d / "data.txt", "text\n");
          fs::create_directory(d / "data.txt.KXZ");
      },
-     "Compressed file data.txt.KXZ exists and is not a file."},
+     "Compressed file data.txt.KXZ exists and is not a regular file."},
     {"output_cut_short",
      [](const fs::path &d) {
          write_file(d / "data.txt", sample_text());
@@ -236,6 +237,13 @@ const BadImportCase kBadImports[] = {
          fs::last_write_time(d / "data.txt", fs::file_time_type::clock::now() - std::chrono::seconds(60));
      },
      "Compressed file data.txt.KXZ truncated inside its header."},
+    // A FIFO at the output's name is neither opened nor replaced (nothing waits for a reader).
+    {"output_is_a_fifo",
+     [](const fs::path &d) {
+         write_file(d / "data.txt", "text\n");
+         ASSERT_EQ(::mkfifo((d / "data.txt.KXZ").c_str(), 0600), 0);
+     },
+     "Compressed file data.txt.KXZ exists and is not a regular file."},
     {"output_empty_for_a_file_with_text",
      [](const fs::path &d) {
          write_file(d / "data.txt", "text\n");

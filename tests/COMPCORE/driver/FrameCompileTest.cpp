@@ -326,9 +326,8 @@ TEST_F(FrameCompile, UnwritableDumpFileThrowsFileOpen)
     EXPECT_EQ(compiler_config().rams, 0x80);
 }
 
-// A directory where the dump file belongs cannot be opened for writing by anyone, so this case
-// runs whatever rights the tests have: the compile throws with the folder's text and still puts
-// the RAM/ROM values back.
+// A directory where the dump file belongs is no file to write: the compile throws naming it
+// (whatever rights the tests have), leaves it as it is and still puts the RAM/ROM values back.
 TEST_F(FrameCompile, DumpFilePathTakenByAFolderThrowsFileOpenNamingTheFolder)
 {
     fs::create_directories(dir / "prog" / "main.brk");
@@ -337,14 +336,13 @@ TEST_F(FrameCompile, DumpFilePathTakenByAFolderThrowsFileOpenNamingTheFolder)
         compile_file();
         FAIL() << "no xFileOpen";
     } catch (xFileOpen &e) {
-        EXPECT_EQ(e.message_id(), 7135u);
-        EXPECT_NE(e.argument().find("prog"), std::string::npos) << e.argument();
+        EXPECT_EQ(e.message_id(), 7836u);
+        EXPECT_EQ(e.argument(), (dir / "prog" / "main.brk").string());
         const std::string text = e.GetText();
-        EXPECT_EQ(text.rfind("Unable to create temporary files in '", 0), 0u) << text;
-        EXPECT_NE(text.find("You might not have access rights to this folder."),
-                  std::string::npos)
-            << text;
+        EXPECT_EQ(text, "'" + (dir / "prog" / "main.brk").string() +
+                            "' exists and is not a regular file: nothing is written there.");
     }
+    EXPECT_TRUE(fs::is_directory(dir / "prog" / "main.brk"));
     EXPECT_EQ(compiler_config().rams, 0x80);
     EXPECT_FALSE(called("build_rom_image")) << "nothing is built after the failure";
 }
@@ -951,12 +949,13 @@ TEST_F(FrameDownload, UnopenableBinOutputFailsTheCompile)
     EXPECT_EQ(compile_file() & 2, 2);
     ASSERT_FALSE(headless_message_box_host().shown.empty());
     EXPECT_EQ(headless_message_box_host().shown.back().text,
-              "Cannot open file '" + (dir / "prog" / "main.bin").string() + "'.");
+              "'" + (dir / "prog" / "main.bin").string() +
+                  "' exists and is not a regular file: nothing is written there.");
 }
 
-// A "bin" file that cannot take the whole image (here: a device that is always full) fails the
-// compile with a message naming it; a short image never passes as written.
-TEST_F(FrameDownload, ShortWriteOfTheBinFileFailsTheCompile)
+// A "bin" name that stands for a device (here one that is always full) is refused before a byte
+// is written: the compile fails naming it, and a short image never passes as written.
+TEST_F(FrameDownload, ADeviceAtTheBinFileFailsTheCompile)
 {
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no always-full device on this system";
@@ -965,7 +964,9 @@ TEST_F(FrameDownload, ShortWriteOfTheBinFileFailsTheCompile)
     EXPECT_EQ(compile_file() & 2, 2);
     ASSERT_FALSE(headless_message_box_host().shown.empty());
     EXPECT_EQ(headless_message_box_host().shown.back().text,
-              "Unable to write file '" + (dir / "prog" / "main.bin").string() + "'.");
+              "'" + (dir / "prog" / "main.bin").string() +
+                  "' exists and is not a regular file: nothing is written there.");
+    EXPECT_TRUE(fs::is_symlink(dir / "prog" / "main.bin"));
 }
 
 TEST_F(FrameDownload, FailedEraseStopsTheDownloadAndRestoresTheTransport)

@@ -283,7 +283,9 @@ TEST_F(MapFile, AMapThatCannotBeCreatedIsAStatusLineAndNothingElse)
     init_map_file(dir / "prog/main.c");
     auto *box = dynamic_cast<HeadlessStatusBox *>(gDialogControl.Box());
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->message_text, "Cannot open file '" + map_path() + "'.");
+    EXPECT_EQ(box->message_text,
+              "'" + map_path() + "' exists and is not a regular file: nothing is written there.");
+    EXPECT_TRUE(fs::is_directory(map_path()));
     mapfile_add_function("premain", make_addr(0, 0x0100), true, main_c(1));
     write_map_file();
     EXPECT_EQ(message_record_count(), 0) << "no compile error";

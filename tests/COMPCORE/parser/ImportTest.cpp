@@ -13,6 +13,7 @@
 #include "parser/CC_XDATA.h"
 #include "HostDoubles.h"
 #include "core/SEAM_SETTINGS.h"
+#include "core/CC_MISC.h"
 #include "core/guiInterface.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -233,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(All, ImportLength, ::testing::ValuesIn(kLengths),
 
 // ---- where the file is looked for -------------------------------------------------------------------
 
-// A name as written is first looked for below the program directory (whatever the process's
-// working folder); then beside the current source file; then in the program directory.
+// A name as written is looked for beside the current source file (a relative one: never in the
+// process's working folder), an absolute one as it stands; the program directory comes last.
 struct SearchCase {
     const char *name;
     std::vector<std::pair<std::string, std::string>> files;  // below the temporary folder
@@ -245,7 +248,9 @@ struct SearchCase {
 const SearchCase kSearches[] = {
     {"beside_the_source", {{"prog/d.bin", "src"}}, "d.bin", "src"},
     {"in_the_program_directory", {{"d.bin", "prg"}}, "d.bin", "prg"},
-    {"as_written_first", {{"d.bin", "cwd"}, {"prog/d.bin", "src"}}, "d.bin", "cwd"},
+    {"source_before_the_program_directory", {{"d.bin", "prg"}, {"prog/d.bin", "src"}}, "d.bin",
+     "src"},
+    {"parent_of_the_source", {{"d.bin", "par"}, {"prog/d.bin", "src"}}, "../d.bin", "par"},
     {"full_path", {{"elsewhere/d.bin", "abs"}, {"prog/d.bin", "src"}}, "@/elsewhere/d.bin", "abs"},
     {"backslashes", {{"prog/sub/d.bin", "sub"}}, "sub\\d.bin", "sub"},
     {"forward_slashes", {{"prog/sub/d.bin", "sub"}}, "sub/d.bin", "sub"},
@@ -296,6 +301,12 @@ const FaultCase kFaults[] = {
     {"folder", "#ximport \"sub\" DATA\n", "1: Unable to open input file: @sub.\n"},
     {"fifo", "#ximport \"fifo\" DATA\n", "1: Unable to open input file: @fifo.\n"},
     {"device", "#ximport \"/dev/zero\" DATA\n", "1: Unable to open input file: /dev/zero.\n"},
+    // "#zimport" takes the first name that exists: what is no file there is refused by name and
+    // never handed to the utility.
+    {"folder_zimport", "#zimport \"sub\" DATA\n", "1: Unable to open input file: @sub.\n"},
+    {"fifo_zimport", "#zimport \"fifo\" DATA\n", "1: Unable to open input file: @fifo.\n"},
+    {"device_zimport", "#zimport \"/dev/zero\" DATA\n",
+     "1: Unable to open input file: /dev/zero.\n"},
     {"no_identifier", "#ximport \"data.bin\"\n", "1: Invalid symbol ''.\n"},
     {"number_for_identifier", "#ximport \"data.bin\" 12ab\n", "1: Invalid symbol '12ab'.\n"},
     {"punctuation_for_identifier", "#ximport \"data.bin\" ;\n", "1: Invalid symbol ';'.\n"},
@@ -510,6 +521,8 @@ struct UtilityFaultCase {
 };
 
 const UtilityFaultCase kUtilityFaults[] = {
+    {"says_why", "!say cannot write /some/where/data.bin.KXZ: No space left", true, nullptr,
+     "1: Error in Compression utility or utility not found.\n"},
     {"exits_with_an_error", "!exit 3", true, nullptr,
      "1: Error in Compression utility or utility not found.\n"},
     {"not_found", "abc", false, nullptr,
@@ -629,4 +642,85 @@ TEST_F(ImportRun, APlainNameRunsTheProgramInTheProgramDirectory)
     EXPECT_TRUE(fs::exists(marker));
     ASSERT_NE(gMessageList, nullptr);
     EXPECT_NE(gMessageList->detail.find("exit code 3"), std::string::npos) << gMessageList->detail;
+}
+
+// The 2149 detail says what the utility said went wrong (its standard error), not only the
+// stock advice about a utility that is not found.
+TEST_F(ImportRun, TheUtilitysOwnReasonIsTheDetail)
+{
+    install_utility();
+    write("prog/data.bin", "!say kxztest: cannot write here: it is full\n");
+    EXPECT_EQ(compile("#zimport \"data.bin\" DATA\n") & 2, 2);
+    EXPECT_EQ(messages_text(), "1: Error in Compression utility or utility not found.\n");
+    ASSERT_NE(gMessageList, nullptr);
+    EXPECT_EQ(gMessageList->file, source);
+    EXPECT_EQ(gMessageList->line, 1);
+    EXPECT_NE(gMessageList->detail.find("kxztest: cannot write here: it is full"), std::string::npos)
+        << gMessageList->detail;
+    EXPECT_EQ(gMessageList->detail.find("Make sure the utility name"), std::string::npos)
+        << "the utility ran: the advice about finding it would mislead";
+}
+
+// Every file below a folder with its bytes and time (a FIFO or folder by its kind only).
+std::map<std::string, std::string> folder_state(const fs::path &folder, const std::string &skip = "")
+{
+    std::map<std::string, std::string> out;
+    if (!fs::exists(folder))
+        return out;
+    for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = fs::relative(it->path(), folder).string();
+        if (!skip.empty() && name.rfind(skip, 0) == 0) {
+            if (it->is_directory())
+                it.disable_recursion_pending();
+            continue;
+        }
+        std::string state;
+        if (it->is_regular_file()) {
+            std::ifstream in(it->path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            state = bytes.str() + "@" +
+                    std::to_string(fs::last_write_time(it->path()).time_since_epoch().count());
+        } else {
+            state = "kind " + std::to_string(static_cast<int>(it->symlink_status().type()));
+        }
+        out[name] = state;
+    }
+    return out;
+}
+
+// A file found in the program directory is compressed as a copy in the user's cache: nothing
+// in the program directory changes, the next compile takes the cached output as it stands, and
+// a changed file is compressed again.
+TEST_F(ImportRun, AProgramDirectoryFileIsCompressedInTheCacheNotBesideIt)
+{
+    install_utility();
+    write("d.bin", "ppppq");
+    const fs::path cache = fs::path(user_cache_folder()) / "zimport";
+    fs::remove_all(cache);
+    const auto program_before = folder_state(dir, "prog");
+
+    ASSERT_EQ(compile("#zimport \"d.bin\" DATA\n"), 0) << messages_text();
+    EXPECT_EQ(image_at(kXmemPhysical, 8), placed(0x80000004, packed("ppppq")));
+    EXPECT_EQ(folder_state(dir, "prog"), program_before) << "nothing written in the program directory";
+    std::vector<fs::path> outputs;
+    for (const auto &e : fs::recursive_directory_iterator(cache))
+        if (e.path().extension() == ".KXZ")
+            outputs.push_back(e.path());
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(outputs[0].filename(), "d.bin.KXZ");
+    const auto cached = fs::last_write_time(outputs[0]);
+
+    reset_errors();
+    ASSERT_EQ(compile("#zimport \"d.bin\" DATA\n"), 0) << messages_text();
+    EXPECT_EQ(fs::last_write_time(outputs[0]), cached) << "current: not compressed again";
+
+    write("d.bin", "rrs");
+    set_time(path("d.bin"), cached + std::chrono::seconds(5));
+    const auto program_changed = folder_state(dir, "prog");
+    reset_errors();
+    ASSERT_EQ(compile("#zimport \"d.bin\" DATA\n"), 0) << messages_text();
+    EXPECT_EQ(image_at(kXmemPhysical, 8), placed(0x80000004, packed("rrs")));
+    EXPECT_EQ(folder_state(dir, "prog"), program_changed);
+    fs::remove_all(cache);
 }

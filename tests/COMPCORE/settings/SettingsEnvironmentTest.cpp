@@ -908,10 +908,13 @@ TEST_F(SettingsEnvironment, UnwritableStoreShowsOneBoxPerSave)
     EXPECT_TRUE(boxes().empty()) << "the load writes no value and reports nothing";
     SaveEnvironment();
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text.rfind("Could not write 0 to None: the settings could not be saved "
-                                    "to " + sandbox->store_file() + " (cannot make the folder",
+    // The store first, then the first value it did not take.
+    EXPECT_EQ(boxes()[0].text.rfind("The settings could not be saved to " + sandbox->store_file() +
+                                        " (cannot make the folder",
                                     0),
               0u)
+        << boxes()[0].text;
+    EXPECT_NE(boxes()[0].text.find("). Not saved: Could not write 0 to None."), std::string::npos)
         << boxes()[0].text;
     EXPECT_EQ(boxes()[0].caption, "Error");
     EXPECT_EQ(boxes()[0].flags & 0xF, kMbOk);
@@ -938,8 +941,8 @@ TEST_F(SettingsEnvironment, AFailedSaveLeavesTheOldFile)
     fs::create_directories(sandbox->store_file() + ".tmp." + std::to_string(::getpid()));
     SaveEnvironment();
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].text.rfind("Could not write 0 to None: the settings could not be saved "
-                                    "to " + sandbox->store_file(), 0),
+    EXPECT_EQ(boxes()[0].text.rfind("The settings could not be saved to " + sandbox->store_file(),
+                                    0),
               0u)
         << boxes()[0].text;
     EXPECT_EQ(slurp(sandbox->store_file()), before);

@@ -58,7 +58,9 @@ protected:
         Write("main.c", kSource);
         TfrmMainWindow *main = StartIde({"kxw", "main.c"}, Path("kxw"));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
-        EXPECT_EQ(main->Editors().size(), 1u);
+        // The source named on the command line is read once the window is up.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return main->Editors().size() == 1u; }, 60000))
+            << "the source opens";
         main->Editors()[0]->showMaximized();
         return main;
     }

@@ -50,7 +50,9 @@ TEST_F(EditPropertiesScreenshotChild, DISABLED_CaptureRedCommentsOnLightYellow)
     Write("main.c", kSource);
     TfrmMainWindow *main = StartIde({"kxw", "main.c"}, Path("kxw"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    ASSERT_EQ(main->Editors().size(), 1u);
+    // The source named on the command line is read once the window is up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->Editors().size() == 1u; }, 60000))
+        << "the source opens";
     TfrmEdit *editor = main->Editors()[0];
     editor->showMaximized();
 

@@ -2,6 +2,7 @@
 // cannot come up, the splash.
 #include "GuiHarness.h"
 #include "AnotherUser.h"
+#include "HostDoubles.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -123,6 +124,10 @@ TEST_F(StartupFiles, AnUnreadableFileIsReportedAsFileOpenReportsIt)
         AnotherUser user;
         ASSERT_FALSE(std::ifstream(path)) << "the file must be unreadable for this user";
         main = StartIde({"kxw", path}, Path("kxw"));
+        // The file is read once the window is up, as the first tick's first step; the rest of
+        // that tick (the project, the compiler) is not this test's.
+        main->FirstTimeOnly()->stop();
+        main->OpenCommandLineSource();
     }
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
@@ -326,12 +331,14 @@ TEST_P(BadSettingsStore, IsReportedOnceAtStartAndOnceAtAFailedSave)
 INSTANTIATE_TEST_SUITE_P(All, BadSettingsStore, ::testing::ValuesIn(kBadStores),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// The source named on the command line opens when the main window is shown.
+// The source named on the command line opens once the main window is up.
 TEST_F(Startup, CommandLineSourceOpensInAnEditor)
 {
     Write("a.c", "int a;\n");
     TfrmMainWindow *main = StartIde({"kxw", "a.c"}, Path("kxw"));
-    ASSERT_EQ(main->Editors().size(), 1u);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->Editors().empty()) << "the window first, then the file";
+    QTRY_COMPARE_WITH_TIMEOUT(main->Editors().size(), std::size_t(1), 60000);
     EXPECT_EQ(main->Editors()[0]->FileName(), Path("a.c"));
     EXPECT_EQ(main->Editors()[0]->Text(), "int a;\n");
 }
@@ -361,8 +368,8 @@ TEST_F(Startup, TheCommandLineSourceIsInFrontOfTheEditorsTheProjectReopens)
     EXPECT_EQ(main->Workspace()->activeSubWindow(), main->ActiveEditorWindow());
 }
 
-// A FormShow that throws: the first tick closes the window, then the start-up shows one box.
-TEST_F(Startup, ThrowingFormShowClosesOnTheFirstTickThenOneBox)
+// Opening the command line's source that throws: one box, and the IDE comes up without it.
+TEST_F(Startup, AThrowingCommandLineOpenIsOneBoxAndTheIdeComesUp)
 {
     Write("a.c", "x");
     m_store.fail = [](const std::string &call) {
@@ -370,17 +377,50 @@ TEST_F(Startup, ThrowingFormShowClosesOnTheFirstTickThenOneBox)
             throw xInternal(KX_HERE);
     };
     TfrmMainWindow *main = StartIde({"kxw", "a.c"}, Path("kxw"));
-    EXPECT_EQ(main->Tag(), 0);
-    EXPECT_FALSE(gStartupErrorText.empty());
-    EXPECT_TRUE(m_boxes.shown.empty());
-    QTRY_VERIFY(!main->isVisible());
-    EXPECT_EQ(m_store.saves, 0); // a window that never came up saves no settings
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes.shown.size(), std::size_t(1), 60000);
+    m_store.fail = nullptr;
+    EXPECT_NE(m_boxes.shown[0].text.find("Internal error."), std::string::npos)
+        << m_boxes.shown[0].text;
+    EXPECT_TRUE(gStartupErrorText.empty());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->Editors().empty());
+    main->close();
     FinishIde();
-    ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_EQ(m_boxes.shown[0].caption, "Korvex unable to open");
-    EXPECT_EQ(m_boxes.shown[0].text, gStartupErrorText);
-    EXPECT_NE(m_boxes.shown[0].text.find("Internal error."), std::string::npos);
-    EXPECT_EQ(m_boxes.shown[0].flags, kMbOk | kMbIconError);
+}
+
+// A source of many megabytes is loaded by pieces over the window that is already up, the status
+// box counting up to 100%, and the editor holds all of it.
+TEST_F(Startup, ALargeSourceLoadsOverTheWindowWithItsProgress)
+{
+    std::string text;
+    const std::string line = "int value = 12345; /* a line of a large source file */\n";
+    while (text.size() < (9u << 20))
+        text += line;
+    Write("big.c", text);
+    std::vector<std::string> steps;
+    bool window_up_at_first_step = false;
+    TfrmMainWindow *seen = StartIde({"kxw", "big.c"}, Path("kxw"));
+    // The window's own status box, recorded (the file is read from the event loop on).
+    gDialogControl.SetBoxFactory([&] {
+        auto box = std::make_unique<HeadlessStatusBox>();
+        box->on_message = [&](HeadlessStatusBox &b) {
+            if (b.message_text.find("big.c") == std::string::npos)
+                return;
+            if (steps.empty())
+                window_up_at_first_step = seen->isVisible();
+            if (steps.empty() || steps.back() != b.message_text)
+                steps.push_back(b.message_text);
+        };
+        return box;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(seen->Editors().size(), std::size_t(1), 120000);
+    gDialogControl.SetBoxFactory(nullptr);
+    EXPECT_TRUE(window_up_at_first_step);
+    ASSERT_GE(steps.size(), 2u) << "by pieces";
+    EXPECT_NE(steps.back().find("big.c: 100%"), std::string::npos) << steps.back();
+    EXPECT_EQ(seen->Editors()[0]->Text(), text);
+    seen->close();
+    FinishIde();
 }
 
 // The splash reads "Loading..." and, while it exists, status texts land on its line.

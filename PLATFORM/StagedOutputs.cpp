@@ -1,0 +1,104 @@
+// StagedOutputs: scratch files by mkstemp beside their places (same file system, so the move is
+// a rename that either happens whole or not at all), moved by rename.
+#include "StagedOutputs.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+std::string output_target_file(const std::string &path)
+{
+    fs::path file(path);
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(file, ec); ++hops) {
+        const fs::path target = fs::read_symlink(file, ec);
+        if (ec)
+            break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file.string();
+}
+
+std::string output_path_refusal(const std::string &path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    return "'" + path + "' exists and is not a regular file";
+}
+
+std::string StagedOutputs::stage(const std::string &final_path, std::string &why)
+{
+    for (const Entry &e : m_entries) {
+        if (e.final_path != final_path)
+            continue;
+        // Written again in the same job: its scratch file starts afresh.
+        if (::truncate(e.scratch.c_str(), 0) != 0) {
+            why = "cannot write '" + final_path + "': " + std::strerror(errno);
+            return {};
+        }
+        return e.scratch;
+    }
+    if (std::string refused = output_path_refusal(final_path); !refused.empty()) {
+        why = refused;
+        return {};
+    }
+    const std::string target = output_target_file(final_path);
+    if (std::string refused = output_path_refusal(target); !refused.empty()) {
+        why = refused;
+        return {};
+    }
+    const fs::path to(target);
+    const fs::path folder = to.has_parent_path() ? to.parent_path() : fs::path(".");
+    std::string scratch = (folder / ("." + to.filename().string() + ".part-XXXXXX")).string();
+    const int fd = ::mkstemp(scratch.data());
+    if (fd < 0) {
+        why = "cannot write '" + final_path + "': " + std::strerror(errno);
+        return {};
+    }
+    // mkstemp makes it private; an output is as readable as any file the user makes.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    (void)::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
+    m_entries.push_back({final_path, target, scratch});
+    return scratch;
+}
+
+std::string StagedOutputs::path_to_read(const std::string &final_path) const
+{
+    for (const Entry &e : m_entries)
+        if (e.final_path == final_path)
+            return e.scratch;
+    return final_path;
+}
+
+bool StagedOutputs::commit(std::string &why)
+{
+    bool ok = true;
+    std::size_t i = 0;
+    for (; i < m_entries.size(); ++i) {
+        if (::rename(m_entries[i].scratch.c_str(), m_entries[i].target.c_str()) != 0) {
+            why = "cannot write '" + m_entries[i].final_path + "': " + std::strerror(errno);
+            ok = false;
+            break;
+        }
+    }
+    for (; i < m_entries.size(); ++i)
+        (void)::unlink(m_entries[i].scratch.c_str());
+    m_entries.clear();
+    return ok;
+}
+
+void StagedOutputs::discard()
+{
+    for (const Entry &e : m_entries)
+        (void)::unlink(e.scratch.c_str());
+    m_entries.clear();
+}

@@ -1,0 +1,53 @@
+// StagedOutputs: the files one job writes (a compile, kxcc taking its outputs), each made under
+// a scratch name beside its place and moved onto it only when the job as a whole succeeded. A
+// failed job leaves every file that stood at an output's name as it was and no scratch file
+// behind. Something other than an ordinary file at an output's name (a folder, FIFO, socket or
+// device) is refused before anything is opened, so nothing waits on a FIFO; a symbolic link
+// stays a link and its target takes the new bytes. Std + POSIX.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class StagedOutputs {
+public:
+    StagedOutputs() = default;
+    ~StagedOutputs() { discard(); }
+    StagedOutputs(const StagedOutputs &) = delete;
+    StagedOutputs &operator=(const StagedOutputs &) = delete;
+
+    // The scratch file to write for `final_path`, made empty and as readable as any file the
+    // user makes. The same name staged again gets its scratch file emptied. Empty, with the
+    // reason ("'<path>' exists and is not a regular file", "cannot write '<path>': ..."),
+    // when it is refused; nothing is then made.
+    [[nodiscard]] std::string stage(const std::string &final_path, std::string &why);
+
+    // Where what was written for `final_path` is read back before the job ends: its scratch
+    // file while it is staged, else the name itself.
+    [[nodiscard]] std::string path_to_read(const std::string &final_path) const;
+
+    [[nodiscard]] bool empty() const { return m_entries.empty(); }
+
+    // Moves every scratch file onto its place, in the order staged. False with the reason when
+    // one could not be moved; those not yet moved are dropped.
+    [[nodiscard]] bool commit(std::string &why);
+
+    // Removes every scratch file; no output changes.
+    void discard();
+
+private:
+    struct Entry {
+        std::string final_path;  // as the job names it
+        std::string target;      // the file that name stands for (a link followed)
+        std::string scratch;
+    };
+    std::vector<Entry> m_entries;
+};
+
+// Why `path` may not be written as an output: "'<path>' exists and is not a regular file" for a
+// folder, FIFO, socket or device there (a link followed), else empty. Nothing is opened.
+[[nodiscard]] std::string output_path_refusal(const std::string &path);
+
+// The file an output's name stands for: a symbolic link is followed (also to a target not made
+// yet), a relative link from the link's own folder.
+[[nodiscard]] std::string output_target_file(const std::string &path);

@@ -1,0 +1,157 @@
+// Staged outputs: nothing at an output's name changes before the commit, a discard (or the end
+// of the set) leaves every file as it was and no scratch file, the commit puts each in its
+// place; what is not an ordinary file at a name is refused at once, a FIFO without waiting.
+#include "StagedOutputs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StagedOutputsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("kx_staged_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string path(const std::string &name) const { return (m_dir / name).string(); }
+    static void write(const std::string &p, const std::string &text) { std::ofstream(p) << text; }
+    static std::string read(const std::string &p)
+    {
+        std::ifstream in(p);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> out;
+        for (const auto &e : fs::directory_iterator(m_dir))
+            out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(StagedOutputsTest, NothingChangesBeforeTheCommitAndAllChangeAtIt)
+{
+    write(path("a.map"), "old map");
+    const auto before = fs::last_write_time(path("a.map"));
+    StagedOutputs staged;
+    std::string why;
+    const std::string map = staged.stage(path("a.map"), why);
+    const std::string bin = staged.stage(path("a.bin"), why);
+    ASSERT_FALSE(map.empty()) << why;
+    ASSERT_FALSE(bin.empty()) << why;
+    EXPECT_EQ(fs::path(map).parent_path(), m_dir) << "beside its place";
+    write(map, "new map");
+    write(bin, "new image");
+    EXPECT_EQ(staged.path_to_read(path("a.map")), map);
+    EXPECT_EQ(staged.path_to_read(path("other")), path("other"));
+    EXPECT_EQ(read(path("a.map")), "old map");
+    EXPECT_EQ(fs::last_write_time(path("a.map")), before);
+    EXPECT_FALSE(fs::exists(path("a.bin")));
+
+    ASSERT_TRUE(staged.commit(why)) << why;
+    EXPECT_EQ(read(path("a.map")), "new map");
+    EXPECT_EQ(read(path("a.bin")), "new image");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.bin", "a.map"})) << "no scratch file left";
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(static_cast<mode_t>(fs::status(path("a.bin")).permissions()), 0666 & ~mask)
+        << "as readable as any file the user makes";
+}
+
+TEST_F(StagedOutputsTest, ADiscardOrTheEndOfTheSetLeavesEveryFileAsItWas)
+{
+    write(path("a.map"), "old map");
+    {
+        StagedOutputs staged;
+        std::string why;
+        write(staged.stage(path("a.map"), why), "new map");
+        write(staged.stage(path("a.brk"), why), "new dump");
+    }
+    EXPECT_EQ(read(path("a.map")), "old map");
+    EXPECT_EQ(names(), std::vector<std::string>{"a.map"});
+}
+
+TEST_F(StagedOutputsTest, TheSameNameStagedAgainStartsAfresh)
+{
+    StagedOutputs staged;
+    std::string why;
+    const std::string first = staged.stage(path("a.hex"), why);
+    write(first, "a long first text");
+    const std::string again = staged.stage(path("a.hex"), why);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(read(again), "");
+    write(again, "second");
+    ASSERT_TRUE(staged.commit(why));
+    EXPECT_EQ(read(path("a.hex")), "second");
+}
+
+// A FIFO, a folder or a device at the name (also behind a link) is refused and left alone; the
+// FIFO is never opened, so nothing waits for a reader.
+TEST_F(StagedOutputsTest, WhatIsNotAFileIsRefusedAndLeftAlone)
+{
+    ASSERT_EQ(::mkfifo(path("fifo.map").c_str(), 0600), 0);
+    fs::create_directory(path("dir.bin"));
+    fs::create_symlink("/dev/null", path("null.hex"));
+    StagedOutputs staged;
+    for (const std::string name : {"fifo.map", "dir.bin", "null.hex"}) {
+        std::string why;
+        EXPECT_EQ(staged.stage(path(name), why), "") << name;
+        EXPECT_NE(why.find("exists and is not a regular file"), std::string::npos) << why;
+        EXPECT_NE(why.find(name), std::string::npos) << why;
+    }
+    EXPECT_TRUE(staged.empty());
+    EXPECT_TRUE(fs::is_fifo(path("fifo.map")));
+    EXPECT_TRUE(fs::is_symlink(path("null.hex")));
+    EXPECT_EQ(names(), (std::vector<std::string>{"dir.bin", "fifo.map", "null.hex"}));
+}
+
+// A link stays a link: its target takes the new bytes, and the scratch file is made beside the
+// target, so the move stays on one file system.
+TEST_F(StagedOutputsTest, ALinkStaysALinkAndItsTargetIsReplaced)
+{
+    fs::create_directory(path("elsewhere"));
+    write(path("elsewhere/real.map"), "old");
+    fs::create_symlink("elsewhere/real.map", path("a.map"));
+    StagedOutputs staged;
+    std::string why;
+    const std::string scratch = staged.stage(path("a.map"), why);
+    EXPECT_EQ(fs::path(scratch).parent_path(), m_dir / "elsewhere");
+    write(scratch, "new");
+    ASSERT_TRUE(staged.commit(why)) << why;
+    EXPECT_TRUE(fs::is_symlink(path("a.map")));
+    EXPECT_EQ(read(path("elsewhere/real.map")), "new");
+}
+
+// A folder that takes no file: the reason names the output, nothing is made.
+TEST_F(StagedOutputsTest, AFolderThatTakesNoFileIsAReasonNamingTheOutput)
+{
+    StagedOutputs staged;
+    std::string why;
+    EXPECT_EQ(staged.stage(path("gone/a.bin"), why), "");
+    EXPECT_EQ(why.rfind("cannot write '" + path("gone/a.bin") + "': ", 0), 0u) << why;
+    EXPECT_TRUE(staged.empty());
+}
+
+}  // namespace

@@ -1,0 +1,325 @@
+// Where kxcc writes and where it must not: two outputs of one compile under one name are
+// refused before anything is written; a TMPDIR that names no folder is reported as an
+// unwritable one; and "#zimport" of hostile names and files compiles as its lookup says or fails
+// with one error naming the file, writing nothing but the ".KXZ" beside the input (never into
+// the program folder) and running no program but the program folder's utility. Every case
+// compares the bytes and times of every file in the test's folder, the program folder and the
+// work folder before and after.
+#include "KxccSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace kxcc_test;
+
+fs::path program_folder() { return fs::path(KX_TOOLS_DIR).parent_path() / "korvex"; }
+
+// Every entry below a folder: a file by its bytes and time, anything else by its kind.
+std::map<std::string, std::string> folder_state(const fs::path &folder)
+{
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    if (!fs::exists(folder, ec))
+        return out;
+    for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator();
+         ++it) {
+        const std::string name = fs::relative(it->path(), folder).string();
+        const fs::file_type kind = it->symlink_status().type();
+        std::string state = "kind " + std::to_string(static_cast<int>(kind));
+        if (kind == fs::file_type::regular)
+            state = read_file(it->path()) + "@" +
+                    std::to_string(fs::last_write_time(it->path()).time_since_epoch().count());
+        out[name] = state;
+    }
+    return out;
+}
+
+// The names that differ between two states: "+name" new, "-name" gone, "~name" changed.
+std::set<std::string> changes(const std::map<std::string, std::string> &before,
+                              const std::map<std::string, std::string> &after)
+{
+    std::set<std::string> out;
+    for (const auto &[name, state] : before) {
+        const auto it = after.find(name);
+        if (it == after.end())
+            out.insert("-" + name);
+        else if (it->second != state)
+            out.insert("~" + name);
+    }
+    for (const auto &[name, state] : after)
+        if (!before.count(name))
+            out.insert("+" + name);
+    return out;
+}
+
+class OutputPlaces : public Folder {
+protected:
+    void SetUp() override
+    {
+        Folder::SetUp();
+        fs::create_directories(dir / "src");
+        fs::create_directories(dir / "tmp");
+    }
+    // kxcc with TMPDIR in the test's folder, so that its work folder is seen.
+    ToolRun kxcc(const std::string &arguments, const std::string &tmpdir = "")
+    {
+        return run(dir, "/usr/bin/env",
+                   "TMPDIR='" + (tmpdir.empty() ? (dir / "tmp").string() : tmpdir) + "' '" +
+                       tool("kxcc") + "' " + arguments);
+    }
+    // The test's folder without the run's own capture files.
+    std::map<std::string, std::string> here() const
+    {
+        auto state = folder_state(dir);
+        state.erase("run.out");
+        state.erase("run.err");
+        return state;
+    }
+};
+
+// ---- colliding output names ----------------------------------------------------------------------
+
+struct CollisionCase {
+    const char *name;
+    const char *options;  // %s: the source's folder
+    const char *message;
+};
+
+const CollisionCase kCollisions[] = {
+    {"image_named_as_the_map", "-o %s/m.map",
+     "kxcc: the bin file and the map file would both be '%s/m.map': nothing written"},
+    {"image_named_as_its_hex_twin", "-o %s/x.hex",
+     "kxcc: the bin file and the hex file would both be '%s/x.hex': nothing written"},
+    {"image_named_as_the_listing", "--list -o %s/m.lst",
+     "kxcc: the bin file and the lst file would both be '%s/m.lst': nothing written"},
+};
+
+class OutputCollision : public OutputPlaces, public ::testing::WithParamInterface<CollisionCase> {};
+
+TEST_P(OutputCollision, IsRefusedBeforeAnythingIsWritten)
+{
+    const CollisionCase &c = GetParam();
+    write_file(dir / "src" / "m.c", "int main() { return 0; }\n");
+    write_file(dir / "src" / "m.map", "the user's map");
+    write_file(dir / "src" / "x.hex", "the user's hex");
+    write_file(dir / "src" / "m.lst", "the user's listing");
+    const auto before = here();
+    const auto program_before = folder_state(program_folder());
+    char options[512], message[512];
+    std::snprintf(options, sizeof options, c.options, (dir / "src").c_str());
+    std::snprintf(message, sizeof message, c.message, (dir / "src").c_str());
+    const ToolRun cc = kxcc("'" + (dir / "src" / "m.c").string() + "' " + options);
+    EXPECT_EQ(cc.status, 1);
+    EXPECT_NE(cc.err.find(message), std::string::npos) << cc.err;
+    EXPECT_EQ(cc.err.find("created successfully"), std::string::npos) << cc.err;
+    EXPECT_EQ(changes(before, here()), std::set<std::string>{});
+    EXPECT_EQ(changes(program_before, folder_state(program_folder())), std::set<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(All, OutputCollision, ::testing::ValuesIn(kCollisions),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// Different names that only look alike are no collision: the image and its twin beside it.
+TEST_F(OutputPlaces, DistinctNamesCompile)
+{
+    write_file(dir / "src" / "m.c", "int main() { return 0; }\n");
+    const ToolRun cc = kxcc("'" + (dir / "src" / "m.c").string() + "' -o '" +
+                            (dir / "src" / "m.map.bin").string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    EXPECT_TRUE(fs::is_regular_file(dir / "src" / "m.map.bin"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "src" / "m.map.map"));
+}
+
+// ---- the work folder -----------------------------------------------------------------------------
+
+// A TMPDIR that names no folder is reported as one that takes no files: exit 1, a message, no
+// abort and nothing written.
+TEST_F(OutputPlaces, ATemporaryFolderThatIsNotThereIsAMessage)
+{
+    write_file(dir / "src" / "m.c", "int main() { return 0; }\n");
+    const auto before = here();
+    const std::string missing = (dir / "no-such-folder").string();
+    const ToolRun cc = kxcc("'" + (dir / "src" / "m.c").string() + "'", missing);
+    EXPECT_EQ(cc.status, 1) << cc.err;
+    EXPECT_NE(cc.err.find("kxcc: cannot make a work folder in '" + missing + "'"),
+              std::string::npos)
+        << cc.err;
+    EXPECT_EQ(cc.err.find("terminate"), std::string::npos) << cc.err;
+    EXPECT_EQ(changes(before, here()), std::set<std::string>{});
+}
+
+// ---- "#zimport" of hostile names and files ---------------------------------------------------------
+
+struct ZimportCase {
+    const char *name;
+    // Makes the input below the test's folder `d` and returns the name the directive gives.
+    std::string (*prepare)(const fs::path &d);
+    bool compiles;
+    const char *message;                 // on failure; %s: the test's folder
+    std::vector<std::string> new_files;  // what may appear below the test's folder besides the
+                                         // outputs of a good compile
+};
+
+std::string sample(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "row " + std::to_string(i % 17) + "\n";
+    return text;
+}
+
+const ZimportCase kZimports[] = {
+    {"parent_folder",
+     [](const fs::path &d) {
+         write_file(d / "x", sample(40));
+         return std::string("../x");
+     },
+     true, "", {"x.KXZ"}},
+    {"absolute_name",
+     [](const fs::path &d) {
+         fs::create_directories(d / "elsewhere");
+         write_file(d / "elsewhere" / "x", sample(40));
+         return (d / "elsewhere" / "x").string();
+     },
+     true, "", {"elsewhere/x.KXZ"}},
+    // The output goes beside the name the directive gave (the link), not beside its target.
+    {"link_to_a_file_elsewhere",
+     [](const fs::path &d) {
+         fs::create_directories(d / "elsewhere");
+         write_file(d / "elsewhere" / "x", sample(40));
+         fs::create_symlink(d / "elsewhere" / "x", d / "src" / "link");
+         return std::string("link");
+     },
+     true, "", {"src/link.KXZ"}},
+    // Blanks, quotes and a command substitution are characters of the name, nothing more.
+    {"blanks_quotes_and_a_command",
+     [](const fs::path &d) {
+         write_file(d / "src" / "my 'odd' $(touch pwned) data", sample(40));
+         return std::string("my 'odd' $(touch pwned) data");
+     },
+     true, "", {"src/my 'odd' $(touch pwned) data.KXZ"}},
+    {"folder",
+     [](const fs::path &d) {
+         fs::create_directories(d / "src" / "sub");
+         return std::string("sub");
+     },
+     false, "Unable to open input file: %s/src/sub.", {}},
+    {"fifo",
+     [](const fs::path &d) {
+         EXPECT_EQ(::mkfifo((d / "src" / "fifo").c_str(), 0600), 0);
+         return std::string("fifo");
+     },
+     false, "Unable to open input file: %s/src/fifo.", {}},
+    {"device", [](const fs::path &) { return std::string("/dev/zero"); }, false,
+     "Unable to open input file: /dev/zero.", {}},
+    {"two_megabytes",
+     [](const fs::path &d) {
+         write_file(d / "src" / "big", std::string(2 << 20, 'b'));
+         return std::string("big");
+     },
+     false, "larger than 1048576 bytes", {}},
+};
+
+class HostileZimport : public OutputPlaces, public ::testing::WithParamInterface<ZimportCase> {};
+
+TEST_P(HostileZimport, CompilesAsTheLookupSaysOrFailsNamingTheFile)
+{
+    const ZimportCase &c = GetParam();
+    const std::string name = c.prepare(dir);
+    write_file(dir / "src" / "prog.c", "#zimport \"" + name + "\" packed\n"
+                                       "int main()\n{\n    return (int)xgetlong(packed) & 1;\n}\n");
+    const auto before = here();
+    const auto program_before = folder_state(program_folder());
+    const ToolRun cc = kxcc("'" + (dir / "src" / "prog.c").string() + "' -o '" +
+                            (dir / "src" / "prog.bin").string() + "'");
+    std::set<std::string> expected;
+    if (c.compiles) {
+        EXPECT_EQ(cc.status, 0) << cc.err;
+        for (const char *output : {"src/prog.bin", "src/prog.hex", "src/prog.map"})
+            expected.insert(std::string("+") + output);
+    } else {
+        EXPECT_EQ(cc.status, 1);
+        char message[512];
+        std::snprintf(message, sizeof message, c.message, dir.c_str());
+        EXPECT_NE(cc.err.find(message), std::string::npos) << cc.err;
+        EXPECT_NE(cc.err.find("prog.c:1:"), std::string::npos) << "at the directive: " << cc.err;
+    }
+    for (const std::string &file : c.new_files)
+        expected.insert("+" + file);
+    EXPECT_EQ(changes(before, here()), expected);
+    EXPECT_FALSE(fs::exists(dir / "src" / "pwned")) << "no shell ran the name";
+    EXPECT_FALSE(fs::exists(dir / "pwned"));
+    EXPECT_TRUE(fs::is_empty(dir / "tmp")) << "the work folder is gone";
+    EXPECT_EQ(changes(program_before, folder_state(program_folder())), std::set<std::string>{})
+        << "nothing written into the program folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HostileZimport, ::testing::ValuesIn(kZimports),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A file that only the program folder has ("Tips.dat" of the resources): it is compressed in
+// the compile's cache (kxcc's work folder), so the program folder stays as it is and the
+// program gets the data (more than the 16 bytes it offers to unpack into: -3).
+TEST_F(OutputPlaces, AProgramFolderFileIsCompressedOutsideIt)
+{
+    ASSERT_TRUE(fs::is_regular_file(program_folder() / "Tips.dat"));
+    write_file(dir / "src" / "prog.c",
+               "#zimport \"Tips.dat\" packed\n#ximport \"Tips.dat\" plain\n"
+               "char text[64];\n"
+               "int main()\n{\n    long n;\n"
+               "    n = zimport_unpack(packed, text, 16);\n"
+               "    printf(\"%ld %d\\n\", n, xgetlong(plain) > 16L);\n"
+               "    return 0;\n}\n");
+    const auto program_before = folder_state(program_folder());
+    const ToolRun cc = kxcc("'" + (dir / "src" / "prog.c").string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    EXPECT_EQ(changes(program_before, folder_state(program_folder())), std::set<std::string>{});
+    EXPECT_FALSE(fs::exists(program_folder() / "Tips.dat.KXZ"));
+    EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+    const ToolRun ran = run(dir, tool("kxrun"), "--console '" + (dir / "src" / "prog.bin").string() + "'");
+    EXPECT_EQ(ran.out, "-3 1\n") << ran.err;
+}
+
+// A file in a folder that takes no new file: the utility's own reason reaches the message
+// (kxcc passes on what the utility says), and nothing is written. Root writes into read-only
+// folders, so there the kernel's own folder stands in (/proc takes no files from anyone).
+TEST_F(OutputPlaces, AFileInAFolderThatTakesNoFilesFailsWithTheUtilitysReason)
+{
+    std::string input;
+    struct Writable {
+        fs::path folder;
+        ~Writable()
+        {
+            std::error_code ec;
+            if (!folder.empty())
+                fs::permissions(folder, fs::perms::owner_all, ec);
+        }
+    } writable;
+    if (::geteuid() == 0) {
+        input = "/proc/version";
+    } else {
+        fs::create_directories(dir / "ro");
+        write_file(dir / "ro" / "x", sample(10));
+        fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+        writable.folder = dir / "ro";
+        input = (dir / "ro" / "x").string();
+    }
+    write_file(dir / "src" / "prog.c", "#zimport \"" + input + "\" packed\nint main() { return 0; }\n");
+    const auto before = here();
+    const ToolRun cc = kxcc("'" + (dir / "src" / "prog.c").string() + "'");
+    EXPECT_EQ(cc.status, 1);
+    EXPECT_NE(cc.err.find("Error in Compression utility"), std::string::npos) << cc.err;
+    EXPECT_NE(cc.err.find("cannot write beside '" + input + ".KXZ'"), std::string::npos) << cc.err;
+    EXPECT_EQ(changes(before, here()), std::set<std::string>{});
+}
+
+}  // namespace
