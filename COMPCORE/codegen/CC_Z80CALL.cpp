@@ -172,6 +172,7 @@ BranchRecord gen_conditional_jump(object *value, uint32_t target, int condition,
         cg_error(kMsgCgVoidUse);
         return {};
     }
+    save_waiting_value_before_branch(value);
     int16_t zero = obj_zero_state(value);
     int16_t carry = obj_carry_state(value);
     if (!flag_tracking())

@@ -2343,6 +2343,15 @@ object *parse_logical_level(object *node, int level, AST *tree)
 
 namespace {
 
+// Where the branches of "?:" meet, neither branch's comparison speaks for the value: a comparison
+// in one branch leaves HL holding 0 or 1 (and the flags set from it), the other branch any value.
+// What follows must test the value itself.
+void forget_branch_truth(object *node)
+{
+    set_obj_condition_state(node, 0, 0);
+    (void)clear_condition_state();
+}
+
 // One branch of "?:" into the primary registers. A char branch is widened as a char (its byte
 // zero-extended in HL) and is from then on an int, as C's promotions make it: the load alone
 // would leave it typed unsigned (the widened byte of a char load), and the two branches would
@@ -2428,6 +2437,7 @@ object *parse_conditional(object *node, AST *tree)
             set_obj_flag(node, addressInRegisters, false);
         }
         patch_jump(to_end, code_here());
+        forget_branch_truth(node);
         return node;
     }
 
@@ -2467,6 +2477,7 @@ object *parse_conditional(object *node, AST *tree)
     node->type = type;
     node->declarator = declarator;
     patch_jump(to_end, code_here());
+    forget_branch_truth(node);
     return node;
 }
 
