@@ -2132,6 +2132,11 @@ void binary_step(const char *op, LevelRoutine next, object *left, AST *tree)
     next(right, tree);
     (void)claim_pending_value(left);
     gen_binary_operation(op, left, right);
+    // An operator that keeps its left operand as it stands (a multiply by 1 folded away) leaves
+    // a left value the right operand pushed on the stack: the result is taken back into the
+    // registers, where every other operator leaves its result, so no use of it leaves a word.
+    if (left->kind == 254 && !is_struct_value(left))
+        gen_load_value(left);
     skip_white();
 }
 
@@ -2264,7 +2269,11 @@ void short_circuit_step(int level, object *left, AST *right_tree)
     if (!check_not_void(left))
         make_int_zero(left);
     const bool left_constant = left->kind == 0;
-    save_waiting_value(left);
+    // A constant left operand emits no jump: the value waiting for this operator stays where it
+    // is, and whatever the right operand compiles saves it when it needs to (every branch and
+    // every line that would overwrite it does).
+    if (!left_constant)
+        save_waiting_value(left);
     BranchRecord decided{};
     if (left_constant) {
         make_truth_constant(left);
