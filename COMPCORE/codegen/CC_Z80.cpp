@@ -352,6 +352,10 @@ ARegisterCollision value_collides(const object *value, bool keep_as_address,
     return out;
 }
 
+namespace {
+void save_waiting_value();  // below, with the watch of generated lines
+}  // namespace
+
 PreventRegisterCollision::PreventRegisterCollision(const PrimaryRegister &registers)
     : requested(registers)
 {
@@ -361,10 +365,7 @@ PreventRegisterCollision::PreventRegisterCollision(const PrimaryRegister &regist
     flag = against.collision;
     if (!flag)
         return;
-    if (g_pending_pusher)
-        g_pending_pusher();
-    else
-        flush_pending_value();
+    save_waiting_value();
 }
 
 // ---- the waiting value against generated lines ------------------------------------------------
@@ -538,6 +539,10 @@ uint16_t waiting_registers()
 
 void save_waiting_value()
 {
+    ++g_watch_paused;  // the push's own line is not read again
+    struct Resume {
+        ~Resume() { --g_watch_paused; }
+    } resume;
     if (g_pending_pusher)
         g_pending_pusher();
     else
