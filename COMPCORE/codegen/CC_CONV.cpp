@@ -234,6 +234,13 @@ const ConvertConstantValue::Cell ConvertConstantValue::kTable[8][8] = {
 ConvertValueOnStack::ConvertValueOnStack(object *value, int target, bool pointer, uint8_t opts)
     : ConvertAValue(value, target, pointer, opts)
 {
+    // The waiting value converted in place goes on waiting, in the registers of its new type:
+    // its own conversion does not push it.
+    if (pending_value() == value) {
+        const WaitingValueWatchPause pause;
+        run_check_cell();
+        return;
+    }
     run_check_cell();
 }
 
@@ -258,6 +265,13 @@ ConvertValueInRegisters::ConvertValueInRegisters(object *value, int target, bool
                                                  uint8_t opts)
     : ConvertAValue(value, target, pointer, opts)
 {
+    // The waiting value converted in place goes on waiting, in the registers of its new type:
+    // its own conversion does not push it.
+    if (pending_value() == value) {
+        const WaitingValueWatchPause pause;
+        run_check_cell();
+        return;
+    }
     run_check_cell();
 }
 

@@ -15,7 +15,10 @@
 #include "debugger/DB_DA.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -349,6 +352,10 @@ ARegisterCollision value_collides(const object *value, bool keep_as_address,
     return out;
 }
 
+namespace {
+void save_waiting_value();  // below, with the watch of generated lines
+}  // namespace
+
 PreventRegisterCollision::PreventRegisterCollision(const PrimaryRegister &registers)
     : requested(registers)
 {
@@ -358,10 +365,218 @@ PreventRegisterCollision::PreventRegisterCollision(const PrimaryRegister &regist
     flag = against.collision;
     if (!flag)
         return;
+    save_waiting_value();
+}
+
+// ---- the waiting value against generated lines ------------------------------------------------
+//
+// A value waits in registers while the right operand of its operator is compiled. Loads ask the
+// collision guard above; every other generated line is read here before it is assembled, so
+// that whatever code the right operand needs (an inline multiply, a divide sequence, an
+// increment through a pointer, an index computation, a conversion) the waiting value goes onto
+// the stack before the first line that would overwrite its registers, push above it, branch or
+// call. Lines that only release or read the stack (pop, "add sp", "ld sp, hl") never move it:
+// it would land among the words they release.
+
+namespace {
+
+enum : uint16_t {
+    kMaskA = 1, kMaskB = 2, kMaskC = 4, kMaskD = 8, kMaskE = 16, kMaskH = 32, kMaskL = 64,
+    kMaskIX = 128, kMaskIY = 256,
+    kMaskBC = kMaskB | kMaskC, kMaskDE = kMaskD | kMaskE, kMaskHL = kMaskH | kMaskL,
+    kMaskMain = kMaskBC | kMaskDE | kMaskHL,
+};
+
+bool g_alternate_set = false;  // between the two "exx" of a sequence
+int g_watch_paused = 0;
+
+uint16_t register_mask(std::string_view name)
+{
+    static const struct {
+        const char *name;
+        uint16_t mask;
+    } kNames[] = {{"a", kMaskA},   {"b", kMaskB},    {"c", kMaskC},   {"d", kMaskD},
+                  {"e", kMaskE},   {"h", kMaskH},    {"l", kMaskL},   {"af", kMaskA},
+                  {"bc", kMaskBC}, {"de", kMaskDE},  {"hl", kMaskHL}, {"ix", kMaskIX},
+                  {"iy", kMaskIY}, {"ixh", kMaskIX}, {"ixl", kMaskIX}, {"iyh", kMaskIY},
+                  {"iyl", kMaskIY}};
+    for (const auto &n : kNames)
+        if (name == n.name)
+            return n.mask;
+    return 0;
+}
+
+uint16_t set_mask(uint8_t set)
+{
+    switch (set) {
+    case kRidA: case kRidAF: return kMaskA;
+    case kRidBC: return kMaskBC;
+    case kRidDE: return kMaskDE;
+    case kRidHL: return kMaskHL;
+    case kRidIX: return kMaskIX;
+    case kRidIY: return kMaskIY;
+    default: return 0;
+    }
+}
+
+// What one generated line does to the registers and the flow.
+struct LineEffect {
+    uint16_t writes = 0;
+    bool pushes = false;    // a word above whatever waits on the stack
+    bool leaves = false;    // a branch or a call: the value must be saved on every path
+    bool toggles_alternate = false;
+};
+
+std::string lower_trimmed(const char *line)
+{
+    std::string s;
+    for (const char *p = line; *p; ++p)
+        s += static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p - 'A' + 'a' : *p);
+    const size_t first = s.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+std::vector<std::string> operands_of(const std::string &rest)
+{
+    std::vector<std::string> out;
+    std::string current;
+    int depth = 0;
+    for (char c : rest) {
+        if (c == '(')
+            ++depth;
+        if (c == ')')
+            --depth;
+        if (c == ',' && depth == 0) {
+            out.push_back(current);
+            current.clear();
+            continue;
+        }
+        if (c != ' ' && c != '\t')
+            current += c;
+    }
+    if (!current.empty())
+        out.push_back(current);
+    return out;
+}
+
+LineEffect line_effect(const char *text)
+{
+    LineEffect e;
+    std::string s = lower_trimmed(text);
+    auto next_word = [&s]() {
+        const size_t end = s.find_first_of(" \t");
+        std::string word = s.substr(0, end);
+        s = end == std::string::npos ? std::string() : lower_trimmed(s.c_str() + end);
+        return word;
+    };
+    std::string mnemonic = next_word();
+    if (!mnemonic.empty() && mnemonic.back() == ':') {  // a label: a place other paths reach
+        e.leaves = true;
+        return e;
+    }
+    if (mnemonic == "altd")
+        return e;  // the result goes to the alternate registers
+    if (mnemonic == "ioi" || mnemonic == "ioe")
+        mnemonic = next_word();
+    const std::vector<std::string> ops = operands_of(s);
+    const std::string first = ops.empty() ? std::string() : ops[0];
+    const bool memory = !first.empty() && first[0] == '(';
+    auto is = [&mnemonic](std::initializer_list<const char *> names) {
+        for (const char *n : names)
+            if (mnemonic == n)
+                return true;
+        return false;
+    };
+    if (is({"push"})) {
+        e.pushes = true;
+    } else if (is({"jp", "jr", "ljp", "call", "lcall", "djnz"})) {
+        e.leaves = true;
+        if (mnemonic == "djnz")
+            e.writes = kMaskB;
+    } else if (is({"exx"})) {
+        e.toggles_alternate = true;
+    } else if (is({"ex"})) {
+        for (const std::string &op : ops)
+            if (op[0] != '(')
+                e.writes |= register_mask(op == "af'" ? "a" : op);
+    } else if (is({"ld", "pop", "inc", "dec", "rl", "rr", "rlc", "rrc", "sla", "sra", "srl",
+                   "sll", "set", "res", "bool", "in", "in0", "mlt"})) {
+        // The last operand of "set"/"res" is the one written; for the others the first.
+        const std::string &target = is({"set", "res"}) && ops.size() > 1 ? ops[1] : first;
+        if (!target.empty() && target[0] != '(')
+            e.writes = register_mask(target);
+        if (mnemonic == "in" && ops.size() == 1)
+            e.writes = 0;
+    } else if (is({"add", "adc", "sub", "sbc", "and", "or", "xor"})) {
+        e.writes = ops.size() >= 2 ? register_mask(first) : uint16_t(kMaskA);
+        if (memory)
+            e.writes = 0;
+    } else if (is({"neg", "cpl", "daa", "rla", "rra", "rlca", "rrca"})) {
+        e.writes = kMaskA;
+    } else if (is({"mul"})) {
+        e.writes = kMaskHL | kMaskBC;
+    } else if (is({"ldi", "ldd", "ldir", "lddr", "lsdr", "lsir", "lsddr", "lsidr", "cpi",
+                   "cpd", "cpir", "cpdr"})) {
+        e.writes = kMaskMain;
+    }
+    return e;
+}
+
+// The registers the waiting value occupies (none when it does not wait in registers).
+uint16_t waiting_registers()
+{
+    if (!g_pending || g_pending->kind != 255)
+        return 0;
+    const PrimaryRegister r = registers_of_value(g_pending);
+    uint16_t mask = 0;
+    for (int i = 0; i < r.count; ++i)
+        mask |= set_mask(r.entries[i].set);
+    // A char waiting in A is widened through HL when it is pushed.
+    if (obj_flag(g_pending, inByteRegister))
+        mask |= kMaskHL;
+    return mask;
+}
+
+void save_waiting_value()
+{
+    ++g_watch_paused;  // the push's own line is not read again
+    struct Resume {
+        ~Resume() { --g_watch_paused; }
+    } resume;
     if (g_pending_pusher)
         g_pending_pusher();
     else
         flush_pending_value();
+}
+
+void watch_generated_line(const char *line)
+{
+    const LineEffect e = line_effect(line);
+    uint16_t writes = e.writes;
+    if (g_alternate_set)
+        writes &= static_cast<uint16_t>(~kMaskMain);
+    if (e.toggles_alternate)
+        g_alternate_set = !g_alternate_set;
+    if (g_watch_paused > 0)
+        return;
+    const uint16_t waiting = waiting_registers();
+    if (waiting == 0)
+        return;
+    if ((writes & waiting) != 0 || e.pushes || e.leaves)
+        save_waiting_value();
+}
+
+[[maybe_unused]] const bool g_line_watch_installed = (set_generated_line_watch(&watch_generated_line), true);
+
+}  // namespace
+
+WaitingValueWatchPause::WaitingValueWatchPause() { ++g_watch_paused; }
+WaitingValueWatchPause::~WaitingValueWatchPause() { --g_watch_paused; }
+
+void save_waiting_value_before_branch(const object *deciding)
+{
+    if (g_pending && g_pending != deciding && g_pending->kind == 255 && g_watch_paused == 0)
+        save_waiting_value();
 }
 
 // ---- operand items ---------------------------------------------------------------------------------------
@@ -863,6 +1078,14 @@ object *pending_value() { return g_pending; }
 bool pending_keep_as_address() { return g_pending_keep; }
 void set_pending_value(object *value, bool keep_as_address)
 {
+    // A value starts to wait between two operations, never between the two "exx" of one
+    // sequence (a prologue's "exx" is answered inside its frame routine).
+    if (value && value != g_pending)
+        g_alternate_set = false;
+    // One value waits at a time: a new one never silently takes the place of another still in
+    // registers, which goes onto the stack first.
+    if (value && g_pending && g_pending != value && g_pending->kind == 255)
+        flush_pending_value();
     g_pending = value;
     g_pending_keep = value && keep_as_address;
 }
@@ -898,6 +1121,7 @@ void reset_value_model()
     g_pending_adjust[0] = g_pending_adjust[1] = 0;
     clear_pending_value();
     g_hl_watch = g_zero_hl = false;
+    g_alternate_set = false;
     forget_hl_contents();
     g_last_transfer = 0;
     g_step_size = g_template_immediate = 0;

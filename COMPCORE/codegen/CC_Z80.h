@@ -298,6 +298,17 @@ void set_pending_stack_adjustments(int16_t first, int16_t second);
 // Emits the adjustment and adds n to the stack offset.
 void gen_stack_adjust_tracked(int16_t n);
 
+// While one lives, generated lines do not save the waiting value (a push of that value itself).
+struct WaitingValueWatchPause {
+    WaitingValueWatchPause();
+    ~WaitingValueWatchPause();
+    WaitingValueWatchPause(const WaitingValueWatchPause &) = delete;
+    WaitingValueWatchPause &operator=(const WaitingValueWatchPause &) = delete;
+};
+// Before a branch on `deciding`: a value that waits in registers (another than the one the branch
+// tests) goes onto the stack, so that it is there on every path.
+void save_waiting_value_before_branch(const object *deciding);
+
 // The pending value and its keep-as-address flag.
 object *pending_value();
 bool pending_keep_as_address();

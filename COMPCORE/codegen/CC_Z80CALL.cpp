@@ -172,6 +172,9 @@ BranchRecord gen_conditional_jump(object *value, uint32_t target, int condition,
         cg_error(kMsgCgVoidUse);
         return {};
     }
+    save_waiting_value_before_branch(value);
+    // The test reads the value that decides, which may itself be the waiting one.
+    const WaitingValueWatchPause pause;
     int16_t zero = obj_zero_state(value);
     int16_t carry = obj_carry_state(value);
     if (!flag_tracking())

@@ -87,6 +87,8 @@ void gen_widen_a_to_hl()
 
 void gen_swap_primary_with_stack(uint16_t type)
 {
+    // The value waiting in the registers is the one that goes onto the stack here.
+    const WaitingValueWatchPause pause;
     const uint16_t size = type == 12 ? 2 : type_size(type);
     if (size == 2)
         outasm("ex (sp), hl");

@@ -684,6 +684,10 @@ object *last_flushed_value() { return g_last_flushed; }
 void gen_push_value(object *node)
 {
     {
+        // The waiting value itself is pushed here; any other one goes first, under it.
+        const WaitingValueWatchPause pause;
+        if (pending_value() && pending_value() != node && pending_value()->kind == 255)
+            flush_pending_value();
         MoveObject m(node);
         m.push(kRidNone);
     }

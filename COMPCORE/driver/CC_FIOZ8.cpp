@@ -104,6 +104,7 @@ uint32_t g_last_generated = 0;
 uint8_t g_codegen_options = 0;
 
 bool (*g_io_prefix_watch)(uint8_t) = nullptr;
+void (*g_generated_line_watch)(const char *) = nullptr;
 int g_processor_revision = 3;
 
 }  // namespace
@@ -182,6 +183,7 @@ bool watch_code_generation() { return g_watch_compile; }
 bool separate_instruction_data() { return g_separate_id; }
 
 void set_io_prefix_watch(bool (*watch)(uint8_t)) { g_io_prefix_watch = watch; }
+void set_generated_line_watch(void (*watch)(const char *)) { g_generated_line_watch = watch; }
 void set_processor_revision(int revision) { g_processor_revision = revision; }
 void set_codegen_options_byte(uint8_t options) { g_codegen_options = options; }
 uint8_t codegen_options_byte() { return g_codegen_options; }
@@ -212,6 +214,8 @@ void outasm(const char *format, ...)
         parser.fatal_here(text_of(kMsgAsmBufferExceeded).c_str());
         return;
     }
+    if (g_generated_line_watch)
+        g_generated_line_watch(line);  // it may emit lines of its own first
 
     g_outasm_busy = true;
     const LexerInputPointers saved = parser.save_input();

@@ -54,6 +54,9 @@ uint32_t last_generated_address();
 // I/O-prefix watch of the assembler (true when the byte completes an I/O-prefixed sequence) and
 // the board's processor revision; the two decide the no-operation of `emit_code_byte`.
 void set_io_prefix_watch(bool (*watch)(uint8_t b));
+// Sees each generated line before it is assembled, while `outasm` may still be called again:
+// the code generator saves a value waiting in registers that the line would overwrite.
+void set_generated_line_watch(void (*watch)(const char *line));
 void set_processor_revision(int revision);
 
 // The code generator's options byte. Bit 0x20: the first flag of the one-line assembly; bit

@@ -2191,6 +2191,11 @@ void binary_step(const char *op, LevelRoutine next, object *left, AST *tree)
     next(right, tree);
     (void)claim_pending_value(left);
     gen_binary_operation(op, left, right);
+    // An operator that keeps its left operand as it stands (a multiply by 1 folded away) leaves
+    // a left value the right operand pushed on the stack: the result is taken back into the
+    // registers, where every other operator leaves its result, so no use of it leaves a word.
+    if (left->kind == 254 && !is_struct_value(left))
+        gen_load_value(left);
     skip_white();
 }
 
@@ -2323,7 +2328,11 @@ void short_circuit_step(int level, object *left, AST *right_tree)
     if (!check_not_void(left))
         make_int_zero(left);
     const bool left_constant = left->kind == 0;
-    save_waiting_value(left);
+    // A constant left operand emits no jump: the value waiting for this operator stays where it
+    // is, and whatever the right operand compiles saves it when it needs to (every branch and
+    // every line that would overwrite it does).
+    if (!left_constant)
+        save_waiting_value(left);
     BranchRecord decided{};
     if (left_constant) {
         make_truth_constant(left);
@@ -2401,6 +2410,15 @@ object *parse_logical_level(object *node, int level, AST *tree)
 // ---- the conditional ------------------------------------------------------------------------------------
 
 namespace {
+
+// Where the branches of "?:" meet, neither branch's comparison speaks for the value: a comparison
+// in one branch leaves HL holding 0 or 1 (and the flags set from it), the other branch any value.
+// What follows must test the value itself.
+void forget_branch_truth(object *node)
+{
+    set_obj_condition_state(node, 0, 0);
+    (void)clear_condition_state();
+}
 
 // One branch of "?:" into the primary registers. A char branch is widened as a char (its byte
 // zero-extended in HL) and is from then on an int, as C's promotions make it: the load alone
@@ -2487,6 +2505,7 @@ object *parse_conditional(object *node, AST *tree)
             set_obj_flag(node, addressInRegisters, false);
         }
         patch_jump(to_end, code_here());
+        forget_branch_truth(node);
         return node;
     }
 
@@ -2526,6 +2545,7 @@ object *parse_conditional(object *node, AST *tree)
     node->type = type;
     node->declarator = declarator;
     patch_jump(to_end, code_here());
+    forget_branch_truth(node);
     return node;
 }
 

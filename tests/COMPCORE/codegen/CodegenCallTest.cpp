@@ -124,8 +124,14 @@ TEST_F(RuntimeCodegenTest, BlockMoveReplacementCallsThroughTheNamedCall)
     object pending = held(2);
     defer_load(&pending, false);
     const uint32_t start = here();
-    outasm("ldir");
-    outasm("lddr");
+    {
+        // The replacement alone: the code generator saves a waiting value before a generated
+        // block move (as before any line that overwrites its registers), the replacement
+        // itself does not.
+        const WaitingValueWatchPause pause;
+        outasm("ldir");
+        outasm("lddr");
+    }
     set_asm_block_move_replacement(false);
     const uint16_t ldir = rtlib::runtime_image().at("ldir_func");
     const uint16_t lddr = rtlib::runtime_image().at("lddr_func");

@@ -780,13 +780,87 @@ TEST_F(CodegenTest, PendingAddressIsKeptOrDereferencedWhenFlushed)
                                                  "ld bc, (0x8002)"}));
 }
 
-TEST_F(CodegenTest, PushingWhileAnotherValueIsPendingReports603)
+// A push while another value waits in registers would bury the waiting value under the pushed
+// one: the waiting value goes first, and the push of the other follows without an internal error.
+TEST_F(CodegenTest, PushingWhileAnotherValueWaitsPushesTheWaitingOneFirst)
 {
     object a = held(2), b = held(4);
     defer_load(&a, false);
     gen_push_value(&b);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"push hl", "push bc", "push de"}));
+    EXPECT_TRUE(summaries().empty()) << summaries().front();
+    EXPECT_EQ(pending_value(), nullptr);
+    EXPECT_EQ(a.kind, 254);
+}
+
+// Every generated line is read before it is assembled: a value waiting in registers goes onto
+// the stack before the first line that would overwrite its registers, push above it, branch or
+// call, whichever operation emits it; lines that leave its registers alone, or work on the
+// alternate set between two "exx", or release the stack, leave it waiting.
+struct WatchCase {
+    const char *name;
+    uint16_t type;  // of the waiting value (4: long in BC:DE, 2: int in HL, 1 in A: char in A)
+    bool in_a;
+    std::vector<std::string> emitted;
+    bool saved;
+};
+void PrintTo(const WatchCase &c, std::ostream *os) { *os << c.name; }
+
+const WatchCase kWatchCases[] = {
+    {"long_vs_ld_b", 4, false, {"ld b, 0"}, true},
+    {"long_vs_pop_de_after_push", 4, false, {"push hl", "add hl, hl", "pop de", "add hl, de"}, true},
+    {"long_vs_ex_de_hl", 4, false, {"ex de, hl"}, true},
+    {"long_vs_mul", 4, false, {"mul"}, true},
+    {"long_vs_call", 4, false, {"call c_asr"}, true},
+    {"long_vs_jr", 4, false, {"jr z, here"}, true},
+    {"long_vs_ld_hl", 4, false, {"ld hl, 5", "add hl, hl", "ld a, l", "inc hl"}, false},
+    {"long_vs_alternate_set", 4, false, {"exx", "ld b, 0", "ld de, 3", "exx"}, false},
+    {"long_vs_ld_to_memory", 4, false, {"ld (0x9000), bc"}, false},
+    {"int_vs_ld_a", 2, false, {"ld a, 7", "and 0x0f", "ld b, a", "ld c, 0"}, false},
+    {"int_vs_sbc_hl", 2, false, {"sbc hl, de"}, true},
+    {"int_vs_release", 2, false, {"add sp, 4"}, false},
+    {"char_in_a_vs_or", 1, true, {"or 0x80"}, true},
+    {"char_in_a_vs_ld_hl", 1, true, {"ld hl, 0"}, true},
+};
+
+class GeneratedLineWatch : public CodegenTest, public ::testing::WithParamInterface<WatchCase> {};
+
+TEST_P(GeneratedLineWatch, SavesTheWaitingValueBeforeItsRegistersAreOverwritten)
+{
+    const WatchCase &c = GetParam();
+    object waiting = held(c.type, 0, c.in_a);  // on the F80 set, which has "mul" and "add sp"
+
+    defer_load(&waiting, false);
+    recorder.lines.clear();
+    for (const std::string &line : c.emitted)
+        outasm("%s", line.c_str());
+    EXPECT_EQ(waiting.kind, c.saved ? 254 : 255);
+    EXPECT_EQ(pending_value(), c.saved ? nullptr : &waiting);
+    if (c.saved) {
+        // The push comes before the first of the lines.
+        const std::vector<std::string> got = lines();
+        ASSERT_GT(got.size(), c.emitted.size());
+        EXPECT_EQ(got.back(), c.emitted.back());
+        EXPECT_EQ(got[got.size() - c.emitted.size() - 1].rfind("push", 0), 0u) << got.front();
+    } else {
+        EXPECT_EQ(lines(), c.emitted);
+    }
+    clear_pending_value();
+}
+INSTANTIATE_TEST_SUITE_P(Cases, GeneratedLineWatch, ::testing::ValuesIn(kWatchCases),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A new waiting value never silently takes the place of one still in registers.
+TEST_F(CodegenTest, ANewWaitingValueSavesTheOneBefore)
+{
+    object first = held(4), second = held_address(2);
+    defer_load(&first, false);
+    recorder.lines.clear();
+    set_pending_value(&second, true);
     EXPECT_EQ(lines(), (std::vector<std::string>{"push bc", "push de"}));
-    EXPECT_EQ(summaries(), std::vector<std::string>{"Cannot push object, report to Brantel."});
+    EXPECT_EQ(first.kind, 254);
+    EXPECT_EQ(pending_value(), &second);
+    clear_pending_value();
 }
 
 // ---- refusals ----------------------------------------------------------------------------------------

@@ -1,0 +1,266 @@
+// Programs that ran wrong or were refused, each compiled by kxcc and run by kxrun --console on
+// the Vireon 2000, the 3000 and the Z180, with and without debug code; each must print what the
+// host computes for the same expressions with the target's types (int16_t for int, uint16_t for
+// unsigned, int32_t for long, uint32_t for unsigned long, uint8_t for unsigned char, float).
+//
+// - A computed 32-bit left operand (long, unsigned long, float) waits in registers while the
+//   right operand is compiled: it survives a right operand that increments a 32-bit object through
+//   a pointer or an automatic, an index that increments through a pointer, an int multiplied by
+//   a small constant and an int divided by a power of two.
+// - "a && (c ? x : <comparison>)" is 0 or 1, whichever branch was taken.
+// - A float's postfix ++/-- stored into an automatic or an element at a computed index, and a
+//   comparison multiplied by a folded constant whose value is thrown away, compile and run.
+#include "KxccSupport.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kxcc_test;
+
+std::string join(const std::vector<long long> &values, const char *format = "%lld")
+{
+    std::string out;
+    for (long long v : values) {
+        char text[32];
+        std::snprintf(text, sizeof text, format, v);
+        out += (out.empty() ? "" : " ") + std::string(text);
+    }
+    return out + "\n";
+}
+
+uint32_t bits_of(float f)
+{
+    uint32_t b = 0;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
+struct Case {
+    const char *name;
+    const char *source;
+    std::string expected;
+};
+
+std::vector<Case> cases()
+{
+    std::vector<Case> out;
+
+    {  // ++/-- of a 32-bit object through a pointer, and of automatics, on the right
+        int32_t gl = 2, gm = 5;
+        const int32_t a = (gm - 1) * (gl++);
+        gl = 2;
+        const int32_t b = (gm - 1) - (++gl);
+        float gf = 2.0f, gg = 5.0f;
+        const float c = (gg - 1.0f) * (gf++);
+        int32_t ll = 10, lgl = 5;
+        float lf = 10.0f;
+        uint8_t lc = 3;
+        uint32_t lul = 10;
+        const int32_t d = (lgl + 1) + (ll--);
+        const int32_t e = static_cast<int32_t>(float(lgl + 1) + (lf++));
+        const int32_t f = static_cast<int32_t>(uint32_t(lgl + 1) * ((++lc) + lul));
+        out.push_back({"incdec32", R"(
+long gl, gm, r, *gpl;
+float gf, gg, fr, *gpf;
+void t(void)
+{
+    long ll; float lf; unsigned char lc; unsigned long lul;
+    ll = 10L; lf = 10.0; gl = 5L; lc = 3; lul = 10UL;
+    r = (gl + 1L) + (ll--);  printf("%ld ", r);
+    r = (gl + 1L) + (lf++);  printf("%ld ", r);
+    r = (gl + 1L) * ((++lc) + lul); printf("%ld\n", r);
+}
+int main(void)
+{
+    gpl = &gl; gpf = &gf;
+    gm = 5L; gl = 2L; r = (gm - 1L) * ((*gpl)++); printf("%ld ", r);
+    gm = 5L; gl = 2L; r = (gm - 1L) - (++(*gpl)); printf("%ld ", r);
+    gg = 5.0; gf = 2.0; fr = (gg - 1.0) * ((*gpf)++); printf("%ld ", (long)fr);
+    t();
+    return 0;
+}
+)",
+                       join({a, b, static_cast<long long>(c), d, e, f})});
+    }
+    {  // an index holding ++/-- through a pointer
+        const uint32_t acc = 0x10000, gu = 1;
+        const int32_t sa[2] = {0, 0x1000};
+        const int16_t gai[2] = {0, 0x1000};
+        int16_t gi = 5;
+        const uint32_t a = (acc + gu) + uint32_t(sa[(gi--) & 1]);
+        gi = 5;
+        const uint32_t b = (acc + gu) + uint32_t(int32_t(gai[(gi++) & 1]));
+        gi = 5;
+        const uint32_t c = (acc + gu) + uint32_t(sa[(--gi) & 1]);
+        gi = 5;
+        const uint32_t d = (acc + gu) + uint32_t(sa[(gi--) & 1]);
+        out.push_back({"index_incdec", R"(
+unsigned long acc, gu, r;
+long sa[2]; int gai[2];
+int gi, *gpi;
+int main(void)
+{
+    sa[1] = 0x1000L; gai[1] = 0x1000; gpi = &gi; acc = 0x10000UL; gu = 1UL;
+    gi = 5; r = (acc + gu) + sa[((*gpi)--) & 1];   printf("%08lx ", r);
+    gi = 5; r = (acc + gu) + gai[((*gpi)++) & 1];  printf("%08lx ", r);
+    gi = 5; r = (acc + gu) + sa[(--(*gpi)) & 1];   printf("%08lx ", r);
+    gi = 5; r = (acc + gu) + sa[(gi--) & 1];       printf("%08lx\n", r);
+    return 0;
+}
+)",
+                       join({a, b, c, d}, "%08llx")});
+    }
+    {  // an int times a small constant, an int divided by a power of two
+        const int32_t a = 100;
+        const int16_t i = 2;
+        std::vector<long long> mul;
+        for (int k : {2, 3, 4, 5, 6, 7, 10, 100})
+            mul.push_back((a + 1) + int16_t(i * k));
+        mul.push_back((a * 2) + int16_t(3 * i));
+        mul.push_back((a + 1) - int16_t(i * 5));
+        const int32_t gl = 0x4BC80000;
+        int16_t gi = 800;
+        std::vector<long long> div = {(gl + 1) + gi / 8, (gl + 1) - gi / 4, (gl + 1) + gi / 2,
+                                      (gl + 1) + gi / 3, (gl + 1) + (-gi) / 16};
+        gi = 800;
+        const int32_t assigned = (gl + 1) + (gi /= 2);
+        div.push_back(assigned);
+        std::string expected = join(mul);
+        expected += join(div, "%08llx");
+        out.push_back({"int_times_constant", R"(
+long a, r, gl; int i, gi;
+int main(void)
+{
+    a = 100L; i = 2;
+    printf("%ld ", (a + 1L) + (i * 2));
+    printf("%ld ", (a + 1L) + (i * 3));
+    printf("%ld ", (a + 1L) + (i * 4));
+    printf("%ld ", (a + 1L) + (i * 5));
+    printf("%ld ", (a + 1L) + (i * 6));
+    printf("%ld ", (a + 1L) + (i * 7));
+    printf("%ld ", (a + 1L) + (i * 10));
+    printf("%ld ", (a + 1L) + (i * 100));
+    printf("%ld ", (a * 2L) + (3 * i));
+    printf("%ld\n", (a + 1L) - (i * 5));
+    gl = 0x4BC80000L; gi = 800;
+    printf("%08lx ", (gl + 1L) + (gi / 8));
+    printf("%08lx ", (gl + 1L) - (gi / 4));
+    printf("%08lx ", (gl + 1L) + (gi / 2));
+    printf("%08lx ", (gl + 1L) + (gi / 3));
+    printf("%08lx ", (gl + 1L) + ((-gi) / 16));
+    r = (gl + 1L) + (gi /= 2); printf("%08lx\n", r);
+    return 0;
+}
+)",
+                       expected});
+    }
+    {  // "&&" over a "?:" with a comparison in one branch
+        const uint8_t gc1 = 60;
+        const int16_t gi1 = 0, gi = 5;
+        const int32_t gl = 3;
+        const uint16_t gu = 5;
+        // C's "a && b" and "a || b" on the values each branch gives.
+        auto truth = [](long long v) { return v != 0; };
+        const int16_t a = truth(gi) && truth(gi ? int(gc1) : int(!gi1));
+        const int16_t b = 119 - a;
+        const int32_t c = truth(gi) && truth(gu ? gl : int32_t(gl >= 236));
+        const int16_t d = truth(gi) && truth(gi ? int(gc1) : int(gi1));
+        const int32_t e = truth(gi) && truth(gu ? 0 : int32_t(gl >= 236));
+        const int16_t f = truth(gi1) || truth(gi1 ? int(gc1) : int(gi > 2));
+        out.push_back({"andand_conditional", R"(
+unsigned char gc1; int gi1, gi, r; long gl, lr; unsigned gu;
+int main(void)
+{
+    gc1 = 60; gi1 = 0; gi = 5; gl = 3L; gu = 5U;
+    r = (gi && (gi ? gc1 : (!gi1)));          printf("%d ", r);
+    r = 119 - (gi && (gi ? gc1 : (!gi1)));    printf("%d ", r);
+    lr = (gi && (gu ? gl : (gl >= 236)));     printf("%ld ", lr);
+    r = (gi && (gi ? gc1 : gi1));             printf("%d ", r);
+    gl = 0L; lr = (gi && (gu ? gl : (gl >= 236))); printf("%ld ", lr);
+    r = (gi1 || (gi1 ? gc1 : (gi > 2)));     printf("%d\n", r);
+    return 0;
+}
+)",
+                       join({a, b, c, d, e, f})});
+    }
+    {  // a float's postfix ++/-- into an automatic and an indexed element; a thrown-away product
+        float gf0 = 1.5f;
+        const float r = gf0--;
+        const int16_t element = static_cast<int16_t>(gf0++);
+        const float r2 = gf0++;
+        char text[64];
+        std::snprintf(text, sizeof text, "%08lx %d %08lx %d\n", (unsigned long)bits_of(r), element,
+                      (unsigned long)bits_of(r2), 5);
+        out.push_back({"float_postfix_store", R"(
+float gf0;
+int gai[4];
+unsigned long gul0; long gl, r5;
+void t(void)
+{
+    float r;
+    int li;
+    gf0 = 1.5; li = 1;
+    r = gf0--;
+    gai[li] = gf0++;
+    printf("%08lx %d ", *(unsigned long *)&r, gai[1]);
+    r = gf0++;
+    printf("%08lx ", *(unsigned long *)&r);
+}
+int main(void)
+{
+    t();
+    gul0 = 1UL; gl = 1L;
+    r5 = (((gul0 == gl) * (-206.5 || 1)), 5L);
+    (gul0 == gl) * (-206.5 || 1);
+    printf("%ld\n", r5);
+    return 0;
+}
+)",
+                       text});
+    }
+    return out;
+}
+
+struct Variant {
+    const char *name;
+    const char *kxcc;
+    const char *kxrun;
+};
+const Variant kVariants[] = {
+    {"v2000", "--cpu 2000", "--cpu 2000"},
+    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
+    {"v3000", "--cpu 3000", "--cpu 3000"},
+    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
+    {"z180", "--cpu z180", "--cpu z180"},
+    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
+};
+
+class WaitingValueRun : public Folder, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(WaitingValueRun, EveryProgramPrintsTheHostsValues)
+{
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(c.name);
+        const fs::path source = dir / (std::string(c.name) + ".c");
+        const fs::path image = dir / (std::string(c.name) + ".bin");
+        write_file(source, c.source);
+        const ToolRun cc = run(dir, tool("kxcc"), std::string(GetParam().kxcc) + " -o '" +
+                                                      image.string() + "' '" + source.string() + "'");
+        ASSERT_EQ(cc.status, 0) << cc.err;
+        EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
+        const ToolRun program = run(dir, tool("kxrun"), std::string("--console ") +
+                                                            GetParam().kxrun + " '" + image.string() + "'");
+        EXPECT_EQ(program.status, 0) << program.err;
+        EXPECT_EQ(program.out, c.expected) << first_difference(program.out, c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, WaitingValueRun, ::testing::ValuesIn(kVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+}  // namespace
