@@ -856,10 +856,6 @@ Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
 
 constexpr uint32_t kSeed = 0x80B5EED;
 constexpr int kStatements = 500;
-// The shapes of the test in CI: all but the increments and the small-constant operations, whose
-// results are wrong while a computed 32-bit left operand waits (they join once that is mended).
-constexpr uint32_t kCiShapes = kAllShapes & ~(kShapeIncGlobal | kShapeIncAutomatic | kShapeIncPointer |
-                                              kShapeFloatIncrement | kShapeSmallConstant);
 
 // The model's own sanity: its arithmetic at the target's widths, on a few known rows.
 TEST(RandomExpressionModel, ComputesWithTheTargetsWidths)
@@ -942,7 +938,7 @@ class RandomExpressions : public Folder, public ::testing::WithParamInterface<Va
 
 TEST_P(RandomExpressions, EveryResultIsTheHostModels)
 {
-    const Program p = make_program(kSeed, kStatements, kCiShapes);
+    const Program p = make_program(kSeed, kStatements);
     const Outcome o = compile_and_run(dir, p, GetParam());
     EXPECT_EQ(o.failure, "");
     for (size_t i = 0; i < o.wrong.size(); ++i) {
@@ -966,9 +962,6 @@ TEST(RandomExpressionModel, DrawsEveryShape)
     for (const uint32_t shapes : p.shapes)
         seen |= shapes;
     EXPECT_EQ(seen, kAllShapes);
-    const Program ci = make_program(kSeed, kStatements, kCiShapes);
-    for (const uint32_t shapes : ci.shapes)
-        EXPECT_EQ(shapes & ~kCiShapes, 0u);
 }
 
 uint64_t env_number(const char *name, uint64_t otherwise)
@@ -1037,10 +1030,8 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
                 for (int bit = 0; bit < kShapeCount; ++bit)
                     if (shapes & (1u << bit))
                         ++by_shape[variant.name][kShapeNames[bit]];
-                if ((shapes & ~kCiShapes) == 0)
-                    ++by_shape[variant.name]["(none of those the CI test leaves out)"];
-                // The first five, and every one holding only shapes the CI test draws.
-                if (shown[variant.name]++ < 5 || (shapes & ~kCiShapes) == 0)
+                // The first twenty of each variant.
+                if (shown[variant.name]++ < 20)
                     std::printf("seed %llu %s: statement %zu: %s\n  printed %s (expected %lx)\n",
                                 static_cast<unsigned long long>(seed), variant.name, o.wrong[i],
                                 p.statements[o.wrong[i]].c_str(), o.got[i].c_str(),
