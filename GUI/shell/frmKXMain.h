@@ -340,6 +340,8 @@ public:
     void actTraceOffExecute();
     bool actTraceOnUpdate() const;
     bool actTraceOffUpdate() const;
+    // Checks Trace On or Trace Off, whichever the target's tracing state says.
+    void ShowTraceState();
     QAction *actTraceOn = nullptr;
     QAction *actTraceOff = nullptr;
     // The trace window's toggle (Window menu): enabled while the store holds entries, or in
@@ -622,6 +624,7 @@ private:
     // A window that fails to show is reported (a text once per debug session) and the caller
     // goes on without it.
     void AutoShowWindow(DebugWindow window, bool force);
+    void AskForShownWindowData(DebugWindow window);
     void SetEditorsReadOnly(bool read_only);
     // The File, Edit and Project menus with their commands (frmKXMainFile.cpp).
     void BuildFileMenu();

@@ -578,4 +578,6 @@ void TfrmMainWindow::UpdateCommandActions()
         action->setEnabled(CommandAllowed(action));
     if (actPollTarget)
         actPollTarget->setChecked(gPollEnabled);
+    if (actTraceOn && actTraceOff)
+        ShowTraceState();
 }

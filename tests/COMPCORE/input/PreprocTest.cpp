@@ -64,6 +64,12 @@ TEST(PreprocMacroTable, FlashSizeFollowsMacrosAndStopsOnCycles) {
     macro_table().clear();
     define_macro("FLASH_SIZE", "FLASH_SIZE");
     EXPECT_EQ(get_flash_size(), 0u);
+    // The board set-up's own macro serves when "FLASH_SIZE" comes to no number.
+    define_macro("_FLASH_SIZE_", "128");
+    EXPECT_EQ(get_flash_size(), 0x80000u);
+    define_macro("FLASH_SIZE", "0x40");
+    EXPECT_EQ(get_flash_size(), 0x40000u);
+    macro_table().clear();
 }
 
 TEST(PreprocReporters, CompileModesDecideBetweenRecordAndThrow) {

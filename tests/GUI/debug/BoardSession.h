@@ -103,6 +103,8 @@ protected:
     // Over loopback TCP the board asks for the pass phrase with a challenge of method 1; the
     // user types it into the IDE's form and presses Enter.
     virtual bool OverTcp() const { return false; }
+    // A session's own board (a kernel built for more watches, ...), before it starts.
+    virtual void ConfigureBoard(vsim::StandInConfig &) const {}
 
     // The stand-in, cold, on the link the test asks for, and the link's settings to reach it.
     void StartBoard()
@@ -115,6 +117,7 @@ protected:
             config.firmware.challenge_method = 1;
             config.firmware.pass_phrase = kPassPhrase;
         }
+        ConfigureBoard(config);
         m_board = std::make_unique<vsim::BoardStandIn>(config);
         std::string error;
         ASSERT_TRUE(m_board->start(error)) << error;

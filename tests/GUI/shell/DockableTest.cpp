@@ -90,6 +90,8 @@ public:
     {
     }
     static inline const QRect kBounds{20, 30, 300, 200};
+    int columns = 0;
+    int ColumnsWidth() const override { return columns; }
 };
 
 class Dockable : public GuiTest {
@@ -464,6 +466,38 @@ TEST_F(DefaultPlacement, ANewWindowTakesItsSlotAndAMovedOneKeepsItsPlace)
     stack->CloseWindow();
     stack->ShowWindow();
     EXPECT_EQ(stack->Host()->geometry(), QRect(30, 40, 200, 300));
+}
+
+// A window whose columns need more than its slot opens as wide as they need, inside the
+// workspace: from its slot's left edge, or moved left where the workspace ends; a window
+// wider than the workspace gets all of it.
+TEST_F(DefaultPlacement, AFirstPlacementIsWideEnoughForTheColumns)
+{
+    const QRect area = Area();
+    struct Case {
+        const char *name, *section;
+        int columns;
+    };
+    for (const Case c : {Case{"frmWatches", "Watch Window", 560},
+                         Case{"frmRegisters", "Register Window", 500},
+                         Case{"frmTrace", "Trace Window", 4000}}) {
+        SCOPED_TRACE(c.name);
+        auto *window = new TestWindow(&Main(), c.name, true);
+        window->columns = c.columns;
+        window->ShowWindow();
+        const QRect slot = default_debug_slot(c.section, area);
+        const QRect shown = window->SubWindow()->geometry();
+        EXPECT_TRUE(area.contains(shown));
+        EXPECT_EQ(shown.top(), slot.top());
+        EXPECT_EQ(shown.height(), slot.height());
+        EXPECT_GE(window->width(), std::min(c.columns, area.width() - 20));
+        if (shown.width() < area.width() && slot.left() + shown.width() <= area.right())
+            EXPECT_EQ(shown.left(), slot.left());
+        else
+            EXPECT_EQ(shown.right(), area.right());
+        window->CloseWindow();
+        Settle();
+    }
 }
 
 // An editor over the whole workspace (maximized, or larger than its part) moves into the
