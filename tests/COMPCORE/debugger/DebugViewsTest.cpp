@@ -316,7 +316,7 @@ TEST_F(DebugViews, AWindowThatDoesNotListTheLastReadIsFilled)
     RecordingAssembly first, second;
     fillDisassemblyView(0x5000, 0, first, 0x5003);
     ASSERT_EQ(target.reads.size(), 1u);
-    fillDisassemblyView(0x5003, 0, second, 0x5003);
+    fillDisassemblyView(0x5000, 0, second, 0x5003);
     EXPECT_EQ(target.reads.size(), 2u) << "a new window";
     ASSERT_FALSE(second.lines.empty());
     EXPECT_EQ(second.marks.back(), 2u);
