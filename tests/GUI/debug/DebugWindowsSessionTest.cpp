@@ -504,7 +504,7 @@ TEST_F(FilledAtEveryStop, TheWatchWindowOpensWideEnoughForItsValues)
 // stops and is loaded again: no empty window at a stop, no box, no request left waiting.
 TEST_F(FilledAtEveryStop, WindowsToggledWhileRunningStoppingAndReloading)
 {
-    IdePreferences().enable_tracing = getenv("TRACEON") != nullptr;
+    IdePreferences().enable_tracing = true;
     OpenTheProgram();
     ASSERT_FALSE(HasFailure());
     CompileAndLoad();
@@ -512,9 +512,7 @@ TEST_F(FilledAtEveryStop, WindowsToggledWhileRunningStoppingAndReloading)
     RunToTheBreakpoint();
     ASSERT_FALSE(HasFailure());
     const auto toggle_all = [&] {
-        if (getenv("NOTOGGLE"))
-            return;
-        for (QAction *action : std::initializer_list<QAction *>{Main().actToggleAsm}) {
+        for (QAction *action : {Main().actToggleAsm, Main().actToggleStack, Main().actToggleTrace}) {
             Main().UpdateActions();
             if (action->isEnabled())
                 action->trigger();
@@ -525,14 +523,7 @@ TEST_F(FilledAtEveryStop, WindowsToggledWhileRunningStoppingAndReloading)
         toggle_all();
         toggle_all();
         toggle_all();
-        if (!UntilStopped()) {
-            const bool board_runs = m_board->with_firmware([](vsim::BoardFirmware &f) { return f.running(); });
-            ADD_FAILURE() << "round " << round << " board runs " << board_runs << " run state " << Main().RunState()
-                          << " pc " << std::hex << gTargetRegisters.PC;
-            for (const auto &box : m_boxes.shown)
-                ADD_FAILURE() << box.caption << ": " << box.text;
-            return;
-        }
+        ASSERT_TRUE(UntilStopped()) << "round " << round;
         Settle();
         toggle_all();
         toggle_all();
@@ -548,6 +539,13 @@ TEST_F(FilledAtEveryStop, WindowsToggledWhileRunningStoppingAndReloading)
             ASSERT_FALSE(HasFailure());
             toggle_all();
             Settle();
+            // The breakpoint on the printf again, for the next rounds.
+            Main().Workspace()->setActiveSubWindow(m_editor);
+            m_editor->Editor()->setCursorPosition(5, 8);
+            Press(Main().actToggleBreakpoint);
+            if (breakpointList().empty())
+                Press(Main().actToggleBreakpoint);
+            ASSERT_EQ(breakpointList().size(), 1u);
         }
     }
     for (const auto &box : m_boxes.shown)
@@ -556,24 +554,6 @@ TEST_F(FilledAtEveryStop, WindowsToggledWhileRunningStoppingAndReloading)
     // The link answers the next request at once: nothing is left waiting.
     Press(Main().actRun);
     EXPECT_TRUE(UntilStopped());
-}
-
-TEST_F(DebugWindowsSession, ProbeReloadThenRun)
-{
-    OpenTheProgram();
-    ASSERT_FALSE(HasFailure());
-    CompileAndLoad();
-    ASSERT_FALSE(HasFailure());
-    RunToTheBreakpoint();
-    ASSERT_FALSE(HasFailure());
-    Press(Main().actEditMode);
-    Settle();
-    CompileAndLoad();
-    ASSERT_FALSE(HasFailure());
-    Press(Main().actRun);
-    EXPECT_TRUE(UntilStopped());
-    for (const auto &box : m_boxes.shown)
-        ADD_FAILURE() << box.caption << ": " << box.text;
 }
 
 // ---- on a real X server ------------------------------------------------------------------------
