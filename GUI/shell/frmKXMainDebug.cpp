@@ -489,13 +489,30 @@ void TfrmMainWindow::actTraceOffExecute()
     ResumePolling();
 }
 
-// One of the two is checked: the one that says what the target does (its status byte's
-// tracing bit), not the one clicked last.
+// One of the two is checked: the one last sent to the target, until the target's status byte
+// says otherwise (its tracing bit changed since it was last shown).
 void TfrmMainWindow::ShowTraceState()
 {
     const bool tracing = IdePreferences().tracing;
-    actTraceOn->setChecked(tracing);
-    actTraceOff->setChecked(!tracing);
+    if (!m_trace_status_shown || *m_trace_status_shown != tracing ||
+        actTraceOn->isChecked() == actTraceOff->isChecked()) {
+        m_trace_status_shown = tracing;
+        actTraceOn->setChecked(tracing);
+        actTraceOff->setChecked(!tracing);
+    }
+}
+
+// After Trace On or Trace Off: the command sent (`on`), or nothing sent (the state as it was).
+void TfrmMainWindow::ShowTraceChoice(std::optional<bool> on)
+{
+    if (!on) {
+        m_trace_status_shown.reset();
+        ShowTraceState();
+        return;
+    }
+    m_trace_status_shown = IdePreferences().tracing;
+    actTraceOn->setChecked(*on);
+    actTraceOff->setChecked(!*on);
 }
 
 bool TfrmMainWindow::actTraceOnUpdate() const
@@ -534,20 +551,26 @@ void TfrmMainWindow::BuildDebugActions(QMenu *window_menu)
     for (QAction *action : {actTraceOn, actTraceOff})
         action->setCheckable(true);
     connect(actTraceOn, &QAction::triggered, this, [this] {
+        bool sent = false;
         guarded([&] {
             UpdateContext(actTraceOn);
-            if (actTraceOnUpdate())
+            if (actTraceOnUpdate()) {
                 actTraceOnExecute();
+                sent = true;
+            }
         });
-        ShowTraceState();
+        ShowTraceChoice(sent ? std::optional<bool>(true) : std::nullopt);
     });
     connect(actTraceOff, &QAction::triggered, this, [this] {
+        bool sent = false;
         guarded([&] {
             UpdateContext(actTraceOff);
-            if (actTraceOffUpdate())
+            if (actTraceOffUpdate()) {
                 actTraceOffExecute();
+                sent = true;
+            }
         });
-        ShowTraceState();
+        ShowTraceChoice(sent ? std::optional<bool>(false) : std::nullopt);
     });
     BuildRunCommands(run);
     connect(run, &QMenu::aboutToShow, this, [this] {

@@ -585,6 +585,7 @@ TEST_P(NewUserOnEachLink, TheDownloadBoxSaysWhatItWaitsForAndCountsTheProgram)
         std::vector<Line> &m_lines;
         int m_box;
     };
+    Main(); // the IDE installs its own box maker as it starts
     gDialogControl.CloseStatusBox();
     gDialogControl.SetBoxFactory([&] { return std::make_unique<LineBox>(lines, ++boxes); });
     struct Restore {
