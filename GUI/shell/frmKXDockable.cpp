@@ -353,16 +353,14 @@ static bool on_some_screen(const QRect &bounds)
     return false;
 }
 
-// A slot narrower than the window's columns grows to them, as far as the area allows: to the
-// right, or to the left where the area ends.
+// A slot narrower than the window's columns grows to them, to the right as far as the area
+// goes: over the slots of the windows opened less often (trace, memory dump), never over the
+// one to its left.
 static QRect widened(QRect slot, int width, const QRect &area)
 {
-    width = std::min(width, area.width());
-    if (width <= slot.width())
-        return slot;
-    slot.setWidth(width);
-    if (slot.right() > area.right())
-        slot.moveRight(area.right());
+    width = std::min(width, area.right() - slot.left() + 1);
+    if (width > slot.width())
+        slot.setWidth(width);
     return slot;
 }
 

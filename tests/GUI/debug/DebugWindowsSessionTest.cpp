@@ -495,9 +495,13 @@ TEST_F(FilledAtEveryStop, TheWatchWindowOpensWideEnoughForItsValues)
     Settle();
     TfrmDockable *watches = debug_windows().Window(DebugWindow::Watches);
     ASSERT_NE(watches, nullptr);
-    EXPECT_GE(watches->width(), watches->ColumnsWidth());
     const QRect workspace(QPoint(0, 0), Main().Workspace()->viewport()->size());
-    EXPECT_TRUE(workspace.contains(watches->Host()->geometry()));
+    const QRect shown = watches->Host()->geometry();
+    EXPECT_TRUE(workspace.contains(shown));
+    // Its columns, or all the room to the workspace's right edge.
+    if (shown.right() < workspace.right())
+        EXPECT_GE(watches->width(), watches->ColumnsWidth());
+    EXPECT_GT(shown.width(), default_debug_slot("Watch Window", workspace).width());
 }
 
 // F10, F12 and the trace window's command pressed in quick succession while the program runs,

@@ -269,7 +269,9 @@ TEST_F(TracingSession, AWindowOpenedBeforeTheFirstEntryShowsTheRegisters)
     ASSERT_FALSE(frmTrace.isNull());
     Settle();
     EXPECT_EQ(TraceRows(), 0);
-    EXPECT_GE(frmTrace->width(), frmTrace->ColumnsWidth()) << "its columns at its first place";
+    // Its columns at its first place, as far as the workspace reaches to the right.
+    const int room = Main().Workspace()->viewport()->width() - frmTrace->Host()->x();
+    EXPECT_GE(frmTrace->Host()->width(), std::min(frmTrace->ColumnsWidth(), room));
     RunToTheBreakpoint();
     ASSERT_FALSE(HasFailure());
     ASSERT_NE(OpenTheTraceWindow(), nullptr);

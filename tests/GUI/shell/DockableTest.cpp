@@ -468,9 +468,8 @@ TEST_F(DefaultPlacement, ANewWindowTakesItsSlotAndAMovedOneKeepsItsPlace)
     EXPECT_EQ(stack->Host()->geometry(), QRect(30, 40, 200, 300));
 }
 
-// A window whose columns need more than its slot opens as wide as they need, inside the
-// workspace: from its slot's left edge, or moved left where the workspace ends; a window
-// wider than the workspace gets all of it.
+// A window whose columns need more than its slot opens as wide as they need, from its slot's
+// left edge to the workspace's right edge at most: it never covers the slot to its left.
 TEST_F(DefaultPlacement, AFirstPlacementIsWideEnoughForTheColumns)
 {
     const QRect area = Area();
@@ -490,11 +489,12 @@ TEST_F(DefaultPlacement, AFirstPlacementIsWideEnoughForTheColumns)
         EXPECT_TRUE(area.contains(shown));
         EXPECT_EQ(shown.top(), slot.top());
         EXPECT_EQ(shown.height(), slot.height());
-        EXPECT_GE(window->width(), std::min(c.columns, area.width() - 20));
-        if (shown.width() < area.width() && slot.left() + shown.width() <= area.right())
-            EXPECT_EQ(shown.left(), slot.left());
+        EXPECT_EQ(shown.left(), slot.left());
+        const int room = area.right() - slot.left() + 1;
+        if (c.columns + 20 <= room)
+            EXPECT_GE(window->width(), c.columns);
         else
-            EXPECT_EQ(shown.right(), area.right());
+            EXPECT_EQ(shown.right(), area.right()) << "as wide as the workspace lets it be";
         window->CloseWindow();
         Settle();
     }
