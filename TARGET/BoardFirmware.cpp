@@ -1066,6 +1066,9 @@ void BoardFirmware::stop_run()
     bool start = m_mode == RunMode::starting;
     m_mode = RunMode::stopped;
     m_waiting_input = false;
+    // A stop ends the wait for a character: the host forgot it, so the program asks anew
+    // when it runs on, and a key typed meanwhile reaches it at once.
+    m_sendchar_sent = false;
     report_stop(start);
 }
 

@@ -78,10 +78,11 @@ struct FirmwareConfig {
     // as a real line garbles them; so are answers while the host's line runs at another rate.
     bool strict_line_speed = false;
 
-    // The ENABLEDOPTIONS reply: bit 0 breakpoints, bit 1 instruction stepping, bit 2 watches.
+    // The ENABLEDOPTIONS reply: bit 0 breakpoints, bit 1 instruction stepping, bit 2 watches;
+    // then the table sizes a debug kernel compiled under the default debugger options has.
     uint8_t enabled_options = 0x07;
-    uint8_t max_watches = 16;
-    uint8_t max_breakpoints = 16;
+    uint8_t max_watches = 8;
+    uint8_t max_breakpoints = 32;
     // SETSENDFLAGS mask at power-on (SendRegisterData).
     uint8_t power_on_send_flags = 0x08;
 

@@ -436,6 +436,7 @@ void cTextAssembly::MarkExecutionLine(uint32_t packed)
 }
 void cTextAssembly::Clear()
 {
+    listed_read = 0;
     if (auto *w = window_as<TDisassemblyWindow>(m_window))
         w->Clear();
 }

@@ -200,6 +200,18 @@ public:
     TStatusBox *Box() const { return m_box.get(); }
     // The maker of the box (the IDE installs its form); null restores the window-less box.
     void SetBoxFactory(StatusBoxFactory factory);
+    // The line a download shows in the box as its bytes go out: the compile sets it for the
+    // download it starts (null: the box keeps its line), the link reports each packet sent
+    // with the bytes of the image sent so far.
+    void SetDownloadProgress(std::function<void(uint32_t bytes_sent)> show)
+    {
+        m_download_progress = std::move(show);
+    }
+    void ReportDownloadProgress(uint32_t bytes_sent) const
+    {
+        if (m_download_progress)
+            m_download_progress(bytes_sent);
+    }
 
 private:
     std::unique_ptr<TStatusBox> m_box;
@@ -207,6 +219,7 @@ private:
     bool m_splash_mode = false;
     std::string m_prefix;
     StatusBoxFactory m_factory;
+    std::function<void(uint32_t)> m_download_progress;
 };
 
 extern cDialogControl gDialogControl;
@@ -450,6 +463,9 @@ public:
     // The cycle count of each listed line (0 for a block move or a conditional return), which
     // the window sums over a selection.
     std::vector<int> cycles;
+    // Which read of the debugger core the window lists (0: none). The core reads the target
+    // again for a window that does not list its last read: a new window, one emptied, another.
+    uint64_t listed_read = 0;
 };
 class cTextAssembly : public TAssemblyInterface {
 public:

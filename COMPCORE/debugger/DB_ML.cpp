@@ -171,6 +171,8 @@ struct DisassemblyCache {
     std::array<uint32_t, kDisassemblyLines + 1> starts{};  // the last: the end address
     int lines = 0;
     uint32_t last_pc = 0;
+    uint64_t read = 0;       // the number of this read (0: none yet, or forgotten)
+    uint64_t last_read = 0;  // the last number given, never given again
 
     bool holds(uint32_t address) const
     {
@@ -193,12 +195,20 @@ DisassemblyCache g_disassembly;
 
 }  // namespace
 
-void forgetDisassemblyView() { g_disassembly = DisassemblyCache{}; }
+void forgetDisassemblyView()
+{
+    const uint64_t last_read = g_disassembly.last_read;
+    g_disassembly = DisassemblyCache{};
+    g_disassembly.last_read = last_read;
+}
 
 void fillDisassemblyView(uint32_t address, int mode, TAssemblyInterface &adapter, uint32_t pc)
 {
     DisassemblyCache &c = g_disassembly;
-    if ((mode & 1) || !c.holds(address)) {
+    // The cache serves only the window that lists it: a window made, emptied or closed since
+    // (or another one) lists nothing of it and reads again.
+    const bool listed = c.read != 0 && adapter.listed_read == c.read;
+    if ((mode & 1) || !listed || !c.holds(address)) {
         const uint32_t from = compiler_options().separate_id
                                   ? physical_to_addr(addr_to_physical(address))
                                   : address;
@@ -231,6 +241,8 @@ void fillDisassemblyView(uint32_t address, int mode, TAssemblyInterface &adapter
                 break;
         }
         c.starts[std::size_t(c.lines)] = at;
+        c.read = ++c.last_read;
+        adapter.listed_read = c.read;
         adapter.MarkExecutionLine(0);
         adapter.EndUpdate();
     }

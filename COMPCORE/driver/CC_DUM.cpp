@@ -48,12 +48,13 @@ bool messages_muted() { return g_muted; }
 
 void refuse_include() { error_here(msg(2128)); }
 
-// Follows "FLASH_SIZE" from macro to macro until a name is no macro; a name met twice ends the
-// walk, so "#define FLASH_SIZE FLASH_SIZE" and longer cycles terminate.
-uint32_t get_flash_size() {
-    std::string name = "FLASH_SIZE";
+namespace {
+
+// Follows `name` from macro to macro until a name is no macro; a name met twice ends the walk,
+// so "#define FLASH_SIZE FLASH_SIZE" and longer cycles terminate. The last number met, if any.
+bool flash_size_units(std::string name, unsigned long &value)
+{
     std::vector<std::string> seen;
-    unsigned long value = 0;
     bool numeric = false;
     while (macroinfo *info = find_macro_value(name)) {
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -65,6 +66,17 @@ uint32_t get_flash_size() {
             numeric = true;
         }
     }
-    return numeric ? static_cast<uint32_t>(value * 4096u) : 0;
+    return numeric;
+}
+
+}  // namespace
+
+// "FLASH_SIZE" where a program or library defines it, else the board's own "_FLASH_SIZE_",
+// which the board set-up defines for every compile to the target.
+uint32_t get_flash_size() {
+    unsigned long value = 0;
+    if (!flash_size_units("FLASH_SIZE", value) && !flash_size_units("_FLASH_SIZE_", value))
+        return 0;
+    return static_cast<uint32_t>(value * 4096u);
 }
 // --- end of the source-input block ---

@@ -23,6 +23,6 @@ bool messages_muted();
 
 // Reports ""#include" not supported. Please use "#use" instead." at the current position.
 void refuse_include();
-// The flash size in bytes from the board macros ("FLASH_SIZE" counts 4096-byte units); 0 when
-// no numeric value is found.
+// The flash size in bytes from the board macros, in 4096-byte units: "FLASH_SIZE" when it comes
+// to a number, else the board set-up's "_FLASH_SIZE_"; 0 when neither does.
 uint32_t get_flash_size();

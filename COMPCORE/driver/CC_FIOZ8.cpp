@@ -689,10 +689,20 @@ void send_image_file(TargetOperations &target, const std::string &source_path, u
     const uint32_t retries = target.TcGetRetryCount();
     target.TcSetRetryCount(0);
     ShowMessageLine(false, text_of(text_id).c_str(), 0ul, static_cast<unsigned long>(total));
+    // The box counts the bytes as the link sends them.
+    const std::string text = text_of(text_id);
+    gDialogControl.SetDownloadProgress([text, total](uint32_t sent) {
+        ShowMessageLine(false, text.c_str(), static_cast<unsigned long>(std::min(sent, total)),
+                        static_cast<unsigned long>(total));
+    });
     struct RestoreRetries {
         TargetOperations &target;
         uint32_t retries;
-        ~RestoreRetries() { target.TcSetRetryCount(retries); }
+        ~RestoreRetries()
+        {
+            gDialogControl.SetDownloadProgress(nullptr);
+            target.TcSetRetryCount(retries);
+        }
     } restore{target, retries};
     target.TcDownloadFile(source_path, kImageExt, address_offset, length, image_start,
                           download_block_size());

@@ -185,7 +185,13 @@ void readEnabledOptions()
 bool areBreakpointsEnabled() { return (g_options.options & 0x01) != 0; }
 bool canStepInstructions() { return (g_options.options & 0x02) != 0; }
 bool areWatchesEnabled() { return (g_options.options & 0x04) != 0; }
-uint8_t getMaxWatches() { return g_options.max_watches; }
+// The debug kernel's table holds as many as its BIOS was compiled for; the debugger options
+// say how many the user wants, and a BIOS compiled under other options never raises that.
+uint8_t getMaxWatches()
+{
+    const int32_t wanted = std::clamp<int32_t>(IdePreferences().max_watches, 0, 255);
+    return uint8_t(std::min<int32_t>(g_options.max_watches, wanted));
+}
 uint8_t getMaxBreakpoints() { return g_options.max_breakpoints; }
 
 void clearTargetBreakpoints()

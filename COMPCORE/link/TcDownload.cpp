@@ -109,6 +109,7 @@ void SendFilePackets(const std::string &file, uint32_t start, uint32_t address_o
         c->Send(kLinkSys, kSysWrite, packet.data(), kPacketHeader + n, packet.size());
         ++sent;
         report(progress, kMsgPacketsSent, sent, total);
+        gDialogControl.ReportDownloadProgress(done + n);
         const LinkErrorRecord e = c->TakeLinkError();
         if (e.pending && e.kind == kLinkErrorNak)
             throw xConnectionErr(kLinkRefused);

@@ -20,6 +20,7 @@
 #include "linker/MD5.h"
 #include "core/SEAM_SETTINGS.h"
 #include "core/SEAM_TARGET.h"
+#include "debugger/DB_ML.h"
 #include "TC.h"
 #include "core/guiInterface.h"
 #include "settings/guiKXPreferences.h"
@@ -174,10 +175,13 @@ void connect_for_load()
         return;
     g_comm_settings.baud_rate = g_bios_baud;
     gDialogControl.ShowStatusBox(false, "", "");
-    if (is_tcp())
-        gDialogControl.SizeStatusBoxToText(GetResString(
-            kMsgOpeningConnection, comm_text(g_comm_settings.network_address).c_str(),
-            int(g_comm_settings.control_port)));
+    // The box says what the wait is for while the link opens: a serial open resets the board
+    // for its cold loader, which takes a second or more.
+    gDialogControl.SizeStatusBoxToText(
+        is_tcp() ? GetResString(kMsgOpeningConnection,
+                                comm_text(g_comm_settings.network_address).c_str(),
+                                int(g_comm_settings.control_port))
+                 : GetResString(kMsgLoadingColdLoader));
     open_link(ReaderMode::synchronous, true);
 }
 
@@ -468,6 +472,9 @@ int CompileAndLoad(const std::string &file)
         // A program for the target starts a new trace: the compile fills the names again.
         if (!bios && !gCompileToFile && IdePreferences().enable_tracing)
             trace_buf().PrepareTraceForCompile();
+        // The code listed for the last program is not the new one's.
+        if (!gCompileToFile)
+            forgetDisassemblyView();
         // Every file the compile writes takes its place only when the compile succeeds: a
         // failed one leaves the user's map, image and breakpoint dump as they were.
         CompileOutputsScope outputs;

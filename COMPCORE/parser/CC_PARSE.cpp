@@ -2072,7 +2072,11 @@ void compile_watch_expression()
     const char *const expression_end = input_pointer();
     require_closing(')');
     const uint16_t type = node->type;
-    const uint32_t word = node->declarator;
+    uint32_t word = node->declarator;
+    // "&" on a static object leaves a constant address, kept as an array level; the watch
+    // shows the type C gives the expression, a pointer to the object.
+    if (node->address_of && (word & 0x3u) == kDeclArray)
+        word = (word & ~0x3u) | kDeclPointer;
     if (word == 0 && type >= 16) {
         if (node->kind == 254)
             discard_stack_value(node);

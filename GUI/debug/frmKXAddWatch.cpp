@@ -121,4 +121,12 @@ void TfrmAddWatch::btnOKClick()
         accept();
 }
 
-void TfrmAddWatch::btnAddClick() { (void)AddWatchFromDialog(); }
+// The dialog stays for the next expression: the field is empty and has the focus, so what the
+// user types next is a new expression (the one added is in the history).
+void TfrmAddWatch::btnAddClick()
+{
+    if (!AddWatchFromDialog())
+        return;
+    cboWatchExpression->setCurrentText(QString());
+    cboWatchExpression->setFocus();
+}

@@ -22,6 +22,8 @@
 #include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 #include "FileReplace.h"
 #include "controls/guiComboHistory.h"
 #include "core/CC_ADDR.h"
@@ -372,7 +374,10 @@ bool TfrmDumpAtAddress::MayWrite(const std::string &file)
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     // A folder, FIFO or device at the name is no file to replace: none is asked about.
     const bool other = std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec);
-    if (other || !std::filesystem::is_directory(folder, ec)) {
+    // The file takes its place through a scratch file beside it: a folder this process cannot
+    // write is told before anything is read from the target, and nothing is left there.
+    if (other || !std::filesystem::is_directory(folder, ec) ||
+        ::access(folder.c_str(), W_OK | X_OK) != 0) {
         ShowAppMessageBox(GetResString(kMsgUnableToOpen, file.c_str()), "Error",
                           kMbOk | kMbIconError);
         return false;

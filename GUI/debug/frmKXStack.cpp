@@ -62,10 +62,17 @@ void TfrmStack::ApplyOptions()
     lbxStack->setFont(font.font);
 }
 
+// Each read of the stack begins with the position line; the list follows the newest lines but
+// never so far that the head of the newest read, with the word at SP below it, leaves the view.
 void TfrmStack::AddLine(const std::string &text)
 {
+    if (text.rfind("----------", 0) == 0)
+        m_read_start = lbxStack->count();
     lbxStack->addItem(QString::fromLatin1(text.c_str()));
-    lbxStack->scrollToBottom();
+    if (m_read_start >= 0 && m_read_start < lbxStack->count())
+        lbxStack->scrollToItem(lbxStack->item(m_read_start), QAbstractItemView::PositionAtTop);
+    else
+        lbxStack->scrollToBottom();
 }
 
 bool TfrmStack::actCopyUpdate() const { return !lbxStack->selectedItems().isEmpty(); }

@@ -29,7 +29,8 @@ public:
     // The sink the debugger core writes into.
     TStackInterface *Adapter() { return &m_adapter; }
 
-    // TStackWindow: appends the line and scrolls so that it is in view.
+    // TStackWindow: appends the line and scrolls so that it is in view, unless that would take
+    // the first lines of the newest read (the position and the word at SP) out of view.
     void AddLine(const std::string &text) override;
 
     void actCopyExecute();
@@ -52,4 +53,5 @@ private:
     void StopStackReports();
 
     cTextStack m_adapter;
+    int m_read_start = -1; // the row of the newest read's position line
 };

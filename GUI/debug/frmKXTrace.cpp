@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
@@ -315,6 +317,20 @@ void TfrmTrace::BuildSections()
     lbxTrace->viewport()->update();
 }
 
+int TfrmTrace::ColumnsWidth() const
+{
+    const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lbxTrace);
+    int width = hcTrace->length() + 2 * lbxTrace->frameWidth() + scroll_bar;
+    const int kind = trace_buf().RecordKind();
+    if (kind >= 0 && kind <= 3) {
+        // "HL  0000  HL' 0000", as the registers window writes a register line.
+        const QFontMetrics metrics(lbxMainRegisters->font());
+        width += metrics.horizontalAdvance(QString(18, QLatin1Char('0'))) +
+                 2 * lbxMainRegisters->frameWidth() + scroll_bar + splTrace->handleWidth();
+    }
+    return width + 8;
+}
+
 // ---- rows ----------------------------------------------------------------------------------------
 
 std::string TfrmTrace::CellText(int row, Field field)
@@ -388,6 +404,10 @@ void TfrmTrace::DrawPendingRows()
         return;
     const int rows = std::exchange(m_pending_rows, 0);
     lbxTrace->addItems(QStringList(rows, QStringLiteral("xxx")));
+    // Entries that carry registers show their lists, also in a window opened before the first.
+    const int kind = trace_buf().RecordKind();
+    if (kind >= 0 && kind <= 3 && pnlRegisters->isHidden())
+        pnlRegisters->setVisible(true);
     if (IdePreferences().trace.auto_scroll || lbxTrace->selectedItems().isEmpty()) {
         const int last = IdePreferences().trace.auto_scroll ? lbxTrace->count() - 1 : 0;
         lbxTrace->setCurrentRow(last, QItemSelectionModel::ClearAndSelect);
@@ -445,8 +465,7 @@ void TfrmTrace::SetBusyCursor(bool busy)
 void TfrmTrace::FirstTimeTimerTimer()
 {
     TQBTraceBuf &store = trace_buf();
-    pnlRegisters->setVisible(store.RecordKind() >= 0 && store.RecordKind() <= 3 &&
-                             store.Count() > 0);
+    pnlRegisters->setVisible(store.RecordKind() >= 0 && store.RecordKind() <= 3);
     if (store.Count() == 0)
         return;
     store.RefreshTraceView();

@@ -49,6 +49,8 @@ public:
     void SetShowRepeats(bool on) override;
     bool FullPath() const override;
     void BringToFront() override { TfrmDockable::BringToFront(); }
+    // The header's sections, beside them the register lists when the entries carry registers.
+    int ColumnsWidth() const override;
     void SetBusyCursor(bool busy) override;
 
     // Rows counted but not drawn yet; DrawPendingRows adds them to the list now.

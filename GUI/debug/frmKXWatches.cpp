@@ -5,6 +5,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QShowEvent>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QPointer>
+#include <QTimer>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -103,18 +109,30 @@ TfrmWatches::TfrmWatches(TfrmMainWindow *main, bool as_child, bool dockable)
     for (QAction *a : {actCopy, actCopyOldStyle})
         connect(a, &QAction::triggered, this, [this] { guarded([&] { CopySelection(); }); });
 
+    actDockable = new QAction(tr("Dockable"), this);
+    actChild = new QAction(tr("Part of Korvex Workspace"), this);
+    for (QAction *a : {actDockable, actChild})
+        a->setCheckable(true);
+    connect(actDockable, &QAction::triggered, this, [this] { guarded([&] { actDockableExecute(); }); });
+    connect(actChild, &QAction::triggered, this, [this] { guarded([&] { actChildExecute(); }); });
+
     poWatches = new QMenu(this);
     if (main && main->actAddWatch)
         poWatches->addAction(main->actAddWatch);
     poWatches->addAction(actDeleteWatch);
     poWatches->addAction(actDeleteAllWatches);
     poWatches->addAction(actCopy);
+    poWatches->addSeparator();
+    poWatches->addAction(actDockable);
+    poWatches->addAction(actChild);
     lbxWatches->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lbxWatches, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         guarded([&] {
             actCopy->setEnabled(!lbxWatches->selectedItems().isEmpty());
             actDeleteWatch->setEnabled(HasSelectedWatch());
             actDeleteAllWatches->setEnabled(lbxWatches->count() > 0);
+            actDockable->setChecked(IdePreferences().watch.dockable);
+            actChild->setChecked(IsMdiChild());
             poWatches->popup(lbxWatches->viewport()->mapToGlobal(at));
         });
     });
@@ -137,6 +155,16 @@ TfrmWatches::~TfrmWatches()
 }
 
 int TfrmWatches::WatchCount() { return m_list.GetCount(); }
+
+// A watch line is expression, type and value in columns of 30, 16 and 29 characters.
+int TfrmWatches::ColumnsWidth() const
+{
+    constexpr int kLineCharacters = 30 + 1 + 16 + 1 + 29;
+    const QFontMetrics metrics(lbxWatches->font());
+    const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lbxWatches);
+    return metrics.horizontalAdvance(QString(kLineCharacters, QLatin1Char('0'))) +
+           2 * lbxWatches->frameWidth() + scroll_bar + 8;
+}
 
 bool TfrmWatches::HasSelectedWatch() const { return lbxWatches->currentRow() >= 0; }
 
@@ -225,6 +253,35 @@ void TfrmWatches::actDeleteAllWatchesExecute()
         lbxWatches->setCurrentRow(0);
 }
 
+void TfrmWatches::actDockableExecute()
+{
+    bool &dockable = IdePreferences().watch.dockable;
+    dockable = !dockable;
+    if (QDockWidget *dock = DockWidget())
+        dock->setAllowedAreas(dockable ? Qt::AllDockWidgetAreas : Qt::NoDockWidgetArea);
+    actDockable->setChecked(dockable);
+}
+
+// A window lives in one host for its life: it closes (its watches stored), goes, and the
+// Watch command makes it again in the other host, where it loads them back.
+void TfrmWatches::actChildExecute()
+{
+    const bool child = !IsMdiChild();
+    IdePreferences().watch.child = child;
+    actChild->setChecked(child);
+    TfrmMainWindow *main = MainWindow();
+    const bool was_shown = IsShown();
+    CloseWindow();
+    Placement().child = child;
+    QPointer<TfrmWatches> self(this);
+    QObject *context = main ? static_cast<QObject *>(main) : static_cast<QObject *>(qApp);
+    QTimer::singleShot(0, context, [self, main, was_shown] {
+        delete self.data();
+        if (main && was_shown && main->actToggleWatch)
+            main->actToggleWatch->trigger();
+    });
+}
+
 void TfrmWatches::CopySelection()
 {
     if (lbxWatches->selectedItems().isEmpty() || !MainWindow())
@@ -282,8 +339,12 @@ void TfrmWatches::LoadWatchSet()
 void TfrmWatches::showEvent(QShowEvent *event)
 {
     TfrmDockable::showEvent(event);
-    if (!event->spontaneous())
-        guarded([&] { FormShow(); });
+    if (event->spontaneous())
+        return;
+    // The window takes its place before it loads its watches: loading waits for the board,
+    // and the window must not stand in the maker's corner meanwhile.
+    TfrmDockable::FormShow();
+    guarded([&] { FormShow(); });
 }
 
 void TfrmWatches::FormShow()

@@ -55,6 +55,8 @@ public:
     cWatchList &List() { return m_list; }
 
     void FormShow();
+    // The three columns of a watch line at the list's font.
+    int ColumnsWidth() const override;
     CloseAction FormClose() override;
 
     QListWidget *lbxWatches = nullptr;
@@ -65,6 +67,10 @@ public:
     QAction *actFullExpand = nullptr;
     QAction *actFullCollapse = nullptr;
     QAction *actSelectAll = nullptr;
+    // "Dockable" (a floating window may dock into the main window) and "Part of Korvex
+    // Workspace" (the window lives in the workspace, else it floats).
+    QAction *actDockable = nullptr;
+    QAction *actChild = nullptr;
     QMenu *poWatches = nullptr;
 
 protected:
@@ -73,6 +79,9 @@ protected:
 private:
     void actDeleteWatchExecute();
     void actDeleteAllWatchesExecute();
+    void actDockableExecute();
+    // The window goes into the workspace, or out of it, with its watches.
+    void actChildExecute();
     void CopySelection();
 
     cTextWatch m_adapter;

@@ -366,7 +366,15 @@ void LinkDebuggerOperations::TcReadPhysicalMemory(uint32_t physical, uint32_t le
     ::TcReadPhysicalMemory(physical, length, buffer);
 }
 void LinkDebuggerOperations::refreshWatchWindow() { ::refreshWatchWindow(); }
-void LinkDebuggerOperations::showExecutionPoint() { ::showExecutionPoint(); }
+// Go to Execution Point: the editor and an open disassembly window both show the PC.
+void LinkDebuggerOperations::showExecutionPoint()
+{
+    ::showExecutionPoint();
+    if (!gMainWindowInterface->IsStopped())
+        return;
+    if (TAssemblyInterface *view = gMainWindowInterface->GetAssemblyInterface(false))
+        ::fillDisassemblyView(gTargetRegisters.PC, 0, *view, gTargetRegisters.PC);
+}
 
 void LinkDebuggerOperations::TcSetSendFlag(int bit, bool on) { ::TcSetSendFlag(bit, on); }
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -352,6 +353,31 @@ static bool on_some_screen(const QRect &bounds)
     return false;
 }
 
+// A slot narrower than the window's columns grows to them, to the right as far as the area
+// goes: over the slots of the windows opened less often (trace, memory dump), never over the
+// one to its left.
+static QRect widened(QRect slot, int width, const QRect &area)
+{
+    width = std::min(width, area.right() - slot.left() + 1);
+    if (width > slot.width())
+        slot.setWidth(width);
+    return slot;
+}
+
+// The width of the host around the form: the form's columns plus the host's frame.
+int TfrmDockable::FirstHostWidth() const
+{
+    const int columns = ColumnsWidth();
+    if (columns <= 0 || !m_host)
+        return 0;
+    const int frame = SubWindow()
+                          ? m_host->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr,
+                                                         m_host)
+                          : m_host->style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr,
+                                                         m_host);
+    return columns + 2 * std::max(frame, 1) + 2;
+}
+
 void TfrmDockable::RestorePosition()
 {
     const std::string section = DockStateSection(Name());
@@ -360,7 +386,7 @@ void TfrmDockable::RestorePosition()
         const QRect stored(m_placement.child_left, m_placement.child_top,
                            m_placement.child_width, m_placement.child_height);
         if (!area.isEmpty() && (!m_placed || !placement_usable(stored, area))) {
-            const QRect slot = default_debug_slot(section, area);
+            const QRect slot = widened(default_debug_slot(section, area), FirstHostWidth(), area);
             m_placement.child_left = slot.left();
             m_placement.child_top = slot.top();
             m_placement.child_width = slot.width();
@@ -387,7 +413,7 @@ void TfrmDockable::RestorePosition()
         // Over the workspace where it is on the screen, beside the editors' part.
         const QRect global(m_main->Workspace()->viewport()->mapToGlobal(QPoint(0, 0)),
                            area.size());
-        const QRect slot = default_debug_slot(section, global);
+        const QRect slot = widened(default_debug_slot(section, global), FirstHostWidth(), global);
         m_placement.float_left = slot.left();
         m_placement.float_top = slot.top();
         m_placement.float_width = slot.width();

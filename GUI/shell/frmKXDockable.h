@@ -96,6 +96,9 @@ public:
     // An MDI child takes its child bounds and then its window state; a floating window takes
     // its floating bounds; a docked one keeps its place.
     virtual void RestorePosition();
+    // The width the window needs to show all its columns at its font (0: any); the first
+    // placement of a window (no stored place) is at least as wide, as far as the area goes.
+    virtual int ColumnsWidth() const { return 0; }
     // Each time the window is shown: it counts as up until it is closed.
     void FormShow();
     // Edit > Copy while the window is the active one: whether it has a selection to copy, and
@@ -131,6 +134,7 @@ private:
     void HostGone() { m_host_gone = true; }
     void NoteNormalBounds(const QRect &bounds) { m_normal_bounds = bounds; }
     TfrmDockable *SiteUnderCursor() const;
+    int FirstHostWidth() const;
 
     QPointer<TfrmMainWindow> m_main;
     QWidget *m_host = nullptr;

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -344,6 +345,9 @@ public:
     void actTraceOffExecute();
     bool actTraceOnUpdate() const;
     bool actTraceOffUpdate() const;
+    // Checks Trace On or Trace Off, whichever was sent last or the target's tracing state says.
+    void ShowTraceState();
+    void ShowTraceChoice(std::optional<bool> on);
     QAction *actTraceOn = nullptr;
     QAction *actTraceOff = nullptr;
     // The trace window's toggle (Window menu): enabled while the store holds entries, or in
@@ -626,6 +630,7 @@ private:
     // A window that fails to show is reported (a text once per debug session) and the caller
     // goes on without it.
     void AutoShowWindow(DebugWindow window, bool force);
+    void AskForShownWindowData(DebugWindow window);
     void SetEditorsReadOnly(bool read_only);
     // The File, Edit and Project menus with their commands (frmKXMainFile.cpp).
     void BuildFileMenu();
@@ -669,6 +674,7 @@ private:
     SourceFileLines m_file_lines;
     int m_run_state = 0;
     int m_debug_mode = 0;
+    std::optional<bool> m_trace_status_shown; // the target's tracing bit as last shown
     std::set<std::string> m_window_failures_told; // this debug session's
     QTimer *m_poll_timer = nullptr;
     uint32_t m_poll_ticks = 0;

@@ -605,4 +605,6 @@ void TfrmMainWindow::UpdateCommandActions()
         action->setEnabled(CommandAllowed(action));
     if (actPollTarget)
         actPollTarget->setChecked(gPollEnabled);
+    if (actTraceOn && actTraceOff)
+        ShowTraceState();
 }

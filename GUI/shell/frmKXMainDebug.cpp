@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "debug/frmKXEvalExpression.h"
+#include "debug/guiDebugger.h"
 #include "debug/frmKXStdio.h"
 #include "debug/frmKXWatches.h"
 #include "driver/CC_GO.h"
@@ -286,9 +287,19 @@ void TfrmMainWindow::SetDebugMode(int mode)
             m_auto_show.fill(true);
         if (prefs.open_none)
             m_auto_show.fill(false);
+        TDebugWindows &windows = debug_windows();
+        std::array<bool, kDebugWindowCount> up_before{};
+        for (DebugWindow window : kModeWindows)
+            up_before[static_cast<std::size_t>(window)] =
+                windows.Exists(window) && windows.IsShown(window);
         for (DebugWindow window : kModeWindows)
             if (AutoShow(window))
                 keep([&] { AutoShowWindow(window, true); });
+        // A window up before debugging began asks as one opened now: the new link's data
+        // flags start from nothing.
+        for (DebugWindow window : kModeWindows)
+            if (up_before[static_cast<std::size_t>(window)])
+                keep([&] { AskForShownWindowData(window); });
     }
     if (mode == 1 || mode == 2)
         keep([&] { ResumePolling(); });
@@ -309,6 +320,8 @@ void TfrmMainWindow::AutoShowWindow(DebugWindow window, bool force)
         return;
     try {
         windows.Toggle(window);
+        if (windows.Exists(window) && windows.IsShown(window))
+            AskForShownWindowData(window);
     } catch (xUserCancel &) {
         throw;
     } catch (xErr &e) {
@@ -317,6 +330,28 @@ void TfrmMainWindow::AutoShowWindow(DebugWindow window, bool force)
         const std::string text = e.GetText();
         if (m_window_failures_told.insert(text).second)
             e.ShowError();
+    }
+}
+
+// A window that opens by itself asks the target for its data as its command does: the stack
+// window gets the stack with every stop, and the stack of this one when the program stands.
+// The disassembly window's code comes with the stop, or from whoever asked for the window.
+void TfrmMainWindow::AskForShownWindowData(DebugWindow window)
+{
+    if (m_debug_mode == 0)
+        return;
+    TDebuggerOperations &dbg = debugger_operations();
+    switch (window) {
+    case DebugWindow::Stack:
+        dbg.TcSetSendFlag(0, true);
+        if (IsStopped())
+            dbg.fillStackView();
+        break;
+    case DebugWindow::Disassembly:
+        dbg.TcSetSendFlag(2, true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -454,6 +489,32 @@ void TfrmMainWindow::actTraceOffExecute()
     ResumePolling();
 }
 
+// One of the two is checked: the one last sent to the target, until the target's status byte
+// says otherwise (its tracing bit changed since it was last shown).
+void TfrmMainWindow::ShowTraceState()
+{
+    const bool tracing = IdePreferences().tracing;
+    if (!m_trace_status_shown || *m_trace_status_shown != tracing ||
+        actTraceOn->isChecked() == actTraceOff->isChecked()) {
+        m_trace_status_shown = tracing;
+        actTraceOn->setChecked(tracing);
+        actTraceOff->setChecked(!tracing);
+    }
+}
+
+// After Trace On or Trace Off: the command sent (`on`), or nothing sent (the state as it was).
+void TfrmMainWindow::ShowTraceChoice(std::optional<bool> on)
+{
+    if (!on) {
+        m_trace_status_shown.reset();
+        ShowTraceState();
+        return;
+    }
+    m_trace_status_shown = IdePreferences().tracing;
+    actTraceOn->setChecked(*on);
+    actTraceOff->setChecked(!*on);
+}
+
 bool TfrmMainWindow::actTraceOnUpdate() const
 {
     const TIdePreferences &prefs = IdePreferences();
@@ -490,24 +551,33 @@ void TfrmMainWindow::BuildDebugActions(QMenu *window_menu)
     for (QAction *action : {actTraceOn, actTraceOff})
         action->setCheckable(true);
     connect(actTraceOn, &QAction::triggered, this, [this] {
+        bool sent = false;
         guarded([&] {
             UpdateContext(actTraceOn);
-            if (actTraceOnUpdate())
+            if (actTraceOnUpdate()) {
                 actTraceOnExecute();
+                sent = true;
+            }
         });
+        ShowTraceChoice(sent ? std::optional<bool>(true) : std::nullopt);
     });
     connect(actTraceOff, &QAction::triggered, this, [this] {
+        bool sent = false;
         guarded([&] {
             UpdateContext(actTraceOff);
-            if (actTraceOffUpdate())
+            if (actTraceOffUpdate()) {
                 actTraceOffExecute();
+                sent = true;
+            }
         });
+        ShowTraceChoice(sent ? std::optional<bool>(false) : std::nullopt);
     });
     BuildRunCommands(run);
     connect(run, &QMenu::aboutToShow, this, [this] {
         guarded([&] {
             actTraceOn->setEnabled(actTraceOnUpdate());
             actTraceOff->setEnabled(actTraceOffUpdate());
+            ShowTraceState();
             UpdateCommandActions();
         });
     });

@@ -461,14 +461,19 @@ void TfrmMainWindow::ToggleAndFill(DebugWindow window, TDebugWindows &windows,
     SetAutoShow(window, shown);
     if (!shown)
         return;
+    // The code and the stack are read while the program stands; a window opened while it runs
+    // is filled at the stop.
+    const bool stopped = IsStopped();
     switch (window) {
     case DebugWindow::Disassembly:
-        dbg.fillDisassemblyView();
+        if (stopped)
+            dbg.fillDisassemblyView();
         dbg.TcSetSendFlag(2, true);
         break;
     case DebugWindow::Stack:
         dbg.TcSetSendFlag(0, true);
-        dbg.fillStackView();
+        if (stopped)
+            dbg.fillStackView();
         break;
     case DebugWindow::Registers:
         dbg.formatRegisterLines();

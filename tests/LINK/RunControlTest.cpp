@@ -27,7 +27,7 @@ TEST_P(StartAndBreak, StartsAtMainThenRunsToTheBreakpointAtTheCaret)
 {
     start(GetParam());
     readEnabledOptions();
-    EXPECT_EQ(getMaxBreakpoints(), 16);
+    EXPECT_EQ(getMaxBreakpoints(), 32) << "a kernel built under the default debugger options";
 
     ASSERT_EQ(startLoadedProgram(), 1);
     EXPECT_EQ(gTargetRegisters.PC, at("m0"));

@@ -308,6 +308,31 @@ TEST_F(DebugViews, ModeBitsForceTheReadAndChooseTheSelectedLine)
     EXPECT_EQ(window.lines[1].substr(8, 8), "3E12    ") << "two bytes and two fillers";
 }
 
+// The code read last serves only the window that lists it: a second window, a window emptied
+// since, and any window after a new program (forgotten) read the target again and list it.
+TEST_F(DebugViews, AWindowThatDoesNotListTheLastReadIsFilled)
+{
+    load(0x5000, {0x00, 0x3E, 0x12, 0xCD, 0x00, 0x60, 0xC9});
+    RecordingAssembly first, second;
+    fillDisassemblyView(0x5000, 0, first, 0x5003);
+    ASSERT_EQ(target.reads.size(), 1u);
+    fillDisassemblyView(0x5000, 0, second, 0x5003);
+    EXPECT_EQ(target.reads.size(), 2u) << "a new window";
+    ASSERT_FALSE(second.lines.empty());
+    EXPECT_EQ(second.marks.back(), 2u);
+    fillDisassemblyView(0x5003, 0, second, 0x5003);
+    EXPECT_EQ(target.reads.size(), 2u) << "the window lists it: marked only";
+    cTextAssembly emptied;
+    fillDisassemblyView(0x5003, 0, emptied, 0x5003);
+    EXPECT_EQ(target.reads.size(), 3u);
+    emptied.Clear();
+    fillDisassemblyView(0x5003, 0, emptied, 0x5003);
+    EXPECT_EQ(target.reads.size(), 4u) << "emptied since";
+    forgetDisassemblyView();
+    fillDisassemblyView(0x5003, 0, emptied, 0x5003);
+    EXPECT_EQ(target.reads.size(), 5u) << "a new program";
+}
+
 // An instruction that would need bytes past the 260 read is not listed (nor anything after
 // it): the next fill reads from it.
 TEST_F(DebugViews, DisassemblyStopsBeforeAnInstructionCutByTheBuffer)

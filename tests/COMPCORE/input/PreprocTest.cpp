@@ -64,6 +64,14 @@ TEST(PreprocMacroTable, FlashSizeFollowsMacrosAndStopsOnCycles) {
     macro_table().clear();
     define_macro("FLASH_SIZE", "FLASH_SIZE");
     EXPECT_EQ(get_flash_size(), 0u);
+    // The board set-up's own macro serves when "FLASH_SIZE" comes to no number.
+    define_macro("_FLASH_SIZE_", "128");
+    EXPECT_EQ(get_flash_size(), 0x80000u);
+    macro_table().clear();
+    define_macro("_FLASH_SIZE_", "128");
+    define_macro("FLASH_SIZE", "0x40");
+    EXPECT_EQ(get_flash_size(), 0x40000u) << "a program's own FLASH_SIZE comes first";
+    macro_table().clear();
 }
 
 TEST(PreprocReporters, CompileModesDecideBetweenRecordAndThrow) {

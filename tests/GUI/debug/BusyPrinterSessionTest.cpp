@@ -58,7 +58,7 @@ protected:
     bool OverTcp() const override { return GetParam(); }
     // The pty carries bytes no faster than a serial line at the speed the host set: the
     // program prints far faster than that, as on a board.
-    void ConfigureBoard(vsim::StandInConfig &config) override { config.paced = !OverTcp(); }
+    void ConfigureBoard(vsim::StandInConfig &config) const override { config.paced = !OverTcp(); }
 
     void SetUp() override
     {

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QMdiSubWindow>
+#include <QListWidget>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -23,9 +24,13 @@
 #include "SettingsDoubles.h"
 #include "debug/frmKXEvalExpression.h"
 #include "debug/frmKXRegisters.h"
+#include "debug/frmKXDisassembly.h"
+#include "debug/frmKXStack.h"
 #include "debug/frmKXStdio.h"
 #include "editor/frmKXEditor.h"
 #include "link/DB_BP.h"
+#include "core/guiInterface.h"
+#include "link/TC.h"
 #include "settings/guiEnvironment.h"
 #include "shell/frmKXDockable.h"
 #include "shell/kxwStartup.h"
@@ -362,6 +367,197 @@ TEST_F(DebugWindowsSession, LeavingDebugModeClosesTheEvaluateWindows)
     Settle();
     EXPECT_TRUE(Main().findChildren<TfrmEvalExpression *>().isEmpty());
     EXPECT_EQ(Main().DebugMode(), 0);
+}
+
+// ---- filled at every stop ----------------------------------------------------------------------
+
+// The windows' contents at a stop: the disassembly lists the code around the PC with the PC's
+// line marked, the stack's newest read begins with the word at SP, in view.
+class FilledAtEveryStop : public DebugWindowsSession {
+protected:
+    TfrmDisassembly *Disassembly()
+    {
+        return qobject_cast<TfrmDisassembly *>(debug_windows().Window(DebugWindow::Disassembly));
+    }
+    TfrmStack *Stack()
+    {
+        return qobject_cast<TfrmStack *>(debug_windows().Window(DebugWindow::Stack));
+    }
+    // The disassembly shows instructions and marks the PC's.
+    void ExpectCodeAroundThePc(const char *when)
+    {
+        SCOPED_TRACE(when);
+        TfrmDisassembly *window = Disassembly();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(Shown(DebugWindow::Disassembly));
+        EXPECT_GT(window->LineCount(), 8) << "rows of code";
+        const int marked = window->ExecutionLine();
+        ASSERT_GE(marked, 0) << "the PC's line is marked";
+        char pc[8];
+        std::snprintf(pc, sizeof pc, "%04x", unsigned(gTargetRegisters.PC & 0xFFFF));
+        EXPECT_NE(window->Item(marked).columns[0].find(pc), std::string::npos)
+            << window->Item(marked).columns[0] << " is no line of the PC " << pc;
+    }
+    // The stack's newest read: the position line, then SP's word, both in the list's view.
+    void ExpectTheWordAtSp(const char *when)
+    {
+        SCOPED_TRACE(when);
+        TfrmStack *window = Stack();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(Shown(DebugWindow::Stack));
+        QListWidget *list = window->lbxStack;
+        char sp[16];
+        std::snprintf(sp, sizeof sp, "%04X: ", unsigned(gTargetRegisters.SP));
+        int row = -1;
+        for (int i = list->count() - 1; i >= 0 && row < 0; --i)
+            if (list->item(i)->text().startsWith(QLatin1String(sp)))
+                row = i;
+        ASSERT_GE(row, 1) << "a line of the word at SP " << sp;
+        EXPECT_TRUE(list->item(row - 1)->text().startsWith(QLatin1String("----------")));
+        const QRect seen = list->viewport()->rect();
+        EXPECT_TRUE(seen.contains(list->visualItemRect(list->item(row)))) << "SP's word in view";
+    }
+};
+
+// Each way the disassembly window opens, it shows the code at the PC at every stop: opened by
+// "last used" at F5, by F10 after the compile, closed and opened again, by F10 before it.
+TEST_F(FilledAtEveryStop, TheDisassemblyWhoeverOpenedIt)
+{
+    IdePreferences().assembly.last_used = true;
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    Settle();
+    ExpectCodeAroundThePc("opened by the last used windows, after F5");
+    RunToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    ExpectCodeAroundThePc("at the breakpoint");
+    Press(Main().actSourceStepOver);
+    ASSERT_TRUE(UntilStopped());
+    Settle();
+    ExpectCodeAroundThePc("after a step");
+
+    // Its own close button, then F10: a new window, filled at once and at the next stop.
+    ClickClose(DebugWindow::Disassembly);
+    ASSERT_FALSE(HasFailure());
+    Press(Main().actToggleAsm);
+    Settle();
+    ExpectCodeAroundThePc("reopened by F10");
+    RunToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    ExpectCodeAroundThePc("reopened, at the next stop");
+
+    // Moved elsewhere, Go to Execution Point brings it back with the editor.
+    Disassembly()->ShowAddress(0x0000);
+    Settle();
+    EXPECT_LT(Disassembly()->ExecutionLine(), 0) << "the code at 0 holds no PC";
+    Press(Main().actGotoExePoint);
+    Settle();
+    ExpectCodeAroundThePc("Go to Execution Point");
+
+    // The next F5: the window up when debugging ended is filled again.
+    Press(Main().actEditMode);
+    Settle();
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    Settle();
+    ExpectCodeAroundThePc("the next F5");
+}
+
+// "Open last used windows" opens the stack window at F5: it shows the words at SP at every stop,
+// as one opened by its command does.
+TEST_F(FilledAtEveryStop, TheStackOpenedByLastUsed)
+{
+    IdePreferences().stack.last_used = true;
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    Settle();
+    ASSERT_TRUE(Shown(DebugWindow::Stack));
+    ExpectTheWordAtSp("after F5");
+    for (int stop = 0; stop < 3; ++stop) {
+        RunToTheBreakpoint();
+        ASSERT_FALSE(HasFailure());
+        ExpectTheWordAtSp(stop == 0 ? "first stop" : "a later stop");
+    }
+}
+
+// The Watch window's first place shows its value column.
+TEST_F(FilledAtEveryStop, TheWatchWindowOpensWideEnoughForItsValues)
+{
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    Press(Main().actToggleWatch);
+    Settle();
+    TfrmDockable *watches = debug_windows().Window(DebugWindow::Watches);
+    ASSERT_NE(watches, nullptr);
+    const QRect workspace(QPoint(0, 0), Main().Workspace()->viewport()->size());
+    const QRect shown = watches->Host()->geometry();
+    EXPECT_TRUE(workspace.contains(shown));
+    // Its columns, or all the room to the workspace's right edge.
+    if (shown.right() < workspace.right())
+        EXPECT_GE(watches->width(), watches->ColumnsWidth());
+    EXPECT_GT(shown.width(), default_debug_slot("Watch Window", workspace).width());
+}
+
+// F10, F12 and the trace window's command pressed in quick succession while the program runs,
+// stops and is loaded again: no empty window at a stop, no box, no request left waiting.
+TEST_F(FilledAtEveryStop, WindowsToggledWhileRunningStoppingAndReloading)
+{
+    IdePreferences().enable_tracing = true;
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    RunToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    const auto toggle_all = [&] {
+        for (QAction *action : {Main().actToggleAsm, Main().actToggleStack, Main().actToggleTrace}) {
+            Main().UpdateActions();
+            if (action->isEnabled())
+                action->trigger();
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        Press(Main().actRun);
+        toggle_all();
+        toggle_all();
+        toggle_all();
+        ASSERT_TRUE(UntilStopped()) << "round " << round;
+        Settle();
+        toggle_all();
+        toggle_all();
+        Settle();
+        if (Shown(DebugWindow::Disassembly))
+            ExpectCodeAroundThePc("a stop with the window up");
+        if (Shown(DebugWindow::Stack))
+            ExpectTheWordAtSp("a stop with the window up");
+        if (round == 1) {
+            Press(Main().actEditMode);
+            toggle_all();
+            CompileAndLoad();
+            ASSERT_FALSE(HasFailure());
+            toggle_all();
+            Settle();
+            // The breakpoint on the printf again, for the next rounds.
+            Main().Workspace()->setActiveSubWindow(m_editor);
+            m_editor->Editor()->setCursorPosition(5, 8);
+            Press(Main().actToggleBreakpoint);
+            if (breakpointList().empty())
+                Press(Main().actToggleBreakpoint);
+            ASSERT_EQ(breakpointList().size(), 1u);
+        }
+    }
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    EXPECT_EQ(Main().DebugMode() != 0, true);
+    // The link answers the next request at once: nothing is left waiting.
+    Press(Main().actRun);
+    EXPECT_TRUE(UntilStopped());
 }
 
 // ---- on a real X server ------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "debug/frmKXDumpAtAddress.h"
+#include "input/CC_IN.h"
 #include "settings/guiEnvironment.h"
 #include "settings/guiKXPreferences.h"
 
@@ -160,26 +161,49 @@ TEST_F(DumpToFile, APhysicalAddressChoosesCodeSpaceAndLocksTheButtons)
 
 TEST_F(DumpToFile, WholeFlashIsReadInFourKilobyteChunksAndWrittenByteExact)
 {
+    // The board set-up of a compile to the target says the flash size in 4 KB units; the
+    // dialog takes its byte count from there, the user types none (the box is disabled).
+    macro_table().clear();
+    define_macro("_FLASH_SIZE_", "3");
+    struct ClearMacros {
+        ~ClearMacros() { macro_table().clear(); }
+    } clear_macros;
+    m_dialog->FormShow();
     m_dialog->chkSaveFlash->click();
     EXPECT_TRUE(m_dialog->chkSaveToFile->isChecked());
     EXPECT_FALSE(m_dialog->chkSaveToFile->isEnabled());
     EXPECT_FALSE(m_dialog->cboDumpAddress->isEnabled());
     EXPECT_FALSE(m_dialog->edtNumBytes->isEnabled());
+    EXPECT_EQ(m_dialog->edtNumBytes->text().toStdString(), "12288");
     m_dialog->cboDumpAddress->setEditText(QStringLiteral("not an address"));
-    m_dialog->edtNumBytes->setText(QStringLiteral("5000"));
     const std::string file = Path("f.out");
     m_dialog->edtFileName->setText(QString::fromStdString(file));
     ASSERT_TRUE(m_dialog->ValidateDumpRequest()) << LastBox();
     EXPECT_TRUE(m_dialog->WrittenToFile());
     EXPECT_EQ(m_journal.calls, (std::vector<std::string>{"TcReadPhysicalMemory 0x0 4096",
-                                                         "TcReadPhysicalMemory 0x1000 904"}));
-    EXPECT_EQ(m_status, (std::vector<std::string>{"Writing 4096 of 5000 bytes to " + file,
-                                                  "Writing 5000 of 5000 bytes to " + file}));
+                                                         "TcReadPhysicalMemory 0x1000 4096",
+                                                         "TcReadPhysicalMemory 0x2000 4096"}));
+    EXPECT_EQ(m_status, (std::vector<std::string>{"Writing 4096 of 12288 bytes to " + file,
+                                                  "Writing 8192 of 12288 bytes to " + file,
+                                                  "Writing 12288 of 12288 bytes to " + file}));
     const std::string bytes = Read(file);
-    ASSERT_EQ(bytes.size(), 5000u);
-    for (uint32_t i = 0; i < 5000; ++i)
+    ASSERT_EQ(bytes.size(), 12288u);
+    for (uint32_t i = 0; i < 12288; ++i)
         ASSERT_EQ(uint8_t(bytes[i]), m_dbg.flash(i)) << "byte " << i;
     EXPECT_EQ(IdePreferences().memory_dump.dump_file, file);
+}
+
+// The short last read, when a count is given to the dialog as a number.
+TEST_F(DumpToFile, AWholeFlashCountThatIsNoMultipleEndsWithAShortRead)
+{
+    m_dialog->chkSaveFlash->click();
+    m_dialog->edtNumBytes->setText(QStringLiteral("5000"));
+    const std::string file = Path("f.out");
+    m_dialog->edtFileName->setText(QString::fromStdString(file));
+    ASSERT_TRUE(m_dialog->ValidateDumpRequest()) << LastBox();
+    EXPECT_EQ(m_journal.calls, (std::vector<std::string>{"TcReadPhysicalMemory 0x0 4096",
+                                                         "TcReadPhysicalMemory 0x1000 904"}));
+    EXPECT_EQ(Read(file).size(), 5000u);
 }
 
 TEST_F(DumpToFile, AReadErrorMidwayLeavesTheOldFileWhole)
@@ -255,25 +279,33 @@ TEST_F(DumpToFile, AddressHistoryKeepsTheLatestTen)
 struct PlaceCase {
     const char *name;
     const char *file; // under the test folder
+    bool flash;       // the whole flash, else a range
 };
 const PlaceCase kPlaces[] = {
-    {"missing_folder", "no/such/f.out"},
-    {"a_folder", "folder"},
-    {"read_only_folder", "locked/f.out"},
+    {"missing_folder", "no/such/f.out", false},
+    {"a_folder", "folder", false},
+    {"read_only_folder", "locked/f.out", false},
+    {"flash_missing_folder", "no/such/f.out", true},
+    {"flash_a_folder", "folder", true},
+    {"flash_read_only_folder", "locked/f.out", true},
 };
 class DumpPlace : public DumpToFile, public ::testing::WithParamInterface<PlaceCase> {};
 TEST_P(DumpPlace, AMessageAndNoFile)
 {
-    if (std::string(GetParam().name) == "read_only_folder" && ::geteuid() == 0)
+    if (std::string(GetParam().name).find("read_only_folder") != std::string::npos &&
+        ::geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop the superuser";
     fs::create_directories(Path("folder"));
     fs::create_directories(Path("locked"));
     ::chmod(Path("locked").c_str(), 0555);
     const std::string file = Path(GetParam().file);
-    Fill("2340", true, false, "16", file);
+    Fill("2340", true, GetParam().flash, "16", file);
     EXPECT_FALSE(m_dialog->ValidateDumpRequest());
     ::chmod(Path("locked").c_str(), 0755);
+    // One message, before anything was read from the target.
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(LastBox(), "Unable to open file " + file);
+    EXPECT_TRUE(m_journal.calls.empty());
     EXPECT_FALSE(fs::is_regular_file(file));
     EXPECT_TRUE(fs::is_empty(Path("locked")));
 }

@@ -31,6 +31,8 @@
 #include <memory>
 
 #include "BoardStandIn.h"
+#include "HostDoubles.h"
+#include "controls/frmKXMessageBox.h"
 #include "driver/BiosCache.h"
 #include "linker/LB_CAT.h"
 #include "core/CC_ADDR.h"
@@ -562,6 +564,65 @@ TEST_P(NewUserOnEachLink, StepsOverACallStepsAnInstructionAndRunsToTheEnd)
     EXPECT_EQ(Main().RunState(), 1);
 }
 
+// The box of a load says what it waits for from the moment it is up (the cold load's reset of
+// the board takes a second or more on a serial line), and over TCP its counter follows the
+// bytes of the program as they go out.
+TEST_P(NewUserOnEachLink, TheDownloadBoxSaysWhatItWaitsForAndCountsTheProgram)
+{
+    // Every line of every box the load shows, and which box showed it.
+    struct Line {
+        int box;
+        std::string text;
+    };
+    std::vector<Line> lines;
+    int boxes = 0;
+    class LineBox : public HeadlessStatusBox {
+    public:
+        LineBox(std::vector<Line> &lines, int box) : m_lines(lines), m_box(box) {}
+        void SetMessageLabel(const std::string &text, int, int, int, int) override
+        {
+            m_lines.push_back({m_box, text});
+        }
+
+    private:
+        std::vector<Line> &m_lines;
+        int m_box;
+    };
+    Main(); // the IDE installs its own box maker as it starts
+    gDialogControl.CloseStatusBox();
+    gDialogControl.SetBoxFactory([&] { return std::make_unique<LineBox>(lines, ++boxes); });
+    struct Restore {
+        QWidget *main;
+        ~Restore()
+        {
+            gDialogControl.CloseStatusBox();
+            gDialogControl.SetBoxFactory(qt_status_box_factory(main));
+        }
+    } restore{&Main()};
+    ASSERT_NE(Main().OpenFile(Write("three.c", kThreeFunctions)), nullptr);
+    Press(Main().actCompile);
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    ASSERT_EQ(Main().RunState(), 1);
+    ASSERT_FALSE(lines.empty());
+    const std::string first = lines.front().text;
+    if (GetParam().tcp)
+        EXPECT_EQ(first.rfind("Opening connection to 127.0.0.1:", 0), 0u) << first;
+    else
+        EXPECT_EQ(first, " Loading Initial Loader");
+    if (!GetParam().tcp)
+        return;
+    std::vector<std::string> program;
+    for (const Line &line : lines)
+        if (line.text.rfind("Sending Program: ", 0) == 0)
+            program.push_back(line.text);
+    ASSERT_GT(program.size(), 2u) << "the counter moved";
+    EXPECT_EQ(program.front().rfind("Sending Program: 0/", 0), 0u) << program.front();
+    const std::string total = program.front().substr(program.front().find('/') + 1);
+    EXPECT_NE(total, "0");
+    EXPECT_EQ(program.back(), "Sending Program: " + total + "/" + total);
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, NewUserOnEachLink, ::testing::ValuesIn(kLinks),
                          [](const auto &i) { return std::string(i.param.name); });
 
@@ -691,6 +752,21 @@ protected:
         ASSERT_TRUE(UntilRow(1, "red")) << "row 0: " << Row(0) << ", row 1: " << Row(1);
     }
 };
+
+// The program waits in getchar, Stop, one key typed while it stands, Run: the program gets
+// that key at once, without a second one to push it through.
+TEST_F(NewUserWindows, AKeyTypedWhileStoppedInGetcharReachesItOnRun)
+{
+    RunTheConsoleProgram();
+    ASSERT_FALSE(HasFailure());
+    // The board asked for the character; the stop ends that wait.
+    QTest::qWait(50);
+    Press(Main().actStop);
+    ASSERT_TRUE(UntilStopped());
+    QTest::keyClick(Stdio()->console, Qt::Key_K);
+    Press(Main().actRun);
+    EXPECT_TRUE(UntilRow(2, "got k")) << "row 2: " << Row(2);
+}
 
 TEST_F(NewUserWindows, TheStdioWindowShowsTheOutputAndTakesAKey)
 {
@@ -902,6 +978,58 @@ protected:
 TEST_F(NewUserDumpTrace, DumpsAGlobalMarksItsChangeWritesTheRangeAndTracesTheLoop)
 {
     RunSession();
+}
+
+// Ctrl+D, "Save entire flash to file" ticked, a file named and OK: the count box shows the
+// board's flash size without typing, and the file holds the board's flash byte for byte. Into
+// a folder that is no folder the same asks nothing of the board: one message, no file.
+TEST_F(NewUserDumpTrace, TheWholeFlashGoesToAFileByteForByte)
+{
+    TfrmEdit *editor = nullptr;
+    (void)CompileAndSetTheBreakpoint(editor);
+    ASSERT_FALSE(HasFailure());
+    const uint32_t flash_size =
+        m_board->with_firmware([](vsim::BoardFirmware &f) { return f.board().config().flash_size; });
+    std::string count_shown;
+    const auto dump_flash = [&](const std::string &file) {
+        m_shell.drive = [&](QDialog &dialog) {
+            auto &form = static_cast<TfrmDumpAtAddress &>(dialog);
+            if (!form.chkSaveFlash->isChecked())
+                form.chkSaveFlash->click();
+            count_shown = form.edtNumBytes->text().toStdString();
+            EXPECT_FALSE(form.edtNumBytes->isEnabled());
+            form.edtFileName->setText(QString::fromStdString(file));
+            form.btnOK->click();
+        };
+        Press(Main().actDumpAtAddress);
+        m_shell.drive = nullptr;
+    };
+    dump_flash(Path("flash.bin"));
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    EXPECT_EQ(count_shown, std::to_string(flash_size));
+    const std::string bytes = Read(Path("flash.bin"));
+    ASSERT_EQ(bytes.size(), flash_size);
+    const std::string board = m_board->with_firmware([&](vsim::BoardFirmware &f) {
+        std::string held(flash_size, '\0');
+        for (uint32_t a = 0; a < flash_size; ++a)
+            held[a] = char(f.board().peek(f.board().config().flash_base + a));
+        return held;
+    });
+    EXPECT_TRUE(bytes == board) << "the file is the board's flash";
+
+    // A file inside a plain file: nothing to write into.
+    const std::string blocked = Write("plain", "x") + "/flash.bin";
+    dump_flash(blocked);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, "Unable to open file " + blocked);
+    EXPECT_EQ(Read(Path("plain")), "x");
+    for (const auto &entry : fs::directory_iterator(m_dir))
+        EXPECT_EQ(entry.path().filename().string().find("flash.bin."), std::string::npos)
+            << "a scratch file stayed: " << entry.path();
+    m_boxes.shown.clear();
+    Press(Main().actRun);
+    EXPECT_TRUE(UntilStopped()) << "the link goes on as before";
 }
 
 class NewUserDumpTraceUnderX : public NewUserDumpTrace {};

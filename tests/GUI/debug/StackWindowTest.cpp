@@ -51,12 +51,24 @@ TEST_F(StackWindow, ShowsTheCoreLinesNewestInView)
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
               (std::vector<std::string>{"DFF0: 1111", "DFF2: 2222", "DFF4: 3333"}));
 
-    m_window->Host()->resize(200, 120);
+    // A window that shows a whole read follows the newest line.
+    m_window->Host()->resize(200, 600);
+    QListWidget *list = m_window->lbxStack;
     for (int i = 0; i < 10; ++i)
         fillStackView(*m_window->Adapter(), registers, 16);
-    QScrollBar *bar = m_window->lbxStack->verticalScrollBar();
+    QScrollBar *bar = list->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum()) << "the last line stays in view";
+
+    // One too short for a read keeps the read's head in view: the position and SP's word.
+    m_window->Host()->resize(200, 120);
+    fillStackView(*m_window->Adapter(), registers, 16);
+    const int head = list->count() - 17;
+    ASSERT_TRUE(list->item(head)->text().startsWith(QLatin1String("----------")));
+    ASSERT_EQ(list->item(head + 1)->text(), QStringLiteral("DFF0: 1111"));
+    const QRect seen = list->viewport()->rect();
+    EXPECT_TRUE(seen.contains(list->visualItemRect(list->item(head))));
+    EXPECT_TRUE(seen.contains(list->visualItemRect(list->item(head + 1)))) << "SP's word in view";
 }
 
 TEST_F(StackWindow, CopiesTheSelectedLinesInListOrder)

@@ -253,6 +253,42 @@ TEST_F(TracingSession, IsEnabledInProjectOptionsTracesSavesAndStops)
     EXPECT_EQ(BoxesShown(), "");
 }
 
+// The trace window opened before the first entry (the usual order: Trace On, Window > Trace,
+// F9) shows the entries' registers once they come; the Run menu checks one of Trace On and
+// Trace Off, the one in force; the window's first place shows all its columns.
+TEST_F(TracingSession, AWindowOpenedBeforeTheFirstEntryShowsTheRegisters)
+{
+    EnableTracing();
+    ASSERT_TRUE(IdePreferences().enable_tracing);
+    CompileAndSetTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    Press(Main().actTraceOn);
+    Press(Main().actToggleTrace);
+    ASSERT_FALSE(frmTrace.isNull());
+    Settle();
+    EXPECT_EQ(TraceRows(), 0);
+    // Its columns at its first place, as far as the workspace reaches to the right.
+    const int room = Main().Workspace()->viewport()->width() - frmTrace->Host()->x();
+    EXPECT_GE(frmTrace->Host()->width(), std::min(frmTrace->ColumnsWidth(), room));
+    RunToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(OpenTheTraceWindow(), nullptr);
+    Settle();
+    ASSERT_GT(TraceRows(), 0);
+    EXPECT_FALSE(frmTrace->pnlRegisters->isHidden()) << "the register lists are shown";
+    EXPECT_EQ(frmTrace->lbxMainRegisters->count(), 13);
+    EXPECT_GT(frmTrace->lbxMainRegisters->width(), 0);
+
+    Main().UpdateActions();
+    EXPECT_TRUE(Main().actTraceOn->isChecked());
+    EXPECT_FALSE(Main().actTraceOff->isChecked());
+    Press(Main().actTraceOff);
+    Main().UpdateActions();
+    EXPECT_FALSE(Main().actTraceOn->isChecked());
+    EXPECT_TRUE(Main().actTraceOff->isChecked());
+    EXPECT_EQ(BoxesShown(), "");
+}
+
 // Runs only as the child of the test below, on the X server it started: the Debugger page with
 // tracing ticked, and the trace window stopped at the breakpoint.
 class TracingSessionUnderX : public TracingSession {};

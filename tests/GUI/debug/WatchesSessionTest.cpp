@@ -189,6 +189,26 @@ protected:
         ASSERT_EQ(frmWatches->WatchCount(), 1);
     }
 
+    // Ctrl+W, "total" typed and Enter, whatever the window holds.
+    void AddTheWatchAgain()
+    {
+        FocusTheEditor();
+        ASSERT_FALSE(HasFailure());
+        m_shell.type = [&](QDialog &dialog) {
+            auto *add = qobject_cast<TfrmAddWatch *>(&dialog);
+            ASSERT_NE(add, nullptr) << dialog.windowTitle().toStdString();
+            QLineEdit *edit = add->cboWatchExpression->lineEdit();
+            edit->selectAll();
+            QTest::keyClicks(edit, "total");
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+        Key(Qt::Key_W, Qt::ControlModifier);
+        m_shell.type = nullptr;
+        for (const auto &box : m_boxes.shown)
+            ADD_FAILURE() << box.caption << ": " << box.text;
+        ASSERT_FALSE(frmWatches.isNull());
+    }
+
     // total as the board's memory holds it.
     int TotalOnTheBoard()
     {
@@ -328,6 +348,86 @@ TEST_F(WatchesSession, AddWatchAddsExactlyWhatWasTypedOverItsHistory)
     EXPECT_NE(lines[1].rfind("arr[", 0), 0u) << lines[1];
 }
 
+// Add keeps the dialog open with an empty field: the next name typed is a new watch, never
+// appended to the one before. A watch of an address has the type C gives it, a pointer.
+TEST_F(WatchesSession, AddLeavesAnEmptyFieldAndAnAddressIsAPointer)
+{
+    OpenTheProgram();
+    StopAtTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    FocusTheEditor();
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::string> after_add;
+    m_shell.type = [&](QDialog &dialog) {
+        auto *add = qobject_cast<TfrmAddWatch *>(&dialog);
+        ASSERT_NE(add, nullptr) << dialog.windowTitle().toStdString();
+        QLineEdit *edit = add->cboWatchExpression->lineEdit();
+        edit->selectAll();
+        for (const char *typed : {"&total", "&arr[1]", "total"}) {
+            QTest::keyClicks(edit, typed);
+            QTest::mouseClick(add->btnAdd, Qt::LeftButton);
+            after_add.push_back(edit->text().toStdString());
+            EXPECT_TRUE(edit->hasFocus() || !add->isActiveWindow()) << "the field has the focus";
+        }
+        QTest::mouseClick(add->btnCancel, Qt::LeftButton);
+    };
+    Key(Qt::Key_W, Qt::ControlModifier);
+    m_shell.type = nullptr;
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    EXPECT_EQ(after_add, (std::vector<std::string>{"", "", ""}));
+    ASSERT_FALSE(frmWatches.isNull());
+    const std::vector<std::string> lines = WindowLines();
+    ASSERT_EQ(lines.size(), 3u);
+    const std::string int_pointer = "int *";
+    EXPECT_EQ(lines[0].substr(0, 48), watch_line("&total", &int_pointer, "").substr(0, 48));
+    EXPECT_EQ(lines[1].substr(0, 48), watch_line("&arr[1]", &int_pointer, "").substr(0, 48));
+    EXPECT_EQ(lines[2], Line("total", TotalOnTheBoard()));
+    // The address is total's.
+    const symbol *total = find_symbol("total", false, kGlobalTable);
+    ASSERT_NE(total, nullptr);
+    char address[16];
+    std::snprintf(address, sizeof address, "0x%04X", unsigned(addr_offset(total->address[0])));
+    EXPECT_NE(lines[0].find(address, 48), std::string::npos) << lines[0];
+}
+
+// The debugger options' maximum holds: with 2 watches allowed the third is refused with the
+// limit message, on a board whose kernel would take more; the stand-in reports the table a
+// kernel built under the default options has.
+TEST_F(WatchesSession, TheOptionsMaximumOfWatchesHolds)
+{
+    IdePreferences().max_watches = 2;
+    OpenTheProgram();
+    StopAtTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    uint8_t options = 0, board_watches = 0, board_breakpoints = 0;
+    TcGetEnabledOptions(options, board_watches, board_breakpoints);
+    EXPECT_EQ(board_watches, 8);
+    EXPECT_EQ(board_breakpoints, 32);
+    FocusTheEditor();
+    ASSERT_FALSE(HasFailure());
+    m_shell.type = [&](QDialog &dialog) {
+        auto *add = qobject_cast<TfrmAddWatch *>(&dialog);
+        ASSERT_NE(add, nullptr);
+        QLineEdit *edit = add->cboWatchExpression->lineEdit();
+        edit->selectAll();
+        for (const char *typed : {"total", "arr[0]", "arr[1]"}) {
+            QTest::keyClicks(edit, typed);
+            QTest::mouseClick(add->btnAdd, Qt::LeftButton);
+        }
+        QTest::mouseClick(add->btnCancel, Qt::LeftButton);
+    };
+    Key(Qt::Key_W, Qt::ControlModifier);
+    m_shell.type = nullptr;
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text,
+              "Cannot add any more watches.\nRemove a watch, or increase the number of watches "
+              "supported in the debugger options");
+    ASSERT_FALSE(frmWatches.isNull());
+    EXPECT_EQ(frmWatches->WatchCount(), 2);
+    EXPECT_EQ(BoardWatches(), 2u);
+}
+
 // Ctrl+W, with the focus in the editor or in the watches window, opens the Add Watch dialog:
 // no window of the workspace keeps the key for itself; Ctrl+F4 still closes one.
 TEST_F(WatchesSession, CtrlWOpensAddWatchWhereverTheFocusIs)
@@ -457,6 +557,13 @@ TEST_P(WatchComesBack, AfterARestart)
     ASSERT_EQ(breakpointList().size(), 1u);
     RunOnce();
     ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(WindowLines(), std::vector<std::string>{Line("total", TotalOnTheBoard())});
+
+    // Adding it again in the same function adds nothing: the restored watch is that one.
+    m_shell.titles.clear();
+    AddTheWatchAgain();
+    EXPECT_EQ(frmWatches->WatchCount(), 1);
+    EXPECT_EQ(BoardWatches(), 1u);
     EXPECT_EQ(WindowLines(), std::vector<std::string>{Line("total", TotalOnTheBoard())});
 }
 

@@ -16,9 +16,12 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -92,6 +95,11 @@ constexpr const char *kProgram = "struct point { int x; int y; };\n"  // 1
 class Watches : public BoardSession {
 protected:
     Watches() : BoardSession(kComPort) {}
+    // A kernel built for 16 watches: every kind of value is watched at once.
+    void ConfigureBoard(vsim::StandInConfig &config) const override
+    {
+        config.firmware.max_watches = 16;
+    }
     void SetUp() override
     {
         BoardSession::SetUp();
@@ -411,14 +419,51 @@ TEST_F(Watches, AddWatchDialog)
     EXPECT_EQ(window.lbxWatches->item(1)->text().toStdString(), Line("minus", "int", "-1 (0xFFFF)"));
 }
 
-// With as many watches as the target keeps, Add reports the limit and adds nothing.
+// The popup offers "Dockable" and "Part of Korvex Workspace", checked as the window is;
+// moving the window into the workspace keeps its watches, and out of it again.
+TEST_F(Watches, ThePopupMovesTheWindowIntoTheWorkspaceAndBack)
+{
+    set_debug_windows(nullptr); // the program's own windows, as kxw makes them
+    CompileAndStopAt(28);
+    ASSERT_FALSE(HasFailure());
+    IdePreferences().watch.child = true;
+    Press(Main().actToggleWatch);
+    ASSERT_FALSE(frmWatches.isNull());
+    ASSERT_TRUE(frmWatches->AddWatch("total", ""));
+    std::vector<std::string> captions;
+    for (QAction *action : frmWatches->poWatches->actions())
+        captions.push_back(action->text().toStdString());
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Dockable"), captions.end());
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Part of Korvex Workspace"),
+              captions.end());
+    for (const bool child : {false, true}) {
+        SCOPED_TRACE(child ? "into the workspace" : "out of it");
+        QPointer<TfrmWatches> before = frmWatches;
+        EXPECT_EQ(before->IsMdiChild(), !child);
+        before->actChild->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return before.isNull() && !frmWatches.isNull(); }));
+        Settle();
+        EXPECT_EQ(frmWatches->IsMdiChild(), child);
+        EXPECT_EQ(IdePreferences().watch.child, child);
+        EXPECT_TRUE(frmWatches->IsShown());
+        EXPECT_EQ(frmWatches->WatchCount(), 1) << "the watch came along";
+        EXPECT_EQ(BoardWatches(), 1u);
+    }
+    const bool dockable = IdePreferences().watch.dockable;
+    frmWatches->actDockable->trigger();
+    EXPECT_EQ(IdePreferences().watch.dockable, !dockable);
+}
+
+// With as many watches as the debugger options allow (the board's kernel would take more),
+// Add reports the limit and adds nothing.
 TEST_F(Watches, AddWatchStopsAtTheTargetsLimit)
 {
+    IdePreferences().max_watches = 5;
     CompileAndStopAt(28);
     ASSERT_FALSE(HasFailure());
     TfrmWatches &window = Window();
     const int most = getMaxWatches();
-    ASSERT_EQ(most, 16);
+    ASSERT_EQ(most, 5);
     for (int i = 0; i < most; ++i)
         ASSERT_TRUE(window.AddWatch("total + " + std::to_string(i), ""));
     TfrmAddWatch dialog(&Main());

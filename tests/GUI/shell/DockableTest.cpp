@@ -90,6 +90,8 @@ public:
     {
     }
     static inline const QRect kBounds{20, 30, 300, 200};
+    int columns = 0;
+    int ColumnsWidth() const override { return columns; }
 };
 
 class Dockable : public GuiTest {
@@ -464,6 +466,38 @@ TEST_F(DefaultPlacement, ANewWindowTakesItsSlotAndAMovedOneKeepsItsPlace)
     stack->CloseWindow();
     stack->ShowWindow();
     EXPECT_EQ(stack->Host()->geometry(), QRect(30, 40, 200, 300));
+}
+
+// A window whose columns need more than its slot opens as wide as they need, from its slot's
+// left edge to the workspace's right edge at most: it never covers the slot to its left.
+TEST_F(DefaultPlacement, AFirstPlacementIsWideEnoughForTheColumns)
+{
+    const QRect area = Area();
+    struct Case {
+        const char *name, *section;
+        int columns;
+    };
+    for (const Case c : {Case{"frmWatches", "Watch Window", 560},
+                         Case{"frmRegisters", "Register Window", 500},
+                         Case{"frmTrace", "Trace Window", 4000}}) {
+        SCOPED_TRACE(c.name);
+        auto *window = new TestWindow(&Main(), c.name, true);
+        window->columns = c.columns;
+        window->ShowWindow();
+        const QRect slot = default_debug_slot(c.section, area);
+        const QRect shown = window->SubWindow()->geometry();
+        EXPECT_TRUE(area.contains(shown));
+        EXPECT_EQ(shown.top(), slot.top());
+        EXPECT_EQ(shown.height(), slot.height());
+        EXPECT_EQ(shown.left(), slot.left());
+        const int room = area.right() - slot.left() + 1;
+        if (c.columns + 20 <= room)
+            EXPECT_GE(window->width(), c.columns);
+        else
+            EXPECT_EQ(shown.right(), area.right()) << "as wide as the workspace lets it be";
+        window->CloseWindow();
+        Settle();
+    }
 }
 
 // An editor over the whole workspace (maximized, or larger than its part) moves into the
