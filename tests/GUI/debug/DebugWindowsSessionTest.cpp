@@ -499,8 +499,9 @@ TEST_F(FilledAtEveryStop, TheWatchWindowOpensWideEnoughForItsValues)
     const QRect shown = watches->Host()->geometry();
     EXPECT_TRUE(workspace.contains(shown));
     // Its columns, or all the room to the workspace's right edge.
-    if (shown.right() < workspace.right())
+    if (shown.right() < workspace.right()) {
         EXPECT_GE(watches->width(), watches->ColumnsWidth());
+    }
     EXPECT_GT(shown.width(), default_debug_slot("Watch Window", workspace).width());
 }
 
