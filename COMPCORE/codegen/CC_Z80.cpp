@@ -756,6 +756,21 @@ void gen_load_register(int reg, int mode, GenericItem &operand)
         const int16_t before = g_stack_offset;
         PreventRegisterCollision guard(hl);
         operand.base += before - g_stack_offset;  // the pushed value moved the stack
+        if (operand.base + operand.cursor > 255) {
+            // The push moved the word past what (sp+n) reaches: address it from SP through HL.
+            if (reg != kRidBC && reg != kRidDE) {
+                cg_error(kMsgCgLoadMode);
+                return;
+            }
+            const char *low = reg == kRidBC ? "c" : "e";
+            const char *high = reg == kRidBC ? "b" : "d";
+            outasm("ld hl, %s", operand.operand_text(2).c_str());
+            outasm("add hl, sp");
+            outasm("ld %s, (hl)", low);
+            outasm("inc hl");
+            outasm("ld %s, (hl)", high);
+            return;
+        }
         outasm("ld hl, (sp+%s)", operand.operand_text(2).c_str());
         if (reg == kRidBC) {
             outasm("ld b, h");

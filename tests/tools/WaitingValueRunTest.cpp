@@ -42,7 +42,7 @@ uint32_t bits_of(float f)
 
 struct Case {
     const char *name;
-    const char *source;
+    std::string source;
     std::string expected;
 };
 
@@ -222,6 +222,23 @@ int main(void)
 }
 )",
                        text});
+    }
+    {  // a word read from the stack after a waiting value was pushed above it: the push moves
+       // it past what (sp+n) reaches when it stood at 254 or 255
+        std::string text;
+        for (int n = 244; n <= 250; ++n)
+            text += "1 ";
+        text.back() = '\n';
+        std::string source = "int g;\n";
+        for (int n = 244; n <= 250; ++n)
+            source += "int f" + std::to_string(n) + "(long p, int q) { char big[" +
+                      std::to_string(n) + "]; big[0] = 0; g = (p > 5L) < q; return g + big[0]; }\n";
+        source += "int main(void)\n{\n";
+        for (int n = 244; n <= 250; ++n)
+            source += "    printf(\"%d" + std::string(n < 250 ? " " : "\\n") + "\", f" +
+                      std::to_string(n) + "(1L, 2));\n";
+        source += "    return 0;\n}\n";
+        out.push_back({"stackword_past_255", source, text});
     }
     return out;
 }
