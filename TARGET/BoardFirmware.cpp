@@ -110,14 +110,31 @@ void BoardFirmware::clear_log()
 {
     m_frames.clear();
     m_raw.clear();
+    m_frame_bytes = 0;
+    m_raw_bytes = 0;
     m_loader = LoaderLog{};
 }
 
 void BoardFirmware::log_frame(LinkKind link, const LinkMessage &m, uint32_t baud)
 {
     m_frames.push_back({link, baud, m.type, m.subtype, m.payload, m.valid});
-    while (m_frames.size() > m_config.log_limit)
+    m_frame_bytes += m.payload.size();
+    while (!m_frames.empty() &&
+           (m_frames.size() > m_config.log_limit || m_frame_bytes > m_config.log_byte_limit)) {
+        m_frame_bytes -= m_frames.front().payload.size();
         m_frames.pop_front();
+    }
+}
+
+void BoardFirmware::log_raw(LinkKind link, uint32_t baud, std::span<const uint8_t> bytes)
+{
+    m_raw.push_back({link, baud, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+    m_raw_bytes += bytes.size();
+    while (!m_raw.empty() &&
+           (m_raw.size() > m_config.log_limit || m_raw_bytes > m_config.log_byte_limit)) {
+        m_raw_bytes -= m_raw.front().bytes.size();
+        m_raw.pop_front();
+    }
 }
 
 void BoardFirmware::nak_next(uint8_t type, uint8_t subtype, int times)
@@ -221,9 +238,7 @@ void BoardFirmware::serial_input(std::span<const uint8_t> bytes, uint32_t baud)
 {
     if (bytes.empty())
         return;
-    m_raw.push_back({LinkKind::serial, baud, std::vector<uint8_t>(bytes.begin(), bytes.end())});
-    while (m_raw.size() > m_config.log_limit)
-        m_raw.pop_front();
+    log_raw(LinkKind::serial, baud, bytes);
     // A frame or an image cannot continue across a change of line speed: the UART would
     // have lost it.
     if (baud != m_last_baud) {
@@ -315,7 +330,8 @@ void BoardFirmware::raw_byte(uint8_t byte, uint32_t baud)
             return;
         std::array<uint8_t, 3> record{m_raw_collect[0], m_raw_collect[1], m_raw_collect[2]};
         m_raw_collect.clear();
-        m_loader.cold_records.push_back(record);
+        if (m_loader.cold_records.size() < m_config.log_byte_limit / record.size())
+            m_loader.cold_records.push_back(record);
         if (record == kColdEnd) {
             m_loader.cold_complete = true;
             m_phase = BoardPhase::pilot_load;
@@ -401,9 +417,7 @@ void BoardFirmware::tcp_connected()
 
 void BoardFirmware::tcp_input(std::span<const uint8_t> bytes)
 {
-    m_raw.push_back({LinkKind::tcp, 0, std::vector<uint8_t>(bytes.begin(), bytes.end())});
-    while (m_raw.size() > m_config.log_limit)
-        m_raw.pop_front();
+    log_raw(LinkKind::tcp, 0, bytes);
     for (LinkMessage &m : m_tcp_reader.feed(bytes)) {
         if (m_tcp_auth == TcpAuth::none)
             break; // the connection was dropped by a frame before

@@ -111,8 +111,12 @@ struct FirmwareConfig {
     uint16_t asm_data_bytes = 32;
     size_t stdio_chunk = 128;
 
-    // At most this many received frames and raw byte runs are kept in the log (oldest go).
-    size_t log_limit = 100000;
+    // The log keeps at most this many received frames and raw byte runs, and at most
+    // log_byte_limit bytes of their payloads and runs, in each of the two (oldest go); of the
+    // cold loader's records it keeps the first that fit in log_byte_limit. A host that floods
+    // the board so costs it no more memory than this.
+    size_t log_limit = 16384;
+    size_t log_byte_limit = size_t(1) << 20;
 };
 
 // The ID block the firmware sends when the configuration holds none.
@@ -263,6 +267,7 @@ private:
     void nak(const LinkMessage &m);
     bool refused_short(const LinkMessage &m, size_t size);
     void log_frame(LinkKind link, const LinkMessage &m, uint32_t baud);
+    void log_raw(LinkKind link, uint32_t baud, std::span<const uint8_t> bytes);
 
     // requests
     void memory_read(const LinkMessage &m);
@@ -356,6 +361,8 @@ private:
     // log
     std::deque<ReceivedFrame> m_frames;
     std::deque<ReceivedBytes> m_raw;
+    size_t m_frame_bytes = 0; // payload bytes in m_frames
+    size_t m_raw_bytes = 0;   // bytes in m_raw
     LoaderLog m_loader;
 };
 

@@ -293,6 +293,11 @@ bool BoardStandIn::cpu_held() const
     return unread_locked(link) > m_config.run_output_limit;
 }
 
+bool BoardStandIn::input_held(LinkKind link) const
+{
+    return (link == LinkKind::serial ? m_serial_queued : m_tcp_queued) > m_config.input_hold_limit;
+}
+
 void BoardStandIn::loop()
 {
     std::vector<pollfd> fds;
@@ -307,7 +312,9 @@ void BoardStandIn::loop()
             fds.push_back({m_wake, POLLIN, 0});
             if (m_master >= 0) {
                 short events = 0;
-                if (!paced || now >= m_in_next)
+                if (input_held(LinkKind::serial))
+                    ; // the host's reading (POLLOUT below) lets it in again
+                else if (!paced || now >= m_in_next)
                     events |= POLLIN;
                 else
                     infinite = false, timeout = m_in_next - now;
@@ -322,7 +329,8 @@ void BoardStandIn::loop()
             if (m_listen >= 0)
                 fds.push_back({m_listen, POLLIN, 0});
             if (m_client >= 0)
-                fds.push_back({m_client, short(POLLIN | (m_tcp_out.empty() ? 0 : POLLOUT)), 0});
+                fds.push_back({m_client, short((input_held(LinkKind::tcp) ? 0 : POLLIN) |
+                                               (m_tcp_out.empty() ? 0 : POLLOUT)), 0});
             if (m_udp >= 0)
                 fds.push_back({m_udp, POLLIN, 0});
             if (m_firmware->wants_cpu()) {

@@ -46,6 +46,12 @@ struct StandInConfig {
     std::chrono::milliseconds wait_timeout{5000};
     // Bytes queued for a link that nobody reads, beyond which new output is lost.
     size_t output_limit = size_t(1) << 20;
+    // While more than this many answer bytes wait in the stand-in for a host to read them, it
+    // reads nothing more from that host: a host that sends without reading its answers meets
+    // a full line, as at a board, and the stand-in's memory stays bounded. One read of
+    // requests answers with a bounded multiple of its size, so the queue never reaches
+    // output_limit this way and no answer is lost.
+    size_t input_hold_limit = size_t(256) << 10;
     // While the program runs traced, its CPU waits as long as a link has more than this many
     // bytes queued, as a board's CPU waits for its line: the trace never fills the queue, so
     // what the firmware sends next (the answer to Stop) is neither lost nor far behind.
@@ -123,6 +129,8 @@ private:
     bool cpu_may_run() const;
     // The CPU has work but waits for its line (lock held).
     bool cpu_held() const;
+    // The host has not read enough of its answers for more of its requests (lock held).
+    bool input_held(LinkKind link) const;
     size_t unread_locked(LinkKind link) const;
     uint32_t line_baud() const;
     void read_serial(Clock::time_point now);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 using namespace boardtest;
@@ -202,6 +204,107 @@ TEST(BoardTcp, ScriptedCloseDropsTheConnection)
     EXPECT_TRUE(host->closed_by_board());
     auto again = open_tcp_session(*board);
     EXPECT_TRUE(again);
+}
+
+// --- a host that floods the board ------------------------------------------------------
+
+// The log keeps the newest frames and runs within its bounds, whatever their sizes: a host
+// that sends large frames without end costs the board no more than the bounds.
+struct LogFloodCase {
+    const char *name;
+    size_t payload;
+    size_t frames;
+};
+void PrintTo(const LogFloodCase &c, std::ostream *os) { *os << c.name; }
+
+const LogFloodCase kLogFloods[] = {
+    {"largest_frames", kLinkMaxReceivePayload, 64},
+    {"empty_frames", 0, 3000},
+    {"small_frames", 100, 2000},
+};
+
+class LogFlood : public ::testing::TestWithParam<LogFloodCase> {};
+
+TEST_P(LogFlood, LogStaysWithinItsBounds)
+{
+    const LogFloodCase &c = GetParam();
+    StandInConfig config = tcp_config();
+    config.firmware.log_limit = 1000;
+    config.firmware.log_byte_limit = 16384 * 4;
+    BoardStandIn board(config); // not started: the firmware alone takes the bytes
+    board.with_firmware([&](BoardFirmware &fw) {
+        fw.tcp_connected();
+        for (size_t i = 0; i < c.frames; ++i) {
+            Bytes payload(c.payload, uint8_t(i));
+            Bytes frame = build_link_frame(kLinkSys, kSysNoop, payload, false);
+            fw.tcp_input(frame);
+        }
+    });
+    board.with_firmware([&](BoardFirmware &fw) {
+        size_t frame_bytes = 0, raw_bytes = 0;
+        for (const auto &f : fw.frames())
+            frame_bytes += f.payload.size();
+        for (const auto &r : fw.raw())
+            raw_bytes += r.bytes.size();
+        EXPECT_LE(fw.frames().size(), config.firmware.log_limit);
+        EXPECT_LE(fw.raw().size(), config.firmware.log_limit);
+        EXPECT_LE(frame_bytes, config.firmware.log_byte_limit);
+        EXPECT_LE(raw_bytes, config.firmware.log_byte_limit);
+        // The newest frame is kept when it fits the byte bound by itself.
+        if (c.payload <= config.firmware.log_byte_limit) {
+            ASSERT_FALSE(fw.frames().empty());
+            const auto &last = fw.frames().back();
+            EXPECT_TRUE(last.valid);
+            EXPECT_EQ(last.payload, Bytes(c.payload, uint8_t(c.frames - 1)));
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LogFlood, ::testing::ValuesIn(kLogFloods),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A host that sends requests without reading their answers: the board stops reading from it
+// once its answers pile up, so that every request it took is answered and none is lost, and
+// the host that reads at last gets them all, in order.
+TEST(BoardTcp, HostThatDoesNotReadIsHeldBackAndLosesNoAnswer)
+{
+    StandInConfig config = tcp_config();
+    config.firmware.initial_phase = BoardPhase::bios;
+    auto board = start_board(config);
+    ASSERT_TRUE(board);
+    auto host = open_tcp_session(*board);
+    ASSERT_TRUE(host);
+
+    // Each request of 17 bytes asks for 128: about 25 MB of answers, more than the board
+    // queues and the loopback's buffers hold together.
+    constexpr size_t kRequests = 150000;
+    const Bytes request = build_link_frame(kLinkSys, kSysRead, memory_payload(0, 0x100, 128), false);
+    Bytes wire;
+    wire.reserve(request.size() * kRequests);
+    for (size_t i = 0; i < kRequests; ++i)
+        wire.insert(wire.end(), request.begin(), request.end());
+    size_t sent = 0;
+    while (sent < wire.size()) {
+        ssize_t n = ::write(host->fd(), wire.data() + sent, wire.size() - sent);
+        if (n > 0) {
+            sent += size_t(n);
+            continue;
+        }
+        ASSERT_TRUE(n < 0 && (errno == EAGAIN || errno == EINTR)) << std::strerror(errno);
+        pollfd p{host->fd(), POLLOUT, 0};
+        if (::poll(&p, 1, 200) == 0)
+            break; // the board reads no more until its answers are read
+    }
+    const size_t taken = sent / request.size(); // a request cut short is never answered
+
+    size_t answers = 0;
+    for (; answers < taken; ++answers) {
+        auto a = host->next();
+        ASSERT_TRUE(a) << "answer " << answers << " of " << taken << " never came";
+        ASSERT_TRUE(a->ack() && a->kind() == kSysRead) << describe(*a);
+        ASSERT_EQ(a->payload.size(), 6u + 128u);
+    }
+    EXPECT_EQ(board->dropped_output(), 0u);
 }
 
 // --- discovery --------------------------------------------------------------------------
