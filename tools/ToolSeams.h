@@ -31,7 +31,10 @@ public:
 // One line per recorded message, in the order recorded:
 //   error main.c:12:5: text        (warning ... for a warning; the file's name without folder)
 //   note: text                     (what a list cut to the maximums says of the rest)
-inline void print_messages(std::FILE *to)
+// With `with_detail`, the lines of a message's detail follow it, each indented by four blanks:
+// what went wrong where the summary only names the kind of fault (a utility's own reason, the
+// file it could not read).
+inline void print_messages(std::FILE *to, bool with_detail = false)
 {
     for (sError *e = gMessageList; e; e = e->next) {
         const std::string &s = e->summary;
@@ -44,6 +47,21 @@ inline void print_messages(std::FILE *to)
         const std::string name = std::filesystem::path(e->file).filename().string();
         std::fprintf(to, "%s %s:%d:%d: %s\n", e->kind == 0 ? "error" : "warning", name.c_str(),
                      e->line, e->column, text.c_str());
+        if (!with_detail)
+            continue;
+        std::size_t at = 0;
+        while (at < e->detail.size()) {
+            std::size_t end = e->detail.find('\n', at);
+            if (end == std::string::npos)
+                end = e->detail.size();
+            std::string line = e->detail.substr(at, end - at);
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+                line.pop_back();
+            const std::size_t first = line.find_first_not_of(' ');
+            if (first != std::string::npos)
+                std::fprintf(to, "    %s\n", line.c_str() + first);
+            at = end + 1;
+        }
     }
 }
 

@@ -12,7 +12,7 @@
 // (object, download image, map, breakpoint dump) into a private work folder, so that nothing
 // lands beside the user's source, in the shared resources or in the user's cache but the
 // outputs asked for, and two runs never meet. Messages are printed as
-// kxpp prints them; any error exits 1 and writes no output: what stands at an output's name
+// kxpp prints them, each with its detail below it; any error exits 1 and writes no output: what stands at an output's name
 // (an image of an earlier run, or any file the user named) is replaced only by a successful
 // compile, and a failed one removes nothing it did not make.
 #include "driver/BiosCache.h"
@@ -418,7 +418,7 @@ static int compile_main(int argc, char **argv)
         status = 2;
     }
     set_message_box_host(nullptr);
-    kxtools::print_messages(stderr);
+    kxtools::print_messages(stderr, true);
     const bool failed = (status & 2) != 0 || (get_error_status() & 2) != 0;
     for (const std::string &text : boxes.texts)
         std::fprintf(stderr, "%s: %s\n", failed ? "error" : "note", text.c_str());

@@ -25,6 +25,11 @@
 // '<path>'.".
 [[nodiscard]] std::string unwritable_output_text(const std::string &path);
 
+// The failure a writer returns once a box has named the output and why (the linker's object
+// file and image): the compile ends without a second box for the same cause. Other non-zero
+// results are failures the caller says.
+inline constexpr int kOutputFailureSaid = 2;
+
 // A compile's outputs: begun by the constructor (what an earlier compile left staged is
 // dropped), moved to their places by commit, dropped by the destructor when not committed.
 class CompileOutputsScope {

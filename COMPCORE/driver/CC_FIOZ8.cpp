@@ -476,6 +476,8 @@ struct InstallFrameHost {
 namespace {
 
 constexpr uint32_t kMsgCompilingToTarget = 7131;   // "Compiling to Target."
+constexpr uint32_t kMsgAttachedToFile = 7705;      // "Using attached target to compile to file"
+constexpr uint32_t kMsgTargetlessToFile = 7707;    // "Targetless compile to file"
 constexpr uint32_t kMsgUnableToOpenObject = 7132;  // "Unable to Open Object File."
 constexpr uint32_t kMsgObjectCreated = 7133;       // "Object file created successfully"
 constexpr uint32_t kMsgTempReadOnly = 7134;
@@ -963,11 +965,15 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
     // Xmem data goes on from where the caches now stand, up to the "rame" bound.
     if (!watch)
         init_xdata_allocator(g_memory_words.xmem_data_bound);
-    // Without its object file the compile cannot produce anything: it fails, with the message.
-    if (object_file &&
-        linker.open_object_file(compile_output_path(), (options & 0x80) != 0) != 0) {
-        ShowMessageLine(true, "%s", text_of(kMsgUnableToOpenObject).c_str());
-        return 0;
+    // Without its object file the compile cannot produce anything: it fails, with the message
+    // (one box for one cause: the linker's own naming the file, else the general one).
+    if (object_file) {
+        const int opened = linker.open_object_file(compile_output_path(), (options & 0x80) != 0);
+        if (opened != 0) {
+            if (opened != kOutputFailureSaid)
+                ShowMessageLine(true, "%s", text_of(kMsgUnableToOpenObject).c_str());
+            return 0;
+        }
     }
     if (!watch)
         parser.reset_declaration_defaults();
@@ -1138,7 +1144,12 @@ uint16_t compile_and_load(const std::string &source)
     (void)LayoutMemoryMap(0, layout);
 
     g_output_flags = 0x31;
-    ShowMessageLine(false, "%s", text_of(kMsgCompilingToTarget).c_str());
+    // What the compile makes: a compile to a file says so, with or without the target it uses
+    // (the BIOS goes to the target only when one is attached), never "to Target".
+    const uint32_t heading = !g_conditions.to_file ? kMsgCompilingToTarget
+                             : gBiosLoadFlag       ? kMsgAttachedToFile
+                                                   : kMsgTargetlessToFile;
+    ShowMessageLine(false, "%s", text_of(heading).c_str());
     const bool bios = IsCompilingBios();
     set_watch_compile(false);
     set_preamble_context(bios, version_word(), (g_output_flags & 0x20) != 0);
@@ -1256,10 +1267,11 @@ uint16_t compile_and_load(const std::string &source)
 
     linker.close_object_file(false);
     uint32_t low_sector = 0;
-    const bool built =
-        linker.build_rom_image(source_path, kObjectExt, kImageHexExt, kImageExt, &low_sector) == 0;
-    if (!built) {
-        ShowMessageLine(true, "%s", text_of(kMsgUnableToOpenObject).c_str());
+    const int built =
+        linker.build_rom_image(source_path, kObjectExt, kImageHexExt, kImageExt, &low_sector);
+    if (built != 0) {
+        if (built != kOutputFailureSaid)
+            ShowMessageLine(true, "%s", text_of(kMsgUnableToOpenObject).c_str());
         return failed();
     }
     // A program compiled to a file keeps its "bin" and "hex" files only: the download image

@@ -211,8 +211,8 @@ int open_object_file(const std::string &path, bool)
     g_object_file = object_scratch.empty() ? nullptr : std::fopen(object_scratch.c_str(), "w");
     if (!g_object_file) {
         ShowMessageLine(true, "%s", unwritable_output_text(object_path).c_str());
-        return 1;
-    }  // the compile sequence says "Unable to Open Object File." and ends
+        return kOutputFailureSaid;
+    }
     if ((flags & 0x11) != 0x11 || (flags & 0x22) != 0)
         return 0;
     // The BIOS's root region goes first, read back from the target: from 0 up to and including
@@ -503,7 +503,7 @@ int build_rom_image(const std::string &path, const std::string &object_ext,
     std::FILE *hex_file = image_file ? open_output(hex_path, "w") : nullptr;
     const FileCloser close_hex{hex_file};
     if (!image_file || !hex_file)
-        return 1;
+        return kOutputFailureSaid;  // open_output said which and why
     // An empty image writes nothing (its data pointer may be null, which fwrite may not take).
     if ((!image.empty() && std::fwrite(image.data(), 1, image.size(), image_file) != image.size()) ||
         !write_hex_end(image_file, hex_file) || std::fflush(image_file) != 0 ||

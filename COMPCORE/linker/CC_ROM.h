@@ -98,7 +98,8 @@ void ui_send_block(uint32_t count, uint32_t addr, const uint8_t *bytes);
 
 // Opens "<path>.rom" for the records (closing one still open); copies the BIOS's root region
 // into it first when the output flags ask for that. 0 on success or when no output is wanted,
-// 1 when the file cannot be opened (the compile then ends with "Unable to Open Object File.").
+// `kOutputFailureSaid` when the file cannot be opened, which a box has said, naming it and why (the compile then
+// ends without a second box for the same cause).
 [[nodiscard]] int open_object_file(const std::string &path, bool from_file);
 // Writes the trailer lines and closes the file.
 void close_object_file();
@@ -118,8 +119,9 @@ uint16_t crc16_update(uint8_t byte, uint16_t polynomial, uint16_t crc);
 // Builds "<path>.<image_ext>" and "<path>.<hex_ext>" from "<path>.<object_ext>". Every record's
 // range goes into `segments` when one is given. 0 on success with the image's low sector (1024
 // bytes each; the image's first byte is physical low * 1024 unless it is a "bin" image, whose
-// first byte is the lowest address written) in *low_sector; 1 when a file cannot be opened or
-// the trace file is malformed (nothing is then left that looks like a finished image).
+// first byte is the lowest address written) in *low_sector; 1 when the trace file cannot be
+// read or is malformed, `kOutputFailureSaid` when an image file cannot be opened, which a box has said, naming it
+// and why (nothing is then left that looks like a finished image).
 [[nodiscard]] int build_rom_image(const std::string &path, const std::string &object_ext,
                                   const std::string &hex_ext, const std::string &image_ext,
                                   DLSegmentList *segments, uint32_t *low_sector);

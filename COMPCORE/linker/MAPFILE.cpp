@@ -343,8 +343,10 @@ void init_map_file(const std::string &source_path)
     std::string refused;
     if (const std::string scratch = compile_output_to_write(path, refused); !scratch.empty())
         g_stream.open(scratch, std::ios::out | std::ios::trunc);
+    // Said in a box, as for every other output: a status line would be gone before it is read,
+    // and the compile's success would hide that no map was written.
     if (!g_stream.is_open())
-        ShowMessageLine(false, "%s", unwritable_output_text(path).c_str());
+        ShowMessageLine(true, "%s", unwritable_output_text(path).c_str());
 }
 
 void mapfile_add_function(const std::string &name, ADDR24 address, bool size_known,

@@ -99,6 +99,8 @@ protected:
 
     void TearDown() override
     {
+        gDialogControl.CloseStatusBox();
+        gDialogControl.SetBoxFactory(nullptr);
         ShutdownLink();
         board.reset();
         TcSetDebuggerEvents(nullptr);
@@ -203,6 +205,30 @@ protected:
             ADD_FAILURE() << "thrown: " << e.GetText() << "\n" << said();
             return 2;
         }
+    }
+
+    // From now on the status line of every status box shown is kept in `status_lines`, in order
+    // (a box's lines join the list as the box goes).
+    std::vector<std::string> status_lines;
+    void keep_status_lines()
+    {
+        struct KeptStatusBox : HeadlessStatusBox {
+            std::vector<std::string> *kept = nullptr;
+            ~KeptStatusBox() override
+            {
+                kept->insert(kept->end(), message_history.begin(), message_history.end());
+            }
+        };
+        gDialogControl.SetBoxFactory([this] {
+            auto box = std::make_unique<KeptStatusBox>();
+            box->kept = &status_lines;
+            return box;
+        });
+    }
+    bool status_line_shown(const std::string &line)
+    {
+        gDialogControl.CloseStatusBox();
+        return std::find(status_lines.begin(), status_lines.end(), line) != status_lines.end();
     }
 
     // The compiler's messages and the boxes shown: what a failed compile said.
@@ -348,7 +374,9 @@ TEST_F(CompileLoad, TheBoardHoldsTheImage)
 {
     IdePreferences().output_mode = 1;
     start_board();
+    keep_status_lines();
     ASSERT_EQ(compile_to_target() & 2, 0) << said();
+    EXPECT_TRUE(status_line_shown("Compiling to Target."));
     const std::vector<Logged> starts = frames(kLinkSys, kSysStartBios);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].payload, std::vector<uint8_t>{1}) << "RAM";
@@ -547,10 +575,13 @@ TEST_F(CompileLoad, ATargetlessCompileToAFileOpensNoPortAndStillCompilesTheBios)
     SetSerialDevice(kComPort, path("no-such-port"));  // any open would fail
     gBoardParameters.boardType = 0x2A00;
     gBoardParameters.description = "Test board";
+    keep_status_lines();
 
     const int status = CompileFile(source, false);
 
     EXPECT_EQ(status & 2, 0) << said();
+    EXPECT_TRUE(status_line_shown("Targetless compile to file"));
+    EXPECT_FALSE(status_line_shown("Compiling to Target.")) << "nothing goes to a target";
     EXPECT_EQ(CurrentConnection(), nullptr);
     EXPECT_NE(std::find(codegen.calls.begin(), codegen.calls.end(), "set_bios_compile"),
               codegen.calls.end())
@@ -950,7 +981,7 @@ TEST_F(CompileLoad, AFailedCompileToAFileLeavesTheFilesBesideTheSource)
 
 // A FIFO at an output's name, one at a time: the compile ends (a bounded watch opens the FIFO
 // for reading should the compile hang in it, so the test ends too), says the name with "exists
-// and is not a regular file", and the FIFO stays.
+// and is not a regular file" in one box, and the FIFO stays.
 class FifoAtAnOutput : public CompileLoad, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(FifoAtAnOutput, IsRefusedAndTheCompileEnds)
@@ -960,20 +991,7 @@ TEST_P(FifoAtAnOutput, IsRefusedAndTheCompileEnds)
     std::mutex m;
     std::condition_variable done_cv;
     bool done = false, hung = false;
-    // The status lines of every status box the compile shows (the map's refusal is one).
-    std::vector<std::string> status_lines;
-    struct KeptStatusBox : HeadlessStatusBox {
-        std::vector<std::string> *kept = nullptr;
-        ~KeptStatusBox() override
-        {
-            kept->insert(kept->end(), message_history.begin(), message_history.end());
-        }
-    };
-    gDialogControl.SetBoxFactory([&] {
-        auto box = std::make_unique<KeptStatusBox>();
-        box->kept = &status_lines;
-        return box;
-    });
+    keep_status_lines();
     std::thread watch([&] {
         std::unique_lock<std::mutex> lock(m);
         if (done_cv.wait_for(lock, std::chrono::seconds(120), [&] { return done; }))
@@ -995,12 +1013,18 @@ TEST_P(FifoAtAnOutput, IsRefusedAndTheCompileEnds)
     EXPECT_FALSE(hung) << "the compile waited in the FIFO";
     EXPECT_TRUE(fs::is_fifo(fifo));
     gDialogControl.CloseStatusBox();
-    gDialogControl.SetBoxFactory(nullptr);
     std::string shown = said();
     for (const std::string &line : status_lines)
         shown += "status: " + line + "\n";
-    EXPECT_NE(shown.find("'" + fifo + "' exists and is not a regular file"), std::string::npos)
-        << shown;
+    // Said once, in a box, as every output is: not on a status line that is gone before it is
+    // read, and not in a second box for the same cause.
+    const std::string refusal = "'" + fifo + "' exists and is not a regular file";
+    int boxes = 0;
+    for (const auto &box : headless_message_box_host().shown) {
+        boxes += box.text.find(refusal) != std::string::npos ? 1 : 0;
+        EXPECT_NE(box.text, "Unable to Open Object File.") << shown;
+    }
+    EXPECT_EQ(boxes, 1) << shown;
     (void)status;
     std::set<std::string> scratch;
     for (const auto &e : fs::directory_iterator(dir / "prog"))

@@ -3,6 +3,7 @@
 // touched-block bitmap and the download segment list.
 #include "OutputTestSupport.h"
 
+#include "core/CompileOutputs.h"
 #include "core/SEAM_LINKER.h"
 
 #include <sstream>
@@ -260,7 +261,7 @@ TEST_F(DownloadWriter, WithoutTheBiosNothingIsCopied)
 
 TEST_F(DownloadWriter, UnwritableFolderGivesNoTraceFile)
 {
-    EXPECT_EQ(open_object_file((dir / "missing" / "main.c").string(), false), 1);
+    EXPECT_EQ(open_object_file((dir / "missing" / "main.c").string(), false), kOutputFailureSaid);
     EXPECT_FALSE(object_file_open());
     const uint8_t byte = 0x55;
     ui_send(1, make_addr(0x10, 0xE000), &byte);  // records nothing anywhere
