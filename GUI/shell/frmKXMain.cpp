@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 #include "BoundedFormat.h"
 #include "driver/CC_GO.h"
@@ -94,21 +94,12 @@ std::string nearest_existing_folder(const std::string &folder)
 }
 
 // A file counts as read-only when we may not write it, or when nobody may (so that a user who
-// may write anything still keeps a file marked read-only).
-bool is_read_only(const QFileInfo &info)
+// may write anything still keeps a file marked read-only). The name is taken as the bytes it
+// is: one that is not valid in the locale's encoding names the same file.
+bool is_read_only(const std::string &path, const fs::file_status &status)
 {
-    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return !info.isWritable() || !(info.permissions() & write);
-}
-
-// Message 5023 with the whole name (the formatted text would be cut at 1023 bytes), then why.
-std::string cannot_open_text(const std::string &name, const std::string &reason)
-{
-    std::string text = GetResString(5023);
-    const std::size_t at = text.find("%s");
-    if (at != std::string::npos)
-        text.replace(at, 2, name);
-    return text + "\n" + reason;
+    const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return ::access(path.c_str(), W_OK) != 0 || (status.permissions() & write) == fs::perms::none;
 }
 
 // The project's file lists reach the main window through this: the editors it writes as open
@@ -650,6 +641,15 @@ void TfrmMainWindow::KeepEditorsClear(const QRect &area)
     }
 }
 
+std::string cannot_open_text(const std::string &name, const std::string &reason)
+{
+    std::string text = GetResString(5023);
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, name);
+    return text + "\n" + reason;
+}
+
 TfrmEdit *TfrmMainWindow::OpenFile(const std::string &name)
 {
     const int index = ide_store().MruFindFile(name);
@@ -709,8 +709,10 @@ void TfrmMainWindow::actFileMRUOpen(const std::string &path)
 bool TfrmMainWindow::SaveFile(TfrmEdit *editor)
 {
     const std::string name = editor->FileName();
-    const QFileInfo info(qpath(normalize_separators(name)));
-    if (!info.exists()) {
+    const std::string path = normalize_separators(name);
+    std::error_code status_error;
+    const fs::file_status status = fs::status(path, status_error);
+    if (!fs::exists(status)) {
         // The file's folder went away while it was open: said so, and Save As offers the
         // file's own name in the nearest folder that is still there.
         const std::string folder = parent_folder(name);
@@ -723,7 +725,7 @@ bool TfrmMainWindow::SaveFile(TfrmEdit *editor)
         }
         return SaveAs(editor);
     }
-    if (is_read_only(info)) {
+    if (is_read_only(path, status)) {
         ShowAppMessageBox("Unable to save readonly file \"" + name + "\"", "File Save Error",
                           kMbOk | kMbIconError);
         return false;

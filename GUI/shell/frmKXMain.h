@@ -49,6 +49,10 @@ class TfrmMemoryDump;
 class TTraceShell;
 class TKorvexPrinter;
 
+// The box text of a file that opens nothing: message 5023 with the whole name (the formatted
+// text would be cut at 1023 bytes), then the reason on a line of its own.
+std::string cannot_open_text(const std::string &name, const std::string &reason);
+
 // A debug window that could not be shown, with the error that said why. The command runner
 // reports it and changes nothing else: the session and the stopped program stay as they were.
 class xWindowNotShown : public xErr {

@@ -146,7 +146,7 @@ public:
             return false;
         m_chosen.clear();
         for (const QString &f : dialog.selectedFiles())
-            m_chosen.push_back(spath(f));
+            m_chosen.push_back(chosen_file_bytes(f, m_request.directory, m_request.file_name));
         return !m_chosen.empty();
     }
     std::string FileName() const override { return m_chosen.empty() ? "" : m_chosen.front(); }
@@ -179,3 +179,17 @@ QColor colour_of(TColor colour)
 
 QString qpath(const std::string &path) { return QFile::decodeName(path.c_str()); }
 std::string spath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+std::string chosen_file_bytes(const QString &chosen, const std::string &directory,
+                              const std::string &file_name)
+{
+    if (directory.empty())
+        return spath(chosen);
+    const std::string folder = directory.back() == '/' ? directory : directory + "/";
+    if (!file_name.empty() && chosen == qpath(folder + file_name))
+        return folder + file_name;
+    const QString shown_folder = qpath(folder);
+    if (chosen.startsWith(shown_folder) && chosen.size() > shown_folder.size())
+        return folder + spath(chosen.mid(shown_folder.size()));
+    return spath(chosen);
+}

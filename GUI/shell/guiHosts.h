@@ -66,6 +66,14 @@ Control *named_control(QWidget *parent, const char *name, const char *caption)
     return control;
 }
 
-// File names are bytes; Qt shows them in the locale's encoding.
+// File names are bytes; Qt shows them in the locale's encoding. A name that is not valid in it
+// shows with replacement characters and does not come back: `qpath` is for showing, and a
+// name read back from a widget is the bytes of what the user typed or chose.
 QString qpath(const std::string &path);
 std::string spath(const QString &path);
+// The bytes of a file a file dialog returned, given the folder and the name it offered: the
+// offered file itself keeps the bytes it was offered with, and a file below the offered
+// folder keeps the folder's (a name not valid in the locale's encoding comes back as itself,
+// not as its shown form); anything else is taken as shown.
+std::string chosen_file_bytes(const QString &chosen, const std::string &directory,
+                              const std::string &file_name);

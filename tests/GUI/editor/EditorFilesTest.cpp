@@ -9,12 +9,16 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "input/CC_GLINE.h"
 #include "core/CC_MISC.h"
 #include "settings/guiEnvironment.h"
 #include "settings/guiKXPreferences.h"
+#include "driver/Temporaryglobals.h"
+#include "shell/guiHosts.h"
+#include "shell/kxwStartup.h"
 
 namespace {
 
@@ -78,6 +82,88 @@ TEST_P(ByteExact, LoadServeAndSaveKeepEveryByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ByteExact, ::testing::ValuesIn(kBytes),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A file whose name is not valid in the locale's encoding (UTF-8 here) is the file its bytes
+// name, from the command line to every write: it is saved in place, never through Save As
+// under a name with replacement characters; its bookmarks go beside it; no other file appears.
+struct ByteNameCase {
+    const char *name;
+    std::string file;
+};
+const ByteNameCase kByteNames[] = {
+    {"InvalidPair", "bad\xff\xfe.c"},
+    {"LoneContinuation", "\x80lone.c"},
+    {"Latin1Accent", "caf\xe9.c"},
+    {"ValidUtf8", "caf\xc3\xa9.c"},
+};
+
+std::set<std::string> names_in(const fs::path &folder)
+{
+    std::set<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+class ByteName : public GuiTest, public ::testing::WithParamInterface<ByteNameCase> {};
+
+TEST_P(ByteName, CommandLineFileIsSavedUnderItsOwnBytes)
+{
+    const std::string path = Write(GetParam().file, "int old;\n");
+    Main(); // the window, and with it the settings store's files
+    std::set<std::string> expected = names_in(m_dir);
+    gCmdLineSource.clear();
+    ClassifyCommandLineFile(path);
+    ASSERT_EQ(gCmdLineSource, path);
+    Main().OpenCommandLineSource();
+    ASSERT_EQ(Main().Editors().size(), 1u);
+    TfrmEdit *editor = Main().Editors()[0];
+    EXPECT_EQ(editor->FileName(), path);
+    Type(editor, "x");
+    editor->MarkerState().SetBookmark(1, TTextPosition{0, 2});
+
+    ASSERT_TRUE(Main().SaveFile(editor));
+    EXPECT_TRUE(m_dialogs.requests.empty()) << "saved in place, not through Save As";
+    EXPECT_TRUE(m_boxes.shown.empty()) << m_boxes.shown[0].text;
+    EXPECT_EQ(Read(path), "xint old;\n");
+    EXPECT_FALSE(editor->IsModified());
+    editor->CloseDecided();
+    Settle();
+
+    const std::string bookmarks = fs::path(path).replace_extension(".bmk").string();
+    EXPECT_EQ(Read(bookmarks), "1,2,0\r\n");
+    expected.insert(fs::path(bookmarks).filename().string());
+    EXPECT_EQ(names_in(m_dir), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ByteName, ::testing::ValuesIn(kByteNames),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// What a file dialog returns comes back as the bytes it was offered with, where it can.
+struct ChosenCase {
+    const char *name;
+    std::string directory, file_name; // offered
+    std::string chosen;               // what the dialog shows and returns: qpath of these bytes
+    std::string expected;
+};
+const ChosenCase kChosen[] = {
+    {"OfferedFileKeepsItsBytes", "/d", "bad\xff\xfe.c", "/d/bad\xff\xfe.c", "/d/bad\xff\xfe.c"},
+    {"NewNameInAnOddFolder", "/d\xff", "a.c", "/d\xff/new.c", "/d\xff/new.c"},
+    {"BelowAnOddFolder", "/d\xff/", "a.c", "/d\xff/sub/new.c", "/d\xff/sub/new.c"},
+    {"ElsewhereAsShown", "/d\xff", "a.c", "/e/caf\xc3\xa9.c", "/e/caf\xc3\xa9.c"},
+    {"FolderNamePrefixIsNotTheFolder", "/d", "a.c", "/dx/a.c", "/dx/a.c"},
+};
+
+class ChosenFile : public ::testing::TestWithParam<ChosenCase> {};
+
+TEST_P(ChosenFile, KeepsTheOfferedBytes)
+{
+    const ChosenCase &c = GetParam();
+    EXPECT_EQ(chosen_file_bytes(qpath(c.chosen), c.directory, c.file_name), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ChosenFile, ::testing::ValuesIn(kChosen),
                          [](const auto &i) { return std::string(i.param.name); });
 
 class EditorFiles : public GuiTest {};
