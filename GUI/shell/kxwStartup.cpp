@@ -78,6 +78,28 @@ TShellSettingsHost g_settings_host;
 
 constexpr uint32_t kMsgNotAnOrdinaryFile = 7349;  // "The file %s is not an ordinary file ..."
 
+// Why the completed command-line name opens nothing, as a sentence for the box; empty when it
+// names something there (followed through its links).
+std::string command_line_refusal(const fs::path &path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status))
+        return "It is a folder.";
+    if (fs::exists(status))
+        return {};
+    if (ec == std::errc::too_many_symbolic_link_levels)
+        return "It is a link that leads round in a loop.";
+    std::error_code link_error;
+    if (fs::is_symlink(fs::symlink_status(path, link_error))) {
+        const fs::path target = fs::read_symlink(path, link_error);
+        return "It is a link to \"" + target.string() + "\", which is missing.";
+    }
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+        return "It cannot be read: " + ec.message() + ".";
+    return "It is missing.";
+}
+
 } // namespace
 
 // index = 1; "/debug" first moves it to 2; with at least two arguments, "-c" at the index
@@ -111,21 +133,23 @@ void ClassifyCommandLineFile(const std::string &name)
     fs::path completed = given.has_parent_path() ? given : fs::current_path(ec) / given;
     if (!given.has_extension())
         completed += project_ext;
-    if (fs::is_directory(completed, ec))
+    const std::string path = completed.string();
+    // A folder, a missing file, a link that leads nowhere: named once with the reason, and the
+    // IDE comes up without it.
+    if (const std::string refusal = command_line_refusal(completed); !refusal.empty()) {
+        ShowAppMessageBox(cannot_open_text(path, refusal), GetResString(kMsgErrorCaption),
+                          kMbOk | kMbIconError);
         return;
+    }
     // A FIFO or a device would block the probe below, or feed the editor without end: it is
-    // named once and not opened.
+    // named once and not opened. A file that is there but cannot be read is still taken, so
+    // that the editor or the project load reports why, as File > Open does.
     const fs::file_status status = fs::status(completed, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        ShowAppMessageBox(GetResString(kMsgNotAnOrdinaryFile, completed.string().c_str()),
+    if (!fs::is_regular_file(status)) {
+        ShowAppMessageBox(GetResString(kMsgNotAnOrdinaryFile, path.c_str()),
                           GetResString(kMsgErrorCaption), kMbOk | kMbIconError);
         return;
     }
-    // Missing: nothing to open. A file that is there but cannot be read is still taken, so that
-    // the editor or the project load reports why, as File > Open does.
-    if (!fs::exists(status))
-        return;
-    const std::string path = completed.string();
     if (equal_ignoring_case(completed.extension().string(), project_ext))
         gCmdLineProject = path;
     else

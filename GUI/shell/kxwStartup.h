@@ -28,9 +28,10 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string> &args); // args[0]: the program
 
 // Completes the name (the current folder when it has none, the project extension ".kxp" when
-// it has no extension) and, when that names a file that can be read, stores it as the
-// command-line project (extension ".kxp" in any case) or source. A folder or an unreadable
-// file stores nothing.
+// it has no extension) and, when that names an ordinary file, stores it as the command-line
+// project (extension ".kxp" in any case) or source. A folder, a missing file, a link that leads
+// nowhere or round in a loop, a FIFO or a device stores nothing and is named in a box with the
+// reason.
 void ClassifyCommandLineFile(const std::string &name);
 
 // Makes the debug windows whose "Child" setting is off (of those built: the messages window).

@@ -157,6 +157,54 @@ TEST_F(StartupFiles, AFifoIsNamedOnceAndNeitherOpenedNorWaitedFor)
     EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
 }
 
+// A name on the command line that opens nothing is named in one box with the reason, and the
+// IDE comes up without it: a folder, a missing file (the project's extension completed), a link
+// to nothing, links in a loop.
+struct RefusedNameCase {
+    const char *name;
+    std::function<void(const fs::path &dir)> prepare;
+    const char *arg;
+    const char *completed; // the name the box gives, in the folder
+    std::string reason;    // "%s": the folder
+};
+void PrintTo(const RefusedNameCase &c, std::ostream *out) { *out << c.name; }
+
+const RefusedNameCase kRefusedNames[] = {
+    {"Folder", [](const fs::path &d) { fs::create_directory(d / "dir.kxp"); }, "dir.kxp",
+     "dir.kxp", "It is a folder."},
+    {"MissingSource", [](const fs::path &) {}, "gone.c", "gone.c", "It is missing."},
+    {"MissingProjectCompleted", [](const fs::path &) {}, "gone", "gone.kxp", "It is missing."},
+    {"DanglingLink", [](const fs::path &d) { fs::create_symlink(d / "nowhere.c", d / "l.c"); },
+     "l.c", "l.c", "It is a link to \"%s/nowhere.c\", which is missing."},
+    {"LoopingLinks",
+     [](const fs::path &d) {
+         fs::create_symlink(d / "b.c", d / "a.c");
+         fs::create_symlink(d / "a.c", d / "b.c");
+     },
+     "a.c", "a.c", "It is a link that leads round in a loop."},
+};
+
+class RefusedName : public GuiTest, public ::testing::WithParamInterface<RefusedNameCase> {};
+
+TEST_P(RefusedName, IsNamedWithTheReasonAndNothingOpens)
+{
+    const RefusedNameCase &c = GetParam();
+    c.prepare(m_dir);
+    gCmdLineProject.clear();
+    gCmdLineSource.clear();
+    ClassifyCommandLineFile(c.arg);
+    EXPECT_EQ(gCmdLineProject, "");
+    EXPECT_EQ(gCmdLineSource, "");
+    char reason[1024];
+    std::snprintf(reason, sizeof reason, c.reason.c_str(), m_dir.c_str());
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, cannot_open_text(Path(c.completed), reason));
+    EXPECT_EQ(m_boxes.shown[0].flags & kMbIconError, unsigned(kMbIconError));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RefusedName, ::testing::ValuesIn(kRefusedNames),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 class Startup : public GuiTest {};
 
 // As a new user: nothing stored yet. The main window comes up; closing it writes the settings
@@ -330,6 +378,43 @@ TEST_P(BadSettingsStore, IsReportedOnceAtStartAndOnceAtAFailedSave)
 
 INSTANTIATE_TEST_SUITE_P(All, BadSettingsStore, ::testing::ValuesIn(kBadStores),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// A settings folder the user may not write, the projects in it too: the close says each file
+// it could not save once, not once per writer.
+TEST_F(Startup, AReadOnlySettingsFolderIsSaidOnceAtExit)
+{
+    set_ide_store(nullptr);
+    fs::permissions(m_dir, fs::perms::all);
+    fs::create_directories(Path("xdg/korvex"));
+    fs::permissions(Path("xdg"), fs::perms::all);
+    fs::permissions(Path("xdg/korvex"), fs::perms::owner_read | fs::perms::owner_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+    const std::string saved_xdg = test_config_home();
+    setenv("XDG_CONFIG_HOME", Path("xdg").c_str(), 1);
+    set_settings_registry_path(Path("xdg/korvex/registry.kxreg"));
+    std::size_t at_start = 0;
+    {
+        AnotherUser user;
+        TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
+        QTRY_VERIFY(!main->FirstTimeOnly()->isActive());
+        at_start = m_boxes.shown.size();
+        main->close();
+        FinishIde();
+    }
+    setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
+    fs::permissions(Path("xdg/korvex"), fs::perms::owner_all);
+    set_settings_registry_path("");
+    std::string shown;
+    int project = 0, settings = 0;
+    for (std::size_t i = at_start; i < m_boxes.shown.size(); ++i) {
+        const std::string &text = m_boxes.shown[i].text;
+        shown += "[" + text + "] ";
+        project += text.rfind("Project changes could not be saved", 0) == 0 ? 1 : 0;
+        settings += text.rfind("The settings could not be saved", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(project, 1) << shown;
+    EXPECT_EQ(settings, 1) << shown;
+}
 
 // The source named on the command line opens once the main window is up.
 TEST_F(Startup, CommandLineSourceOpensInAnEditor)
