@@ -277,13 +277,16 @@ TEST_F(MapFile, TheMapOfAnExtensionlessSourceInADottedFolderStaysBesideIt)
     EXPECT_EQ(read_text(dir / "a.map"), "someone else's file");
 }
 
-TEST_F(MapFile, AMapThatCannotBeCreatedIsAStatusLineAndNothingElse)
+// Said in a box, as every output is (a status line would be gone under the compile's own
+// success box), and no compile error: the compile goes on without its map.
+TEST_F(MapFile, AMapThatCannotBeCreatedIsSaidInABoxAndNothingElse)
 {
     fs::create_directories(dir.path() / "prog" / "main.map");  // a folder in its place
+    const std::size_t boxes_before = headless_message_box_host().shown.size();
     init_map_file(dir / "prog/main.c");
-    auto *box = dynamic_cast<HeadlessStatusBox *>(gDialogControl.Box());
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->message_text,
+    const auto &shown = headless_message_box_host().shown;
+    ASSERT_EQ(shown.size(), boxes_before + 1);
+    EXPECT_EQ(shown.back().text,
               "'" + map_path() + "' exists and is not a regular file: nothing is written there.");
     EXPECT_TRUE(fs::is_directory(map_path()));
     mapfile_add_function("premain", make_addr(0, 0x0100), true, main_c(1));
