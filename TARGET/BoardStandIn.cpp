@@ -309,6 +309,8 @@ void BoardStandIn::loop()
             std::lock_guard<std::mutex> lock(m_mutex);
             Clock::time_point now = Clock::now();
             bool paced = m_config.paced && line_baud() != 0;
+            m_holding_input = (m_master >= 0 && input_held(LinkKind::serial)) ||
+                              (m_client >= 0 && input_held(LinkKind::tcp));
             fds.push_back({m_wake, POLLIN, 0});
             if (m_master >= 0) {
                 short events = 0;

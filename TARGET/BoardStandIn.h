@@ -97,8 +97,10 @@ public:
 
     // The next discovery reply is cut short (40 bytes).
     void short_discovery_reply();
-    // Both may be read inside a wait_until() predicate.
+    // These may be read inside a wait_until() predicate.
     size_t discovery_requests() const { return m_discovery_requests; }
+    // True while the stand-in reads nothing from a host whose answers wait unread.
+    bool holding_input() const { return m_holding_input; }
     // Output bytes lost: queued beyond the limit, or (strict line speed) sent while the
     // host's line ran at another speed.
     size_t dropped_output() const { return m_dropped; }
@@ -171,6 +173,7 @@ private:
     bool m_short_reply = false;
     std::atomic<size_t> m_discovery_requests{0};
     std::atomic<size_t> m_dropped{0};
+    std::atomic<bool> m_holding_input{false};
 };
 
 } // namespace vsim

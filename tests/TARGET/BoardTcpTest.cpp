@@ -265,15 +265,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, LogFlood, ::testing::ValuesIn(kLogFloods),
 
 // A host that sends requests without reading their answers: the board stops reading from it
 // once its answers pile up, so that every request it took is answered and none is lost, and
-// the host that reads at last gets them all, in order.
+// the host that reads at last gets them all, in order. (Without the hold the board would take
+// every request, and answers past its queue and the loopback's buffers would be lost.)
 TEST(BoardTcp, HostThatDoesNotReadIsHeldBackAndLosesNoAnswer)
 {
     StandInConfig config = tcp_config();
     config.firmware.initial_phase = BoardPhase::bios;
+    config.firmware.log_byte_limit = size_t(8) << 20; // every byte taken stays countable
+    config.output_limit = size_t(256) << 10;
+    config.input_hold_limit = size_t(64) << 10;
     auto board = start_board(config);
     ASSERT_TRUE(board);
     auto host = open_tcp_session(*board);
     ASSERT_TRUE(host);
+    const auto raw_bytes = [](const BoardFirmware &fw) {
+        size_t n = 0;
+        for (const auto &r : fw.raw())
+            n += r.bytes.size();
+        return n;
+    };
+    const size_t opening = board->with_firmware([&](BoardFirmware &fw) { return raw_bytes(fw); });
 
     // Each request of 17 bytes asks for 128: about 25 MB of answers, more than the board
     // queues and the loopback's buffers hold together.
@@ -296,6 +307,10 @@ TEST(BoardTcp, HostThatDoesNotReadIsHeldBackAndLosesNoAnswer)
             break; // the board reads no more until its answers are read
     }
     const size_t taken = sent / request.size(); // a request cut short is never answered
+    // The host reads only once the board has taken all it sent or holds it back.
+    ASSERT_TRUE(board->wait_until([&](const BoardFirmware &fw) {
+        return board->holding_input() || raw_bytes(fw) >= opening + sent;
+    }));
 
     size_t answers = 0;
     for (; answers < taken; ++answers) {
