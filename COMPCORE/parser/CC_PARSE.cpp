@@ -211,23 +211,26 @@ uint8_t passing_class(int32_t type, uint32_t word)
 
 FunctionInfo &info_of(const char *name) { return g_tables.functions[name]; }
 
-// Reads over a group whose opening character was consumed (a refused body).
+// Reads over a group whose opening character was consumed (a refused body). The brackets
+// inside are not matched; the group's own closer is, against the opener already noted.
 void skip_group(char open, char close)
 {
     int depth = 1;
     set_bracket_suppression(true);
-    while (depth > 0) {
+    for (;;) {
         skip_blanks_across_lines();
         const char c = *input_pointer();
         if (c == 0)
             break;
         if (c == open)
             ++depth;
-        else if (c == close)
-            --depth;
+        else if (c == close && --depth == 0)
+            break;
         advance_input(1);
     }
     set_bracket_suppression(false);
+    if (depth == 0)
+        (void)next_char();
 }
 
 // ---- saved expression text (the for statement) ----------------------------------------------------------
