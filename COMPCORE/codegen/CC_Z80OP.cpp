@@ -375,7 +375,9 @@ bool fold_constant_operation(ExpressionHandling *handling, object *left, object 
     const uint32_t type = handling->result_type == 1 ? 2 : handling->result_type;
     const bool known = type <= 5 || type == 7;
     if (!known) {
-        cg_error(kMsgCgBadConstant);
+        // Constants of a type no operator computes with (a void pointer's target, a
+        // structure): the program's mistake, said as for the same operator on variables.
+        report_invalid_operator_type(op);
         return true;
     }
     if (type != 0) {

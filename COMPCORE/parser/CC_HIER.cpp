@@ -63,8 +63,8 @@ bool g_assignment_hint = false;
 uint16_t g_nesting = 0;
 bool g_last_was_assignment = false;
 bool g_stack_reset_requested = false;
-// The count of reported errors when the outermost assignment level opened.
-int g_errors_before_expression = 0;
+// The count of reported errors at the last end of an outermost expression.
+int g_errors_at_last_check = 0;
 uint16_t g_stack_allowance = 0;
 uint16_t g_last_constant_type = 0;
 uint32_t g_last_constant_value = 0;
@@ -615,15 +615,20 @@ void restart_stack_tracking()
 
 void check_expression_stack(const object *node)
 {
-    // An expression that reported a mistake of the program left its code and its nodes where
-    // the mistake stopped them: its stack is not counted, only started afresh.
-    if (g_stack_reset_requested || errors_seen() != g_errors_before_expression) {
-        restart_stack_tracking();
-        return;
-    }
+    // What stays on the stack below the expression's value, and a structure value lying there.
     int expected = g_stack_allowance;
     if (node->kind == 254 && is_struct_value(node))
         expected += type_size(node->type);
+    // A mistake of the program reported since the last check (in this expression or in text
+    // read on the way to it) left code and nodes where the mistake stopped them: the stack is
+    // not counted then, only started afresh from what the statement will release.
+    const bool mistake_since = errors_seen() != g_errors_at_last_check;
+    g_errors_at_last_check = errors_seen();
+    if (g_stack_reset_requested || mistake_since) {
+        restart_stack_tracking();
+        set_stack_offset(static_cast<int16_t>(-expected));
+        return;
+    }
     const int tracked = stack_offset();
     if (expected != (tracked < 0 ? -tracked : tracked)) {
         set_stack_offset(static_cast<int16_t>(-expected));
@@ -640,11 +645,7 @@ void check_expression_stack(const object *node)
 // the stack tracking starts afresh.
 class NestingLevel {
 public:
-    NestingLevel() : m_exceptions(std::uncaught_exceptions())
-    {
-        if (g_nesting++ == 0)
-            g_errors_before_expression = errors_seen();
-    }
+    NestingLevel() : m_exceptions(std::uncaught_exceptions()) { ++g_nesting; }
     ~NestingLevel()
     {
         --g_nesting;
@@ -3212,7 +3213,7 @@ void reset_expression_parser()
     g_nesting = 0;
     g_last_was_assignment = false;
     g_stack_reset_requested = false;
-    g_errors_before_expression = 0;
+    g_errors_at_last_check = 0;
     g_stack_allowance = 0;
     g_last_constant_type = 0;
     g_last_constant_value = 0;
