@@ -1553,8 +1553,16 @@ void compile_cast(int32_t type, object *node, AST *tree)
         node->declarator = 0;
         return;
     }
+    const int reports = errors_seen();
     ConvertCCObject(node, cast_type, cast_first != kDeclNone,
                     kConvWarnLostDigits | kConvMaskChar);
+    if (word == 0 && cast_type >= kTypeFirstTag && errors_seen() != reports) {
+        // A value refused as a structure: what stands for it is no object to address.
+        if (node->kind == 254)
+            discard_stack_value(node);
+        make_int_zero(node);
+        return;
+    }
 
     if (cast_type == 12 && word == 0) {
         node->type = 12;

@@ -140,6 +140,11 @@ std::vector<MessageCase> cases()
          "int *p;\nint main()\n{\n    p = (void *)0 * 3;\n    return 0;\n}\n",
          {"error prog.c:4:22: Invalid type for '*' operator",
           "warning prog.c:4:22: Pointers or references to variables cannot be used in this expression."}},
+        {"CastToAStructure",
+         "struct point { int x; };\nint main()\n{\n    int i;\n    (struct point)5;\n"
+         "    i = (struct point)i;\n    return 0;\n}\n",
+         {"error prog.c:5:20: Operands and/or operator incompatible.",
+          "error prog.c:6:24: Operands and/or operator incompatible."}},
         {"WholeStructureMemberOfACallResult",
          "struct In { int x; int y; };\nstruct Out { char c; struct In in; };\n"
          "struct Out mk(int v) { struct Out o; o.in.y = v; return o; }\nstruct In s;\n"

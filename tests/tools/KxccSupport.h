@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kxcc_test {
 
@@ -95,6 +97,18 @@ protected:
     }
 };
 
+// The values as a program prints them on one line: each in `format`, separated by blanks.
+inline std::string value_line(const std::vector<long long> &values, const char *format = "%lld")
+{
+    std::string out;
+    for (long long v : values) {
+        char text[32];
+        std::snprintf(text, sizeof text, format, v);
+        out += (out.empty() ? "" : " ") + std::string(text);
+    }
+    return out + "\n";
+}
+
 // The six processor variants a program is compiled for and run on: the Vireon 2000, the 3000
 // and the Z180, each with and without debug code.
 struct RunVariant {
@@ -102,6 +116,7 @@ struct RunVariant {
     const char *kxcc;
     const char *kxrun;
 };
+inline void PrintTo(const RunVariant &v, std::ostream *os) { *os << v.name; }
 inline const RunVariant kRunVariants[] = {
     {"v2000", "--cpu 2000", "--cpu 2000"},
     {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},

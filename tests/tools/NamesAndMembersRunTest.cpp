@@ -12,7 +12,6 @@
 //   the label.
 #include "KxccSupport.h"
 
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -68,37 +67,23 @@ Out mk(int16_t v)
     return o;
 }
 
-std::string line(const char *format, ...) __attribute__((format(printf, 1, 2)));
-std::string line(const char *format, ...)
-{
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
-
 std::vector<Case> cases()
 {
     std::vector<Case> out;
     {
         const int16_t i = 1, one = 1;
-        std::string expected;
-        expected += line("%d %d %d %d\n", mk(5).ca[2], mk(5).ca[i], mk(5).ca[one + 1], mk(7).c0);
-        expected += line("%d %u %ld %lu %d\n", mk(5).ia[i], mk(5).ua[1], (long)mk(5).la[i],
-                         (unsigned long)mk(5).ula[i], int(mk(5).fa[i] * 2));
         const In in = mk(3).in;
-        expected += line("%d %d %u %ld %lu %d\n", in.c, in.i, in.u, (long)in.l, (unsigned long)in.ul,
-                         int(in.f * 2));
-        expected += line("%d %d %u %ld %lu %d\n", mk(3).ins[i].c, mk(3).ins[one].i, mk(3).ins[0].u,
-                         (long)mk(3).ins[i].l, (unsigned long)mk(3).ins[i].ul,
-                         int(mk(3).ins[i].f * 4));
+        const In ins = mk(3).ins[i];
         const int32_t g = 100;
         const int32_t sum = g + mk(2).la[i] + int32_t(int16_t(mk(4).in.i * mk(one).ia[one]));
         const int16_t inner = mk(int16_t(mk(2).ia[i] + 10)).ia[mk(1).ca[0] - 11];
-        const int32_t twice = 2 * int32_t(mk(6).in.l);
-        expected += line("%ld %d %ld\n", (long)sum, inner, (long)twice);
+        std::string expected = value_line({mk(5).ca[2], mk(5).ca[i], mk(5).ca[one + 1], mk(7).c0});
+        expected += value_line({mk(5).ia[i], mk(5).ua[1], mk(5).la[i], mk(5).ula[i],
+                                static_cast<long long>(mk(5).fa[i] * 2)});
+        expected += value_line({in.c, in.i, in.u, in.l, in.ul, static_cast<long long>(in.f * 2)});
+        expected += value_line({ins.c, mk(3).ins[one].i, mk(3).ins[0].u, ins.l, ins.ul,
+                                static_cast<long long>(ins.f * 4)});
+        expected += value_line({sum, inner, 2 * int32_t(mk(6).in.l)});
         out.push_back({"call_result_members", R"(
 struct In { unsigned char c; int i; unsigned u; long l; unsigned long ul; float f; };
 struct Out { char c0; unsigned char ca[3]; int ia[2]; unsigned ua[2]; long la[2];

@@ -960,20 +960,7 @@ TEST(RandomExpressionModel, TheProgramIsTheSameForTheSameSeed)
     EXPECT_NE(a.source, make_program(kSeed + 1, 40).source);
 }
 
-struct Variant {
-    const char *name;
-    const char *kxcc;
-    const char *kxrun;
-};
-void PrintTo(const Variant &v, std::ostream *os) { *os << v.name; }
-const Variant kVariants[] = {
-    {"v2000", "--cpu 2000", "--cpu 2000"},
-    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
-    {"v3000", "--cpu 3000", "--cpu 3000"},
-    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
-    {"z180", "--cpu z180", "--cpu z180"},
-    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
-};
+using Variant = RunVariant;
 
 // What a program's run gave: the statements whose printed result differs from the model's.
 struct Outcome {
@@ -1033,7 +1020,7 @@ TEST_P(RandomExpressions, EveryResultIsTheHostModels)
     EXPECT_EQ(o.wrong.size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, RandomExpressions, ::testing::ValuesIn(kVariants),
+INSTANTIATE_TEST_SUITE_P(All, RandomExpressions, ::testing::ValuesIn(kRunVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // Every shape of the generator is drawn in a program of the size the test runs.
@@ -1086,7 +1073,7 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
     std::map<std::string, int> shown;
     for (uint64_t seed = first; seed < first + seeds; ++seed) {
         const Program p = make_program(static_cast<uint32_t>(seed), statements, shapes);
-        for (const Variant &variant : kVariants) {
+        for (const Variant &variant : kRunVariants) {
             const Outcome o = compile_and_run(dir, p, variant);
             run_count[variant.name] += o.printed;
             wrong_count[variant.name] += o.wrong.size();
@@ -1126,7 +1113,7 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
     uint64_t wrong = 0;
     std::printf("\nseeds %llu to %llu, %d statements each\n", static_cast<unsigned long long>(first),
                 static_cast<unsigned long long>(first + seeds - 1), statements);
-    for (const Variant &variant : kVariants) {
+    for (const Variant &variant : kRunVariants) {
         std::printf("%-14s %8llu expressions, %6llu wrong, %llu programs failed\n", variant.name,
                     static_cast<unsigned long long>(run_count[variant.name]),
                     static_cast<unsigned long long>(wrong_count[variant.name]),

@@ -22,17 +22,6 @@ namespace {
 
 using namespace kxcc_test;
 
-std::string join(const std::vector<long long> &values, const char *format = "%lld")
-{
-    std::string out;
-    for (long long v : values) {
-        char text[32];
-        std::snprintf(text, sizeof text, format, v);
-        out += (out.empty() ? "" : " ") + std::string(text);
-    }
-    return out + "\n";
-}
-
 uint32_t bits_of(float f)
 {
     uint32_t b = 0;
@@ -85,7 +74,7 @@ int main(void)
     return 0;
 }
 )",
-                       join({a, b, static_cast<long long>(c), d, e, f})});
+                       value_line({a, b, static_cast<long long>(c), d, e, f})});
     }
     {  // an index holding ++/-- through a pointer
         const uint32_t acc = 0x10000, gu = 1;
@@ -113,7 +102,7 @@ int main(void)
     return 0;
 }
 )",
-                       join({a, b, c, d}, "%08llx")});
+                       value_line({a, b, c, d}, "%08llx")});
     }
     {  // an int times a small constant, an int divided by a power of two
         const int32_t a = 100;
@@ -130,8 +119,8 @@ int main(void)
         gi = 800;
         const int32_t assigned = (gl + 1) + (gi /= 2);
         div.push_back(assigned);
-        std::string expected = join(mul);
-        expected += join(div, "%08llx");
+        std::string expected = value_line(mul);
+        expected += value_line(div, "%08llx");
         out.push_back({"int_times_constant", R"(
 long a, r, gl; int i, gi;
 int main(void)
@@ -186,7 +175,7 @@ int main(void)
     return 0;
 }
 )",
-                       join({a, b, c, d, e, f})});
+                       value_line({a, b, c, d, e, f})});
     }
     {  // a float's postfix ++/-- into an automatic and an indexed element; a thrown-away product
         float gf0 = 1.5f;
