@@ -447,7 +447,11 @@ void ExpressionHandling::place_operand(object *node, uint8_t placement, uint32_t
         return;
     case kPlaceSecondary: {
         if (on_stack(node) || (!in_registers(node) && loads_unchanged(node, type))) {
-            if (is_constant(node))
+            // A stacked value of 32 bits (a long or a float compared with a pointer) is
+            // converted where it lies first: its high word leaves the stack with it.
+            const bool wide_on_stack = on_stack(node) && plain(node) && (type == 2 || type == 3) &&
+                                       (node->type == 4 || node->type == 5 || node->type == 7);
+            if (is_constant(node) || wide_on_stack)
                 to_result_type(node, type);
             MoveObject move(node);  // with the I/O prefix of a port
             move.load(kRidDE, false, false);

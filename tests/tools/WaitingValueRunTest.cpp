@@ -10,6 +10,8 @@
 // - "a && (c ? x : <comparison>)" is 0 or 1, whichever branch was taken.
 // - A float's postfix ++/-- stored into an automatic or an element at a computed index, and a
 //   comparison multiplied by a folded constant whose value is thrown away, compile and run.
+// - A long or a float pushed while a call on the right runs and then compared with a pointer
+//   is narrowed where it lies: no half of it stays on the stack.
 #include "KxccSupport.h"
 
 #include <cstdint>
@@ -211,6 +213,23 @@ int main(void)
 }
 )",
                        text});
+    }
+    {  // a 32-bit value pushed across a call, compared with a pointer: its high word leaves too
+        out.push_back({"wide_compared_with_pointer", R"(
+unsigned long c; float f; long l; int x, i, *q, *z;
+unsigned two(unsigned a, unsigned b) { return a + b; }
+int main(void)
+{
+    q = &i; z = 0;
+    c = 0x10000UL; l = -1L; f = 0.0;
+    x = (c + 1UL) != (two(1, 2), q);            printf("%d ", x);
+    x = (c - 0x10000UL) != (two(1, 2), z);      printf("%d ", x);
+    x = (l + 1L) == (two(1, 2), z);             printf("%d ", x);
+    x = (f + 1.0) == (two(1, 2), z);            printf("%d\n", x);
+    return 0;
+}
+)",
+                       "1 0 1 0\n"});
     }
     {  // a word read from the stack after a waiting value was pushed above it: the push moves
        // it past what (sp+n) reaches when it stood at 254 or 255
