@@ -375,7 +375,9 @@ bool fold_constant_operation(ExpressionHandling *handling, object *left, object 
     const uint32_t type = handling->result_type == 1 ? 2 : handling->result_type;
     const bool known = type <= 5 || type == 7;
     if (!known) {
-        cg_error(kMsgCgBadConstant);
+        // Constants of a type no operator computes with (a void pointer's target, a
+        // structure): the program's mistake, said as for the same operator on variables.
+        report_invalid_operator_type(op);
         return true;
     }
     if (type != 0) {
@@ -445,7 +447,11 @@ void ExpressionHandling::place_operand(object *node, uint8_t placement, uint32_t
         return;
     case kPlaceSecondary: {
         if (on_stack(node) || (!in_registers(node) && loads_unchanged(node, type))) {
-            if (is_constant(node))
+            // A stacked value of 32 bits (a long or a float compared with a pointer) is
+            // converted where it lies first: its high word leaves the stack with it.
+            const bool wide_on_stack = on_stack(node) && plain(node) && (type == 2 || type == 3) &&
+                                       (node->type == 4 || node->type == 5 || node->type == 7);
+            if (is_constant(node) || wide_on_stack)
                 to_result_type(node, type);
             MoveObject move(node);  // with the I/O prefix of a port
             move.load(kRidDE, false, false);

@@ -93,6 +93,9 @@ bool add_level(State &s, uint32_t code, bool constant)
 // `outer` takes `inner` as its outermost levels, and the inner dimensions in front of its own.
 void put_inside(State &outer, const State &inner)
 {
+    // What the inner part reported already is not reported again for the whole.
+    outer.too_complicated |= inner.too_complicated;
+    outer.too_many_dims |= inner.too_many_dims;
     if (outer.dim_count + inner.dim_count > kMaxDimensions) {
         report_too_many_dims(outer);
         return;
@@ -381,6 +384,7 @@ int read_into_results(int32_t type, bool with_name)
     g_result.dim_count = base.dim_count;
     std::memcpy(g_result.dims, base.dims, sizeof(uint16_t) * base.dim_count);
     g_result.result = r.function_outermost ? r.result : 0;
+    g_result.refused = base.too_complicated || base.too_many_dims;
     // A function that returns a const value: const places data, and a function's result is none.
     if (with_name && r.function_outermost && declarator_levels(base.word) == 1 &&
         (base.word & (4u << 4)) != 0)

@@ -101,6 +101,7 @@ struct DeclaratorResult {
     uint32_t size = 0;                      // bytes of the whole object
     uint32_t element_size = 0;              // bytes of what the array levels hold
     int result = 0;  // 0 no function; 1 a function whose "()" was read; 2 its parameters follow
+    bool refused = false;  // 416 or too many dimensions reported: the levels are not all here
 };
 const DeclaratorResult &declarator_result();
 // The parameter list of the last declarator read when its function level stands inside

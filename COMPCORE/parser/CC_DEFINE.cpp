@@ -495,6 +495,8 @@ void define_static(Definition &d)
     const bool pointer = decl_level(r.word, 0) == kDeclPointer;
     const bool function = decl_level(r.word, 0) == kDeclFunction;
     const bool constant = base_const(r.word);
+    // Const written for the object itself ("char * const p") asks for nothing more either.
+    const bool declared_const = constant || (decl_level(r.word, 0) != kDeclNone && (r.word & 4u));
     bool initialised = false;
     uint8_t io = function ? uint8_t(kIoNone) : d.io;
     std::optional<ADDR24> port;
@@ -516,7 +518,7 @@ void define_static(Definition &d)
             // ordinary object.
             error_here("%s", msg(kMsgDeclIoInitializer));
             io = kIoNone;
-        } else if (!watch_compile() && !constant) {
+        } else if (!watch_compile() && !declared_const) {
             trivial_warning_here("%s", msg(kMsgDeclInitializedInFlash));
             if (pointer)
                 trivial_warning_here("%s", msg(kMsgDeclConstPointer));
@@ -694,6 +696,14 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
             if (function_definition_seam().parse_function_definition(result, type, storage,
                                                                    declared_memory_word()))
                 return 1;
+            if (!next_declarator())
+                return answer();
+            continue;
+        }
+        if (r.refused && !function && !parameter) {
+            // The object cannot be described: nothing is defined, and its initialiser, which
+            // would be checked against levels that are not there, is read over.
+            skip_declarator_rest();
             if (!next_declarator())
                 return answer();
             continue;

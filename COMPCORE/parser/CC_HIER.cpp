@@ -63,6 +63,8 @@ bool g_assignment_hint = false;
 uint16_t g_nesting = 0;
 bool g_last_was_assignment = false;
 bool g_stack_reset_requested = false;
+// The count of reported errors at the last end of an outermost expression.
+int g_errors_at_last_check = 0;
 uint16_t g_stack_allowance = 0;
 uint16_t g_last_constant_type = 0;
 uint32_t g_last_constant_value = 0;
@@ -613,13 +615,20 @@ void restart_stack_tracking()
 
 void check_expression_stack(const object *node)
 {
-    if (g_stack_reset_requested) {
-        restart_stack_tracking();
-        return;
-    }
+    // What stays on the stack below the expression's value, and a structure value lying there.
     int expected = g_stack_allowance;
     if (node->kind == 254 && is_struct_value(node))
         expected += type_size(node->type);
+    // A mistake of the program reported since the last check (in this expression or in text
+    // read on the way to it) left code and nodes where the mistake stopped them: the stack is
+    // not counted then, only started afresh from what the statement will release.
+    const bool mistake_since = errors_seen() != g_errors_at_last_check;
+    g_errors_at_last_check = errors_seen();
+    if (g_stack_reset_requested || mistake_since) {
+        restart_stack_tracking();
+        set_stack_offset(static_cast<int16_t>(-expected));
+        return;
+    }
     const int tracked = stack_offset();
     if (expected != (tracked < 0 ? -tracked : tracked)) {
         set_stack_offset(static_cast<int16_t>(-expected));
@@ -1544,8 +1553,16 @@ void compile_cast(int32_t type, object *node, AST *tree)
         node->declarator = 0;
         return;
     }
+    const int reports = errors_seen();
     ConvertCCObject(node, cast_type, cast_first != kDeclNone,
                     kConvWarnLostDigits | kConvMaskChar);
+    if (word == 0 && cast_type >= kTypeFirstTag && errors_seen() != reports) {
+        // A value refused as a structure: what stands for it is no object to address.
+        if (node->kind == 254)
+            discard_stack_value(node);
+        make_int_zero(node);
+        return;
+    }
 
     if (cast_type == 12 && word == 0) {
         node->type = 12;
@@ -1587,6 +1604,14 @@ void compile_increment(object *node, const char *op, bool pre)
     g_bare_increment = false;
     if (g_nesting_refused)
         return;
+    // A structure or union has no value to step: refused before any code is made for it.
+    if (is_struct_value(node)) {
+        report_invalid_operator_type(op);
+        if (node->kind == 254)
+            discard_stack_value(node);
+        make_int_zero(node);
+        return;
+    }
     if (!is_writable(node))
         error_here(msg(kMsgExprReadOnly));
     if (!require_lvalue(node)) {
@@ -1721,9 +1746,53 @@ void compile_arrow(object *node)
     apply_member(node, member);
 }
 
+// A member of a structure a call left on the stack that is an array or a structure itself:
+// the structure stays where it lies (its bytes added to `held`) and the member becomes an
+// object addressed through HL at its place there, so an index or a further member after it
+// works as through any pointer. The postfix chain releases the structure when it ends.
+void address_member_on_stack(object *node, const symbol *member, uint16_t *held)
+{
+    *held = static_cast<uint16_t>(*held + obj_size(node, 1));
+    flush_pending_value();
+    outasm("ld hl, 0");
+    gen_add_hl_sp();
+    node->kind = 255;
+    node->declarator = kDeclPointer;
+    node->dims = nullptr;
+    node->dim_count = 0;
+    set_obj_flag(node, addressInRegisters, false);
+    set_lvalue(node, false);
+    apply_member(node, member);
+}
+
+// The end of a postfix chain that addressed a member of a structure on the stack: the value is
+// taken into the registers and the structure's bytes released below it. An array or a structure
+// left over would be an address into the released room: refused.
+void release_held_structure(object *node, uint16_t held)
+{
+    const bool whole_object = is_struct_value(node) || first_level(node) == kDeclArray;
+    if (whole_object) {
+        error_here(msg(kMsgExprBadStructReference));
+        node->kind = 255;
+    } else {
+        gen_load_value(node);
+        set_lvalue(node, false);
+        if (obj_flag(node, inByteRegister)) {
+            // A byte in A: the Z180 releases words with "pop af".
+            outasm("ld l, a");
+            outasm("ld h, 0");
+            set_obj_flag(node, inByteRegister, false);
+        }
+    }
+    gen_adjust_stack(static_cast<int16_t>(held), true);
+    add_stack_offset(static_cast<int16_t>(held));
+    if (whole_object)
+        make_int_zero(node);
+}
+
 // "." member, the period consumed. A structure value on the stack (a returned one) gives up
-// the member's bytes and releases the rest.
-void compile_dot(object *node)
+// the member's bytes and releases the rest; an array or structure member keeps it `held`.
+void compile_dot(object *node, uint16_t *held)
 {
     symbol *member = is_struct_value(node) ? read_member_name(node) : nullptr;
     if (!member) {
@@ -1741,8 +1810,8 @@ void compile_dot(object *node)
     }
     object *part = fresh_node();
     obj_from_symbol(part, member);
-    if (is_struct_value(part)) {
-        report_bad_member_access(node);
+    if (is_struct_value(part) || first_level(part) == kDeclArray) {
+        address_member_on_stack(node, member, held);
         return;
     }
     const uint16_t whole = type_size(node->type);
@@ -1996,6 +2065,7 @@ object *parse_postfix_expression(object *node, uint16_t already_open, AST *tree)
         make_int_zero(node);
         return node;
     }
+    uint16_t held = 0;  // bytes of a structure on the stack whose member the chain reads
     for (;;) {
         skip_white();
         if (first_level(node) == kDeclFunction && cofunction_instances(node) != 0) {
@@ -2021,7 +2091,7 @@ object *parse_postfix_expression(object *node, uint16_t already_open, AST *tree)
             compile_arrow(node);
         } else if (c == '.') {
             consume();
-            compile_dot(node);
+            compile_dot(node, &held);
         } else if (c == '[') {
             consume();
             compile_subscript(node);
@@ -2029,6 +2099,8 @@ object *parse_postfix_expression(object *node, uint16_t already_open, AST *tree)
             break;
         }
     }
+    if (held)
+        release_held_structure(node, held);
     if (first_level(node) == kDeclFunction)
         finish_function_designator(node, true);
     return node;
@@ -3149,6 +3221,7 @@ void reset_expression_parser()
     g_nesting = 0;
     g_last_was_assignment = false;
     g_stack_reset_requested = false;
+    g_errors_at_last_check = 0;
     g_stack_allowance = 0;
     g_last_constant_type = 0;
     g_last_constant_value = 0;

@@ -211,23 +211,26 @@ uint8_t passing_class(int32_t type, uint32_t word)
 
 FunctionInfo &info_of(const char *name) { return g_tables.functions[name]; }
 
-// Reads over a group whose opening character was consumed (a refused body).
+// Reads over a group whose opening character was consumed (a refused body). The brackets
+// inside are not matched; the group's own closer is, against the opener already noted.
 void skip_group(char open, char close)
 {
     int depth = 1;
     set_bracket_suppression(true);
-    while (depth > 0) {
+    for (;;) {
         skip_blanks_across_lines();
         const char c = *input_pointer();
         if (c == 0)
             break;
         if (c == open)
             ++depth;
-        else if (c == close)
-            --depth;
+        else if (c == close && --depth == 0)
+            break;
         advance_input(1);
     }
     set_bracket_suppression(false);
+    if (depth == 0)
+        (void)next_char();
 }
 
 // ---- saved expression text (the for statement) ----------------------------------------------------------
@@ -1655,16 +1658,14 @@ int parse_label_definition()
         return 0;
     }
     (void)match_text(":");
-    symbol *s = find_symbol(name, false, kLocalTable);
-    if (!s) {
-        s = add_symbol(name, 0, 0, -1, 11, nullptr, 0);
-        s->value = -1;
-    } else if (s->kind != 11 || s->value != -1) {
-        report_previously_defined(name);
-    }
-    s->value = 0;
-    // Gotos that came before from other block depths enter through their own adjustments.
+    // Labels have a name space of their own, the function's: a variable of the same name stays
+    // what its name refers to.
     const std::string label(name);
+    if (g_fn.label_depths.count(label)) {
+        report_previously_defined(name);  // the first definition stays the gotos' target
+        return 1;
+    }
+    // Gotos that came before from other block depths enter through their own adjustments.
     const uint16_t depth = g_fn.block_bytes;
     bool plain_name_taken = false;
     if (const auto pending = g_fn.forward_gotos.find(label); pending != g_fn.forward_gotos.end()) {
@@ -1682,7 +1683,6 @@ int parse_label_definition()
     const StatementMark mark = last_statement_mark();
     if (mark.address != kDummyAddress && debug_code() && addr_diff(at, mark.address) == 1)
         at = mark.address;
-    s->address[0] = at;
     define_label(goto_label(label, depth).c_str(), at, kLabelLocal);
     if (depth != 0 && !plain_name_taken)
         define_label(name, at, kLabelLocal);  // for "#asm" blocks that name it
@@ -1705,10 +1705,6 @@ int parse_goto_statement()
         error_recovery();
         expect_semicolon();
         return kStatementJump;
-    }
-    if (!find_symbol(name, false, kLocalTable)) {
-        symbol *s = add_symbol(name, 0, 0, -1, 11, nullptr, 0);
-        s->value = -1;
     }
     const std::string label(name);
     uint16_t depth = g_fn.block_bytes;

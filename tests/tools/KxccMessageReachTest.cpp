@@ -3,7 +3,8 @@
 // compile's stop past the maximum, undefined "#asm" operands and a missing main, a redeclared
 // return type, automatics in a slice, a switch that returns everywhere, the Vireon's I/O
 // functions on the Z180, and the bit built-ins with run-time bit numbers on every processor
-// without a word from their library.
+// without a word from their library; and no more than one message for one mistake (an
+// internal error after the user's, a false bracket or const report after a declaration's).
 #include "KxccSupport.h"
 
 #include <set>
@@ -110,6 +111,64 @@ std::vector<MessageCase> cases()
           "error prog.c:8:20: BitRdPortI" + vireon_io, "error prog.c:9:10: ISET" + vireon_io,
           "error prog.c:10:17: EBIT" + vireon_io},
          "z180"},
+        // One message for one mistake: nothing of the compiler's own follows a user's error.
+        {"StepOfAStructure",
+         "struct S { int a; } g;\nint main()\n{\n    g--;\n    ++g;\n    return 0;\n}\n",
+         {"error prog.c:4:8: Invalid type for '-' operator",
+          "error prog.c:5:8: Invalid type for '+' operator"}},
+        {"MemberOfAStructureThroughAFunctionPointer",
+         "struct A { unsigned char a; int b; long c; };\n"
+         "struct A mk(int x) { struct A v; v.a = x; v.b = x * 2; v.c = x * 3L; return v; }\n"
+         "struct A (*fs)(int);\nint main()\n{\n    int r;\n    fs = mk;\n    r = fs(7).b;\n"
+         "    return r;\n}\n",
+         {"error prog.c:8:12: Indirect function call not allowed when returning structure by value."}},
+        {"UndeclaredNamesInAnExpression",
+         "int a[4];\nint main()\n{\n    int r;\n    r = a[nowhere] + f2(gone, 1) * (gone2 - 1);\n"
+         "    return r;\n}\n",
+         {"error prog.c:5:43: gone2 is out of scope/ not declared.",
+          "error prog.c:5:32: gone is out of scope/ not declared.",
+          "error prog.c:5:18: nowhere is out of scope/ not declared."}},
+        // The structure the broken loop step returns is still released by the statement.
+        {"StructureCallInABrokenLoopStep",
+         "struct S { int a; };\nstruct S f1(void) { struct S s; s.a = 1; return s; }\nint main()\n{\n"
+         "    int i;\n    for (i = 0; i < 2; f1    (void)f1();\n    return 0;\n}\n",
+         {"error prog.c:4:1: Unmatched '{'.", "error prog.c:6:36: Missing character ')'.",
+          "error prog.c:6:35: void is out of scope/ not declared.",
+          "warning prog.c:6:31: Too many arguments versus prototype.",
+          "error prog.c:8:1: '}' doesn't match open token on line 6."}},
+        {"ProductOfAVoidPointerConstant",
+         "int *p;\nint main()\n{\n    p = (void *)0 * 3;\n    return 0;\n}\n",
+         {"error prog.c:4:22: Invalid type for '*' operator",
+          "warning prog.c:4:22: Pointers or references to variables cannot be used in this expression."}},
+        {"CastToAStructure",
+         "struct point { int x; };\nint main()\n{\n    int i;\n    (struct point)5;\n"
+         "    i = (struct point)i;\n    return 0;\n}\n",
+         {"error prog.c:5:20: Operands and/or operator incompatible.",
+          "error prog.c:6:24: Operands and/or operator incompatible."}},
+        {"WholeStructureMemberOfACallResult",
+         "struct In { int x; int y; };\nstruct Out { char c; struct In in; };\n"
+         "struct Out mk(int v) { struct Out o; o.in.y = v; return o; }\nstruct In s;\n"
+         "int main()\n{\n    s = mk(5).in;\n    return 0;\n}\n",
+         {"error prog.c:7:17: Invalid struct reference."}},
+        // The body of a definition unlike its prototype is read over with its brackets matched.
+        {"DefinitionUnlikeItsPrototype",
+         "int f(int a, long b);\nint f(int a, int b)\n{\n    if (a) { return (a + b); }\n"
+         "    return a;\n}\nint main()\n{\n    return f(1, 2);\n}\n",
+         {"error prog.c:3:1: Redefinition of parameter 2 different."}},
+        {"ConstPointerInitialised", "char * const p = \"lit\";\nint main()\n{\n    return p[0] - 'l';\n}\n",
+         {}},
+        // A declarator with more levels than the compiler keeps is refused with its initialiser;
+        // the next declarator of the line is defined.
+        {"DeclaratorWithTooManyLevels",
+         "int ********a[2] = { 0, 0 };\nconst int (********b)[2] = { 0, 0 }, c = 3;\n"
+         "int main()\n{\n    int ********d[2] = { 0, 0 };\n    return c;\n}\n",
+         {"error prog.c:1:13: Declaration is too complicated.",
+          "error prog.c:2:20: Declaration is too complicated.",
+          "error prog.c:5:17: Declaration is too complicated."}},
+        {"LabelDefinedTwice",
+         "int main()\n{\n    int a;\n    a = 1;\na:\n    a++;\na:\n    if (a < 3)\n"
+         "        goto a;\n    return a;\n}\n",
+         {"error prog.c:7:3: a previously defined."}},
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kxcc_test {
 
@@ -94,5 +96,53 @@ protected:
         fs::remove_all(dir, ec);
     }
 };
+
+// The values as a program prints them on one line: each in `format`, separated by blanks.
+inline std::string value_line(const std::vector<long long> &values, const char *format = "%lld")
+{
+    std::string out;
+    for (long long v : values) {
+        char text[32];
+        std::snprintf(text, sizeof text, format, v);
+        out += (out.empty() ? "" : " ") + std::string(text);
+    }
+    return out + "\n";
+}
+
+// The six processor variants a program is compiled for and run on: the Vireon 2000, the 3000
+// and the Z180, each with and without debug code.
+struct RunVariant {
+    const char *name;
+    const char *kxcc;
+    const char *kxrun;
+};
+inline void PrintTo(const RunVariant &v, std::ostream *os) { *os << v.name; }
+inline const RunVariant kRunVariants[] = {
+    {"v2000", "--cpu 2000", "--cpu 2000"},
+    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
+    {"v3000", "--cpu 3000", "--cpu 3000"},
+    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
+    {"z180", "--cpu z180", "--cpu z180"},
+    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
+};
+
+// Compiles `source` (written as NAME.c in `dir`) for the variant without a message, runs it
+// with kxrun --console and expects status 0 and `expected` printed.
+inline void expect_program_prints(const fs::path &dir, const RunVariant &variant, const std::string &name,
+                                  const std::string &source, const std::string &expected)
+{
+    SCOPED_TRACE(name);
+    const fs::path source_file = dir / (name + ".c");
+    const fs::path image = dir / (name + ".bin");
+    write_file(source_file, source);
+    const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" + image.string() +
+                                                  "' '" + source_file.string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
+    const ToolRun program =
+        run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun + " '" + image.string() + "'");
+    EXPECT_EQ(program.status, 0) << program.err;
+    EXPECT_EQ(program.out, expected) << first_difference(program.out, expected);
+}
 
 }  // namespace kxcc_test

@@ -11,7 +11,8 @@
 // prototype, and one that returns a computed long converted to its own type); a computed
 // subexpression; "++" and "--" before and after, on a global, on an automatic and through a
 // pointer; a cast; each unary operator; "?:", "&&" and "||"; a multiply, divide or remainder by
-// a small constant; an inner assignment. Each shape stands anywhere, also as the right operand
+// a small constant; an inner assignment; a member of a structure a call returns (a scalar one,
+// an element of an array one at a computed index, one of the structure inside it). Each shape stands anywhere, also as the right operand
 // while a left value waits in registers. The program keeps every stored value's bits in an
 // array and prints them in hex at the end, so a wrong result names its expression.
 //
@@ -162,13 +163,14 @@ enum Shape : uint32_t {
     kShapeAssignment = 1u << 15,     // an inner assignment
     kShapeShift = 1u << 16,
     kShapeFloatIncrement = 1u << 17,  // ++ or -- of a float, with one of the three above
+    kShapeCallMember = 1u << 18,      // a member or an element of a structure a call returns
 };
-constexpr int kShapeCount = 18;
+constexpr int kShapeCount = 19;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {
     "variable", "constant", "flash", "pointer", "indexed", "call", "computed", "incglobal",
     "incautomatic", "incpointer", "cast", "unary", "conditional", "logical", "smallconstant",
-    "assignment", "shift", "floatincrement"};
+    "assignment", "shift", "floatincrement", "callmember"};
 
 // A variable an expression may increment or decrement: its slot in the model's state.
 struct Effect {
@@ -273,6 +275,7 @@ public:
         case 5: return allowed(kShapeSmallConstant) ? small_constant(depth) : binary(depth);
         case 6: return allowed(kShapeCall) ? call(depth) : binary(depth);
         case 7: return allowed(kShapeIndexed) ? indexed(depth) : binary(depth);
+        case 8: return allowed(kShapeCallMember) ? call_member(depth) : binary(depth);
         default: return binary(depth);
         }
     }
@@ -590,6 +593,60 @@ private:
         return e;
     }
 
+    // A member of the structure "mk(e)" returns (`call_member_functions`): a scalar one
+    // "mk(e).m<type>", an element of an array one "mk(e).a<type>[(index) & 1]" or a member of
+    // the structure inside "mk(e).in.n<type>", of any type. The argument goes to mk's long.
+    std::optional<Expr> call_member(int depth)
+    {
+        const auto a = expression(depth - 1);
+        if (!a)
+            return std::nullopt;
+        const auto wide = convert(a->v, kLong);
+        if (!wide || wide->integer() > 2147483647LL - 32)
+            return std::nullopt;
+        const Ty t = any_type();
+        const std::string l = letter(t);
+        std::string text = "mk(" + a->text + ").";
+        int place = 0;
+        std::optional<Expr> index;
+        switch (pick(3)) {
+        case 0:
+            text += "m" + l;
+            break;
+        case 1:
+            index = expression(depth - 1);
+            if (!index || index->v.t == kFloat)
+                return std::nullopt;
+            place = 1 + static_cast<int>(convert(index->v, promoted(index->v.t))->integer() & 1);
+            text += "a" + l + "[(" + index->text + ") & 1]";
+            break;
+        default:
+            place = 3;
+            text += "in.n" + l;
+            break;
+        }
+        const auto v = member_value(wide->integer(), t, place);
+        if (!v)
+            return std::nullopt;
+        Expr e{text, *v};
+        join(e, *a);
+        if (index)
+            join(e, *index);
+        e.shapes |= kShapeCallMember;
+        return e;
+    }
+
+public:
+    // What mk(v) stores in the member of type `t` at `place`: 0 the scalar, 1 and 2 the
+    // array's elements, 3 the inner structure's; as the program's "v + K" converts to it.
+    static std::optional<Val> member_value(int64_t v, Ty t, int place)
+    {
+        if (t == kFloat)
+            return float_val(static_cast<float>((v & 1023) + place));
+        return convert(int_val(kLong, v + 5 * place + t), t);
+    }
+
+private:
     // "(e) * K", "(e) / K" or "(e) % K" with a small int constant K.
     std::optional<Expr> small_constant(int depth)
     {
@@ -755,6 +812,26 @@ struct Program {
     std::vector<uint32_t> shapes;    // the shapes each statement's expression holds
 };
 
+// The structures and the function whose members the callmember shape reads: "mk(v)" fills
+// every member from v as `Generator::member_value` models it.
+std::string call_member_functions()
+{
+    std::string in = "struct RIn {", out = "struct ROut {", body;
+    for (Ty t : kTypes) {
+        const std::string l = letter(t), type = c_name(t);
+        in += " " + type + " n" + l + ";";
+        out += " " + type + " m" + l + "; " + type + " a" + l + "[2];";
+        const auto value = [&](int place) {
+            return t == kFloat ? "(v & 1023L) + " + std::to_string(place)
+                               : "v + " + std::to_string(5 * place + t) + "L";
+        };
+        body += "    o.m" + l + " = " + value(0) + ";\n    o.a" + l + "[0] = " + value(1) + ";\n";
+        body += "    o.a" + l + "[1] = " + value(2) + ";\n    o.in.n" + l + " = " + value(3) + ";\n";
+    }
+    return in + " };\n" + out + " struct RIn in; };\n\nstruct ROut mk(long v)\n{\n    struct ROut o;\n" +
+           body + "    return o;\n}\n\n";
+}
+
 float float_of_bits(uint32_t bits)
 {
     float f = 0;
@@ -845,7 +922,8 @@ Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
     bodies += "}\n\n";
 
     p.source = "/* Generated from seed " + std::to_string(seed) + ". */\n" + globals +
-               "unsigned long results[" + std::to_string(count) + "];\n\n" + functions + setup +
+               "unsigned long results[" + std::to_string(count) + "];\n\n" + functions +
+               call_member_functions() + setup +
                bodies + "int main()\n{\n    int k;\n    set_variables();\n";
     for (int f = 0; f < function; ++f)
         p.source += "    part" + std::to_string(f) + "();\n";
@@ -869,6 +947,10 @@ TEST(RandomExpressionModel, ComputesWithTheTargetsWidths)
     EXPECT_EQ(common(kChar, kChar), kInt);
     EXPECT_FALSE(convert(float_val(70000.0f), kInt).has_value());
     EXPECT_EQ(convert(float_val(-2.75f), kInt)->integer(), -2);
+    // mk(v)'s members: "v + K" converted to the member's type, a float from v's low ten bits.
+    EXPECT_EQ(Generator::member_value(300, kChar, 0)->bits, uint32_t((300 + kChar) & 0xFF));
+    EXPECT_EQ(Generator::member_value(-70000, kInt, 3)->integer(), int16_t(-70000 + 15 + kInt));
+    EXPECT_EQ(Generator::member_value(-1, kFloat, 2)->f, 1025.0f);
 }
 
 TEST(RandomExpressionModel, TheProgramIsTheSameForTheSameSeed)
@@ -878,20 +960,7 @@ TEST(RandomExpressionModel, TheProgramIsTheSameForTheSameSeed)
     EXPECT_NE(a.source, make_program(kSeed + 1, 40).source);
 }
 
-struct Variant {
-    const char *name;
-    const char *kxcc;
-    const char *kxrun;
-};
-void PrintTo(const Variant &v, std::ostream *os) { *os << v.name; }
-const Variant kVariants[] = {
-    {"v2000", "--cpu 2000", "--cpu 2000"},
-    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
-    {"v3000", "--cpu 3000", "--cpu 3000"},
-    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
-    {"z180", "--cpu z180", "--cpu z180"},
-    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
-};
+using Variant = RunVariant;
 
 // What a program's run gave: the statements whose printed result differs from the model's.
 struct Outcome {
@@ -951,7 +1020,7 @@ TEST_P(RandomExpressions, EveryResultIsTheHostModels)
     EXPECT_EQ(o.wrong.size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, RandomExpressions, ::testing::ValuesIn(kVariants),
+INSTANTIATE_TEST_SUITE_P(All, RandomExpressions, ::testing::ValuesIn(kRunVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // Every shape of the generator is drawn in a program of the size the test runs.
@@ -1004,7 +1073,7 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
     std::map<std::string, int> shown;
     for (uint64_t seed = first; seed < first + seeds; ++seed) {
         const Program p = make_program(static_cast<uint32_t>(seed), statements, shapes);
-        for (const Variant &variant : kVariants) {
+        for (const Variant &variant : kRunVariants) {
             const Outcome o = compile_and_run(dir, p, variant);
             run_count[variant.name] += o.printed;
             wrong_count[variant.name] += o.wrong.size();
@@ -1044,7 +1113,7 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
     uint64_t wrong = 0;
     std::printf("\nseeds %llu to %llu, %d statements each\n", static_cast<unsigned long long>(first),
                 static_cast<unsigned long long>(first + seeds - 1), statements);
-    for (const Variant &variant : kVariants) {
+    for (const Variant &variant : kRunVariants) {
         std::printf("%-14s %8llu expressions, %6llu wrong, %llu programs failed\n", variant.name,
                     static_cast<unsigned long long>(run_count[variant.name]),
                     static_cast<unsigned long long>(wrong_count[variant.name]),

@@ -3,6 +3,8 @@
 // images for kxrun, C programs for kxcc) and settings stores (for kxreg) are fed to the built
 // tools, which must end normally with one of
 // their own exit codes: no crash, no abort, no sanitizer report, no run past the time limit.
+// A mistake in a mutated C program is the user's: kxcc reports it and never adds an internal
+// error ("Internal error" or "Internal Error" in what it prints).
 // Mutated images also run on kxboard through its link, which must answer the stop request of
 // every one and end on a signal.
 // A failing input is kept in fuzz-failures/ beside the test program, with the command that
@@ -14,6 +16,7 @@
 #include "../TARGET/KxboardProcess.h"
 #include "codegen/CC_ASM.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -173,9 +176,9 @@ struct Outcome {
     int signal = 0;   // the signal that ended it otherwise
 };
 
-// Runs the tool with stdout and stderr discarded and at most `cpu_seconds` of CPU time; a
-// sanitizer report ends it with status 86.
-Outcome run(const std::vector<std::string> &argv, int cpu_seconds)
+// Runs the tool with stdout and stderr discarded (or both written to `output` when it is
+// given) and at most `cpu_seconds` of CPU time; a sanitizer report ends it with status 86.
+Outcome run(const std::vector<std::string> &argv, int cpu_seconds, const fs::path *output = nullptr)
 {
     std::vector<char *> args;
     for (const std::string &a : argv)
@@ -184,9 +187,10 @@ Outcome run(const std::vector<std::string> &argv, int cpu_seconds)
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_RDWR);
+        const int out = output ? open(output->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600) : null;
         dup2(null, 0);
-        dup2(null, 1);
-        dup2(null, 2);
+        dup2(out, 1);
+        dup2(out, 2);
         rlimit cpu{rlim_t(cpu_seconds), rlim_t(cpu_seconds + 1)};
         setrlimit(RLIMIT_CPU, &cpu);
         setenv("ASAN_OPTIONS", "detect_leaks=0:exitcode=86", 1);
@@ -222,6 +226,7 @@ struct ToolCase {
     std::vector<std::vector<std::string>> args; // argument sets, the input path appended
     std::set<int> codes;                       // the tool's own exit codes
     std::vector<std::string> (*seeds)();
+    std::vector<std::string> never_said = {};  // texts its output never holds
 };
 
 std::vector<std::string> pp_seeds() { return files_with(kData / "pp", ".c"); }
@@ -254,9 +259,21 @@ std::vector<std::string> run_seeds()
 
 const std::string kPpLib = (kData / "pp" / "lib").string();
 
-// C programs for kxcc: the compiled-and-run cases, whose mutations reach the parser, the code
-// generator and the libraries behind them.
-std::vector<std::string> cc_seeds() { return files_with(kData / "cc", ".c"); }
+// C programs for kxcc: every one the tests hold (the compiled-and-run cases, the generated
+// programs of the differential test, the listing and preprocessor sources), whose mutations
+// reach the parser, the code generator and the libraries behind them.
+std::vector<std::string> cc_seeds()
+{
+    std::vector<fs::path> paths;
+    for (const auto &entry : fs::recursive_directory_iterator(kData))
+        if (entry.is_regular_file() && entry.path().extension() == ".c")
+            paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());  // the same sequence on every file system
+    std::vector<std::string> out;
+    for (const fs::path &path : paths)
+        out.push_back(read_file(path));
+    return out;
+}
 
 // Settings stores: keys at several depths, the three value types, escapes, the root's values.
 std::vector<std::string> store_seeds()
@@ -285,7 +302,8 @@ const ToolCase kTools[] = {
      {0, 1, 2}, run_seeds},
     // 3 is kxreg's own report of a store that reads back differently: a failure here.
     {"kxreg", "kxreg", ".kxreg", {{}}, {0, 1}, store_seeds},
-    {"kxcc", "kxcc", ".c", {{}, {"--nodebug", "--cpu", "3000"}}, {0, 1}, cc_seeds},
+    {"kxcc", "kxcc", ".c", {{}, {"--nodebug", "--cpu", "3000"}, {"--cpu", "z180"}}, {0, 1}, cc_seeds,
+     {"Internal error", "Internal Error"}},
 };
 
 void PrintTo(const ToolCase &c, std::ostream *os) { *os << c.name; }
@@ -305,6 +323,7 @@ TEST_P(ToolFuzz, MutatedInputsEndNormally)
                           ("kx-fuzz-" + std::string(c.name) + "-" + std::to_string(getpid()));
     fs::create_directories(work);
     const fs::path input = work / (std::string("input") + c.extension);
+    const fs::path said = work.string() + ".said";
     const fs::path failures = fs::read_symlink("/proc/self/exe").parent_path() / "fuzz-failures";
     const std::string tool = std::string(KX_TOOLS_DIR "/") + c.tool;
 
@@ -319,8 +338,19 @@ TEST_P(ToolFuzz, MutatedInputsEndNormally)
         for (const std::string &a : c.args[i % c.args.size()])
             argv.push_back(a);
         argv.push_back(input.string());
-        const Outcome out = run(argv, 20);
-        if (out.exited && c.codes.count(out.code))
+        const Outcome out = run(argv, 20, c.never_said.empty() ? nullptr : &said);
+        std::string wrong_text;
+        if (!c.never_said.empty()) {
+            const std::string output = read_file(said);
+            for (const std::string &text : c.never_said) {
+                const size_t at = output.find(text);
+                if (at == std::string::npos || !wrong_text.empty())
+                    continue;
+                const size_t start = at == 0 ? 0 : output.rfind('\n', at - 1) + 1;  // npos + 1 is 0
+                wrong_text = output.substr(start, output.find('\n', at) - start);
+            }
+        }
+        if (out.exited && c.codes.count(out.code) && wrong_text.empty())
             continue;
         ++failed;
         fs::create_directories(failures);
@@ -330,12 +360,16 @@ TEST_P(ToolFuzz, MutatedInputsEndNormally)
         std::string command;
         for (size_t a = 0; a + 1 < argv.size(); ++a)
             command += argv[a] + " ";
-        ADD_FAILURE() << command << kept.string() << " ended "
-                      << (out.exited ? "with status " + std::to_string(out.code)
-                                     : "by signal " + std::to_string(out.signal));
+        if (!wrong_text.empty())
+            ADD_FAILURE() << command << kept.string() << " said \"" << wrong_text << "\"";
+        else
+            ADD_FAILURE() << command << kept.string() << " ended "
+                          << (out.exited ? "with status " + std::to_string(out.code)
+                                         : "by signal " + std::to_string(out.signal));
     }
     std::error_code ec;
     fs::remove_all(work, ec);
+    fs::remove(said, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolFuzz, ::testing::ValuesIn(kTools),

@@ -10,6 +10,8 @@
 // - "a && (c ? x : <comparison>)" is 0 or 1, whichever branch was taken.
 // - A float's postfix ++/-- stored into an automatic or an element at a computed index, and a
 //   comparison multiplied by a folded constant whose value is thrown away, compile and run.
+// - A long or a float pushed while a call on the right runs and then compared with a pointer
+//   is narrowed where it lies: no half of it stays on the stack.
 #include "KxccSupport.h"
 
 #include <cstdint>
@@ -21,17 +23,6 @@
 namespace {
 
 using namespace kxcc_test;
-
-std::string join(const std::vector<long long> &values, const char *format = "%lld")
-{
-    std::string out;
-    for (long long v : values) {
-        char text[32];
-        std::snprintf(text, sizeof text, format, v);
-        out += (out.empty() ? "" : " ") + std::string(text);
-    }
-    return out + "\n";
-}
 
 uint32_t bits_of(float f)
 {
@@ -85,7 +76,7 @@ int main(void)
     return 0;
 }
 )",
-                       join({a, b, static_cast<long long>(c), d, e, f})});
+                       value_line({a, b, static_cast<long long>(c), d, e, f})});
     }
     {  // an index holding ++/-- through a pointer
         const uint32_t acc = 0x10000, gu = 1;
@@ -113,7 +104,7 @@ int main(void)
     return 0;
 }
 )",
-                       join({a, b, c, d}, "%08llx")});
+                       value_line({a, b, c, d}, "%08llx")});
     }
     {  // an int times a small constant, an int divided by a power of two
         const int32_t a = 100;
@@ -130,8 +121,8 @@ int main(void)
         gi = 800;
         const int32_t assigned = (gl + 1) + (gi /= 2);
         div.push_back(assigned);
-        std::string expected = join(mul);
-        expected += join(div, "%08llx");
+        std::string expected = value_line(mul);
+        expected += value_line(div, "%08llx");
         out.push_back({"int_times_constant", R"(
 long a, r, gl; int i, gi;
 int main(void)
@@ -186,7 +177,7 @@ int main(void)
     return 0;
 }
 )",
-                       join({a, b, c, d, e, f})});
+                       value_line({a, b, c, d, e, f})});
     }
     {  // a float's postfix ++/-- into an automatic and an indexed element; a thrown-away product
         float gf0 = 1.5f;
@@ -223,6 +214,23 @@ int main(void)
 )",
                        text});
     }
+    {  // a 32-bit value pushed across a call, compared with a pointer: its high word leaves too
+        out.push_back({"wide_compared_with_pointer", R"(
+unsigned long c; float f; long l; int x, i, *q, *z;
+unsigned two(unsigned a, unsigned b) { return a + b; }
+int main(void)
+{
+    q = &i; z = 0;
+    c = 0x10000UL; l = -1L; f = 0.0;
+    x = (c + 1UL) != (two(1, 2), q);            printf("%d ", x);
+    x = (c - 0x10000UL) != (two(1, 2), z);      printf("%d ", x);
+    x = (l + 1L) == (two(1, 2), z);             printf("%d ", x);
+    x = (f + 1.0) == (two(1, 2), z);            printf("%d\n", x);
+    return 0;
+}
+)",
+                       "1 0 1 0\n"});
+    }
     {  // a word read from the stack after a waiting value was pushed above it: the push moves
        // it past what (sp+n) reaches when it stood at 254 or 255
         std::string text;
@@ -243,41 +251,15 @@ int main(void)
     return out;
 }
 
-struct Variant {
-    const char *name;
-    const char *kxcc;
-    const char *kxrun;
-};
-const Variant kVariants[] = {
-    {"v2000", "--cpu 2000", "--cpu 2000"},
-    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
-    {"v3000", "--cpu 3000", "--cpu 3000"},
-    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
-    {"z180", "--cpu z180", "--cpu z180"},
-    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
-};
-
-class WaitingValueRun : public Folder, public ::testing::WithParamInterface<Variant> {};
+class WaitingValueRun : public Folder, public ::testing::WithParamInterface<RunVariant> {};
 
 TEST_P(WaitingValueRun, EveryProgramPrintsTheHostsValues)
 {
-    for (const Case &c : cases()) {
-        SCOPED_TRACE(c.name);
-        const fs::path source = dir / (std::string(c.name) + ".c");
-        const fs::path image = dir / (std::string(c.name) + ".bin");
-        write_file(source, c.source);
-        const ToolRun cc = run(dir, tool("kxcc"), std::string(GetParam().kxcc) + " -o '" +
-                                                      image.string() + "' '" + source.string() + "'");
-        ASSERT_EQ(cc.status, 0) << cc.err;
-        EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
-        const ToolRun program = run(dir, tool("kxrun"), std::string("--console ") +
-                                                            GetParam().kxrun + " '" + image.string() + "'");
-        EXPECT_EQ(program.status, 0) << program.err;
-        EXPECT_EQ(program.out, c.expected) << first_difference(program.out, c.expected);
-    }
+    for (const Case &c : cases())
+        expect_program_prints(dir, GetParam(), c.name, c.source, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, WaitingValueRun, ::testing::ValuesIn(kVariants),
+INSTANTIATE_TEST_SUITE_P(All, WaitingValueRun, ::testing::ValuesIn(kRunVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace
