@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -82,6 +83,49 @@ bool rewrite_in_place(const fs::path &target, std::string_view bytes, std::strin
 }
 
 } // namespace
+
+bool can_replace_file(const std::string &path, std::string &reason)
+{
+    std::error_code ec;
+    fs::path target(path);
+    if (fs::is_symlink(target, ec)) {
+        target = fs::canonical(target, ec);
+        if (ec) {
+            reason = ec.message();
+            return false;
+        }
+    }
+    const fs::file_status status = fs::status(target, ec);
+    const bool exists = fs::exists(status);
+    if (exists && fs::is_directory(status)) {
+        reason = errno_text(EISDIR);
+        return false;
+    }
+    if (exists && !fs::is_regular_file(status)) {
+        reason = "it is not an ordinary file (a FIFO, socket or device)";
+        return false;
+    }
+    const auto writable_in_place = [&] {
+        if (::access(target.c_str(), R_OK | W_OK) == 0)
+            return true;
+        reason = errno_text(errno ? errno : EACCES);
+        return false;
+    };
+    if (exists && fs::hard_link_count(target, ec) > 1)
+        return writable_in_place();
+    const fs::path scratch = scratch_beside(target);
+    bool refused = false;
+    if (!scratch.empty() && write_all(scratch, {}, reason, &refused)) {
+        fs::remove(scratch, ec);
+        return true;
+    }
+    fs::remove(scratch, ec);
+    if (exists && (refused || scratch.empty()))
+        return writable_in_place();
+    if (scratch.empty())
+        reason = errno_text(EEXIST);
+    return false;
+}
 
 bool replace_file_contents(const std::string &path, std::string_view bytes, std::string &reason)
 {
