@@ -1087,8 +1087,13 @@ void note_writable_data_pages()
 
 }  // namespace
 
-uint16_t compile_and_load(const std::string &source)
+uint16_t compile_and_load(const std::string &given_source)
 {
+    // One absolute name for the whole compile: every output, the staged files and what the
+    // link sends are named from it, so a relative name given on a command line finds the same
+    // files as the compile wrote.
+    std::string source = given_source;
+    make_path(source, "", "", 0);
     // Every file the compile writes is named from here; the source is read from `source`.
     const std::string source_path = output_base_path(source);
     CompilerConfig &cfg = compiler_config();

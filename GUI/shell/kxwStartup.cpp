@@ -108,7 +108,11 @@ void ClassifyCommandLineFile(const std::string &name)
     const std::string project_ext = fs::path("default.kxp").extension().string();
     const fs::path given(normalize_separators(name));
     std::error_code ec;
-    fs::path completed = given.has_parent_path() ? given : fs::current_path(ec) / given;
+    // Taken as an absolute name: "kxw demo.c" and "kxw src/demo.c" compile and load as the
+    // same file named in full would.
+    fs::path completed = fs::absolute(given, ec).lexically_normal();
+    if (ec)
+        completed = given;
     if (!given.has_extension())
         completed += project_ext;
     if (fs::is_directory(completed, ec))
