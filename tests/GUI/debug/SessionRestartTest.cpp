@@ -27,6 +27,7 @@
 #include "debug/guiDebugWindows.h"
 #include "editor/frmKXEditor.h"
 #include "link/DB_BP.h"
+#include "link/DB_GO.h"
 #include "link/TC.h"
 #include "link/cWatchList.h"
 #include "settings/guiKXPreferences.h"
@@ -110,6 +111,13 @@ protected:
             loop.quit();
         });
         loop.exec();
+    }
+    // A key whose command is off does nothing.
+    void PressIfEnabled(QAction *action)
+    {
+        Main().UpdateActions();
+        if (action->isEnabled())
+            PressInTheLoop(action);
     }
     // F5 with the editor in front: compiled, loaded and stopped at main; no box.
     void CompileAndLoad()
@@ -238,6 +246,141 @@ TEST_P(SessionRestart, WatchesSurviveANewLoadAndARunAndStop)
     ASSERT_TRUE(Shown(DebugWindow::Watches));
     EXPECT_EQ(WatchLines(), ExpectedWatchLines());
     EXPECT_EQ(BoardWatches(), 2u);
+}
+
+// F5 while debugging keeps the windows the user had open, and one the user closed stays
+// closed, as F4 then F5 does: right after the command and at the stop that follows.
+TEST_P(SessionRestart, ANewLoadKeepsTheWindowsTheUserHadOpen)
+{
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    for (QAction *toggle : {Main().actToggleAsm, Main().actToggleStack, Main().actToggleReg,
+                            Main().actToggleStdio, Main().actToggleWatch})
+        if (!toggle->isChecked())
+            Press(toggle);
+    AddWatch("total");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(ShownWindows(), "Assembly, Stack, Registers, Stdio, Watch");
+    Press(Main().actToggleStack);
+    ASSERT_EQ(ShownWindows(), "Assembly, Registers, Stdio, Watch");
+
+    for (int load = 0; load < 2; ++load) {
+        Main().Workspace()->setActiveSubWindow(m_editor);
+        PressInTheLoop(Main().actCompile);
+        EXPECT_EQ(ShownWindows(), "Assembly, Registers, Stdio, Watch") << "load " << load;
+        ASSERT_TRUE(UntilStopped());
+        Settle();
+        EXPECT_EQ(BoxesShown(), "");
+        EXPECT_EQ(ShownWindows(), "Assembly, Registers, Stdio, Watch") << "load " << load;
+        EXPECT_EQ(WatchLines().size(), 1u);
+    }
+}
+
+// Opened under a relative name (as "kxw loop.c" in its folder), the program compiles and loads
+// over either link, and the editor names it in full.
+TEST_P(SessionRestart, ASourceOpenedUnderARelativeNameLoads)
+{
+    Write("loop.c", kLoop);
+    const std::string relative = fs::relative(Path("loop.c")).string();
+    ASSERT_FALSE(fs::path(relative).is_absolute());
+    OpenTheProgram(relative);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(m_editor->FileName(), Path("loop.c"));
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    RunAndStop();
+    EXPECT_EQ(BoxesShown(), "");
+}
+
+// The debugger options allow two breakpoints while the board's kernel holds more: the third is
+// refused with the box, nothing sent for it; a breakpoint removed makes room again.
+TEST_P(SessionRestart, TheOptionsMaximumOfBreakpointsHolds)
+{
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(getMaxBreakpoints(), 2) << "the board's kernel holds more than two";
+    IdePreferences().max_breakpoints = 2;
+    ToggleBreakpointOn(7);
+    ToggleBreakpointOn(9);
+    ASSERT_EQ(BoxesShown(), "");
+    ToggleBreakpointOn(11);
+    EXPECT_EQ(BoxesShown(),
+              "Error: Cannot add any more breakpoints.\nRemove a breakpoint, or increase the "
+              "number of breakpoints\n  supported in the debugger options\n");
+    EXPECT_EQ(breakpointList().size(), 2u);
+    EXPECT_EQ(BoardBreakpoints(), 2u);
+    m_boxes.shown.clear();
+    ToggleBreakpointOn(7);
+    ToggleBreakpointOn(11);
+    EXPECT_EQ(BoxesShown(), "");
+    ASSERT_EQ(breakpointList().size(), 2u);
+    EXPECT_EQ(breakpointList().back().line, 11);
+    EXPECT_EQ(BoardBreakpoints(), 2u);
+}
+
+// F5, F9, Stop and F4 pressed one right after the other, in every order (a key whose command
+// is off does nothing, as on the keyboard), then F5 if debugging ended and Stop if the program
+// runs: no box, and the watches, the breakpoint and the open windows all still there, the
+// watches showing the board's values.
+TEST_P(SessionRestart, QuickKeysInEveryOrderLoseNothing)
+{
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    Press(Main().actToggleReg);
+    AddWatch("total");
+    AddWatch("rounds + 1");
+    ToggleBreakpointOn(11);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(breakpointList().size(), 1u);
+    const std::string windows = ShownWindows();
+    ASSERT_EQ(windows, "Registers, Watch");
+
+    std::array<QAction *, 4> keys = {Main().actCompile, Main().actRun, Main().actStop,
+                                     Main().actEditMode};
+    const auto key_name = [&](QAction *key) {
+        return key == Main().actCompile ? "F5" : key == Main().actRun ? "F9"
+                                             : key == Main().actStop  ? "Stop"
+                                                                      : "F4";
+    };
+    std::sort(keys.begin(), keys.end());
+    int orders = 0;
+    do {
+        std::string order;
+        // F4 leaves debug mode to edit: the breakpoints go with their marks (edited text would
+        // leave them on other statements), and the user sets them again.
+        bool edited = false;
+        for (QAction *key : keys) {
+            order += std::string(order.empty() ? "" : ", ") + key_name(key);
+            Main().Workspace()->setActiveSubWindow(m_editor);
+            Main().UpdateActions();
+            edited = edited || (key == Main().actEditMode && key->isEnabled());
+            PressIfEnabled(key);
+        }
+        if (Main().DebugMode() == 0)
+            CompileAndLoad();
+        ASSERT_TRUE(Until([this] { return Main().RunState() != 0 || !BoxesShown().empty(); }))
+            << order;
+        if (Main().RunState() == 2)
+            PressInTheLoop(Main().actStop);
+        ASSERT_TRUE(UntilStopped()) << order;
+        LetTheLinkSettle();
+        ASSERT_EQ(BoxesShown(), "") << order;
+        if (edited && breakpointList().empty())
+            ToggleBreakpointOn(11);
+        EXPECT_EQ(breakpointList().size(), 1u) << order;
+        EXPECT_EQ(BoardBreakpoints(), 1u) << order;
+        EXPECT_EQ(ShownWindows(), windows) << order;
+        EXPECT_EQ(WatchLines(), ExpectedWatchLines()) << order;
+        EXPECT_EQ(BoardWatches(), 2u) << order;
+        ++orders;
+    } while (std::next_permutation(keys.begin(), keys.end()) && !HasFailure());
+    EXPECT_EQ(orders, 24);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, SessionRestart, ::testing::Bool(),
