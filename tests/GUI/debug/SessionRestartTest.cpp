@@ -9,6 +9,8 @@
 
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QEventLoop>
 #include <QTest>
@@ -381,6 +383,34 @@ TEST_P(SessionRestart, QuickKeysInEveryOrderLoseNothing)
         ++orders;
     } while (std::next_permutation(keys.begin(), keys.end()) && !HasFailure());
     EXPECT_EQ(orders, 24);
+}
+
+// Debugging ends (Edit Mode from the menu) while a debug window is the active one: the windows
+// close and the editor's commands are on at once, without a click into the editor.
+TEST_P(SessionRestart, LeavingDebugModeFromADebugWindowLeavesTheEditorsCommandsOn)
+{
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    AddWatch("total");
+    ASSERT_FALSE(HasFailure());
+    QMdiSubWindow *watches = debug_windows().Window(DebugWindow::Watches)->SubWindow();
+    ASSERT_NE(watches, nullptr);
+    Main().Workspace()->setActiveSubWindow(watches);
+    // The Run menu open over the window, as the user picks Edit Mode from it.
+    QMenu menu(&Main());
+    menu.addAction(Main().actEditMode);
+    menu.popup(Main().mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    PressInTheLoop(Main().actEditMode);
+    menu.close();
+    Settle();
+    ASSERT_EQ(Main().DebugMode(), 0);
+    Main().UpdateActions();
+    for (QAction *command : {Main().actFind, Main().actCompile, Main().actRun})
+        EXPECT_TRUE(command->isEnabled()) << command->text().toStdString();
+    EXPECT_EQ(Main().ActiveEditorWindow(), m_editor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, SessionRestart, ::testing::Bool(),
