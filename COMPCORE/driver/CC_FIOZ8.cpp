@@ -1246,6 +1246,12 @@ uint16_t compile_and_load(const std::string &given_source)
     linker.write_map_file();
     set_current_code_cache(root_code_cache());
     fill_memory_summary();
+    {
+        // The root data the map file shows: from the data origin down to the last variable.
+        const EmitCache &data = data_cache();
+        const uint32_t base = data.is_bound() ? data.GetOrigin().start : data.window_start;
+        statistics.SetRootData(base, addr_add(data.current, data.direction > 0 ? -1 : 1));
+    }
 
     const auto failed = [] { return static_cast<uint16_t>(get_error_status() | 2); };
     if (compiled == 0)

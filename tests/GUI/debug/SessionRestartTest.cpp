@@ -27,12 +27,14 @@
 #include "debug/frmKXStdio.h"
 #include "debug/frmKXWatches.h"
 #include "debug/guiDebugWindows.h"
+#include "driver/CC_STATS.h"
 #include "editor/frmKXEditor.h"
 #include "link/DB_BP.h"
 #include "link/DB_GO.h"
 #include "link/TC.h"
 #include "link/cWatchList.h"
 #include "settings/guiKXPreferences.h"
+#include "shell/frmKXInfo.h"
 #include "shell/kxwStartup.h"
 
 namespace {
@@ -383,6 +385,18 @@ TEST_P(SessionRestart, QuickKeysInEveryOrderLoseNothing)
         ++orders;
     } while (std::next_permutation(keys.begin(), keys.end()) && !HasFailure());
     EXPECT_EQ(orders, 24);
+}
+
+// Help > Information after the load: the root data is the program's two ints.
+TEST_P(SessionRestart, TheInformationCountsTheProgramsData)
+{
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    const TInfoTexts texts = info_texts(compile_statistics(), true, false);
+    EXPECT_EQ(texts.totalData, "4 bytes");
+    EXPECT_EQ(texts.rootdataSize, "0004");
 }
 
 // Debugging ends (Edit Mode from the menu) while a debug window is the active one: the windows
