@@ -108,11 +108,7 @@ void ClassifyCommandLineFile(const std::string &name)
     const std::string project_ext = fs::path("default.kxp").extension().string();
     const fs::path given(normalize_separators(name));
     std::error_code ec;
-    // Taken as an absolute name: "kxw demo.c" and "kxw src/demo.c" compile and load as the
-    // same file named in full would.
-    fs::path completed = fs::absolute(given, ec).lexically_normal();
-    if (ec)
-        completed = given;
+    fs::path completed = given.has_parent_path() ? given : fs::current_path(ec) / given;
     if (!given.has_extension())
         completed += project_ext;
     if (fs::is_directory(completed, ec))
