@@ -501,6 +501,7 @@ constexpr uint32_t kFlashBase = 0x80000;
 
 uint8_t g_output_flags = 0x31;
 std::string g_compile_source;
+std::string g_compile_absolute;  // the same file by its absolute name, which outputs are named by
 std::string g_output_folder;  // empty: outputs beside the source
 uint8_t g_download_mode = 0;
 uint32_t g_bios_root_end = 0;
@@ -862,7 +863,7 @@ std::string output_base_path(const std::string &source_path)
     return (std::filesystem::path(normalize_separators(g_output_folder)) / name).string();
 }
 
-std::string compile_output_path() { return output_base_path(g_compile_source); }
+std::string compile_output_path() { return output_base_path(g_compile_absolute); }
 void set_download_mode(uint8_t mode) { g_download_mode = mode; }
 uint8_t download_mode() { return g_download_mode; }
 uint32_t bios_root_code_end() { return g_bios_root_end; }
@@ -1087,15 +1088,14 @@ void note_writable_data_pages()
 
 }  // namespace
 
-uint16_t compile_and_load(const std::string &given_source)
+uint16_t compile_and_load(const std::string &source)
 {
-    // One absolute name for the whole compile: every output, the staged files and what the
-    // link sends are named from it, so a relative name given on a command line finds the same
-    // files as the compile wrote.
-    std::string source = given_source;
-    make_path(source, "", "", 0);
-    // Every file the compile writes is named from here; the source is read from `source`.
-    const std::string source_path = output_base_path(source);
+    // Every file the compile writes is named from one absolute name: the outputs, the staged
+    // files and what the link sends then name the same files, also when the source was given
+    // by a relative name. The source is read from `source` as given (its __FILE__).
+    g_compile_absolute = source;
+    make_path(g_compile_absolute, "", "", 0);
+    const std::string source_path = output_base_path(g_compile_absolute);
     CompilerConfig &cfg = compiler_config();
     LinkerSeam &linker = linker_seam();
     const uint16_t saved_rams = cfg.rams, saved_rame = cfg.rame, saved_ramg = cfg.ramg,
