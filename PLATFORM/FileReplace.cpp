@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -81,12 +82,15 @@ bool rewrite_in_place(const fs::path &target, std::string_view bytes, std::strin
     return false;
 }
 
-} // namespace
-
-bool replace_file_contents(const std::string &path, std::string_view bytes, std::string &reason)
+// The file a path stands for (a symbolic link followed) and what is there; false, with the
+// reason, for a link that leads nowhere, a folder, or a FIFO, socket or device (which stays
+// what it is: renaming a scratch file over it would replace it, and writing into it could wait
+// for a reader or never end).
+bool find_target(const std::string &path, fs::path &target, fs::file_status &status,
+                 std::string &reason)
 {
     std::error_code ec;
-    fs::path target(path);
+    target = path;
     if (fs::is_symlink(target, ec)) {
         target = fs::canonical(target, ec);
         if (ec) {
@@ -94,18 +98,59 @@ bool replace_file_contents(const std::string &path, std::string_view bytes, std:
             return false;
         }
     }
-    const fs::file_status status = fs::status(target, ec);
+    status = fs::status(target, ec);
     const bool exists = fs::exists(status);
     if (exists && fs::is_directory(status)) {
         reason = errno_text(EISDIR);
         return false;
     }
-    // A FIFO, socket or device at the path stays what it is: renaming a scratch file over it
-    // would replace it, and writing into it could wait for a reader or never end.
     if (exists && !fs::is_regular_file(status)) {
         reason = "it is not an ordinary file (a FIFO, socket or device)";
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool can_replace_file(const std::string &path, std::string &reason)
+{
+    std::error_code ec;
+    fs::path target;
+    fs::file_status status;
+    if (!find_target(path, target, status, reason))
+        return false;
+    const bool exists = fs::exists(status);
+    const auto writable_in_place = [&] {
+        if (::access(target.c_str(), R_OK | W_OK) == 0)
+            return true;
+        reason = errno_text(errno ? errno : EACCES);
+        return false;
+    };
+    if (exists && fs::hard_link_count(target, ec) > 1)
+        return writable_in_place();
+    const fs::path scratch = scratch_beside(target);
+    bool refused = false;
+    if (!scratch.empty() && write_all(scratch, {}, reason, &refused)) {
+        fs::remove(scratch, ec);
+        return true;
+    }
+    fs::remove(scratch, ec);
+    if (exists && (refused || scratch.empty()))
+        return writable_in_place();
+    if (scratch.empty())
+        reason = errno_text(EEXIST);
+    return false;
+}
+
+bool replace_file_contents(const std::string &path, std::string_view bytes, std::string &reason)
+{
+    std::error_code ec;
+    fs::path target;
+    fs::file_status status;
+    if (!find_target(path, target, status, reason))
+        return false;
+    const bool exists = fs::exists(status);
     if (exists && fs::hard_link_count(target, ec) > 1)
         return rewrite_in_place(target, bytes, reason);
 

@@ -12,3 +12,9 @@
 // not be written; the old file is then whole.
 [[nodiscard]] bool replace_file_contents(const std::string &path, std::string_view bytes,
                                          std::string &reason);
+
+// Whether `replace_file_contents` could write the file, found out before the bytes are made
+// (an expensive read need not run for a file that cannot take it): the link followed, the
+// folder tried with an empty scratch file that is removed again, else the file itself for a
+// rewrite in place. Nothing at the path changes. False, with the reason, when it could not.
+[[nodiscard]] bool can_replace_file(const std::string &path, std::string &reason);

@@ -503,6 +503,7 @@ constexpr uint32_t kFlashBase = 0x80000;
 
 uint8_t g_output_flags = 0x31;
 std::string g_compile_source;
+std::string g_compile_absolute;  // the same file by its absolute name, which outputs are named by
 std::string g_output_folder;  // empty: outputs beside the source
 uint8_t g_download_mode = 0;
 uint32_t g_bios_root_end = 0;
@@ -864,7 +865,7 @@ std::string output_base_path(const std::string &source_path)
     return (std::filesystem::path(normalize_separators(g_output_folder)) / name).string();
 }
 
-std::string compile_output_path() { return output_base_path(g_compile_source); }
+std::string compile_output_path() { return output_base_path(g_compile_absolute); }
 void set_download_mode(uint8_t mode) { g_download_mode = mode; }
 uint8_t download_mode() { return g_download_mode; }
 uint32_t bios_root_code_end() { return g_bios_root_end; }
@@ -1095,8 +1096,12 @@ void note_writable_data_pages()
 
 uint16_t compile_and_load(const std::string &source)
 {
-    // Every file the compile writes is named from here; the source is read from `source`.
-    const std::string source_path = output_base_path(source);
+    // Every file the compile writes is named from one absolute name: the outputs, the staged
+    // files and what the link sends then name the same files, also when the source was given
+    // by a relative name. The source is read from `source` as given (its __FILE__).
+    g_compile_absolute = source;
+    make_path(g_compile_absolute, "", "", 0);
+    const std::string source_path = output_base_path(g_compile_absolute);
     CompilerConfig &cfg = compiler_config();
     LinkerSeam &linker = linker_seam();
     const uint16_t saved_rams = cfg.rams, saved_rame = cfg.rame, saved_ramg = cfg.ramg,
@@ -1252,6 +1257,12 @@ uint16_t compile_and_load(const std::string &source)
     linker.write_map_file();
     set_current_code_cache(root_code_cache());
     fill_memory_summary();
+    {
+        // The root data the map file shows: from the data origin down to the last variable.
+        const EmitCache &data = data_cache();
+        const uint32_t base = data.is_bound() ? data.GetOrigin().start : data.window_start;
+        statistics.SetRootData(base, addr_add(data.current, data.direction > 0 ? -1 : 1));
+    }
 
     const auto failed = [] { return static_cast<uint16_t>(get_error_status() | 2); };
     if (compiled == 0)

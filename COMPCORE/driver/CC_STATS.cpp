@@ -36,6 +36,13 @@ void CompileStatisticsScope::SetBases(uint32_t root_code_base, uint32_t root_dat
     m_root_data_base = root_data_base;
 }
 
+void CompileStatisticsScope::SetRootData(uint32_t base, uint32_t top)
+{
+    m_root_data = true;
+    m_data_base = base;
+    m_data_top = top;
+}
+
 CompileStatisticsScope::~CompileStatisticsScope()
 {
     try {
@@ -59,6 +66,10 @@ void CompileStatisticsScope::Record()
     const EmitCache &data = data_cache();
     s.root_data_base = addr_offset(m_bases ? m_root_data_base : data.window_start);
     s.root_data_top = addr_offset(last_written(data));
+    if (m_root_data) {
+        s.root_data_base = addr_offset(m_data_base);
+        s.root_data_top = addr_offset(m_data_top);
+    }
     if (separate_instruction_data()) {
         const EmitCache &constants = constant_cache();
         s.root_constants_base = constants.window_start & 0xFFFFFF;

@@ -128,7 +128,8 @@ bool toggleBreakpointAt(uint32_t address, int kind, uint16_t &line, uint16_t &co
     auto at = std::find_if(g_breakpoints.begin(), g_breakpoints.end(), [&](const auto &r) {
         return addr_to_physical(r.address) >= physical;
     });
-    auto record = g_breakpoints.insert(at, BreakpointRecord{address, line, column, QBString(file)});
+    auto record =
+        g_breakpoints.insert(at, BreakpointRecord{address, line, column, QBString(file), kind});
     ++g_count;
 
     const uint8_t flags = kind == kHardBreakpoint ? kBreakpointAddHard : kBreakpointAddSoft;
@@ -175,6 +176,23 @@ void forgetBreakpoints()
 }
 
 void resetBreakpointCount() { g_count = 0; }
+
+int setBreakpointsAgain(const std::list<BreakpointRecord> &records)
+{
+    int set = 0;
+    for (const BreakpointRecord &record : records) {
+        std::string file = record.file.c_str();
+        uint16_t line = record.line;
+        uint16_t column = record.column;
+        const uint32_t address = lookupAddressBySource(file, line, column);
+        if (addr_offset(address) == 0 || findBreakpointAtPosition(line, column, file))
+            continue;
+        if (!toggleBreakpointAt(address, record.kind, line, column, file))
+            break;
+        ++set;
+    }
+    return set;
+}
 
 bool findBreakpointAtPosition(uint16_t line, uint16_t column, const std::string &file)
 {

@@ -30,6 +30,7 @@ struct BreakpointRecord {
     uint16_t line = 0;
     uint16_t column = 0;
     QBString file;
+    int kind = kSoftBreakpoint;
 };
 
 // The list, in ascending physical address (among equal addresses the newest first).
@@ -52,6 +53,11 @@ void removeAllBreakpoints();
 // Clears every mark and empties the list without the target; the count stays (debug mode ended).
 void forgetBreakpoints();
 void resetBreakpointCount();
+// A program compiled and loaded again while debugging keeps the user's breakpoints: they are
+// set again, each at its source position in the new program, in the order of `records` (the
+// list as it was before the compile). A position that has no code any more is dropped, and so
+// is what lies beyond the limit; a target failure goes on to the caller. The count set.
+int setBreakpointsAgain(const std::list<BreakpointRecord> &records);
 // True when a breakpoint has that position (from 1) in that file.
 [[nodiscard]] bool findBreakpointAtPosition(uint16_t line, uint16_t column, const std::string &file);
 

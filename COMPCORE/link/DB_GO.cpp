@@ -185,14 +185,22 @@ void readEnabledOptions()
 bool areBreakpointsEnabled() { return (g_options.options & 0x01) != 0; }
 bool canStepInstructions() { return (g_options.options & 0x02) != 0; }
 bool areWatchesEnabled() { return (g_options.options & 0x04) != 0; }
-// The debug kernel's table holds as many as its BIOS was compiled for; the debugger options
+// The debug kernel's tables hold as many as its BIOS was compiled for; the debugger options
 // say how many the user wants, and a BIOS compiled under other options never raises that.
+namespace {
+uint8_t smaller_limit(uint8_t on_target, int32_t wanted)
+{
+    return uint8_t(std::min<int32_t>(on_target, std::clamp<int32_t>(wanted, 0, 255)));
+}
+}  // namespace
 uint8_t getMaxWatches()
 {
-    const int32_t wanted = std::clamp<int32_t>(IdePreferences().max_watches, 0, 255);
-    return uint8_t(std::min<int32_t>(g_options.max_watches, wanted));
+    return smaller_limit(g_options.max_watches, IdePreferences().max_watches);
 }
-uint8_t getMaxBreakpoints() { return g_options.max_breakpoints; }
+uint8_t getMaxBreakpoints()
+{
+    return smaller_limit(g_options.max_breakpoints, IdePreferences().max_breakpoints);
+}
 
 void clearTargetBreakpoints()
 {

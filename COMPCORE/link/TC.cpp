@@ -7,11 +7,10 @@
 
 #include "TcRequestScope.h"
 #include "debugger/TcTrace.h"
+#include "core/CC_MISC.h"
 #include "core/CompileOutputs.h"
 #include "core/guiInterface.h"
 #include "settings/guiKXPreferences.h"
-
-#include <filesystem>
 
 TargetRegisterSet gTargetRegisters;
 
@@ -524,10 +523,11 @@ void TcDownloadFile(const std::string &file, const std::string &extension, uint3
                     uint32_t address_offset, uint32_t length, const DownloadFilter &filter,
                     uint16_t argument, uint32_t file_offset)
 {
-    std::filesystem::path image(file);
-    image.replace_extension(extension);
-    // During a compile its image is still under its scratch name.
-    const std::string to_read = compile_output_to_read(image.string());
+    // Named by the rule the compile names its outputs by (absolute, the extension replaced):
+    // during a compile the image is still under its scratch name, registered under that name.
+    std::string image = file;
+    make_path(image, "", extension, kPathReplaceExt);
+    const std::string to_read = compile_output_to_read(image);
     op(kWritingPackets, [&] {
         SendFilePackets(to_read, start, address_offset, length, filter, argument,
                         file_offset, set_status);

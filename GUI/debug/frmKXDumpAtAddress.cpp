@@ -382,6 +382,14 @@ bool TfrmDumpAtAddress::MayWrite(const std::string &file)
                           kMbOk | kMbIconError);
         return false;
     }
+    // Whatever else keeps the file from being written (a link into a folder that is not there,
+    // a name too long) is found now too, not after the whole flash was read.
+    std::string reason;
+    if (!can_replace_file(normalize_separators(file), reason)) {
+        ShowAppMessageBox(GetResString(kMsgUnableToOpen, file.c_str()), "Error",
+                          kMbOk | kMbIconError);
+        return false;
+    }
     if (std::filesystem::exists(path, ec))
         return ShowAppMessageBox(file + " already exists, do you want to replace it?", "Save File",
                                  kMbYesNo | kMbIconQuestion) == kIdYes;

@@ -529,6 +529,8 @@ void TfrmMemoryDump::actDoMemoryDumpExecute()
     }
     if (!m_show_tool_bar)
         tbMemoryDump->hide();
+    // The caption names the address the window now shows, as after Dump at Address.
+    SetCaption(QString::fromStdString(m_caption_base + text));
     const uint32_t start = make_addr(addr_xpc(address), addr_offset(address) & 0xFFF0);
     m_layout.mode = result.kind == kAddressPhysical   ? DumpMode::Physical
                     : result.kind == kAddressXpcOffset ? DumpMode::XpcOffset

@@ -390,7 +390,12 @@ TfrmDockable::CloseAction TfrmWatches::FormClose()
     } catch (const xErr &) {
         // The target may be gone: the window closes all the same.
     }
-    return TfrmDockable::FormClose();
+    const CloseAction action = TfrmDockable::FormClose();
+    // A window freed is no longer the watches window, though its deletion waits for the event
+    // loop: one opened meanwhile (the next load of the program) takes the name.
+    if (action == CloseAction::Free && frmWatches == this)
+        frmWatches = nullptr;
+    return action;
 }
 
 bool TfrmWatches::CanCopySelection() const { return !lbxWatches->selectedItems().isEmpty(); }

@@ -110,14 +110,19 @@ ProgramDebugWindows::ProgramDebugWindows(std::span<const DebugWindowKind, kDebug
         assert(m_kinds[i].window == kDebugWindows[i] && "rows follow the order of DebugWindow");
 }
 
+// A window closed and freed is gone for every caller, also while its deletion still waits for
+// the event loop (a compile and load closes the windows and opens them again in one command).
 TfrmDockable *ProgramDebugWindows::Window(DebugWindow window)
 {
     const DebugWindowKind &kind = m_kinds[index_of(window)];
+    TfrmDockable *form = nullptr;
     if (kind.current) {
         TfrmMainWindow *main = m_main ? m_main : frmMainWindow;
-        return main ? kind.current(*main) : nullptr;
+        form = main ? kind.current(*main) : nullptr;
+    } else {
+        form = m_windows[index_of(window)].data();
     }
-    return m_windows[index_of(window)].data();
+    return form && !form->Freed() ? form : nullptr;
 }
 
 bool ProgramDebugWindows::Exists(DebugWindow window) { return Window(window) != nullptr; }

@@ -138,6 +138,8 @@ protected:
                 action = m_form->FormClose();
         });
         if (action == TfrmDockable::CloseAction::Free) {
+            if (m_form)
+                m_form->MarkFreed();
             setAttribute(Qt::WA_DeleteOnClose);
             QMdiSubWindow::closeEvent(event);
             return;
@@ -194,8 +196,11 @@ protected:
                 action = m_form->FormClose();
         });
         QDockWidget::closeEvent(event);
-        if (action == TfrmDockable::CloseAction::Free)
+        if (action == TfrmDockable::CloseAction::Free) {
+            if (m_form)
+                m_form->MarkFreed();
             deleteLater();
+        }
     }
 
 private:

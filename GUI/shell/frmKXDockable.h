@@ -88,6 +88,9 @@ public:
     void BringToFront();
     // As the user's close: the placement is saved, then the window is freed or hidden.
     void CloseWindow();
+    // Closed and freed, its deletion waiting for the event loop: it is no longer a window of
+    // the workspace, and whoever wants one makes a new one.
+    bool Freed() const { return m_freed; }
     void SetCaption(const QString &caption);
 
     // The placement: an MDI child saves its normal bounds and window state and marks itself a
@@ -132,6 +135,7 @@ private:
     friend class TDockableDock;
 
     void HostGone() { m_host_gone = true; }
+    void MarkFreed() { m_freed = true; }
     void NoteNormalBounds(const QRect &bounds) { m_normal_bounds = bounds; }
     TfrmDockable *SiteUnderCursor() const;
     int FirstHostWidth() const;
@@ -139,6 +143,7 @@ private:
     QPointer<TfrmMainWindow> m_main;
     QWidget *m_host = nullptr;
     bool m_host_gone = false;
+    bool m_freed = false;
     TDockPlacement m_placement;
     QRect m_normal_bounds;
     bool m_restoring = false;

@@ -650,8 +650,17 @@ std::string cannot_open_text(const std::string &name, const std::string &reason)
     return text + "\n" + reason;
 }
 
-TfrmEdit *TfrmMainWindow::OpenFile(const std::string &name)
+TfrmEdit *TfrmMainWindow::OpenFile(const std::string &given)
 {
+    // An editor holds its file under an absolute name: the compile, its outputs and the
+    // debugger's source positions all name the file that way.
+    std::string name = given;
+    if (!name.empty() && !fs::path(normalize_separators(name)).is_absolute()) {
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(normalize_separators(name), ec);
+        if (!ec)
+            name = absolute.lexically_normal().string();
+    }
     const int index = ide_store().MruFindFile(name);
     const std::optional<EditorState> remembered =
         index >= 0 ? ide_store().MruGetEntry(index) : std::nullopt;

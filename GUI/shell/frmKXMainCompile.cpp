@@ -12,6 +12,7 @@
 #include <QMenuBar>
 
 #include <filesystem>
+#include <list>
 #include <sstream>
 
 #include "driver/CC_DUM.h"
@@ -27,6 +28,8 @@
 #include "settings/guiKXPreferences.h"
 #include "guiMainServices.h"
 #include "linker/CC_ROM.h"
+#include "link/DB_BP.h"
+#include "link/DB_GO.h"
 #include "settings/guiProjects.h"
 
 namespace {
@@ -57,6 +60,10 @@ std::string prefer_program_directory(const std::string &name)
     const std::string joined = dir + name;
     return exists_as_file(joined) ? joined : name;
 }
+
+// The user's breakpoints as a compile in a running session found them: set again in the
+// program it loads (the compiles run one at a time, on the GUI thread).
+std::list<BreakpointRecord> g_breakpoints_to_keep;
 
 bool same_path_ignoring_case(const std::string &a, const std::string &b)
 {
@@ -334,8 +341,13 @@ std::string TfrmMainWindow::PrepareCompile()
         gTCState = 3;
         PausePolling();
     }
-    if (m_run_state != 0)
+    // A restart keeps the breakpoints: leaving debug mode forgets them, the load sets them again.
+    g_breakpoints_to_keep.clear();
+    if (m_run_state != 0) {
+        if (!m_compiling_bios)
+            g_breakpoints_to_keep = breakpointList();
         SetDebugMode(0);
+    }
     if (m_compiling_bios || !editor)
         return {};
     SetCurrentFile(editor->FileName());
@@ -408,6 +420,10 @@ void TfrmMainWindow::AfterCompile(int status)
             return;
         }
         dbg.clearTargetBreakpoints();
+        std::list<BreakpointRecord> kept;
+        kept.swap(g_breakpoints_to_keep);
+        if (!kept.empty() && areBreakpointsEnabled())
+            (void)setBreakpointsAgain(kept);
         ResumePolling();
         dbg.refreshAfterStop(false);
         dbg.SetStartAfterLoad(false);
@@ -429,8 +445,11 @@ void TfrmMainWindow::CompileToTarget()
 {
     TDebuggerOperations &dbg = debugger_operations();
     const std::string file = PrepareCompile();
-    // The flags of this compile never outlive it.
-    Finally clear([&dbg] { dbg.ClearCompileFlags(); });
+    // The flags of this compile never outlive it, nor the breakpoints it was to keep.
+    Finally clear([&dbg] {
+        dbg.ClearCompileFlags();
+        g_breakpoints_to_keep.clear();
+    });
     const int status = dbg.CompileWithBiosCheck(file);
     if (status >= 0)
         AfterCompile(status);

@@ -3,6 +3,7 @@
 #include "frmKXMain.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -269,6 +270,14 @@ void TfrmMainWindow::SetDebugMode(int mode)
             for (TfrmEvalExpression *evaluate : findChildren<TfrmEvalExpression *>())
                 evaluate->close();
             SetEditorsReadOnly(false);
+            // A debug window that was the active one has gone: the editor in front takes its
+            // place, so that the editor's commands (Find, Compile, Run, Paste) are on without a
+            // click into it.
+            if (!ActiveEditorWindow()) {
+                const std::vector<TfrmEdit *> editors = EditorsFrontFirst();
+                if (!editors.empty())
+                    m_workspace->setActiveSubWindow(editors.front());
+            }
         }
     } else if (m_run_state == 0) {
         m_window_failures_told.clear();

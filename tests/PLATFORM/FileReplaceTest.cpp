@@ -142,4 +142,53 @@ TEST_F(FileReplace, FailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(Entries(), 3);
 }
 
+// The check before an expensive write says what the write then does, and changes nothing.
+struct CheckCase {
+    const char *name;
+    const char *path; // under the test folder
+    bool writable;
+};
+const std::string kLongName(300, 'n');
+const CheckCase kChecks[] = {
+    {"new_file", "new.bin", true},
+    {"existing_file", "old.bin", true},
+    {"link_to_a_file", "to_old.bin", true},
+    {"hard_linked_file", "twin.bin", true},
+    {"link_into_a_missing_folder", "dangling.bin", false},
+    {"missing_folder", "no/such/f.bin", false},
+    {"a_folder", "sub", false},
+    {"name_too_long", kLongName.c_str(), false},
+};
+class ReplaceCheck : public FileReplace, public ::testing::WithParamInterface<CheckCase> {
+protected:
+    // Every entry under the folder with its bytes.
+    std::string Listing() const
+    {
+        std::string listing;
+        for (const auto &e : fs::recursive_directory_iterator(m_dir))
+            listing += e.path().string() + (e.is_regular_file() ? "=" + Read(e.path()) : "") + "\n";
+        return listing;
+    }
+};
+TEST_P(ReplaceCheck, PredictsTheWriteAndChangesNothing)
+{
+    Write("old.bin", "old");
+    fs::create_symlink(m_dir / "old.bin", m_dir / "to_old.bin");
+    Write("twin.bin", "twin");
+    fs::create_hard_link(m_dir / "twin.bin", m_dir / "twin2.bin");
+    fs::create_symlink(m_dir / "no" / "such" / "f.bin", m_dir / "dangling.bin");
+    fs::create_directories(m_dir / "sub");
+    const std::string path = (m_dir / GetParam().path).string();
+    const std::string before = Listing();
+    std::string reason;
+    EXPECT_EQ(can_replace_file(path, reason), GetParam().writable) << reason;
+    EXPECT_EQ(GetParam().writable, reason.empty()) << reason;
+    EXPECT_EQ(Listing(), before);
+    std::string write_reason;
+    EXPECT_EQ(replace_file_contents(path, "new", write_reason), GetParam().writable)
+        << write_reason;
+}
+INSTANTIATE_TEST_SUITE_P(All, ReplaceCheck, ::testing::ValuesIn(kChecks),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 } // namespace

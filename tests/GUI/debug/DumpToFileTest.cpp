@@ -280,7 +280,10 @@ struct PlaceCase {
     const char *name;
     const char *file; // under the test folder
     bool flash;       // the whole flash, else a range
+    const char *link_to = nullptr; // `file` is made a symbolic link to this, under the folder
 };
+// A name longer than a file name may be, in a folder that takes new files.
+const std::string kTooLong(300, 'n');
 const PlaceCase kPlaces[] = {
     {"missing_folder", "no/such/f.out", false},
     {"a_folder", "folder", false},
@@ -288,6 +291,9 @@ const PlaceCase kPlaces[] = {
     {"flash_missing_folder", "no/such/f.out", true},
     {"flash_a_folder", "folder", true},
     {"flash_read_only_folder", "locked/f.out", true},
+    {"flash_link_into_a_missing_folder", "dump.out", true, "no/such/f.out"},
+    {"flash_name_too_long", kTooLong.c_str(), true},
+    {"link_into_a_missing_folder", "dump.out", false, "no/such/f.out"},
 };
 class DumpPlace : public DumpToFile, public ::testing::WithParamInterface<PlaceCase> {};
 TEST_P(DumpPlace, AMessageAndNoFile)
@@ -299,6 +305,8 @@ TEST_P(DumpPlace, AMessageAndNoFile)
     fs::create_directories(Path("locked"));
     ::chmod(Path("locked").c_str(), 0555);
     const std::string file = Path(GetParam().file);
+    if (GetParam().link_to)
+        fs::create_symlink(Path(GetParam().link_to), file);
     Fill("2340", true, GetParam().flash, "16", file);
     EXPECT_FALSE(m_dialog->ValidateDumpRequest());
     ::chmod(Path("locked").c_str(), 0755);
@@ -306,8 +314,11 @@ TEST_P(DumpPlace, AMessageAndNoFile)
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(LastBox(), "Unable to open file " + file);
     EXPECT_TRUE(m_journal.calls.empty());
-    EXPECT_FALSE(fs::is_regular_file(file));
+    std::error_code ec;
+    EXPECT_FALSE(fs::is_regular_file(file, ec));
     EXPECT_TRUE(fs::is_empty(Path("locked")));
+    if (GetParam().link_to)
+        EXPECT_TRUE(fs::is_symlink(file)) << "the link stays as it was";
 }
 INSTANTIATE_TEST_SUITE_P(All, DumpPlace, ::testing::ValuesIn(kPlaces),
                          [](const auto &i) { return std::string(i.param.name); });

@@ -187,6 +187,20 @@ TEST_F(MemoryDump, BadAddressesAreRefusedWithTheComboFocused)
     }
 }
 
+// An address typed into the window's own box names the window, as Dump at Address does; one
+// refused leaves the caption as it was.
+TEST_F(MemoryDump, TheCaptionFollowsTheAddressTypedInTheWindow)
+{
+    TfrmMemoryDump *w = Open(8);
+    const char *typed[] = {"0x2345", "1E:EFE0", "23450"};
+    for (const char *text : typed) {
+        Dump(w, text);
+        EXPECT_EQ(w->Host()->windowTitle().toStdString(), std::string("Memory Dump - ") + text);
+    }
+    Dump(w, "12");
+    EXPECT_EQ(w->Host()->windowTitle().toStdString(), "Memory Dump - 23450");
+}
+
 // At a stop an updateable window reads again; a changed byte's group is drawn inverted, in
 // words mode the whole four-digit group.
 TEST_F(MemoryDump, StopRefreshMarksChangedGroups)

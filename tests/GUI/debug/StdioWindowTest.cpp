@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <filesystem>
@@ -304,14 +305,17 @@ TEST_F(StdioWindow, ALinkFailureWhileAnnouncingEndsTheSession)
         if (call.rfind("TcSendStdioCharCount", 0) == 0)
             throw xTCErr(7151, KX_HERE);
     };
-    QTest::keyClick(Window()->console, Qt::Key_A);
+    // The window closes as debug mode ends; its deletion waits for the event loop.
+    QPointer<TfrmStdio> window = Window();
+    QTest::keyClick(window->console, Qt::Key_A);
     EXPECT_TRUE(InOrder({"PausePolling", "TcSendStdioCharCount 1", "ResumePolling",
                          "TcCloseConnection"}));
     EXPECT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_TRUE(Main().IsEditMode()) << "debug mode was left";
     // The guard is down again: the next key is announced (in edit mode too).
     m_journal.fail = nullptr;
-    QTest::keyClick(Window()->console, Qt::Key_B);
+    ASSERT_FALSE(window.isNull());
+    QTest::keyClick(window->console, Qt::Key_B);
     EXPECT_TRUE(Called("TcSendStdioCharCount 2"));
 }
 

@@ -637,8 +637,12 @@ TEST_F(WatchesSessionUnderX, DISABLED_RestartedWithTheWatchBack)
     ASSERT_FALSE(HasFailure());
     CompileAndLoad();
     ASSERT_FALSE(HasFailure());
-    Press(Main().actToggleWatch);
+    // The window was up as the IDE closed: the start of debugging opens it again, else the
+    // Watch command does.
+    if (frmWatches.isNull() || !frmWatches->IsShown())
+        Press(Main().actToggleWatch);
     ASSERT_FALSE(frmWatches.isNull());
+    ASSERT_TRUE(frmWatches->IsShown());
     ASSERT_EQ(WindowLines(), std::vector<std::string>{Line("total", TotalOnTheBoard())});
     Arrange();
     Shoot();
