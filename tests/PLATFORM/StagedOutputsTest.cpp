@@ -93,6 +93,28 @@ TEST_F(StagedOutputsTest, ADiscardOrTheEndOfTheSetLeavesEveryFileAsItWas)
     EXPECT_EQ(names(), std::vector<std::string>{"a.map"});
 }
 
+// An intermediate read back and withdrawn: its scratch file goes, the file at its name stays as
+// it was through the commit (and none is made where none stood), the others take their places.
+TEST_F(StagedOutputsTest, AWithdrawnOutputNeverTakesItsPlace)
+{
+    write(path("a.bdl"), "the user's image");
+    StagedOutputs staged;
+    std::string why;
+    write(staged.stage(path("a.bdl"), why), "new image");
+    write(staged.stage(path("a.hdl"), why), "new hex image");
+    const std::string bin = staged.stage(path("a.bin"), why);
+    write(bin, "new bin");
+    EXPECT_EQ(read(staged.path_to_read(path("a.bdl"))), "new image");
+    staged.withdraw(path("a.bdl"));
+    staged.withdraw(path("a.hdl"));
+    staged.withdraw(path("never-staged.bdl"));
+    EXPECT_EQ(staged.path_to_read(path("a.bdl")), path("a.bdl"));
+    ASSERT_TRUE(staged.commit(why)) << why;
+    EXPECT_EQ(read(path("a.bdl")), "the user's image");
+    EXPECT_EQ(read(path("a.bin")), "new bin");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.bdl", "a.bin"}));
+}
+
 TEST_F(StagedOutputsTest, TheSameNameStagedAgainStartsAfresh)
 {
     StagedOutputs staged;
