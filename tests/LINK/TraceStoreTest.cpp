@@ -634,6 +634,9 @@ const AutoSaveCase kAutoSaves[] = {
     {"a_users_file_is_replaced_whole",
      [](const fs::path &f) {
          std::ofstream(f / "notes.txt") << "the user's notes, much longer than any trace here";
+         // A second name of the same file: a file replaced whole leaves it the old bytes, one
+         // emptied and written in place would change under it.
+         fs::create_hard_link(f / "notes.txt", f / "same-notes.txt");
          return (f / "notes.txt").string();
      },
      "notes.txt"},
