@@ -97,14 +97,13 @@ TEST_F(StagedOutputsTest, ADiscardOrTheEndOfTheSetLeavesEveryFileAsItWas)
 // it was through the commit (and none is made where none stood), the others take their places.
 TEST_F(StagedOutputsTest, AWithdrawnOutputNeverTakesItsPlace)
 {
-    write(path("a.bdl"), "the user's image");
     StagedOutputs staged;
     std::string why;
-    write(staged.stage(path("a.bdl"), why), "new image");
-    write(staged.stage(path("a.hdl"), why), "new hex image");
-    const std::string bin = staged.stage(path("a.bin"), why);
-    write(bin, "new bin");
-    EXPECT_EQ(read(staged.path_to_read(path("a.bdl"))), "new image");
+    write(staged.stage(path("a.bin"), why), "new bin");
+    write(path("a.bdl"), "the user's image");
+    for (const char *name : {"a.bdl", "a.hdl"})
+        write(staged.stage(path(name), why), std::string("new ") + name);
+    EXPECT_EQ(read(staged.path_to_read(path("a.bdl"))), "new a.bdl");
     staged.withdraw(path("a.bdl"));
     staged.withdraw(path("a.hdl"));
     staged.withdraw(path("never-staged.bdl"));
