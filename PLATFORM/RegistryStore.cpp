@@ -565,7 +565,9 @@ private:
     std::string m_error;
 };
 
-// Moves a damaged file to the first free "<file>.damaged[.N]"; the new name, or empty.
+// Moves a damaged file to the first free "<file>.damaged[.N]"; the new name, or empty. A link
+// at the store's name is moved itself, never followed: what it points to may be any file of the
+// user's, and only the settings folder is the store's to rearrange.
 std::string set_aside(const std::string &path)
 {
     std::error_code ec;
@@ -573,7 +575,7 @@ std::string set_aside(const std::string &path)
         std::string target = path + ".damaged";
         if (n > 0)
             target += "." + std::to_string(n);
-        if (fs::exists(target, ec))
+        if (fs::exists(fs::symlink_status(target, ec)))
             continue;
         fs::rename(path, target, ec);
         return ec ? std::string() : target;
@@ -585,8 +587,13 @@ std::string set_aside(const std::string &path)
 // target; the old file stays whole when anything fails.
 bool write_atomically(const std::string &path, const std::string &text, std::string &why)
 {
+    // Made new, never opened through whatever stands at the name (a link left by a process
+    // that ended with this number would have its target emptied).
     const std::string temp = path + ".tmp." + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), flags, 0600);
+    if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)
+        fd = ::open(temp.c_str(), flags, 0600);
     if (fd < 0) {
         why = std::strerror(errno);
         return false;
@@ -667,7 +674,7 @@ RegistryStore::RegistryStore(std::string path) : m_path(std::move(path)), m_root
         *m_root = Key{};
         state = read_tree(m_path, *m_root, why);
         if (state == FileState::Damaged)
-            m_damage = Damage{m_path, set_aside(resolved_file(m_path)), why};
+            m_damage = Damage{m_path, set_aside(m_path), why};
     }
     if (state == FileState::Unreadable)
         m_damage = Damage{m_path, std::string(), why};
@@ -927,7 +934,7 @@ bool RegistryStore::flush()
     case FileState::Read:
         break;
     case FileState::Damaged:
-        m_damage = Damage{m_path, set_aside(resolved_file(m_path)), why};
+        m_damage = Damage{m_path, set_aside(m_path), why};
         if (m_damage->kept_as.empty()) {
             fail("cannot move the damaged file " + m_path + " aside");
             return false;

@@ -79,6 +79,17 @@ std::string StagedOutputs::path_to_read(const std::string &final_path) const
     return final_path;
 }
 
+void StagedOutputs::withdraw(const std::string &final_path)
+{
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->final_path != final_path)
+            continue;
+        (void)::unlink(it->scratch.c_str());
+        m_entries.erase(it);
+        return;
+    }
+}
+
 bool StagedOutputs::commit(std::string &why)
 {
     bool ok = true;

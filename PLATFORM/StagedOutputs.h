@@ -28,6 +28,10 @@ public:
 
     [[nodiscard]] bool empty() const { return m_entries.empty(); }
 
+    // Drops what was staged for `final_path` (a job's own intermediate, read back and no longer
+    // wanted): its scratch file is removed and whatever stands at the name is left as it was.
+    void withdraw(const std::string &final_path);
+
     // Moves every scratch file onto its place, in the order staged. False with the reason when
     // one could not be moved; those not yet moved are dropped.
     [[nodiscard]] bool commit(std::string &why);

@@ -39,6 +39,15 @@ std::string compile_output_to_write(const std::string &path, std::string &why)
 
 std::string compile_output_to_read(const std::string &path) { return g_outputs.path_to_read(path); }
 
+void drop_compile_output(const std::string &path)
+{
+    if (g_staging) {
+        g_outputs.withdraw(path);
+        return;
+    }
+    (void)::unlink(path.c_str());
+}
+
 bool output_is_not_regular(const std::string &path)
 {
     return !output_path_refusal(path).empty() ||

@@ -17,6 +17,11 @@
 // The path to read back what this compile wrote as `path` (the name itself when it did not).
 [[nodiscard]] std::string compile_output_to_read(const std::string &path);
 
+// The compile no longer wants the output `path` it wrote (an intermediate it has read back):
+// while a compile runs, its scratch file goes and whatever stood at the name stays as it was;
+// outside one, the file this compile wrote there is removed.
+void drop_compile_output(const std::string &path);
+
 // True when something other than an ordinary file stands at the output's name (a link followed).
 [[nodiscard]] bool output_is_not_regular(const std::string &path);
 

@@ -1287,16 +1287,17 @@ uint16_t compile_and_load(const std::string &source)
     }
     // A program compiled to a file keeps its "bin" and "hex" files only: the download image
     // and its HEX twin are the compile's own intermediates (the bin file and the listing are
-    // made from the download image), which nothing reads once the compile is over.
+    // made from the download image), which nothing reads once the compile is over. They are
+    // dropped before they take a place, so a download image that stood beside the source (from
+    // a compile to the target) stays as it was, whether this compile succeeds or fails.
     struct DropDownloadImage {
         bool armed;
         std::string image, hex;
         ~DropDownloadImage()
         {
-            std::error_code ignored;
             if (armed) {
-                std::filesystem::remove(image, ignored);
-                std::filesystem::remove(hex, ignored);
+                drop_compile_output(image);
+                drop_compile_output(hex);
             }
         }
     } drop_download_image{g_conditions.to_file && !bios,

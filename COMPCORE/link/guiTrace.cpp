@@ -11,6 +11,8 @@
 #include "TC.h"
 #include "core/guiInterface.h"
 #include "settings/guiKXPreferences.h"
+#include "settings/guiProjects.h"
+#include "StagedOutputs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,6 +28,7 @@ constexpr uint32_t kMsgTraceNoMemory = 7895;    // no memory for %d MB
 constexpr uint32_t kMsgTraceFolder = 7896;      // the folder of '%s' cannot be made
 constexpr uint32_t kMsgTraceWrite = 7897;       // '%s' cannot be written
 constexpr uint32_t kMsgTraceErrorCaption = 7898;     // "Error"
+constexpr uint32_t kMsgNotRegularOutput = 7836;      // "'%s' exists and is not a regular file: ..."
 
 constexpr uint32_t kMegabyte = 1048576;
 // How far back from a record's address its source position is looked for.
@@ -293,7 +296,7 @@ void TQBTraceBuf::ResetTrace(bool finish)
             g_show_repeats = true;
         RefreshTraceView();
         MeasureTraceColumns();
-        (void)WriteTraceToFile(p.trace_auto_save_file);
+        (void)WriteTraceToFile(AutoSaveTracePath(p.trace_auto_save_file));
     }
     ShowTraceWindow();
 }
@@ -704,11 +707,31 @@ bool TQBTraceBuf::SaveOutputLines(const std::string &file_name)
 {
     if (!m_interface.lines)
         return true;
-    std::ofstream out(file_name, std::ios::binary | std::ios::trunc);
+    // The file is replaced whole when every line is written, never emptied in place: a failed
+    // save leaves what stood there as it was.
+    StagedOutputs staged;
+    std::string why;
+    const std::string scratch = staged.stage(file_name, why);
+    if (scratch.empty())
+        return false;
+    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
     for (const std::string &line : *m_interface.lines)
         out << line << "\r\n";
-    out.flush();
-    return bool(out);
+    out.close();
+    return bool(out) && staged.commit(why);
+}
+
+std::string AutoSaveTracePath(const std::string &name)
+{
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    if (path.empty() || path.front() == '/')
+        return path;
+    // A name a project gives is the project's: never the working folder, which is the user's.
+    const std::filesystem::path folder = gProject && !gProject->FileName().empty()
+                                             ? std::filesystem::path(gProject->FileName()).parent_path()
+                                             : std::filesystem::path(project_folder());
+    return (folder / path).string();
 }
 
 bool TQBTraceBuf::WriteTraceToFile(const std::string &file_name)
@@ -727,6 +750,12 @@ bool TQBTraceBuf::WriteTraceToFile(const std::string &file_name)
 
     std::string path = file_name;
     std::replace(path.begin(), path.end(), '\\', '/');
+    // A folder, FIFO, socket or device there is never opened (a FIFO would hold the IDE).
+    if (!output_path_refusal(path).empty() ||
+        !output_path_refusal(output_target_file(path)).empty()) {
+        Report(kMsgNotRegularOutput, path);
+        return false;
+    }
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec) &&

@@ -57,6 +57,10 @@ public:
 void set_trace_shell(TTraceShell *shell);
 TTraceShell &trace_shell();
 
+// Where the trace auto-save file a project names is written: a relative name from the project
+// file's folder (the settings folder for a project without a file), "\\" read as "/".
+std::string AutoSaveTracePath(const std::string &name);
+
 struct TQBTraceInterface {
     std::unique_ptr<std::vector<std::string>> lines; // output lines while a file is written
     TTraceWindow *window = nullptr;                   // the trace window, when it exists
@@ -138,8 +142,10 @@ public:
     std::string FormatTraceLine(int index);
     std::string FormatTraceHeader();
     void MeasureTraceColumns();
-    // Header and lines to the file, CR LF each. A missing folder one level deep is made; when the
-    // folder cannot be had or the file not written, that is reported with the path and false
+    // Header and lines to the file, CR LF each, replacing it whole only once every line is
+    // written (a link's target takes them). A missing folder one level deep is made; a folder,
+    // FIFO, socket or device at the name is refused unopened; when the folder cannot be had or
+    // the file not written, that is reported with the path, nothing there changes and false
     // comes back. Never throws.
     bool WriteTraceToFile(const std::string &file_name);
     void AppendOutputLine(const std::string &text);

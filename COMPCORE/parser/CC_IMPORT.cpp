@@ -98,8 +98,22 @@ std::vector<std::string> candidate_paths(const std::string &name)
             join_path(normalize_separators(program_directory()), name)};
 }
 
-// True when the file lies in the program directory itself (its folder, links resolved, is that
-// directory): nothing may be written there, so such a file is compressed in the cache.
+// True when `path` is `top` or lies below it, both already resolved.
+bool at_or_below(const std::filesystem::path &path, const std::filesystem::path &top)
+{
+    auto p = path.begin();
+    for (auto t = top.begin(); t != top.end(); ++t, ++p) {
+        if (t->empty())  // the empty element a trailing separator leaves
+            continue;
+        if (p == path.end() || *p != *t)
+            return false;
+    }
+    return true;
+}
+
+// True when the file lies in the program directory or any folder below it, however it is reached
+// (links resolved, the file's own and its folders'), or when the utility's output beside the name
+// would: nothing may be written there, so such a file is compressed in the cache.
 bool in_program_directory(const std::string &path)
 {
     namespace fs = std::filesystem;
@@ -107,11 +121,14 @@ bool in_program_directory(const std::string &path)
     const fs::path program = fs::weakly_canonical(normalize_separators(program_directory()), ec);
     if (ec || program.empty())
         return false;
-    fs::path folder = fs::path(path).parent_path();
-    if (folder.empty())
-        folder = ".";
-    const fs::path where = fs::weakly_canonical(fs::absolute(folder, ec), ec);
-    return !ec && where == program;
+    const fs::path named = fs::absolute(path, ec);
+    if (ec)
+        return false;
+    const fs::path file = fs::weakly_canonical(named, ec);
+    if (!ec && at_or_below(file, program))
+        return true;
+    const fs::path folder = fs::weakly_canonical(named.parent_path(), ec);
+    return !ec && at_or_below(folder, program);
 }
 
 // The identifier that names the data; 2015 with the text that stands there instead, or when it is
@@ -307,10 +324,11 @@ std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candi
         return std::nullopt;
     }
     // The utility writes beside its input; a file found by the program directory's candidate,
-    // or lying in that directory, is compressed as a copy in the cache, so that nothing is ever
-    // written there.
+    // or lying in that directory or below it (or whose output would), is compressed as a copy in
+    // the cache, so that nothing is ever written there.
     std::string input = *chosen;
-    if (found_in_program_directory || in_program_directory(input)) {
+    if (found_in_program_directory || in_program_directory(input) ||
+        in_program_directory(input + ".KXZ")) {
         std::string why;
         const std::optional<std::string> copy = cached_copy(input, why);
         if (!copy) {

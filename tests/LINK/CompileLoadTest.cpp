@@ -939,7 +939,9 @@ constexpr const char *kBadProgram = "#asm\n ld hl, 0x1234\n ld q, 7\n#endasm\n";
 const char *const kOutputs[] = {"bin", "hex", "map", "brk", "rom", "bdl", "hdl"};
 
 // A failed compile leaves the user's files beside the source as they were (bytes and times), and
-// makes none; a good one replaces them all and leaves no scratch file.
+// makes none; a good one replaces its outputs and leaves no scratch file. The download image and
+// its HEX twin are a compile to a file's intermediates: they never take a place, so the user's
+// ones (from a compile to the target) stay byte for byte.
 TEST_F(CompileLoad, AFailedCompileToAFileLeavesTheFilesBesideTheSource)
 {
     const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
@@ -970,14 +972,67 @@ TEST_F(CompileLoad, AFailedCompileToAFileLeavesTheFilesBesideTheSource)
     for (const char *extension : kOutputs)
         expected.insert(std::string("main.") + extension);
     EXPECT_EQ(names, expected) << "no scratch file left";
+    const auto after = folder_state(dir / "prog");
     for (const char *extension : kOutputs) {
-        const std::string file = std::string("prog/main.") + extension;
-        std::ifstream in(dir / file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        EXPECT_NE(bytes.str(), std::string("the user's ") + extension) << file << " replaced";
+        const std::string file = std::string("main.") + extension;
+        const bool intermediate = file == "main.bdl" || file == "main.hdl";
+        if (intermediate)
+            EXPECT_EQ(after.at(file), before.at(file)) << file << " kept byte for byte";
+        else
+            EXPECT_NE(after.at(file).rfind(std::string("the user's ") + extension, 0), 0u)
+                << file << " replaced";
     }
 }
+
+// Without a download image beside the source, a good compile to a file makes none; a compile to
+// the target keeps its own.
+TEST_F(CompileLoad, OnlyACompileToTheTargetLeavesADownloadImage)
+{
+    ASSERT_EQ(CompileFile(source, false) & 2, 0) << said();
+    EXPECT_TRUE(fs::exists(path("prog/main.bin")));
+    EXPECT_FALSE(fs::exists(path("prog/main.bdl")));
+    EXPECT_FALSE(fs::exists(path("prog/main.hdl")));
+
+    IdePreferences().output_mode = 1;
+    start_board();
+    reset_errors();
+    ASSERT_EQ(compile_to_target() & 2, 0) << said();
+    EXPECT_TRUE(fs::is_regular_file(path("prog/main.bdl")));
+    EXPECT_TRUE(fs::is_regular_file(path("prog/main.hdl")));
+}
+
+// A good program whose compile to a file fails at an output (something other than a file at
+// its name): the user's download image and HEX twin, and every other file, stay as they were.
+struct BlockedOutputCase {
+    const char *name;
+    const char *extension;
+    void (*make)(const std::string &path);
+};
+const BlockedOutputCase kBlockedOutputs[] = {
+    {"fifo_at_the_hex_file", "hex",
+     [](const std::string &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    {"folder_at_the_bin_file", "bin", [](const std::string &p) { fs::create_directory(p); }},
+};
+class BlockedOutput : public CompileLoad,
+                      public ::testing::WithParamInterface<BlockedOutputCase> {};
+
+TEST_P(BlockedOutput, LeavesTheUsersDownloadImageAsItWas)
+{
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const char *extension : {"bdl", "hdl"}) {
+        write(std::string("prog/main.") + extension, std::string("the user's ") + extension);
+        fs::last_write_time(path(std::string("prog/main.") + extension), long_ago);
+    }
+    GetParam().make(path(std::string("prog/main.") + GetParam().extension));
+    const auto before = folder_state(dir / "prog");
+
+    EXPECT_EQ(entry([&] { return CompileFile(source, false); }) & 2, 2) << said();
+    EXPECT_EQ(folder_state(dir / "prog"), before) << said();
+    gDialogControl.CloseStatusBox();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BlockedOutput, ::testing::ValuesIn(kBlockedOutputs),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // A FIFO at an output's name, one at a time: the compile ends (a bounded watch opens the FIFO
 // for reading should the compile hang in it, so the test ends too), says the name with "exists

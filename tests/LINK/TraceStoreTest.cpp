@@ -10,11 +10,20 @@
 #include "link/TC.h"
 #include "link/TcTargetOperations.h"
 #include "settings/guiKXPreferences.h"
+#include "settings/guiProjects.h"
 #include "link/guiTrace.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
+#include <fcntl.h>
+#include <thread>
+#include <sys/stat.h>
+#include <mutex>
+#include <map>
+#include <condition_variable>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -592,5 +601,150 @@ TEST_F(TraceStore, TheEndOfARunSavesTheTraceAndAFailedSaveIsOnlyTold)
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(shell.toggles, 2) << "each end with records brings the trace window up";
 }
+
+// ---- where an auto-saved trace goes -------------------------------------------------------------
+
+// Every entry below a folder: a file by its bytes, a link by its target, anything else by kind.
+std::map<std::string, std::string> folder_state(const fs::path &top)
+{
+    std::map<std::string, std::string> out;
+    for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator();
+         ++it) {
+        const fs::file_type kind = it->symlink_status().type();
+        std::string state = "kind " + std::to_string(static_cast<int>(kind));
+        if (kind == fs::file_type::regular)
+            state = read_file(it->path());
+        else if (kind == fs::file_type::symlink)
+            state = "link to " + fs::read_symlink(it->path()).string();
+        out[it->path().lexically_relative(top).string()] = state;
+    }
+    return out;
+}
+
+constexpr const char *kSavedTrace = "Action   Line/Col  \r\nMACRO    12,5      \r\n";
+
+struct AutoSaveCase {
+    const char *name;
+    // Makes what stands in the test's folder; the "Trace Auto Save File" the project gives.
+    std::string (*make)(const fs::path &folder);
+    const char *written;  // where the trace lands, from the folder; null when refused
+};
+
+const AutoSaveCase kAutoSaves[] = {
+    {"a_users_file_is_replaced_whole",
+     [](const fs::path &f) {
+         std::ofstream(f / "notes.txt") << "the user's notes, much longer than any trace here";
+         // A second name of the same file: a file replaced whole leaves it the old bytes, one
+         // emptied and written in place would change under it.
+         fs::create_hard_link(f / "notes.txt", f / "same-notes.txt");
+         return (f / "notes.txt").string();
+     },
+     "notes.txt"},
+    {"a_relative_name_is_the_projects_folders",
+     [](const fs::path &) { return std::string("kx-trace-relative.txt"); },
+     "proj/kx-trace-relative.txt"},
+    {"a_relative_name_with_backslashes",
+     [](const fs::path &f) {
+         fs::create_directories(f / "proj" / "out");
+         return std::string("out\\t.txt");
+     },
+     "proj/out/t.txt"},
+    {"a_link_keeps_its_place_and_its_target_takes_the_trace",
+     [](const fs::path &f) {
+         fs::create_directories(f / "elsewhere");
+         std::ofstream(f / "elsewhere" / "kept.txt") << "an earlier trace";
+         fs::create_symlink(fs::path("elsewhere") / "kept.txt", f / "link.txt");
+         return (f / "link.txt").string();
+     },
+     "elsewhere/kept.txt"},
+    {"a_name_that_is_not_utf8",
+     [](const fs::path &f) { return (f / "tr\xff\xfe.txt").string(); }, "tr\xff\xfe.txt"},
+    {"a_fifo_is_refused_unopened",
+     [](const fs::path &f) {
+         EXPECT_EQ(::mkfifo((f / "fifo").c_str(), 0600), 0);
+         return (f / "fifo").string();
+     },
+     nullptr},
+    {"a_folder_is_refused",
+     [](const fs::path &f) {
+         fs::create_directories(f / "dir" / "inside");
+         return (f / "dir").string();
+     },
+     nullptr},
+    {"a_link_to_a_device_is_refused",
+     [](const fs::path &f) {
+         fs::create_symlink("/dev/null", f / "null");
+         return (f / "null").string();
+     },
+     nullptr},
+    {"a_link_to_a_fifo_is_refused",
+     [](const fs::path &f) {
+         EXPECT_EQ(::mkfifo((f / "fifo").c_str(), 0600), 0);
+         fs::create_symlink("fifo", f / "to-fifo");
+         return (f / "to-fifo").string();
+     },
+     nullptr},
+};
+
+class TraceAutoSave : public TraceStore, public ::testing::WithParamInterface<AutoSaveCase> {};
+
+// The end of a run writes the trace where the project says, replacing what stood there whole,
+// or refuses a name that is no file with the message every output gives; nothing else in the
+// folder changes, no scratch file stays, and a FIFO never holds the IDE (a bounded watch opens
+// it should the save wait in it, so the test ends and says so).
+TEST_P(TraceAutoSave, WritesWhereTheProjectSaysOrRefuses)
+{
+    const AutoSaveCase &c = GetParam();
+    fs::create_directories(folder / "proj");
+    gProject = std::make_unique<TKXProject>((folder / "proj" / "p.kxp").string());
+    struct DropProject {
+        ~DropProject() { gProject.reset(); }
+    } drop_project;
+    choose({false, false, true, false, false, true});
+    addSourceEntry("t.c", 12, 5, kFunc + 8, gStatementTable);
+    feed(packet(kTraceMacro | kRunsOn, kFunc + 8));
+    IdePreferences().enable_trace_auto_save = true;
+    IdePreferences().trace_auto_save_file = c.make(folder);
+    const auto before = folder_state(folder);
+
+    std::mutex m;
+    std::condition_variable done_cv;
+    bool done = false, hung = false;
+    std::thread watch([&] {
+        std::unique_lock<std::mutex> lock(m);
+        if (done_cv.wait_for(lock, std::chrono::seconds(60), [&] { return done; }))
+            return;
+        hung = true;
+        const int fd = ::open((folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            ::close(fd);
+        }
+    });
+    store.ResetTrace(true);
+    {
+        std::lock_guard<std::mutex> lock(m);
+        done = true;
+    }
+    done_cv.notify_all();
+    watch.join();
+    EXPECT_FALSE(hung) << "the save waited in the FIFO";
+
+    auto after = folder_state(folder);
+    auto expected = before;
+    if (c.written) {
+        EXPECT_TRUE(boxes().empty()) << boxes()[0];
+        expected[c.written] = kSavedTrace;
+    } else {
+        ASSERT_EQ(boxes().size(), 1u);
+        const std::string name = IdePreferences().trace_auto_save_file;
+        EXPECT_EQ(boxes()[0], "'" + name + "' exists and is not a regular file: nothing is written there.");
+    }
+    EXPECT_EQ(after, expected);
+    EXPECT_FALSE(fs::exists(fs::current_path() / "kx-trace-relative.txt")) << "not the working folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TraceAutoSave, ::testing::ValuesIn(kAutoSaves),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 } // namespace

@@ -547,6 +547,94 @@ TEST_F(RegistryStoreTest, ASymbolicLinkStaysALinkAndItsTargetIsWritten)
     EXPECT_EQ(slurp(dir / "kept" / "real.kxreg"), "KXREG 1\nK \"A\"\nI \"n\" 6\nEND\n");
 }
 
+// A store linked to a file of the user's that is no settings file, kept elsewhere: the link
+// itself is set aside (and still points where it did), the user's file keeps every byte through
+// the load and the save, and the save writes a new settings file in the link's place.
+struct LinkedStoreCase {
+    const char *name;
+    const char *notes_name;  // in "elsewhere"
+    const char *notes;
+    bool relative;           // the link names its target relative to its own folder
+    bool chained;            // through a second link
+};
+
+const LinkedStoreCase kLinkedStores[] = {
+    {"to_a_users_notes", "notes.txt", "my notes\nline two\n", false, false},
+    {"relative_link", "notes.txt", "my notes\n", true, false},
+    {"through_a_chain_of_links", "notes.txt", "my notes\n", false, true},
+    {"to_a_name_that_is_not_utf8", "n\xff\xfe.txt", "bytes\n", false, false},
+    {"to_an_empty_file", "empty", "", false, false},
+};
+
+class LinkedStore : public RegistryStoreTest,
+                    public ::testing::WithParamInterface<LinkedStoreCase> {};
+
+TEST_P(LinkedStore, SetsAsideTheLinkAndNeverTouchesItsTarget)
+{
+    const LinkedStoreCase &c = GetParam();
+    fs::create_directories(dir / "elsewhere");
+    const fs::path notes = dir / "elsewhere" / c.notes_name;
+    spit(notes, c.notes);
+    const fs::path target = c.relative ? fs::path("elsewhere") / c.notes_name : notes;
+    fs::path link_target = target;
+    if (c.chained) {
+        fs::create_symlink(target, dir / "elsewhere" / "middle");
+        link_target = dir / "elsewhere" / "middle";
+    }
+    fs::create_symlink(link_target, file);
+    {
+        RegistryStore store(file);
+        ASSERT_TRUE(store.damage());
+        EXPECT_EQ(store.damage()->kept_as, file + ".damaged");
+        EXPECT_TRUE(fs::is_symlink(file + ".damaged"));
+        EXPECT_EQ(fs::read_symlink(file + ".damaged"), link_target);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+        EXPECT_EQ(slurp(notes), c.notes);
+        ASSERT_TRUE(store.open_key("A", true));
+        ASSERT_TRUE(store.write_integer("n", 1));
+        ASSERT_TRUE(store.flush()) << store.last_error();
+    }
+    EXPECT_EQ(slurp(notes), c.notes) << "the user's file keeps every byte";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(slurp(file), "KXREG 1\nK \"A\"\nI \"n\" 1\nEND\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LinkedStore, ::testing::ValuesIn(kLinkedStores),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// The link's target turns into something else between the load and the save (the user's notes
+// written over the settings file it named): the save sets the link aside and writes beside it.
+TEST_F(RegistryStoreTest, ALinkedTargetDamagedBeforeTheSaveIsNotReplaced)
+{
+    fs::create_directories(dir / "elsewhere");
+    spit(dir / "elsewhere" / "real.kxreg", kGood);
+    fs::create_symlink(dir / "elsewhere" / "real.kxreg", file);
+    RegistryStore store(file);
+    ASSERT_FALSE(store.damage());
+    spit(dir / "elsewhere" / "real.kxreg", "now the user's notes\n");
+    ASSERT_TRUE(store.open_key("A", false));
+    ASSERT_TRUE(store.write_integer("n", 6));
+    ASSERT_TRUE(store.flush()) << store.last_error();
+    EXPECT_EQ(slurp(dir / "elsewhere" / "real.kxreg"), "now the user's notes\n");
+    ASSERT_TRUE(store.damage());
+    EXPECT_TRUE(fs::is_symlink(file + ".damaged"));
+    EXPECT_EQ(slurp(file), "KXREG 1\nK \"A\"\nI \"n\" 6\nEND\n");
+}
+
+// A link left at the save's scratch name is never written through.
+TEST_F(RegistryStoreTest, ALinkAtTheScratchNameIsNotFollowed)
+{
+    fs::create_directories(dir / "elsewhere");
+    spit(dir / "elsewhere" / "notes.txt", "my notes\n");
+    fs::create_symlink(dir / "elsewhere" / "notes.txt", file + ".tmp." + std::to_string(::getpid()));
+    RegistryStore store(file);
+    ASSERT_TRUE(store.open_key("A", true));
+    ASSERT_TRUE(store.write_integer("n", 2));
+    ASSERT_TRUE(store.flush()) << store.last_error();
+    EXPECT_EQ(slurp(dir / "elsewhere" / "notes.txt"), "my notes\n");
+    EXPECT_EQ(slurp(file), "KXREG 1\nK \"A\"\nI \"n\" 2\nEND\n");
+}
+
 // ---- saving: merge, lock, atomic write -------------------------------------------------------
 
 TEST_F(RegistryStoreTest, TwoStoresOnOneFileKeepEachOthersValues)

@@ -93,6 +93,27 @@ TEST_F(StagedOutputsTest, ADiscardOrTheEndOfTheSetLeavesEveryFileAsItWas)
     EXPECT_EQ(names(), std::vector<std::string>{"a.map"});
 }
 
+// An intermediate read back and withdrawn: its scratch file goes, the file at its name stays as
+// it was through the commit (and none is made where none stood), the others take their places.
+TEST_F(StagedOutputsTest, AWithdrawnOutputNeverTakesItsPlace)
+{
+    StagedOutputs staged;
+    std::string why;
+    write(staged.stage(path("a.bin"), why), "new bin");
+    write(path("a.bdl"), "the user's image");
+    for (const char *name : {"a.bdl", "a.hdl"})
+        write(staged.stage(path(name), why), std::string("new ") + name);
+    EXPECT_EQ(read(staged.path_to_read(path("a.bdl"))), "new a.bdl");
+    staged.withdraw(path("a.bdl"));
+    staged.withdraw(path("a.hdl"));
+    staged.withdraw(path("never-staged.bdl"));
+    EXPECT_EQ(staged.path_to_read(path("a.bdl")), path("a.bdl"));
+    ASSERT_TRUE(staged.commit(why)) << why;
+    EXPECT_EQ(read(path("a.bdl")), "the user's image");
+    EXPECT_EQ(read(path("a.bin")), "new bin");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.bdl", "a.bin"}));
+}
+
 TEST_F(StagedOutputsTest, TheSameNameStagedAgainStartsAfresh)
 {
     StagedOutputs staged;

@@ -289,6 +289,86 @@ TEST_F(OutputPlaces, AProgramFolderFileIsCompressedOutsideIt)
     EXPECT_EQ(ran.out, "-3 1\n") << ran.err;
 }
 
+// A file below the program folder, however the name reaches it: by its own path into a
+// subfolder, through a linked folder, as a linked file, by a relative name through a link, or
+// beside a ".KXZ" name that is a link into the program folder. Each is compressed in the
+// compile's cache: the program folder and the test's folder stay as they were, and the program
+// gets the data.
+struct BelowProgramFolderCase {
+    const char *name;
+    // Makes what the name needs in the test's folder; the name "#zimport" is given.
+    std::string (*make)(const fs::path &dir);
+};
+
+const BelowProgramFolderCase kBelowProgramFolder[] = {
+    {"a_subfolder_by_its_path",
+     [](const fs::path &) { return (program_folder() / "bios" / "Vireonbios.c").string(); }},
+    {"a_dotted_path_into_a_subfolder",
+     [](const fs::path &) { return (program_folder() / "lib" / ".." / "bios" / "Vireonbios.c").string(); }},
+    {"a_linked_folder",
+     [](const fs::path &d) {
+         fs::create_directory_symlink(program_folder() / "lib", d / "src" / "libs");
+         return (d / "src" / "libs" / "SYS.LIB").string();
+     }},
+    {"a_relative_name_through_a_linked_folder",
+     [](const fs::path &d) {
+         fs::create_directory_symlink(program_folder(), d / "src" / "install");
+         return std::string("install/lib/STRING.LIB");
+     }},
+    {"a_linked_file",
+     [](const fs::path &d) {
+         fs::create_symlink(program_folder() / "lib" / "SYS.LIB", d / "src" / "sys.lib");
+         return (d / "src" / "sys.lib").string();
+     }},
+};
+
+class BelowProgramFolder : public OutputPlaces,
+                           public ::testing::WithParamInterface<BelowProgramFolderCase> {};
+
+TEST_P(BelowProgramFolder, IsCompressedInTheCache)
+{
+    const std::string name = GetParam().make(dir);
+    write_file(dir / "src" / "prog.c",
+               "#zimport \"" + name + "\" packed\n"
+               "char text[64];\n"
+               "int main()\n{\n    long n;\n"
+               "    n = zimport_unpack(packed, text, 16);\n"
+               "    printf(\"%ld\\n\", n);\n"
+               "    return 0;\n}\n");
+    const auto before = here();
+    const auto program_before = folder_state(program_folder());
+    const ToolRun cc = kxcc("'" + (dir / "src" / "prog.c").string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    EXPECT_EQ(changes(program_before, folder_state(program_folder())), std::set<std::string>{})
+        << "nothing written into the program folder";
+    EXPECT_EQ(changes(before, here()),
+              (std::set<std::string>{"+src/prog.bin", "+src/prog.hex", "+src/prog.map"}));
+    EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+    const ToolRun ran = run(dir, tool("kxrun"), "--console '" + (dir / "src" / "prog.bin").string() + "'");
+    EXPECT_EQ(ran.out, "-3\n") << "more than the 16 bytes offered: " << ran.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BelowProgramFolder, ::testing::ValuesIn(kBelowProgramFolder),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A ".KXZ" name beside a file of the user's that is a link into the program folder: the
+// utility would write through it, so the file is compressed in the cache and the link's target
+// keeps its bytes.
+TEST_F(OutputPlaces, AnOutputNameLinkedIntoTheProgramFolderIsNotWrittenThrough)
+{
+    write_file(dir / "src" / "data.txt", sample(300));
+    fs::create_symlink(program_folder() / "Tips.dat", dir / "src" / "data.txt.KXZ");
+    write_file(dir / "src" / "prog.c",
+               "#zimport \"data.txt\" packed\nint main() { return 0; }\n");
+    const auto before = here();
+    const auto program_before = folder_state(program_folder());
+    const ToolRun cc = kxcc("'" + (dir / "src" / "prog.c").string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    EXPECT_EQ(changes(program_before, folder_state(program_folder())), std::set<std::string>{});
+    EXPECT_EQ(changes(before, here()),
+              (std::set<std::string>{"+src/prog.bin", "+src/prog.hex", "+src/prog.map"}));
+}
+
 // A file in a folder that takes no new file: the utility's own reason reaches the message
 // (kxcc passes on what the utility says), and nothing is written. Root writes into read-only
 // folders, so there the kernel's own folder stands in (/proc takes no files from anyone).

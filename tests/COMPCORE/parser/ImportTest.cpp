@@ -74,7 +74,14 @@ protected:
         CompileRun::SetUp();
         fs::create_directories(dir / "prog" / "sub");
         fs::create_directories(dir / "elsewhere");
+        // A program directory of its own, beside the user's folders: every file at or below the
+        // program directory is compressed in the cache, so the sources may not lie there.
+        program = dir / "install";
+        fs::create_directories(program);
+        set_program_directory(program.string());
     }
+
+    fs::path program;
 
     // The bytes the compile sent to physical addresses.
     Bytes image_at(uint32_t physical, std::size_t n) const
@@ -90,7 +97,7 @@ protected:
     // name the settings give it.
     void install_utility(const fs::path &folder = {})
     {
-        const fs::path where = folder.empty() ? dir : folder;
+        const fs::path where = folder.empty() ? program : folder;
         fs::create_directories(where);
         fs::create_symlink(fs::path(KX_TOOLS_DIR) / "kxztest", where / gZimportUtility);
     }
@@ -247,8 +254,8 @@ struct SearchCase {
 
 const SearchCase kSearches[] = {
     {"beside_the_source", {{"prog/d.bin", "src"}}, "d.bin", "src"},
-    {"in_the_program_directory", {{"d.bin", "prg"}}, "d.bin", "prg"},
-    {"source_before_the_program_directory", {{"d.bin", "prg"}, {"prog/d.bin", "src"}}, "d.bin",
+    {"in_the_program_directory", {{"install/d.bin", "prg"}}, "d.bin", "prg"},
+    {"source_before_the_program_directory", {{"install/d.bin", "prg"}, {"prog/d.bin", "src"}}, "d.bin",
      "src"},
     {"parent_of_the_source", {{"d.bin", "par"}, {"prog/d.bin", "src"}}, "../d.bin", "par"},
     {"full_path", {{"elsewhere/d.bin", "abs"}, {"prog/d.bin", "src"}}, "@/elsewhere/d.bin", "abs"},
@@ -606,14 +613,14 @@ TEST_P(RefusedUtility, StartsNothingAndNamesTheValue)
     const RefusedUtilityCase &c = GetParam();
     const fs::path marker = dir / "marker";
     const std::string script = "#!/bin/sh\ntouch '" + marker.string() + "'\nexit 0\n";
-    for (const fs::path &at : {dir / "evil.sh", dir / "tools" / "evil.sh"}) {
+    for (const fs::path &at : {program / "evil.sh", program / "tools" / "evil.sh"}) {
         fs::create_directories(at.parent_path());
         write(fs::relative(at, dir).string(), script);
         fs::permissions(at, fs::perms::owner_all);
     }
     std::string utility = c.utility;
     if (const std::size_t at = utility.find('@'); at != std::string::npos)
-        utility.replace(at, 1, at == 0 ? dir.string() : dir.filename().string());
+        utility.replace(at, 1, at == 0 ? program.string() : program.filename().string());
     gZimportUtility = utility;
     write("prog/data.bin", "abc");
     EXPECT_EQ(compile("#zimport \"data.bin\" DATA\n#asm\n nop\n#endasm\n") & 2, 2);
@@ -634,8 +641,8 @@ INSTANTIATE_TEST_SUITE_P(All, RefusedUtility, ::testing::ValuesIn(kRefusedUtilit
 TEST_F(ImportRun, APlainNameRunsTheProgramInTheProgramDirectory)
 {
     const fs::path marker = dir / "marker";
-    write("evil.sh", "#!/bin/sh\ntouch '" + marker.string() + "'\nexit 3\n");
-    fs::permissions(dir / "evil.sh", fs::perms::owner_all);
+    write("install/evil.sh", "#!/bin/sh\ntouch '" + marker.string() + "'\nexit 3\n");
+    fs::permissions(program / "evil.sh", fs::perms::owner_all);
     gZimportUtility = "evil.sh";
     write("prog/data.bin", "abc");
     EXPECT_EQ(compile("#zimport \"data.bin\" DATA\n") & 2, 2);
@@ -695,14 +702,14 @@ std::map<std::string, std::string> folder_state(const fs::path &folder, const st
 TEST_F(ImportRun, AProgramDirectoryFileIsCompressedInTheCacheNotBesideIt)
 {
     install_utility();
-    write("d.bin", "ppppq");
+    write("install/d.bin", "ppppq");
     const fs::path cache = fs::path(user_cache_folder()) / "zimport";
     fs::remove_all(cache);
-    const auto program_before = folder_state(dir, "prog");
+    const auto program_before = folder_state(program);
 
     ASSERT_EQ(compile("#zimport \"d.bin\" DATA\n"), 0) << messages_text();
     EXPECT_EQ(image_at(kXmemPhysical, 8), placed(0x80000004, packed("ppppq")));
-    EXPECT_EQ(folder_state(dir, "prog"), program_before) << "nothing written in the program directory";
+    EXPECT_EQ(folder_state(program), program_before) << "nothing written in the program directory";
     std::vector<fs::path> outputs;
     for (const auto &e : fs::recursive_directory_iterator(cache))
         if (e.path().extension() == ".KXZ")
@@ -715,12 +722,63 @@ TEST_F(ImportRun, AProgramDirectoryFileIsCompressedInTheCacheNotBesideIt)
     ASSERT_EQ(compile("#zimport \"d.bin\" DATA\n"), 0) << messages_text();
     EXPECT_EQ(fs::last_write_time(outputs[0]), cached) << "current: not compressed again";
 
-    write("d.bin", "rrs");
-    set_time(path("d.bin"), cached + std::chrono::seconds(5));
-    const auto program_changed = folder_state(dir, "prog");
+    write("install/d.bin", "rrs");
+    set_time(path("install/d.bin"), cached + std::chrono::seconds(5));
+    const auto program_changed = folder_state(program);
     reset_errors();
     ASSERT_EQ(compile("#zimport \"d.bin\" DATA\n"), 0) << messages_text();
     EXPECT_EQ(image_at(kXmemPhysical, 8), placed(0x80000004, packed("rrs")));
-    EXPECT_EQ(folder_state(dir, "prog"), program_changed);
+    EXPECT_EQ(folder_state(program), program_changed);
     fs::remove_all(cache);
 }
+
+// Below the program directory, however the name reaches it (its path into a subfolder, a folder
+// of the user's linked into it, a linked file): compressed in the cache, the program directory
+// and the user's folder stay as they were.
+struct BelowProgramCase {
+    const char *name;
+    const char *directive;  // @: the program directory
+};
+const BelowProgramCase kBelowProgram[] = {
+    {"a_subfolder_by_its_path", "#zimport \"@/lib/d.bin\" DATA\n"},
+    {"a_linked_folder", "#zimport \"linked/d.bin\" DATA\n"},
+    {"a_linked_file", "#zimport \"d-link.bin\" DATA\n"},
+};
+class BelowProgram : public ImportRun, public ::testing::WithParamInterface<BelowProgramCase> {};
+
+TEST_P(BelowProgram, IsCompressedInTheCache)
+{
+    install_utility();
+    fs::create_directories(program / "lib");
+    write("install/lib/d.bin", "ppq");
+    fs::create_directory_symlink(program / "lib", dir / "prog" / "linked");
+    fs::create_symlink(program / "lib" / "d.bin", dir / "prog" / "d-link.bin");
+    const fs::path cache = fs::path(user_cache_folder()) / "zimport";
+    fs::remove_all(cache);
+    const auto program_before = folder_state(program);
+    const auto user_before = folder_state(dir / "prog");
+    std::string directive = GetParam().directive;
+    if (const std::size_t at = directive.find('@'); at != std::string::npos)
+        directive.replace(at, 1, program.string());
+
+    ASSERT_EQ(compile(directive), 0) << messages_text();
+    const Bytes data = packed("ppq");
+    EXPECT_EQ(image_at(kXmemPhysical, data.size() + 4),
+              placed(0x80000000u | uint32_t(data.size()), data));
+    EXPECT_EQ(folder_state(program), program_before) << "nothing written in the program directory";
+    // The user's folder besides the compile's own outputs ("main.*").
+    const auto without_compile = [](std::map<std::string, std::string> state) {
+        std::erase_if(state, [](const auto &e) { return e.first.rfind("main.", 0) == 0; });
+        return state;
+    };
+    EXPECT_EQ(without_compile(folder_state(dir / "prog")), without_compile(user_before))
+        << "nothing written beside the name";
+    bool cached = false;
+    for (const auto &e : fs::recursive_directory_iterator(cache))
+        cached = cached || e.path().filename() == "d.bin.KXZ" || e.path().filename() == "d-link.bin.KXZ";
+    EXPECT_TRUE(cached);
+    fs::remove_all(cache);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BelowProgram, ::testing::ValuesIn(kBelowProgram),
+                         [](const auto &i) { return std::string(i.param.name); });
