@@ -210,6 +210,13 @@ std::function<void(Probe &)> column_block_up_and_right(int columns)
     };
 }
 
+// End (the column the caret keeps going up), then Alt+Shift+Up.
+void column_block_up_from_the_end(Probe &p)
+{
+    p.Key(Qt::Key_End);
+    column_block_up_and_right(0)(p);
+}
+
 // Ctrl+F on "counter" with Find Next, the dialog's start text checked.
 std::function<void(Probe &)> find_from_the_caret(const char *expect_start)
 {
@@ -400,6 +407,22 @@ const OptionCase kOptionCases[] = {
      [](Probe &p) {
          EXPECT_EQ(sci(p.memo, Sci::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE), 0);
          EXPECT_EQ(p.SelectedOnLine(1), "ab");
+     }},
+    // From the long line's end straight up: the caret keeps its column past the short line's end.
+    {"SelectionBeyondEolKeepsTheColumnUp", Object::Env, moSelectionInsideLines, false,
+     "ab\nabcdef", 9, 9, column_block_up_from_the_end, nullptr, -1, -1,
+     [](Probe &p) {
+         EXPECT_EQ(sci(p.memo, Sci::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE), 4);
+         EXPECT_EQ(p.SelectedOnLine(1), "");
+         p.Key(Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+         EXPECT_EQ(sci(p.memo, Sci::SCI_GETRECTANGULARSELECTIONCARET), 9) << "and back down";
+     }},
+    {"SelectionInsideLinesStopsAtTheShortLinesEnd", Object::Env, moSelectionInsideLines, true,
+     "ab\nabcdef", 9, 9, column_block_up_from_the_end, nullptr, -1, -1,
+     [](Probe &p) {
+         EXPECT_EQ(sci(p.memo, Sci::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE), 0);
+         EXPECT_EQ(sci(p.memo, Sci::SCI_GETRECTANGULARSELECTIONCARET), 2);
+         EXPECT_EQ(p.SelectedOnLine(1), "cdef");
      }},
     {"BlockOverwriteCursorOn", Object::Env, moOverwriteBlockCaret, true, "abc", 0, 0,
      [](Probe &p) { p.Key(Qt::Key_Insert); p.Type("X"); }, "Xbc", -1, -1,
