@@ -289,8 +289,6 @@ TfrmEditProperties::TfrmEditProperties(QWidget *owner)
     setObjectName(QStringLiteral("frmEditProperties"));
     setWindowTitle(tr("Environment Options"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    setMinimumSize(517, 562);
-    resize(640, 760); // room for every page's tab
     m_main = frmMainWindow;
     CancelKey = 27;
     TFlagScope loading(m_loading);
@@ -321,6 +319,10 @@ TfrmEditProperties::TfrmEditProperties(QWidget *owner)
     buttons->addWidget(CancelEditButton);
     buttons->addWidget(btnHelp);
     layout->addLayout(buttons);
+    // Never smaller than the pages' controls need: a squeezed page would cut its fields' text.
+    const QSize least = layout->totalMinimumSize();
+    setMinimumSize(std::max(517, least.width()), std::max(562, least.height()));
+    resize(std::max(640, least.width()), std::max(760, least.height()));
     connect(OkEditButton, &QPushButton::clicked, this, [this] { accept(); });
     connect(CancelEditButton, &QPushButton::clicked, this,
             [this] { guarded([&] { actCancelExecute(); }); });
