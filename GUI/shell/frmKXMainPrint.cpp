@@ -189,7 +189,7 @@ void TfrmMainWindow::actPrintSetupExecute()
 void TfrmMainWindow::PrintMemo(QsciScintilla *memo, const std::string &title)
 {
     TKorvexPrinter &printer = Printer();
-    name_document(printer, title);
+    printer.setDocName(QString::fromLocal8Bit(title.c_str()));
     QPrintDialog dialog(&printer, this);
     if (options_shell().ExecModal(dialog) != QDialog::Accepted)
         return;
