@@ -49,10 +49,10 @@ DockZone dock_zone(int w, int h, int x, int y)
 namespace {
 
 // Edges of the layout in thousandths of the area. The editors keep the upper left; the
-// disassembly, the registers and the stack stand beside them. Below, two rows: the messages, the
-// stdio and the watches, then the trace and the memory dump. The windows with columns (messages,
-// watches, trace) have the widest slots of their rows, so on a screen of 1600 pixels each shows
-// its columns without covering a neighbour.
+// disassembly, the registers and the stack stand beside them; the memory dump has the lower right
+// corner, as tall as the lower band. Left of it two rows: the messages and the watches, then the
+// trace and the stdio. The windows with columns (messages, watches, trace) have the widest slots
+// of their rows, so on a screen of 1600 pixels each shows its columns beside its neighbours.
 constexpr int kEditorRight = 500, kMiddleRight = 740, kUpperBottom = 560, kLowerMiddle = 780;
 
 struct Slot {
@@ -65,10 +65,10 @@ constexpr std::array<Slot, 8> kSlots = {{
     {"Register Window", kMiddleRight, 0, 1000, 280},
     {"Stack Window", kMiddleRight, 280, 1000, kUpperBottom},
     {"Message Window", 0, kUpperBottom, 380, kLowerMiddle},
-    {"Stdio Window", 380, kUpperBottom, 640, kLowerMiddle},
-    {"Watch Window", 640, kUpperBottom, 1000, kLowerMiddle},
+    {"Watch Window", 380, kUpperBottom, kMiddleRight, kLowerMiddle},
     {"Trace Window", 0, kLowerMiddle, 460, 1000},
-    {"Dump Window", 460, kLowerMiddle, 1000, 1000},
+    {"Stdio Window", 460, kLowerMiddle, kMiddleRight, 1000},
+    {"Dump Window", kMiddleRight, kUpperBottom, 1000, 1000},
 }};
 
 QRect scaled(const QRect &area, int left, int top, int right, int bottom)

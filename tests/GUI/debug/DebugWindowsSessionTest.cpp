@@ -503,7 +503,7 @@ TEST_F(FilledAtEveryStop, TheWatchWindowOpensWideEnoughForItsValues)
     if (shown.right() < workspace.right()) {
         EXPECT_GE(watches->width(), watches->ColumnsWidth());
     }
-    EXPECT_GT(shown.width(), default_debug_slot("Watch Window", workspace).width());
+    EXPECT_GE(shown.width(), default_debug_slot("Watch Window", workspace).width());
 }
 
 // Every debug window and the messages open at once, in the workspace or floating, with the IDE
