@@ -518,13 +518,7 @@ TEST_P(EveryWindowOpen, NoneCoversAnotherAndEachShowsItsColumns)
     for (DebugWindowSettings *block : debug_window_blocks(IdePreferences()))
         block->child = !floating;
     IdePreferences().enable_tracing = true;
-    IdePreferences().open_last = false;
-    IdePreferences().open_all = true;
-    OpenTheProgram();
-    ASSERT_FALSE(HasFailure());
-    CompileAndLoad();
-    ASSERT_FALSE(HasFailure());
-    RunToTheBreakpoint();
+    StopWithEveryWindowOpen();
     ASSERT_FALSE(HasFailure());
     for (DebugWindow window : kDebugWindows)
         if (!debug_windows().IsShown(window))
