@@ -427,9 +427,9 @@ void window_tail(SettingsIo &io, DebugWindowSettings &w)
 void last_used(SettingsIo &io, DebugWindowSettings &w) { io.boolean("Last Used", w.last_used); }
 
 // A stored count outside 1..largest takes its default.
-void limit(int32_t &value, int32_t largest, int32_t def)
+void limit(int32_t &value, int32_t largest, int32_t def, int32_t smallest = 1)
 {
-    if (value < 1 || value > largest)
+    if (value < smallest || value > largest)
         value = def;
 }
 
@@ -449,10 +449,11 @@ void stdio_window(SettingsIo &io, StdioWindowSettings &w)
     window_tail(io, w);
     last_used(io, w);
     io.close();
-    // The console sizes its buffer from these; the options dialog allows no more.
+    // The console sizes its buffer from these; the options dialog allows no more. No rows is
+    // a value the dialog takes (the console keeps one line all the same).
     const StdioWindowSettings defaults;
     limit(w.columns, StdioWindowSettings::kMaxColumns, defaults.columns);
-    limit(w.rows, StdioWindowSettings::kMaxRows, defaults.rows);
+    limit(w.rows, StdioWindowSettings::kMaxRows, defaults.rows, 0);
     if (w.spaces_in_tab < 1)
         w.spaces_in_tab = defaults.spaces_in_tab;
 }

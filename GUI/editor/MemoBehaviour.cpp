@@ -179,6 +179,10 @@ bool TMemoBehaviour::KeyPress(QKeyEvent *event)
         if (TabToStop())
             return true;
     }
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        mods == (Qt::AltModifier | Qt::ShiftModifier) &&
+        !GlobalMemoOptions().Options[moSelectionInsideLines])
+        return ColumnBlockUpOrDown(event);
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
         // They work at the caret: a block kept beside it goes first.
         m_mark = -1;
@@ -190,6 +194,36 @@ bool TMemoBehaviour::KeyPress(QKeyEvent *event)
         !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return Typed(event);
     return false;
+}
+
+// A column block drawn up or down keeps its column while the selection may go past the line
+// ends: on a shorter line the caret stands in the room after the end, not at the end.
+bool TMemoBehaviour::ColumnBlockUpOrDown(QKeyEvent *event)
+{
+    const auto caret_column = [this] {
+        const bool block = send(m_memo, Sci::SCI_SELECTIONISRECTANGLE) != 0;
+        const long caret = block ? send(m_memo, Sci::SCI_GETRECTANGULARSELECTIONCARET) : Caret();
+        const long room = block ? send(m_memo, Sci::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE)
+                                : send(m_memo, Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE,
+                                       static_cast<unsigned long>(
+                                           send(m_memo, Sci::SCI_GETMAINSELECTION)));
+        return send(m_memo, Sci::SCI_GETCOLUMN, static_cast<unsigned long>(caret)) + room;
+    };
+    const long column = caret_column();
+    m_forwarding = true;
+    QCoreApplication::sendEvent(m_memo, event);
+    m_forwarding = false;
+    if (!send(m_memo, Sci::SCI_SELECTIONISRECTANGLE))
+        return true;
+    const long caret = send(m_memo, Sci::SCI_GETRECTANGULARSELECTIONCARET);
+    const long line = send(m_memo, Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long line_end = send(m_memo, Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const long reached = caret_column();
+    if (caret == line_end && reached < column)
+        send(m_memo, Sci::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE,
+             static_cast<unsigned long>(column - send(m_memo, Sci::SCI_GETCOLUMN,
+                                                      static_cast<unsigned long>(caret))));
+    return true;
 }
 
 bool TMemoBehaviour::Typed(QKeyEvent *event)

@@ -67,6 +67,7 @@ protected:
 private:
     bool ShortcutOverride(QKeyEvent *event);
     bool KeyPress(QKeyEvent *event);
+    bool ColumnBlockUpOrDown(QKeyEvent *event);
     bool Typed(QKeyEvent *event);
     bool Tab();
     bool TabToStop();

@@ -234,6 +234,22 @@ void ApplyMemoOptions(QsciScintilla *memo, TKorvexLexer *lexer)
     memo->setFont(font);
     memo->setColor(colour_of(env.FontColor));
     memo->setPaper(background);
+    if (!memo->lexer()) {
+        // Without the lexer every character is drawn in the memo's default style: the chosen
+        // font in the one text colour. The memo's own font setting reaches the default style
+        // only; clearing all styles copies it to the style the text is drawn in.
+        using Sci = QsciScintillaBase;
+        const unsigned long def = Sci::STYLE_DEFAULT;
+        const QByteArray family = font.family().toUtf8();
+        memo->SendScintilla(Sci::SCI_STYLESETFONT, def, family.constData());
+        memo->SendScintilla(Sci::SCI_STYLESETSIZE, def, static_cast<long>(font.pointSize()));
+        memo->SendScintilla(Sci::SCI_STYLESETBOLD, def, 0L);
+        memo->SendScintilla(Sci::SCI_STYLESETITALIC, def, 0L);
+        memo->SendScintilla(Sci::SCI_STYLESETUNDERLINE, def, 0L);
+        memo->SendScintilla(Sci::SCI_STYLESETFORE, def, colour_of(env.FontColor));
+        memo->SendScintilla(Sci::SCI_STYLESETBACK, def, background);
+        memo->SendScintilla(Sci::SCI_STYLECLEARALL);
+    }
     if (lexer) {
         lexer->setDefaultFont(font);
         lexer->setDefaultColor(colour_of(env.FontColor));

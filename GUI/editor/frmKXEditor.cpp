@@ -151,6 +151,12 @@ void TfrmEdit::FormCreate()
             [this](bool modified) { guarded([&] { EditorStateChange(modified); }); });
     connect(m_editor, &QsciScintilla::cursorPositionChanged, this,
             [this](int, int) { guarded([&] { UpdateCaretStatus(); }); });
+    // A caret moving past the end of its line keeps its position in the text; the selection
+    // update tells that move too.
+    connect(m_editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & QsciScintillaBase::SC_UPDATE_SELECTION)
+            guarded([&] { UpdateCaretStatus(); });
+    });
     connect(m_editor, &TKorvexMemo::overwriteModeChanged, this,
             [this](bool overwrite) { guarded([&] { OverwriteChanged(overwrite); }); });
 
@@ -480,10 +486,18 @@ bool TfrmEdit::HasSyntaxParser() const { return m_editor->lexer() != nullptr; }
 
 void TfrmEdit::UpdateCaretStatus()
 {
-    int line = 0, column = 0;
-    m_editor->getCursorPosition(&line, &column);
-    m_caret_line = line + 1;
-    m_caret_column = column + 1;
+    // The column the caret stands in, as the user sees it: tab characters spread to their tab
+    // stops, and the columns past the end of the line the caret went into.
+    using Sci = QsciScintillaBase;
+    const auto ask = [this](unsigned int message, long argument = 0) {
+        return m_editor->SendScintilla(message, static_cast<unsigned long>(argument));
+    };
+    const long caret = ask(Sci::SCI_GETCURRENTPOS);
+    const long column = ask(Sci::SCI_GETCOLUMN, caret) +
+                        ask(Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE,
+                            ask(Sci::SCI_GETMAINSELECTION));
+    m_caret_line = static_cast<int>(ask(Sci::SCI_LINEFROMPOSITION, caret)) + 1;
+    m_caret_column = static_cast<int>(column) + 1;
     // An editor behind the current one (its caret placed while a project reopens it) keeps its
     // place for when it comes to the front; the panels belong to the editor in front.
     if (!IsCurrent())

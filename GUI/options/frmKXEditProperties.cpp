@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -33,6 +34,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,6 +42,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "controls/ColorCombo.h"
 #include "controls/QBSpinEdit.h"
@@ -286,8 +289,6 @@ TfrmEditProperties::TfrmEditProperties(QWidget *owner)
     setObjectName(QStringLiteral("frmEditProperties"));
     setWindowTitle(tr("Environment Options"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    setMinimumSize(517, 562);
-    resize(640, 760); // room for every page's tab
     m_main = frmMainWindow;
     CancelKey = 27;
     TFlagScope loading(m_loading);
@@ -318,6 +319,10 @@ TfrmEditProperties::TfrmEditProperties(QWidget *owner)
     buttons->addWidget(CancelEditButton);
     buttons->addWidget(btnHelp);
     layout->addLayout(buttons);
+    // Never smaller than the pages' controls need: a squeezed page would cut its fields' text.
+    const QSize least = layout->totalMinimumSize();
+    setMinimumSize(std::max(517, least.width()), std::max(562, least.height()));
+    resize(std::max(640, least.width()), std::max(760, least.height()));
     connect(OkEditButton, &QPushButton::clicked, this, [this] { accept(); });
     connect(CancelEditButton, &QPushButton::clicked, this,
             [this] { guarded([&] { actCancelExecute(); }); });
@@ -377,8 +382,15 @@ QsciScintilla *TfrmEditProperties::SampleMemo(QWidget *page, const char *name)
     auto lexer = std::make_unique<TKorvexLexer>(memo);
     memo->setLexer(lexer.get());
     QsciScintilla *shown = memo;
-    m_sample_links.push_back(std::make_unique<TMemoOptionsLink>(memo, lexer.get()));
-    lexer.release(); // the memo owns it
+    // The sample shows the text as the editors do: coloured only while syntax highlighting is on.
+    TKorvexLexer *colours = lexer.release(); // the memo owns it
+    m_sample_links.push_back(std::make_unique<TMemoOptionsLink>(memo, colours, [memo, colours] {
+        const bool coloured = GlobalMemoOptions().Options[moColorSyntax];
+        if (coloured == (memo->lexer() != nullptr))
+            return;
+        memo->setLexer(coloured ? colours : nullptr);
+        ApplyMemoOptions(memo, colours);
+    }));
     return shown;
 }
 
@@ -880,6 +892,11 @@ void TfrmEditProperties::BuildCodeTemplatesPage()
     m_sample_links.push_back(std::make_unique<TMemoOptionsLink>(CodeMemo, nullptr));
     c->addWidget(CodeMemo, 1);
     CodeMemo->installEventFilter(this);
+    for (QWidget *field : {static_cast<QWidget *>(MarginPosEdit),
+                           static_cast<QWidget *>(GutterWidthEdit),
+                           static_cast<QWidget *>(FontSizeEdit),
+                           static_cast<QWidget *>(FontSizeEdit->lineEdit())})
+        field->installEventFilter(this);
     CodePanel = code;
     splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(0, 1);
@@ -1491,6 +1508,26 @@ void TfrmEditProperties::CodeMemoExit()
 
 bool TfrmEditProperties::eventFilter(QObject *watched, QEvent *event)
 {
+    // Leaving a number field, by Tab, by the mouse or by a button, not the window going to the
+    // back or a popup opening (the field keeps the focus then). It runs before the field's own
+    // handling, so a spin edit finds its text settled.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool left = !m_closing && reason != Qt::ActiveWindowFocusReason &&
+                          reason != Qt::PopupFocusReason;
+        if (left && (watched == MarginPosEdit || watched == GutterWidthEdit)) {
+            guarded([&] {
+                if (watched == MarginPosEdit)
+                    (void)MarginPosEditExit();
+                else
+                    (void)GutterWidthEditExit();
+                if (!m_exit_message.empty())
+                    QTimer::singleShot(0, this, [this] { guarded([&] { ShowExitMessage(); }); });
+            });
+        } else if (left && (watched == FontSizeEdit || watched == FontSizeEdit->lineEdit())) {
+            guarded([&] { FontSizeEditExit(); });
+        }
+    }
     if (watched == CodeMemo) {
         if (event->type() == QEvent::FocusIn)
             guarded([&] { CodeMemoEnter(); });
@@ -1730,15 +1767,84 @@ void TfrmEditProperties::BlockIndentEditChange()
     }
 }
 
+// While typing, a column in the range moves the margin at once; anything else (a sign alone, a
+// number on its way to another, a pasted text) waits for the field to be left.
 void TfrmEditProperties::MarginPosEditChange()
 {
-    if (MarginPosEdit->text().isEmpty())
+    const std::optional<int> column = decimal(MarginPosEdit->text());
+    if (!column || *column < MarginPosEdit->MinValue() || *column > MarginPosEdit->MaxValue())
         return;
-    if (const std::optional<int> column = TypedNumber(MarginPosEdit, 1, 500)) {
-        EnvOptions.MarginPos = *column;
-        EnvOptions.Changed();
-        Modified = true;
+    if (*column == EnvOptions.MarginPos)
+        return;
+    EnvOptions.MarginPos = *column;
+    EnvOptions.Changed();
+    Modified = true;
+}
+
+// Leaving a number field that stands for `option`: a number is kept in low..high, shown and
+// stored (true when it changed the option); an empty field shows the stored value again; a text
+// that is no number is told and the field shows the stored value again. The field and the
+// option agree afterwards in every case.
+bool TfrmEditProperties::LeaveNumberField(QLineEdit *field, int low, int high, int &option)
+{
+    const QString text = field->text();
+    const std::optional<int> value = decimal(text);
+    if (!value) {
+        if (!text.trimmed().isEmpty()) {
+            m_exit_message = text.toStdString() + " is not a valid number";
+            m_exit_field = field;
+        }
+        field->setText(QString::number(option));
+        return false;
     }
+    const int kept = std::clamp(*value, low, high);
+    field->setText(QString::number(kept));
+    if (kept == option)
+        return false;
+    option = kept;
+    Modified = true;
+    return true;
+}
+
+bool TfrmEditProperties::ShowExitMessage()
+{
+    if (m_exit_message.empty())
+        return false;
+    const std::string text = std::exchange(m_exit_message, {});
+    QWidget *field = std::exchange(m_exit_field, nullptr);
+    (void)Refuse(text, GutterMarginPg, field);
+    return true;
+}
+
+bool TfrmEditProperties::MarginPosEditExit()
+{
+    if (!LeaveNumberField(MarginPosEdit, MarginPosEdit->MinValue(), MarginPosEdit->MaxValue(),
+                          EnvOptions.MarginPos))
+        return false;
+    EnvOptions.Changed();
+    return true;
+}
+
+// The width typed into the gutter field is taken when the field is left, as the refresh button
+// takes it, so the field never shows a width the editors do not have.
+bool TfrmEditProperties::GutterWidthEditExit()
+{
+    if (!LeaveNumberField(GutterWidthEdit, GutterWidthEdit->MinValue(),
+                          GutterWidthEdit->MaxValue(), EnvOptions.GutterWidth))
+        return false;
+    EnvOptions.Changed();
+    return true;
+}
+
+// A size is taken while it is typed (a text that is no size is told then); leaving the box with
+// anything else shows the size in force again.
+void TfrmEditProperties::FontSizeEditExit()
+{
+    const std::optional<int> size = decimal(FontSizeEdit->currentText());
+    if (size && *size >= 1 && *size <= kMaxMemoFontSize && *size == EnvOptions.FontSize)
+        return;
+    const QSignalBlocker quiet(FontSizeEdit);
+    FontSizeEdit->setEditText(QString::number(EnvOptions.FontSize));
 }
 
 void TfrmEditProperties::FontSizeEditChange()
@@ -2580,6 +2686,12 @@ bool TfrmEditProperties::FormCloseQuery(int result)
         return ShowAppMessageBox("Quit without saving changes?", "",
                                  kMbYesNo | kMbIconWarning | kMbDefButton2) == kIdYes;
     }
+    // The margin and gutter fields as leaving them would settle them (Enter closes the dialog
+    // with the focus still in one); a text there that is no number is told and keeps it open.
+    (void)MarginPosEditExit();
+    (void)GutterWidthEditExit();
+    if (ShowExitMessage())
+        return false;
     if (!Modified)
         return true;
 
@@ -2610,10 +2722,6 @@ bool TfrmEditProperties::FormCloseQuery(int result)
     const std::optional<int> size = decimal(FontSizeEdit->currentText());
     if (!size || *size < 1 || *size > kMaxMemoFontSize)
         return Refuse(not_a_number(FontSizeEdit->currentText()), DisplayPg, FontSizeEdit);
-    const QString margin = MarginPosEdit->text();
-    const std::optional<int> margin_pos = decimal(margin);
-    if (!margin.isEmpty() && (!margin_pos || *margin_pos < 1 || *margin_pos > 500))
-        return Refuse(not_a_number(margin), GutterMarginPg, MarginPosEdit);
 
     // The stdio sizes: a value out of its range is told and the checks go on; the close is
     // refused, and nothing is stored, when any failed.
@@ -2644,9 +2752,9 @@ bool TfrmEditProperties::FormCloseQuery(int result)
         return true;
     };
     std::optional<int> rows, columns, spaces;
-    if (!stdio_value(edtRows, "row count", 1, StdioWindowSettings::kMaxRows, rows))
+    if (!stdio_value(edtRows, "row count", 0, StdioWindowSettings::kMaxRows, rows))
         return false;
-    if (!stdio_value(edtColumns, "column count", 2, StdioWindowSettings::kMaxColumns, columns))
+    if (!stdio_value(edtColumns, "column count", 0, StdioWindowSettings::kMaxColumns, columns))
         return false;
     const int columns_now = in_range ? *columns : IdePreferences().stdio.columns;
     if (!stdio_value(edtSpacesInTab, "spaces in tab", 1, columns_now - 1, spaces) || !in_range)

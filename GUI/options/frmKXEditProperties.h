@@ -269,6 +269,12 @@ private:
     std::optional<int> TypedNumber(QLineEdit *field, int low, int high);
     void BlockIndentEditChange();
     void MarginPosEditChange();
+    [[nodiscard]] bool MarginPosEditExit();
+    [[nodiscard]] bool GutterWidthEditExit();
+    void FontSizeEditExit();
+    // The message of a field left with no number, once; false when there was none.
+    bool ShowExitMessage();
+    [[nodiscard]] bool LeaveNumberField(QLineEdit *field, int low, int high, int &option);
     void FontSizeEditChange();
     void FontNameEditChange();
     void EditorBackColorChange();
@@ -322,6 +328,10 @@ private:
     bool m_closing = false;
     bool m_shown_once = false;
     bool m_loading = false; // FormShow fills the pages
+    // A number field left with a text that is no number: its message, shown once the focus has
+    // settled (or by the close it would otherwise let through), and the field it belongs to.
+    std::string m_exit_message;
+    QWidget *m_exit_field = nullptr;
     bool UndoAfterSave = false;
     // Show-time copies the Cancel path goes back to.
     TIdePreferences m_shown_prefs;

@@ -48,8 +48,12 @@ DockZone dock_zone(int w, int h, int x, int y)
 
 namespace {
 
-// Edges of the layout in thousandths of the area: the editors' columns and the upper band.
-constexpr int kEditorRight = 540, kMiddleRight = 760, kUpperBottom = 620;
+// Edges of the layout in thousandths of the area. The editors keep the upper left; the
+// disassembly, the registers and the stack stand beside them; the memory dump has the lower right
+// corner, as tall as the lower band. Left of it two rows: the messages and the watches, then the
+// trace and the stdio. The windows with columns (messages, watches, trace) have the widest slots
+// of their rows, so on a screen of 1600 pixels each shows its columns beside its neighbours.
+constexpr int kEditorRight = 500, kMiddleRight = 740, kUpperBottom = 560, kLowerMiddle = 780;
 
 struct Slot {
     const char *section;
@@ -58,13 +62,13 @@ struct Slot {
 
 constexpr std::array<Slot, 8> kSlots = {{
     {"Assembly Window", kEditorRight, 0, kMiddleRight, kUpperBottom},
-    {"Register Window", kMiddleRight, 0, 1000, 330},
-    {"Stack Window", kMiddleRight, 330, 1000, kUpperBottom},
+    {"Register Window", kMiddleRight, 0, 1000, 280},
+    {"Stack Window", kMiddleRight, 280, 1000, kUpperBottom},
+    {"Message Window", 0, kUpperBottom, 380, kLowerMiddle},
+    {"Watch Window", 380, kUpperBottom, kMiddleRight, kLowerMiddle},
+    {"Trace Window", 0, kLowerMiddle, 460, 1000},
+    {"Stdio Window", 460, kLowerMiddle, kMiddleRight, 1000},
     {"Dump Window", kMiddleRight, kUpperBottom, 1000, 1000},
-    {"Message Window", 0, kUpperBottom, 220, 1000},
-    {"Stdio Window", 220, kUpperBottom, 460, 1000},
-    {"Watch Window", 460, kUpperBottom, 620, 1000},
-    {"Trace Window", 620, kUpperBottom, kMiddleRight, 1000},
 }};
 
 QRect scaled(const QRect &area, int left, int top, int right, int bottom)
@@ -238,6 +242,7 @@ TfrmDockable::TfrmDockable(TfrmMainWindow *main, const QString &name, bool as_ch
         m_host = dock;
     }
     m_normal_bounds = bounds;
+    m_first_bounds = bounds;
     m_placement.float_left = m_placement.child_left = bounds.left();
     m_placement.float_top = m_placement.child_top = bounds.top();
     m_placement.float_width = m_placement.child_width = bounds.width();
@@ -383,6 +388,48 @@ int TfrmDockable::FirstHostWidth() const
     return columns + 2 * std::max(frame, 1) + 2;
 }
 
+// The area a window in its slot may grow in: up to the first shown window (of its kind, in
+// the workspace or floating) that stands to the right of its slot.
+QRect TfrmDockable::FreeArea(const QRect &area) const
+{
+    QRect free = area;
+    if (!m_main)
+        return free;
+    const QRect slot = default_debug_slot(DockStateSection(Name()), area);
+    const bool child = SubWindow() != nullptr;
+    for (TfrmDockable *other : m_main->Dockables()) {
+        if (other == this || !other->IsShown() || (other->SubWindow() != nullptr) != child)
+            continue;
+        const QRect bounds = other->m_host->geometry();
+        if (bounds.left() > slot.left() && bounds.top() <= slot.bottom() &&
+            bounds.bottom() >= slot.top() && bounds.left() - 1 < free.right())
+            free.setRight(bounds.left() - 1);
+    }
+    return free;
+}
+
+// A window that grew past its slot gives the room back when the window whose slot it covers
+// opens there: windows in their first places never cover one another.
+void TfrmDockable::GiveBackSlot(const QRect &slot, const QRect &area)
+{
+    if (!m_main)
+        return;
+    const bool child = SubWindow() != nullptr;
+    for (TfrmDockable *other : m_main->Dockables()) {
+        if (other == this || !other->IsShown() || (other->SubWindow() != nullptr) != child ||
+            (!child && !other->IsFloating()))
+            continue;
+        QRect bounds = other->m_host->geometry();
+        const QRect own = default_debug_slot(DockStateSection(other->Name()), area);
+        if (!bounds.intersects(slot) || bounds.topLeft() != own.topLeft() ||
+            bounds.width() <= own.width())
+            continue;
+        bounds.setWidth(own.width());
+        other->m_host->setGeometry(bounds);
+        other->SavePosition();
+    }
+}
+
 void TfrmDockable::RestorePosition()
 {
     const std::string section = DockStateSection(Name());
@@ -391,13 +438,15 @@ void TfrmDockable::RestorePosition()
         const QRect stored(m_placement.child_left, m_placement.child_top,
                            m_placement.child_width, m_placement.child_height);
         if (!area.isEmpty() && (!m_placed || !placement_usable(stored, area))) {
-            const QRect slot = widened(default_debug_slot(section, area), FirstHostWidth(), area);
+            const QRect slot = widened(default_debug_slot(section, area), FirstHostWidth(),
+                                       FreeArea(area));
             m_placement.child_left = slot.left();
             m_placement.child_top = slot.top();
             m_placement.child_width = slot.width();
             m_placement.child_height = slot.height();
             m_placement.window_state = 0;
             m_placed = true;
+            GiveBackSlot(default_debug_slot(section, area), area);
             m_main->KeepEditorsClear(default_editor_area(area));
         }
         sub->showNormal();
@@ -414,16 +463,20 @@ void TfrmDockable::RestorePosition()
     const QRect stored(m_placement.float_left, m_placement.float_top, m_placement.float_width,
                        m_placement.float_height);
     const QRect area = workspace_area(m_main);
-    if (!area.isEmpty() && (!m_placed || !on_some_screen(stored))) {
+    // A window shown floating for the first time (a child until now, its floating bounds still
+    // those it was made with) takes its slot as a new one does.
+    if (!area.isEmpty() && (!m_placed || !on_some_screen(stored) || stored == m_first_bounds)) {
         // Over the workspace where it is on the screen, beside the editors' part.
         const QRect global(m_main->Workspace()->viewport()->mapToGlobal(QPoint(0, 0)),
                            area.size());
-        const QRect slot = widened(default_debug_slot(section, global), FirstHostWidth(), global);
+        const QRect slot = widened(default_debug_slot(section, global), FirstHostWidth(),
+                                   FreeArea(global));
         m_placement.float_left = slot.left();
         m_placement.float_top = slot.top();
         m_placement.float_width = slot.width();
         m_placement.float_height = slot.height();
         m_placed = true;
+        GiveBackSlot(default_debug_slot(section, global), global);
         m_main->KeepEditorsClear(default_editor_area(area));
     }
     m_host->setGeometry(m_placement.float_left, m_placement.float_top, m_placement.float_width,

@@ -139,8 +139,11 @@ private:
     void NoteNormalBounds(const QRect &bounds) { m_normal_bounds = bounds; }
     TfrmDockable *SiteUnderCursor() const;
     int FirstHostWidth() const;
+    void GiveBackSlot(const QRect &slot, const QRect &area);
+    QRect FreeArea(const QRect &area) const;
 
     QPointer<TfrmMainWindow> m_main;
+    QRect m_first_bounds; // the bounds it was made with
     QWidget *m_host = nullptr;
     bool m_host_gone = false;
     bool m_freed = false;

@@ -603,9 +603,13 @@ void TfrmMainWindow::PlaceNewEditor(TfrmEdit *editor)
     const int title = editor->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, editor);
     QSize wanted = text + QSize(2 * border, title + border);
     QSize room = m_workspace->viewport()->size();
-    // While debugging the debug windows have the rest of the workspace: an editor the
-    // debugger opens (a stop in another file) stays in the editors' part.
-    if (!IsEditMode() && room.width() > 0 && room.height() > 0)
+    // While debugging, or while a debug or messages window stands in the workspace, those
+    // windows have the rest of it: a new editor stays in the editors' part and covers none.
+    const bool beside_windows =
+        std::any_of(m_dockables.begin(), m_dockables.end(), [](const TfrmDockable *window) {
+            return window->IsShown();
+        });
+    if ((!IsEditMode() || beside_windows) && room.width() > 0 && room.height() > 0)
         room = default_editor_area(QRect(QPoint(0, 0), room)).size();
     if (room.width() > 0 && room.height() > 0)
         wanted = wanted.boundedTo(room);

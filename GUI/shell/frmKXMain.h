@@ -551,6 +551,7 @@ public:
     bool AcceptsToolDrag(const QMimeData *mime) const;
     // The dragged button dropped on the target at the point (the target's own coordinates).
     void ToolBarDrop(QWidget *target, const QPoint &at);
+    void DropOnToolBar(QWidget *target, const QPoint &at);
     bool Customizing() const { return m_customizing; }
     void actConsolidateExecute();
     void actShowAllButtonsExecute();
@@ -571,6 +572,7 @@ public:
     void actCustomizeToolBarsExecute();
     // The dialog closed: the buttons back to their styles and their commands' states.
     void EndCustomizing();
+    void EnableButtonsWhileCustomizing();
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The window's system menu gives up the keys the menus' commands answer to (Ctrl+W).
     void LeaveCommandKeys(QMdiSubWindow *window);

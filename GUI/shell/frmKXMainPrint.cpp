@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPageSetupDialog>
@@ -28,6 +30,24 @@ struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
+
+// The document takes the source's name, without its folder. A print that goes to a PDF file is
+// offered that name with ".pdf" in the source's folder (the home folder for a text that has no
+// file): the print dialog would otherwise make one of the working folder and the whole path.
+void name_document(QPrinter &printer, const std::string &source)
+{
+    const QFileInfo file(QString::fromLocal8Bit(source.c_str()));
+    printer.setDocName(file.fileName());
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return;
+    if (source.empty()) {
+        printer.setOutputFileName(QString());
+        return;
+    }
+    const QString folder = file.isAbsolute() ? file.absolutePath() : QDir::homePath();
+    const QString base = file.suffix().isEmpty() ? file.fileName() : file.completeBaseName();
+    printer.setOutputFileName(QDir(folder).filePath(base + QStringLiteral(".pdf")));
+}
 
 } // namespace
 
@@ -90,7 +110,7 @@ void TfrmMainWindow::actPrintPreviewExecute()
 {
     TKorvexPrinter &printer = Printer();
     TfrmEdit *editor = ActiveEditorWindow();
-    printer.setDocName(editor ? QString::fromLocal8Bit(editor->FileName().c_str()) : QString());
+    name_document(printer, editor ? editor->FileName() : std::string());
     QPrintPreviewDialog dialog(&printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *) {
         guarded([&] { PrintEditor(printer, ActiveEditorWindow()); });
@@ -102,7 +122,7 @@ void TfrmMainWindow::actPrintExecute()
 {
     TKorvexPrinter &printer = Printer();
     TfrmEdit *editor = ActiveEditorWindow();
-    printer.setDocName(editor ? QString::fromLocal8Bit(editor->FileName().c_str()) : QString());
+    name_document(printer, editor ? editor->FileName() : std::string());
     QPrintDialog dialog(&printer, this);
     if (options_shell().ExecModal(dialog) != QDialog::Accepted)
         return;

@@ -885,6 +885,12 @@ void TfrmMainWindow::RemoveToolButton(QWidget *button)
 
 void TfrmMainWindow::ToolBarDrop(QWidget *target, const QPoint &at)
 {
+    DropOnToolBar(target, at);
+    EnableButtonsWhileCustomizing();
+}
+
+void TfrmMainWindow::DropOnToolBar(QWidget *target, const QPoint &at)
+{
     QObject *source_object = m_drag_source.data();
     m_drag_source = nullptr;
     auto *source = qobject_cast<QWidget *>(source_object);
@@ -959,6 +965,12 @@ void TfrmMainWindow::ToolBarDrop(QWidget *target, const QPoint &at)
 bool TfrmMainWindow::ToolBarEvent(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::EnabledChange: {
+        auto *button = qobject_cast<QWidget *>(watched);
+        if (m_customizing && button && !button->isEnabled() && MainToolBarOf(button))
+            button->setEnabled(true);
+        return false;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
@@ -1220,14 +1232,30 @@ void TfrmMainWindow::actCustomizeToolBarsExecute()
             toolbars.push_back(record.toolbar);
     for (QToolBar *toolbar : toolbars) {
         ArrangeToolBarButtons(toolbar);
-        for (QAction *action : toolbar->actions())
-            if (QWidget *button = toolbar->widgetForAction(action))
-                button->setEnabled(true);
         RecordOf(toolbar).width = ToolBarWidth(toolbar) + kRecordExtra;
     }
+    EnableButtonsWhileCustomizing();
     UpdateToolBarActions();
     m_customize->show();
     RelayoutToolBars();
+}
+
+// While the groups are customised every button is on, and looks it: a drop makes new buttons
+// from their commands, and a command switching on or off switches its buttons, so each of these
+// comes back here (the buttons' filter sees the switch).
+void TfrmMainWindow::EnableButtonsWhileCustomizing()
+{
+    if (!m_customizing)
+        return;
+    std::vector<QToolBar *> toolbars;
+    if (m_consolidated)
+        toolbars.push_back(m_consolidated);
+    for (const TToolbarEntry &record : m_toolbar_table)
+        toolbars.push_back(record.toolbar);
+    for (QToolBar *toolbar : toolbars)
+        for (QAction *action : toolbar->actions())
+            if (QWidget *button = toolbar->widgetForAction(action))
+                button->setEnabled(true);
 }
 
 void TfrmMainWindow::EndCustomizing()

@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -287,4 +289,14 @@ bool TfrmMessages::CanCopySelection() const { return actCopyUpdate(); }
 void TfrmMessages::CopySelectionToClipboard()
 {
     actCopyExecute();
+}
+
+// A compiler message ("line 12 : ERROR prog.c   : " and its text) reads whole in 72 characters.
+int TfrmMessages::ColumnsWidth() const
+{
+    constexpr int kMessageCharacters = 72;
+    const QFontMetrics metrics(lbxMessages->font());
+    const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lbxMessages);
+    return metrics.horizontalAdvance(QString(kMessageCharacters, QLatin1Char('0'))) +
+           2 * lbxMessages->frameWidth() + scroll_bar + 8;
 }

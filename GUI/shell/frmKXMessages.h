@@ -56,6 +56,7 @@ public:
     // F1 shows the selected message's detail.
     void lbxMessagesKeyDown(int key);
     CloseAction FormClose() override;
+    int ColumnsWidth() const override;
 
     const TErrorInfo *Info(int row) const;
     TfrmEdit *FindEditor(const std::string &file) const;

@@ -638,6 +638,7 @@ const ClampCase kClamps[] = {
     {"rows_negative_take_default", kStdio, "Rows", -1, 10000, 10000},
     {"rows_10001_take_default", kStdio, "Rows", 10001, 10000, 10000},
     {"rows_1_stay", kStdio, "Rows", 1, 1, 1},
+    {"rows_0_stay", kStdio, "Rows", 0, 0, 0},
     {"spaces_in_tab_0_take_8", kStdio, "Spaces In Tab", 0, 8, 8},
     {"spaces_in_tab_2_stay", kStdio, "Spaces In Tab", 2, 2, 2},
     {"prototypes_40000_take_8192", kComp, "Function Prototype Table Size", 40000, 8192, 8192},

@@ -33,6 +33,7 @@
 #include "link/TC.h"
 #include "settings/guiEnvironment.h"
 #include "shell/frmKXDockable.h"
+#include "shell/frmKXMessages.h"
 #include "shell/kxwStartup.h"
 
 namespace {
@@ -502,8 +503,85 @@ TEST_F(FilledAtEveryStop, TheWatchWindowOpensWideEnoughForItsValues)
     if (shown.right() < workspace.right()) {
         EXPECT_GE(watches->width(), watches->ColumnsWidth());
     }
-    EXPECT_GT(shown.width(), default_debug_slot("Watch Window", workspace).width());
+    EXPECT_GE(shown.width(), default_debug_slot("Watch Window", workspace).width());
 }
+
+// Every debug window and the messages open at once, in the workspace or floating, with the IDE
+// at its size here: none covers another, each shows its columns where the workspace has the room
+// (a 1600 x 1000 screen's) and its whole slot where not, and an editor File > New opens then
+// covers none of them.
+class EveryWindowOpen : public FilledAtEveryStop, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EveryWindowOpen, NoneCoversAnotherAndEachShowsItsColumns)
+{
+    const bool floating = GetParam();
+    for (DebugWindowSettings *block : debug_window_blocks(IdePreferences()))
+        block->child = !floating;
+    IdePreferences().enable_tracing = true;
+    StopWithEveryWindowOpen();
+    ASSERT_FALSE(HasFailure());
+    for (DebugWindow window : kDebugWindows)
+        if (!debug_windows().IsShown(window))
+            debug_windows().Toggle(window);
+    TfrmMessages *messages = Main().ShowMessagesWindow();
+    ASSERT_NE(messages, nullptr);
+    Settle();
+
+    struct Shown {
+        std::string name;
+        TfrmDockable *form;
+    };
+    std::vector<Shown> shown;
+    for (DebugWindow window : kDebugWindows) {
+        TfrmDockable *form = debug_windows().Window(window);
+        ASSERT_NE(form, nullptr) << debug_window_name(window);
+        ASSERT_TRUE(form->IsShown()) << debug_window_name(window);
+        shown.push_back({debug_window_name(window), form});
+    }
+    shown.push_back({"Messages", messages});
+    const QWidget *viewport = Main().Workspace()->viewport();
+    const QRect workspace = floating ? QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size())
+                                     : QRect(QPoint(0, 0), viewport->size());
+    // The workspace of the IDE maximized on a 1600 x 1000 screen, under its menus, toolbars and
+    // status bar: every slot there holds its window's columns and frame.
+    const QRect large(0, 0, 1596, 900);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i].name);
+        TfrmDockable *form = shown[i].form;
+        const QRect bounds = form->Host()->geometry();
+        const std::string section = DockStateSection(form->Name());
+        EXPECT_EQ(form->IsFloating(), floating);
+        EXPECT_TRUE(workspace.contains(bounds))
+            << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x" << bounds.height()
+            << " in " << workspace.width() << "x" << workspace.height();
+        EXPECT_GE(default_debug_slot(section, large).width(), form->ColumnsWidth() + 12)
+            << "its columns show on the large screen";
+        EXPECT_GE(bounds.width(), std::min(form->ColumnsWidth(),
+                                           default_debug_slot(section, workspace).width()))
+            << "its columns, or its whole slot here";
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(bounds.intersects(shown[j].form->Host()->geometry()))
+                << "covers " << shown[j].name;
+    }
+    EXPECT_GT(messages->ColumnsWidth(), 400) << "a message line has columns too";
+
+    Press(Main().actFileNew);
+    Settle();
+    TfrmEdit *added = Main().ActiveEditorWindow();
+    ASSERT_NE(added, nullptr);
+    ASSERT_NE(added, m_editor);
+    const QRect editor = floating ? QRect(viewport->mapToGlobal(added->geometry().topLeft()),
+                                          added->size())
+                                  : added->geometry();
+    for (const Shown &window : shown)
+        EXPECT_FALSE(editor.intersects(window.form->Host()->geometry()))
+            << "the new editor and " << window.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EveryWindowOpen, ::testing::Values(false, true),
+                         [](const auto &i) {
+                             return std::string(i.param ? "Floating" : "InTheWorkspace");
+                         });
 
 // F10, F12 and the trace window's command pressed in quick succession while the program runs,
 // stops and is loaded again: no empty window at a stop, no box, no request left waiting.

@@ -105,6 +105,17 @@ struct Probe {
     long Caret() const { return sci(memo, Sci::SCI_GETCURRENTPOS); }
     long Anchor() const { return sci(memo, Sci::SCI_GETANCHOR); }
     long Selections() const { return sci(memo, Sci::SCI_GETSELECTIONS); }
+    // The text one of the selections covers on `line` (a column block has one per line).
+    std::string SelectedOnLine(long line) const
+    {
+        for (long n = 0; n < Selections(); ++n) {
+            const long from = sci(memo, Sci::SCI_GETSELECTIONNSTART, n);
+            const long to = sci(memo, Sci::SCI_GETSELECTIONNEND, n);
+            if (sci(memo, Sci::SCI_LINEFROMPOSITION, from) == line)
+                return Text().mid(from, to - from).toStdString();
+        }
+        return "<none>";
+    }
     QString Text() const { return QString::fromLatin1(editor->Text()); }
     std::string OnDisk() const
     {
@@ -187,6 +198,23 @@ int pixels_of(const QImage &image, int x, QRgb colour)
         if (image.valid(x, y) && (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
             ++count;
     return count;
+}
+
+// Alt+Shift+Up once, then Alt+Shift+Right `columns` times: a column block.
+std::function<void(Probe &)> column_block_up_and_right(int columns)
+{
+    return [=](Probe &p) {
+        p.Key(Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
+        p.Key(Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier, columns);
+        EXPECT_TRUE(p.memo->SendScintilla(Sci::SCI_SELECTIONISRECTANGLE)) << "a column block";
+    };
+}
+
+// End (the column the caret keeps going up), then Alt+Shift+Up.
+void column_block_up_from_the_end(Probe &p)
+{
+    p.Key(Qt::Key_End);
+    column_block_up_and_right(0)(p);
 }
 
 // Ctrl+F on "counter" with Find Next, the dialog's start text checked.
@@ -365,6 +393,36 @@ const OptionCase kOptionCases[] = {
          const long shown = sci(p.memo, Sci::SCI_LINESONSCREEN);
          EXPECT_NE(p.memo->firstVisibleLine(), 150 - shown / 2);
          EXPECT_LE(p.memo->firstVisibleLine(), 150);
+     }},
+    // A column block drawn with Alt+Shift and the arrows from the long line up to the short one
+    // and five columns right: past the short line's end only while the selection may go there.
+    {"SelectionBeyondEolOn", Object::Env, moSelectionInsideLines, false, "ab\nabcdef", 3, 3,
+     column_block_up_and_right(5), nullptr, -1, -1,
+     [](Probe &p) {
+         EXPECT_EQ(sci(p.memo, Sci::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE), 3);
+         EXPECT_EQ(p.SelectedOnLine(1), "abcde");
+     }},
+    {"SelectionBeyondEolOff", Object::Env, moSelectionInsideLines, true, "ab\nabcdef", 3, 3,
+     column_block_up_and_right(5), nullptr, -1, -1,
+     [](Probe &p) {
+         EXPECT_EQ(sci(p.memo, Sci::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE), 0);
+         EXPECT_EQ(p.SelectedOnLine(1), "ab");
+     }},
+    // From the long line's end straight up: the caret keeps its column past the short line's end.
+    {"SelectionBeyondEolKeepsTheColumnUp", Object::Env, moSelectionInsideLines, false,
+     "ab\nabcdef", 9, 9, column_block_up_from_the_end, nullptr, -1, -1,
+     [](Probe &p) {
+         EXPECT_EQ(sci(p.memo, Sci::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE), 4);
+         EXPECT_EQ(p.SelectedOnLine(1), "");
+         p.Key(Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+         EXPECT_EQ(sci(p.memo, Sci::SCI_GETRECTANGULARSELECTIONCARET), 9) << "and back down";
+     }},
+    {"SelectionInsideLinesStopsAtTheShortLinesEnd", Object::Env, moSelectionInsideLines, true,
+     "ab\nabcdef", 9, 9, column_block_up_from_the_end, nullptr, -1, -1,
+     [](Probe &p) {
+         EXPECT_EQ(sci(p.memo, Sci::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE), 0);
+         EXPECT_EQ(sci(p.memo, Sci::SCI_GETRECTANGULARSELECTIONCARET), 2);
+         EXPECT_EQ(p.SelectedOnLine(1), "cdef");
      }},
     {"BlockOverwriteCursorOn", Object::Env, moOverwriteBlockCaret, true, "abc", 0, 0,
      [](Probe &p) { p.Key(Qt::Key_Insert); p.Type("X"); }, "Xbc", -1, -1,

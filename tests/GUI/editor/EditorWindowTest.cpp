@@ -9,14 +9,19 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <Qsci/qsciscintilla.h>
+
 #include <filesystem>
+#include <tuple>
 #include <fstream>
 
 #include <sys/stat.h>
 
 #include "driver/CC_GO.h"
 #include "core/CC_MISC.h"
+#include "OptionsDoubles.h"
 #include "editor/KorvexLexer.h"
+#include "editor/MemoOptions.h"
 #include "settings/guiKXPreferences.h"
 
 namespace {
@@ -25,7 +30,20 @@ namespace fs = std::filesystem;
 
 class EditorWindow : public GuiTest {
 protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        set_options_shell(&m_shell);
+    }
+    void TearDown() override
+    {
+        set_options_shell(nullptr);
+        GuiTest::TearDown();
+        reset_memo_options();
+    }
     QString Panel(int i) { return Main().StatusPanel(i)->text(); }
+    Journal m_journal;
+    RecordingShell m_shell{m_journal};
 };
 
 // Maximized: the name part, with " *" while modified; restored: the whole path. Both as the
@@ -128,6 +146,103 @@ TEST_F(EditorWindow, StatusPanelsShowCaretModifiedAndInsertState)
         EXPECT_TRUE(Main().StatusPanel(i)->isVisible()) << "panel " << i;
     ASSERT_TRUE(Main().SaveFile(editor));
     EXPECT_EQ(Panel(3), "");
+}
+
+// "Col:" is the column the caret stands in: tab characters spread to the tab stops, and the
+// columns past a line's end that the caret moved into.
+struct CaretColumnCase {
+    const char *name;
+    const char *stops;
+    const char *text;
+    int right_presses; // from the line's end
+    const char *panel;
+};
+const CaretColumnCase kCaretColumns[] = {
+    {"PlainText", "3,6", "abcd", 0, "Col: 5"},
+    {"PastTheLineEnd", "3,6", "a", 4, "Col: 6"},
+    {"AfterTwoTabs", "3,6", "\t\tx", 0, "Col: 8"},
+    {"TabInsideTheLine", "3,6", "ab\tc", 0, "Col: 5"},
+    {"TabsOfFour", "4,8", "\t\tabc", 0, "Col: 12"},
+    {"PastTheEndAfterATab", "3,6", "\tx", 2, "Col: 7"},
+};
+void PrintTo(const CaretColumnCase &c, std::ostream *out) { *out << c.name; }
+class CaretColumn : public EditorWindow, public ::testing::WithParamInterface<CaretColumnCase> {};
+
+TEST_P(CaretColumn, ShowsTheColumnTheCaretStandsIn)
+{
+    const CaretColumnCase &c = GetParam();
+    ASSERT_TRUE(GlobalMemoSourceOptions().SetTabStops(c.stops));
+    GlobalMemoSourceOptions().Options.reset(soCaretInsideLines);
+    GlobalMemoSourceOptions().Changed();
+    TfrmEdit *editor = Main().OpenFile(Write("col.c", std::string(c.text) + "\nnext\n"));
+    ASSERT_NE(editor, nullptr);
+    editor->Editor()->setFocus();
+    QTest::keyClick(editor->Editor(), Qt::Key_End);
+    for (int i = 0; i < c.right_presses; ++i)
+        QTest::keyClick(editor->Editor(), Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(Panel(1), "Line: 1");
+    EXPECT_EQ(Panel(2), c.panel);
+}
+INSTANTIATE_TEST_SUITE_P(All, CaretColumn, ::testing::ValuesIn(kCaretColumns),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// With syntax highlighting off every character is drawn in the chosen (fixed-pitch) font and the
+// one text colour, in the editors and in the dialog's samples alike; back on, the colours return.
+TEST_F(EditorWindow, SyntaxHighlightingOffKeepsTheFontInOneColour)
+{
+    using Sci = QsciScintillaBase;
+    TMemoEnvOptions &env = GlobalMemoOptions();
+    env.FontName = "DejaVu Sans Mono";
+    env.FontSize = 13;
+    env.FontColor = 0x123456;
+    env.Changed();
+    TfrmEdit *editor = Main().OpenFile(Write("plain.c", "int x; // note\n\"s\";\n"));
+    ASSERT_NE(editor, nullptr);
+    const auto look_of = [](QsciScintilla *memo, long pos) {
+        const unsigned long style =
+            static_cast<unsigned long>(memo->SendScintilla(Sci::SCI_GETSTYLEAT, pos));
+        char face[128] = {};
+        memo->SendScintilla(Sci::SCI_STYLEGETFONT, style, static_cast<void *>(face));
+        return std::make_tuple(std::string(face), memo->SendScintilla(Sci::SCI_STYLEGETSIZE, style),
+                               memo->SendScintilla(Sci::SCI_STYLEGETFORE, style));
+    };
+    const auto widths_equal = [](QsciScintilla *memo) {
+        const unsigned long style =
+            static_cast<unsigned long>(memo->SendScintilla(Sci::SCI_GETSTYLEAT, 0UL));
+        return memo->SendScintilla(Sci::SCI_TEXTWIDTH, style, "iiii") ==
+               memo->SendScintilla(Sci::SCI_TEXTWIDTH, style, "MMMM");
+    };
+    const auto one_look = [&](QsciScintilla *memo) {
+        memo->SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
+        const long length = memo->SendScintilla(Sci::SCI_GETLENGTH);
+        for (long pos = 0; pos < length; ++pos)
+            EXPECT_EQ(look_of(memo, pos),
+                      std::make_tuple(std::string("DejaVu Sans Mono"), 13L, 0x123456L))
+                << memo->objectName().toStdString() << " at " << pos;
+        EXPECT_TRUE(widths_equal(memo)) << memo->objectName().toStdString();
+    };
+
+    env.Options.reset(moColorSyntax);
+    env.Changed();
+    Settle();
+    EXPECT_FALSE(editor->HasSyntaxParser());
+    one_look(editor->Editor());
+    m_shell.modal = [&](QDialog &dialog) {
+        for (QsciScintilla *sample : dialog.findChildren<QsciScintilla *>())
+            if (sample->objectName() != QLatin1String("CodeMemo"))
+                one_look(sample);
+    };
+    Main().actEnvOptions->trigger();
+    m_shell.modal = nullptr;
+
+    env.Options.set(moColorSyntax);
+    env.Changed();
+    Settle();
+    ASSERT_TRUE(editor->HasSyntaxParser());
+    editor->Editor()->SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
+    EXPECT_NE(std::get<2>(look_of(editor->Editor(), 0)), std::get<2>(look_of(editor->Editor(), 9)))
+        << "a reserved word and a comment in their own colours again";
 }
 
 TEST_F(EditorWindow, LockedPanelKeepsItsText)

@@ -4,7 +4,9 @@
 #include "OptionsDoubles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -328,6 +330,27 @@ TEST_F(EnvironmentPages, TheOpenStdioWindowFollowsItsPanel)
     EXPECT_EQ(model.SpacesInTab(), 79);
     debug_windows().Toggle(DebugWindow::Stdio);
     remove_stdio_unit();
+}
+
+// The stdio panel's number fields are as high as a line edit wants to be, with the dialog at its
+// smallest and at the size it opens with: the text they hold is never cut.
+TEST_F(EnvironmentPages, StdioNumberFieldsAreWholeAtTheDialogsSmallestSize)
+{
+    Run([&](TfrmEditProperties &d) {
+        Window(d, "Stdio");
+        for (const QSize size : {d.size(), d.minimumSize()}) {
+            d.resize(size);
+            d.layout()->activate();
+            QApplication::processEvents();
+            for (QLineEdit *field : {d.edtRows, d.edtColumns, d.edtSpacesInTab, d.edtStdioLog}) {
+                SCOPED_TRACE(field->objectName().toStdString());
+                EXPECT_GE(field->height(), field->sizeHint().height());
+                EXPECT_TRUE(field->visibleRegion().boundingRect().height() >= field->height())
+                    << "not clipped by the panel";
+            }
+        }
+        d.reject();
+    }, kDebugPage);
 }
 
 // ---- Debug Windows -----------------------------------------------------------------------------

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -249,10 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "Stdio row count must be an integer value", 5, "edtRows"},
         Refusal{"rows_exponent", [](auto &d) { text(d.edtRows, "1e3"); },
                 "Stdio row count must be an integer value", 5, "edtRows"},
-        Refusal{"rows_zero", [](auto &d) { text(d.edtRows, "0"); },
-                "Stdio row count must be between 1 and 10000", 5, "edtRows"},
-        Refusal{"one_column", [](auto &d) { text(d.edtColumns, "1"); },
-                "Stdio column count must be between 2 and 512", 5, "edtColumns"},
+        Refusal{"rows_negative", [](auto &d) { text(d.edtRows, "-1"); },
+                "Stdio row count must be between 0 and 10000", 5, "edtRows"},
+        Refusal{"columns_negative", [](auto &d) { text(d.edtColumns, "-2"); },
+                "Stdio column count must be between 0 and 512", 5, "edtColumns"},
         Refusal{"spaces_in_tab_equal_to_columns", [](auto &d) { text(d.edtSpacesInTab, "80"); },
                 "Stdio spaces in tab must be between 1 and 79", 5, "edtSpacesInTab"},
         Refusal{"log_without_a_file",
@@ -276,6 +278,151 @@ INSTANTIATE_TEST_SUITE_P(
                 "nan is not a valid number", 6, "edLeft"},
         Refusal{"print_margin_text", [](auto &d) { text(d.edTop, "abc"); },
                 "abc is not a valid number", 6, "edTop"}),
+    [](const auto &i) { return std::string(i.param.name); });
+
+// ---- every number field: what is typed, how the field is left, what it shows and keeps -------
+
+enum class Leave { Tab, Mouse, Ok };
+
+// A field of the dialog: the text it shows, typing into it (as the user does, one edit), and the
+// value stored for it, read as text.
+struct NumberField {
+    std::function<QWidget *(TfrmEditProperties &)> widget;
+    std::function<QString(TfrmEditProperties &)> shown;
+    std::function<void(TfrmEditProperties &, const QString &)> type;
+    std::function<std::string()> stored;
+    bool settles_on_leaving; // else the value is checked and stored by OK alone
+};
+
+void type_into(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    emit field->textEdited(text);
+}
+
+const NumberField kMarginPos{
+    [](auto &d) { return d.MarginPosEdit; }, [](auto &d) { return d.MarginPosEdit->text(); },
+    [](auto &d, const QString &t) { type_into(d.MarginPosEdit, t); },
+    [] { return std::to_string(GlobalMemoOptions().MarginPos); }, true};
+const NumberField kGutterWidth{
+    [](auto &d) { return d.GutterWidthEdit; }, [](auto &d) { return d.GutterWidthEdit->text(); },
+    [](auto &d, const QString &t) { type_into(d.GutterWidthEdit, t); },
+    [] { return std::to_string(GlobalMemoOptions().GutterWidth); }, true};
+const NumberField kFontSize{
+    [](auto &d) { return d.FontSizeEdit; }, [](auto &d) { return d.FontSizeEdit->currentText(); },
+    [](auto &d, const QString &t) { d.FontSizeEdit->setEditText(t); },
+    [] { return std::to_string(GlobalMemoOptions().FontSize); }, true};
+const NumberField kRows{
+    [](auto &d) { return d.edtRows; }, [](auto &d) { return d.edtRows->text(); },
+    [](auto &d, const QString &t) { type_into(d.edtRows, t); },
+    [] { return std::to_string(IdePreferences().stdio.rows); }, false};
+const NumberField kColumns{
+    [](auto &d) { return d.edtColumns; }, [](auto &d) { return d.edtColumns->text(); },
+    [](auto &d, const QString &t) { type_into(d.edtColumns, t); },
+    [] { return std::to_string(IdePreferences().stdio.columns); }, false};
+const NumberField kTabStops{
+    [](auto &d) { return d.TabStopsEdit; }, [](auto &d) { return d.TabStopsEdit->text(); },
+    [](auto &d, const QString &t) { type_into(d.TabStopsEdit, t); },
+    [] { return GlobalMemoSourceOptions().TabStops(); }, false};
+
+struct FieldCase {
+    const char *name;
+    const NumberField *field;
+    const char *typed;
+    Leave leave;                       // then OK, when the dialog is still open
+    std::vector<std::string> messages; // in turn
+    bool closes;
+    const char *shown; // the field at the end
+    const char *stored;
+};
+void PrintTo(const FieldCase &c, std::ostream *out) { *out << c.name; }
+
+class EditPropertiesField : public EditProperties,
+                            public ::testing::WithParamInterface<FieldCase> {};
+
+// Typed into one field, left, then OK: the messages, whether the dialog closed, and the field
+// showing the very value that is stored whenever the value was taken or refused on leaving.
+TEST_P(EditPropertiesField, IsRefusedWithItsMessageOrTakenAndShowsWhatIsKept)
+{
+    const FieldCase &c = GetParam();
+    const NumberField &f = *c.field;
+    QString shown;
+    Run([&](TfrmEditProperties &d) {
+        QWidget *widget = f.widget(d);
+        for (int page = 0; page < d.EditPropertiesPgCtrl->count(); ++page)
+            if (d.EditPropertiesPgCtrl->widget(page)->isAncestorOf(widget))
+                d.EditPropertiesPgCtrl->setCurrentIndex(page);
+        widget->setFocus();
+        f.type(d, QString::fromLatin1(c.typed));
+        if (c.leave != Leave::Ok) {
+            QFocusEvent out(QEvent::FocusOut, c.leave == Leave::Tab ? Qt::TabFocusReason
+                                                                    : Qt::MouseFocusReason);
+            QApplication::sendEvent(widget, &out);
+            Settle();
+            if (f.settles_on_leaving) {
+                EXPECT_EQ(f.shown(d).toStdString(), f.stored()) << "agree once left";
+            }
+        }
+        d.accept();
+        shown = f.shown(d);
+    });
+    EXPECT_EQ(BoxTexts(), c.messages);
+    EXPECT_EQ(closed, c.closes);
+    EXPECT_EQ(shown.toStdString(), c.shown);
+    EXPECT_EQ(f.stored(), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, EditPropertiesField,
+    ::testing::Values(
+        FieldCase{"margin_empty_by_tab", &kMarginPos, "", Leave::Tab, {}, true, "80", "80"},
+        FieldCase{"margin_letters_by_tab", &kMarginPos, "abc", Leave::Tab,
+                  {"abc is not a valid number"}, true, "80", "80"},
+        FieldCase{"margin_negative_by_mouse", &kMarginPos, "-5", Leave::Mouse, {}, true, "1", "1"},
+        FieldCase{"margin_past_the_range_by_tab", &kMarginPos, "999", Leave::Tab, {}, true, "500",
+                  "500"},
+        FieldCase{"margin_huge_by_ok", &kMarginPos, "99999999999", Leave::Ok,
+                  {"99999999999 is not a valid number"}, false, "80", "80"},
+        FieldCase{"margin_pasted_sentence_by_mouse", &kMarginPos, "at 72", Leave::Mouse,
+                  {"at 72 is not a valid number"}, true, "80", "80"},
+        FieldCase{"margin_typed_by_ok", &kMarginPos, "120", Leave::Ok, {}, true, "120", "120"},
+        FieldCase{"gutter_width_by_tab", &kGutterWidth, "40", Leave::Tab, {}, true, "40", "40"},
+        FieldCase{"gutter_zero_by_mouse", &kGutterWidth, "0", Leave::Mouse, {}, true, "1", "1"},
+        FieldCase{"gutter_letters_by_ok", &kGutterWidth, "x", Leave::Ok,
+                  {"x is not a valid number"}, false, "12", "12"},
+        FieldCase{"gutter_empty_by_tab", &kGutterWidth, "", Leave::Tab, {}, true, "12", "12"},
+        FieldCase{"gutter_huge_by_ok", &kGutterWidth, "5000", Leave::Ok, {}, true, "100", "100"},
+        FieldCase{"font_size_letters_by_tab", &kFontSize, "abc", Leave::Tab,
+                  {"abc is not a valid number"}, true, "10", "10"},
+        FieldCase{"font_size_negative_by_mouse", &kFontSize, "-3", Leave::Mouse,
+                  {"-3 is not a valid number"}, true, "10", "10"},
+        FieldCase{"font_size_empty_by_ok", &kFontSize, "", Leave::Ok,
+                  {"Font size cannot be blank"}, false, "", "10"},
+        FieldCase{"font_size_empty_by_tab", &kFontSize, "", Leave::Tab, {}, true, "10", "10"},
+        FieldCase{"font_size_by_tab", &kFontSize, "14", Leave::Tab, {}, true, "14", "14"},
+        FieldCase{"rows_zero_by_ok", &kRows, "0", Leave::Ok, {}, true, "0", "0"},
+        FieldCase{"rows_negative_by_tab", &kRows, "-1", Leave::Tab,
+                  {"Stdio row count must be between 0 and 10000"}, false, "-1", "10000"},
+        FieldCase{"rows_letters_by_ok", &kRows, "abc", Leave::Ok,
+                  {"Stdio row count must be an integer value"}, false, "abc", "10000"},
+        FieldCase{"rows_empty_by_mouse", &kRows, "", Leave::Mouse,
+                  {"Stdio row count cannot be blank"}, false, "", "10000"},
+        FieldCase{"rows_huge_by_ok", &kRows, "99999999999", Leave::Ok,
+                  {"Stdio row count must be an integer value"}, false, "99999999999", "10000"},
+        FieldCase{"columns_past_the_range_by_ok", &kColumns, "600", Leave::Ok,
+                  {"Stdio column count must be between 0 and 512"}, false, "600", "80"},
+        FieldCase{"columns_by_tab", &kColumns, "40", Leave::Tab, {}, true, "40", "40"},
+        FieldCase{"columns_pasted_text_by_ok", &kColumns, "4O", Leave::Ok,
+                  {"Stdio column count must be an integer value"}, false, "4O", "80"},
+        FieldCase{"tab_stops_empty_by_ok", &kTabStops, "", Leave::Ok,
+                  {"Tab stops cannot be blank"}, false, "", "3,6"},
+        FieldCase{"tab_stops_descending_by_tab", &kTabStops, "6,3", Leave::Tab,
+                  {"Second value must be > first, 3,5 etc."}, false, "3,6", "3,6"},
+        FieldCase{"tab_stops_huge_by_ok", &kTabStops, "99999", Leave::Ok,
+                  {"Second value must be > first, 3,5 etc."}, false, "3,6", "3,6"},
+        FieldCase{"tab_stops_negative_by_mouse", &kTabStops, "-3,6", Leave::Mouse,
+                  {"Second value must be > first, 3,5 etc."}, false, "3,6", "3,6"},
+        FieldCase{"tab_stops_by_ok", &kTabStops, "4,8", Leave::Ok, {}, true, "4,8", "4,8"}),
     [](const auto &i) { return std::string(i.param.name); });
 
 // Tab stops the editor cannot take: the message, and the field shows the stops in force.
@@ -310,8 +457,8 @@ TEST_F(EditProperties, RowsAndColumnsOutOfRangeAreBothToldAndNeitherStored)
         d.accept();
         EXPECT_TRUE(d.isVisible());
     });
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Stdio row count must be between 1 and 10000",
-                                                    "Stdio column count must be between 2 and 512"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Stdio row count must be between 0 and 10000",
+                                                    "Stdio column count must be between 0 and 512"}));
     EXPECT_EQ(IdePreferences().stdio.rows, 10000);
     EXPECT_EQ(IdePreferences().stdio.columns, 80);
 
@@ -356,12 +503,14 @@ TEST_F(EditProperties, FontSizeThatIsNoNumberIsToldAndAppliesNothing)
     EXPECT_EQ(shown, "13") << "a size not in the list still shows";
 }
 
+// A block indent that is no number is told as it is typed; the margin position waits for the
+// field to be left (a sign alone or a number on its way to another is no mistake yet).
 TEST_F(EditProperties, TypedBlockIndentAndMarginThatAreNoNumberApplyNothing)
 {
     for (const char *typed : {"3a", "-", "99999999999"}) {
         SCOPED_TRACE(typed);
         m_boxes.shown.clear();
-        m_boxes.answers = {kIdOk, kIdOk, kIdYes};
+        m_boxes.answers = {kIdOk, kIdYes};
         std::vector<std::string> told;
         Run([&](TfrmEditProperties &d) {
             Enter(d.BlockIndentEdit, typed);
@@ -369,7 +518,7 @@ TEST_F(EditProperties, TypedBlockIndentAndMarginThatAreNoNumberApplyNothing)
             told = BoxTexts();
             d.reject();
         });
-        EXPECT_EQ(told, std::vector<std::string>(2, std::string(typed) + " is not a valid number"));
+        EXPECT_EQ(told, std::vector<std::string>{std::string(typed) + " is not a valid number"});
         EXPECT_EQ(GlobalMemoSourceOptions().BlockIndent, 3);
         EXPECT_EQ(GlobalMemoOptions().MarginPos, 80);
     }

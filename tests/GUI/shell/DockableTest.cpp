@@ -411,7 +411,7 @@ TEST_P(DefaultLayout, SlotsNeitherOverlapNorCoverTheEditors)
         const QRect slot = default_debug_slot(kLaidOut[i], area);
         EXPECT_TRUE(area.contains(slot)) << kLaidOut[i];
         EXPECT_GE(slot.width(), area.width() / 8) << kLaidOut[i];
-        EXPECT_GE(slot.height(), area.height() / 4) << kLaidOut[i];
+        EXPECT_GE(slot.height(), area.height() / 5) << kLaidOut[i];
         EXPECT_FALSE(slot.intersects(editors)) << kLaidOut[i];
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_FALSE(slot.intersects(default_debug_slot(kLaidOut[j], area)))

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 
@@ -166,6 +167,40 @@ TEST_F(Printing, PreviewShowsTheEditorsPagesAndWritesNoFile)
     EXPECT_GT(pages, 1);
     EXPECT_EQ(folder_names(m_dir), before);
     EXPECT_EQ(Read(Path("tmp.rtf")), "leftover");
+}
+
+// The print dialog of a PDF printer offers the source's name with ".pdf" in the source's folder,
+// for each editor in turn (no name left over from the one printed before), and names the
+// document without its folder; printing then writes that very file.
+TEST_F(Printing, PdfFileIsOfferedBesideTheSourceUnderItsName)
+{
+    struct Offer {
+        const char *source;
+        const char *pdf;
+    };
+    const Offer offers[] = {{"first/prog.c", "first/prog.pdf"},
+                            {"second dir/Makefile", "second dir/Makefile.pdf"},
+                            {"third/util.lib.c", "third/util.lib.pdf"}};
+    for (const Offer &offer : offers) {
+        SCOPED_TRACE(offer.source);
+        fs::create_directories(fs::path(Path(offer.source)).parent_path());
+        TfrmEdit *editor = Main().OpenFile(Write(offer.source, lines(3)));
+        ASSERT_NE(editor, nullptr);
+        QString file, document;
+        m_shell.modal = [&](QDialog &dialog) {
+            auto *print = dynamic_cast<QPrintDialog *>(&dialog);
+            ASSERT_NE(print, nullptr);
+            ASSERT_EQ(print->printer()->outputFormat(), QPrinter::PdfFormat)
+                << "the test machine has no printer but the PDF one";
+            file = print->printer()->outputFileName();
+            document = print->printer()->docName();
+            dialog.accept();
+        };
+        Main().actPrint->trigger();
+        EXPECT_EQ(file.toStdString(), Path(offer.pdf));
+        EXPECT_EQ(document.toStdString(), fs::path(offer.source).filename().string());
+        EXPECT_GT(pdf_pages(Read(Path(offer.pdf))), 0) << "printed where offered";
+    }
 }
 
 TEST_F(Printing, PreviewWithoutAnEditorIsEmpty)

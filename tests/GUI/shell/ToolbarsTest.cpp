@@ -403,6 +403,31 @@ TEST_F(Customize, ALabelDroppedOnAToolbarButtonInsertsItsCommandAndThePaletteKee
     EXPECT_EQ(Commands(dialog->Palettes()[0]).at(3), "actFileSaveAll");
 }
 
+// While the dialog is up every button of every toolbar is on, and stays on after a drop and after
+// the commands are brought up to date (no editor is open: most commands are off).
+TEST_F(Customize, EveryButtonStaysOnAfterADropAndACommandUpdate)
+{
+    TfrmCustomToolBars *dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Main().UpdateActions();
+    ASSERT_FALSE(Main().actStop->isEnabled()) << "a command that is off";
+    DropOnButton(dialog->Labels(kFile)[3], Bar(kFile), 0);
+    Drop(Button(Bar(kEdit), 0), Bar(kCompile), Button(Bar(kCompile), 0)->geometry().center());
+    Main().UpdateActions();
+    Main().actStop->setEnabled(true);
+    Main().actStop->setEnabled(false);
+    Settle();
+    for (const TToolbarEntry &record : Main().ToolBarTable())
+        for (QAction *action : record.toolbar->actions())
+            if (QWidget *button = record.toolbar->widgetForAction(action))
+                EXPECT_TRUE(button->isEnabled())
+                    << record.toolbar->objectName().toStdString() << " "
+                    << action->objectName().toStdString();
+    dialog->close();
+    Settle();
+    EXPECT_EQ(Button(Bar(kFile), 0)->isEnabled(), Main().actFileSaveAll->isEnabled());
+}
+
 TEST_F(Customize, ThePaletteSeparatorInsertsASeparator)
 {
     TfrmCustomToolBars *dialog = Open();
