@@ -241,6 +241,7 @@ private:
     std::mt19937 m_rng;
     uint32_t m_shapes;
     int m_function_count;
+    int m_traced = 0;  // mixing statements made
     std::vector<StructDef> m_structs;
     std::vector<Signature> m_sigs;
     std::vector<Var> m_globals;
@@ -809,10 +810,21 @@ Stmt Generator::mix(const std::string &ind, const Expr &e)
 {
     const Eval ee = e.eval;
     const Ty t = e.t;
-    return Stmt{ind + "ck = ck * 31UL + (" + e.text + ");\n", [ee, t](Env &env) {
+    // Traced, the program prints the checksum after every step of it (to find the first
+    // statement that goes wrong).
+    const bool trace = std::getenv("KX_RANDPROG_TRACE") != nullptr;
+    const std::string tag = "t" + std::to_string(m_traced++);
+    return Stmt{ind + "ck = ck * 31UL + (" + e.text + ");\n" +
+                    (trace ? ind + "printf(\"%lx " + tag + "\\n\", ck);\n" : ""),
+                [ee, t, trace, tag](Env &env) {
                     uint32_t &ck = env.globals[0][0];
                     const uint32_t v = cast_to(t, ee(env), kULong);
                     ck = ck * 31u + v;
+                    if (trace) {
+                        char line[16];
+                        std::snprintf(line, sizeof line, "%lx ", static_cast<unsigned long>(ck));
+                        env.out += line + tag + "\n";
+                    }
                     return kNormal;
                 }};
 }
