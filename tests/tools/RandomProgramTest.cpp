@@ -332,6 +332,7 @@ private:
     Stmt statement(int depth, const std::string &ind);
     Stmt block(int depth, const std::string &ind, int count);
     Stmt assign(const std::string &ind);
+    Stmt store(const std::string &ind, const Place &target);
     Stmt mix(const std::string &ind, const Expr &e);
     std::optional<Stmt> call(const std::string &ind);
     Stmt loop(int depth, const std::string &ind);
@@ -776,6 +777,17 @@ Expr Generator::expr(int depth)
     }
     case 3: {  // && and ||
         Expr a = expr(depth - 1), b = expr(depth - 1);
+        // Often a comparison and then a variable or a constant, whose code leaves the
+        // comparison's truth behind.
+        if (allowed(kCommaLogic) && chance(30)) {
+            const Expr first = binary(depth), last = leaf();
+            const Eval e1 = first.eval, e2 = last.eval;
+            (chance(50) ? a : b) = Expr{"(" + first.text + ", " + last.text + ")", last.t, last.constant, true,
+                                        [e1, e2](Env &env) {
+                                            e1(env);
+                                            return e2(env);
+                                        }};
+        }
         if (!allowed(kCommaLogic) && (a.comma || b.comma))
             return a.comma ? b : a;
         if (a.constant && b.constant)
@@ -815,14 +827,15 @@ Stmt Generator::mix(const std::string &ind, const Expr &e)
     const bool trace = std::getenv("KX_RANDPROG_TRACE") != nullptr;
     const std::string tag = "t" + std::to_string(m_traced++);
     return Stmt{ind + "ck = ck * 31UL + (" + e.text + ");\n" +
-                    (trace ? ind + "printf(\"%lx " + tag + "\\n\", ck);\n" : ""),
+                    (trace ? ind + "printf(\"%lx %lx " + tag + "\\n\", ck, (unsigned long)(" + e.text + "));\n" : ""),
                 [ee, t, trace, tag](Env &env) {
                     uint32_t &ck = env.globals[0][0];
                     const uint32_t v = cast_to(t, ee(env), kULong);
                     ck = ck * 31u + v;
                     if (trace) {
-                        char line[16];
-                        std::snprintf(line, sizeof line, "%lx ", static_cast<unsigned long>(ck));
+                        char line[32];
+                        std::snprintf(line, sizeof line, "%lx %lx ", static_cast<unsigned long>(ck),
+                                      static_cast<unsigned long>(v));
                         env.out += line + tag + "\n";
                     }
                     return kNormal;
@@ -861,13 +874,36 @@ Stmt Generator::assign(const std::string &ind)
     auto place = scalar_place(2, true);
     if (!place)
         return mix(ind, expr(2));
+    Stmt s = store(ind, *place);
+    if (!std::getenv("KX_RANDPROG_TRACE"))
+        return s;
+    // Traced, the value stored is printed too.
+    const std::string tag = "a" + std::to_string(m_traced++);
+    const Run run = s.run;
+    const Locate at = place->at;
+    s.text += ind + "printf(\"%lx " + tag + "\\n\", (unsigned long)(" + place->text + "));\n";
+    s.run = [run, at, tag, t = place->type.t](Env &env) {
+        const Flow f = run(env);
+        char line[32];
+        std::snprintf(line, sizeof line, "%lx ", static_cast<unsigned long>(cast_to(t, read_slot(at(env)), kULong)));
+        env.out += line + tag + "\n";
+        return f;
+    };
+    return s;
+}
+
+// "place = e;", "place op= e;", "place++;" and the like.
+Stmt Generator::store(const std::string &ind, const Place &target)
+{
+    const Place *place = &target;
     const Ty pt = place->type.t;
     const Locate at = place->at;
     const int form = pick(10);
     if (form == 0) {  // ++ or --
         const bool up = pick(2) == 0;
         const std::string op = up ? "++" : "--";
-        return Stmt{ind + (pick(2) ? op + place->text : place->text + op) + ";\n",
+        // "(*p)--", not "*p--", which steps the pointer.
+        return Stmt{ind + (pick(2) ? op + place->text : "(" + place->text + ")" + op) + ";\n",
                     [at, pt, up](Env &env) {
                         const Ref r = at(env);
                         uint32_t &v = (*r.object)[static_cast<size_t>(r.at)];
@@ -1126,74 +1162,60 @@ Stmt Generator::loop(int depth, const std::string &ind)
     m_scope.active.pop_back();
     m_scope.counters.push_back(counter);
     const Run b = body.run;
-    const auto slot = [counter](Env &env) -> uint32_t & { return env.frames.back()[static_cast<size_t>(counter)][0]; };
-    // A body's break ends the loop, continue goes on to the next round; a return or a goto
-    // leaves it.
+    std::string text;
     switch (form) {
     case 0:
-        return Stmt{ind + "for (" + lc + " = 0; " + lc + " < " + n + "; " + lc + "++)\n" + body.text,
-                    [b, slot, times](Env &env) {
-                        for (slot(env) = 0; number(kInt, slot(env)) < times; slot(env) = wrap(kInt, number(kInt, slot(env)) + 1)) {
-                            const Flow f = b(env);
-                            if (f == kBreak)
-                                break;
-                            if (f == kReturn || f == kGoto)
-                                return f;
-                        }
-                        return kNormal;
-                    }};
-    case 1: {
-        // The counter steps first in the body (a continue must not skip it).
-        const std::string text = ind + lc + " = " + n + ";\n" + ind + "while (" + lc + " > 0) {\n" + ind +
-                                 "    " + lc + "--;\n" + body.text + ind + "}\n";
-        return Stmt{text, [b, slot, times](Env &env) {
-                        slot(env) = static_cast<uint32_t>(times);
-                        while (number(kInt, slot(env)) > 0) {
-                            slot(env) = wrap(kInt, number(kInt, slot(env)) - 1);
-                            const Flow f = b(env);
-                            if (f == kBreak)
-                                break;
-                            if (f == kReturn || f == kGoto)
-                                return f;
-                        }
-                        return kNormal;
-                    }};
+        text = ind + "for (" + lc + " = 0; " + lc + " < " + n + "; " + lc + "++)\n" + body.text;
+        break;
+    case 1:  // the counter steps first in the body (a continue must not skip it)
+        text = ind + lc + " = " + n + ";\n" + ind + "while (" + lc + " > 0) {\n" + ind + "    " + lc +
+               "--;\n" + body.text + ind + "}\n";
+        break;
+    case 2:
+        text = ind + lc + " = " + n + ";\n" + ind + "do {\n" + ind + "    " + lc + "--;\n" + body.text +
+               ind + "} while (" + lc + " > 0);\n";
+        break;
+    default:
+        text = ind + lc + " = " + n + ";\n" + ind + "while (" + lc + "-- > 0)\n" + body.text;
+        break;
     }
-    case 2: {
-        const std::string text = ind + lc + " = " + n + ";\n" + ind + "do {\n" + ind + "    " + lc +
-                                 "--;\n" + body.text + ind + "} while (" + lc + " > 0);\n";
-        return Stmt{text, [b, slot, times](Env &env) {
-                        slot(env) = static_cast<uint32_t>(times);
-                        do {
-                            slot(env) = wrap(kInt, number(kInt, slot(env)) - 1);
-                            const Flow f = b(env);
-                            if (f == kBreak)
-                                break;
-                            if (f == kReturn || f == kGoto)
-                                return f;
-                        } while (number(kInt, slot(env)) > 0);
-                        return kNormal;
-                    }};
-    }
-    default: {
-        const std::string text = ind + lc + " = " + n + ";\n" + ind + "while (" + lc + "-- > 0)\n" + body.text;
-        return Stmt{text, [b, slot, times](Env &env) {
-                        slot(env) = static_cast<uint32_t>(times);
-                        for (;;) {
-                            const int64_t before = number(kInt, slot(env));
-                            slot(env) = wrap(kInt, before - 1);
+    // A body's break ends the loop, continue goes on to the next round; a return or a goto
+    // leaves it.
+    return Stmt{text, [b, counter, times, form](Env &env) {
+                    // Fetched anew each time: a call in the body moves the frames.
+                    const auto slot = [&env, counter]() -> uint32_t & {
+                        return env.frames.back()[static_cast<size_t>(counter)][0];
+                    };
+                    const auto value = [&slot] { return number(kInt, slot()); };
+                    const auto step = [&slot](int by) { slot() = wrap(kInt, number(kInt, slot()) + by); };
+                    slot() = static_cast<uint32_t>(form == 0 ? 0 : times);
+                    for (;;) {
+                        // The test before the round.
+                        if (form == 0 && value() >= times)
+                            break;
+                        if (form == 1 && value() <= 0)
+                            break;
+                        if (form == 3) {
+                            const int64_t before = value();
+                            step(-1);
                             if (before <= 0)
                                 break;
-                            const Flow f = b(env);
-                            if (f == kBreak)
-                                break;
-                            if (f == kReturn || f == kGoto)
-                                return f;
                         }
-                        return kNormal;
-                    }};
-    }
-    }
+                        if (form == 1 || form == 2)
+                            step(-1);
+                        const Flow f = b(env);
+                        if (f == kBreak)
+                            break;
+                        if (f == kReturn || f == kGoto)
+                            return f;
+                        // The step or the test after it.
+                        if (form == 0)
+                            step(1);
+                        if (form == 2 && value() <= 0)
+                            break;
+                    }
+                    return kNormal;
+                }};
 }
 
 // A block's statements run from `start`; a goto to one of its labels resumes there.
@@ -1814,7 +1836,9 @@ std::string Generator::make_main()
     text += print.text;
     runs.push_back(print.run);
     m_functions.back().body = [runs](Env &env) { return run_from(env, runs, {}, 0); };
-    return sums + "int main()\n{\n" + decls + text + "    return 0;\n}\n";
+    // main grows with the program: in root code it could end past what root code space holds
+    // once the libraries follow it (the anymem threshold is measured before a function starts).
+    return sums + (allowed(kXmem) ? "xmem " : "") + "int main()\n{\n" + decls + text + "    return 0;\n}\n";
 }
 
 Program Generator::make()
@@ -1956,7 +1980,7 @@ uint32_t shapes_without(const std::string &names, std::string &unknown)
 
 // The shapes CI leaves out: those the compiler still gets wrong.
 constexpr const char *kCiWithout = "fptrconvert,commalogic,callmember,labelname";
-constexpr uint32_t kCiSeeds[] = {10004, 10006, 10007};
+constexpr uint32_t kCiSeeds[] = {1, 2, 3};
 
 TEST(RandomProgramModel, ComputesWithTheTargetsWidths)
 {
@@ -2004,7 +2028,7 @@ TEST(RandomProgramModel, DrawsEveryStatement)
     for (uint32_t seed : kCiSeeds)
         all += make_program(seed, shapes_without(kCiWithout, unknown)).source;
     for (const char *text : {"xmem ", "switch (", "default:", "do {", "while (", "for (", "goto ",
-                             "break;", " big[", "(*", "struct S", "return vs0;", "d - 1"})
+                             "break;", "continue;", " big[", "(*", "struct S", "return vs0;", "d - 1"})
         EXPECT_NE(all.find(text), std::string::npos) << text;
 }
 
@@ -2024,12 +2048,6 @@ TEST_P(RandomPrograms, PrintWhatTheHostModelComputes)
 
 INSTANTIATE_TEST_SUITE_P(All, RandomPrograms, ::testing::ValuesIn(kProcessors),
                          [](const auto &i) { return std::string(i.param.name); });
-
-uint64_t env_count(const char *name, uint64_t otherwise)
-{
-    const char *text = std::getenv(name);
-    return text && *text ? std::strtoull(text, nullptr, 10) : otherwise;
-}
 
 // "./kx randprog N [--first SEED] [--without SHAPE,...] [--functions K]": N programs from seed
 // SEED on (KX_RANDPROG_SEEDS, KX_RANDPROG_FIRST, KX_RANDPROG_WITHOUT, KX_RANDPROG_FUNCTIONS),
