@@ -1919,7 +1919,7 @@ Program Generator::make()
 }
 
 // A program from a seed; one that would run too long is drawn again from a seed made from it.
-Program make_program(uint32_t seed, uint32_t shapes = kAllShapes, int functions = 18)
+Program make_program(uint32_t seed, uint32_t shapes = kAllShapes, int functions = 30)
 {
     for (uint32_t attempt = 0;; ++attempt) {
         try {
@@ -2032,18 +2032,45 @@ TEST(RandomProgramModel, DrawsEveryStatement)
         EXPECT_NE(all.find(text), std::string::npos) << text;
 }
 
+// The functions the map places in xmem ("02:e000") that the source does not declare "xmem".
+int placed_in_xmem_by_size(const std::string &source, const std::string &map)
+{
+    std::set<std::string> declared;
+    std::istringstream text(source);
+    for (std::string line; std::getline(text, line);)
+        if (line.rfind("xmem ", 0) == 0) {
+            const size_t open = line.find('(');
+            const size_t start = line.find_last_of(" *", open) + 1;
+            declared.insert(line.substr(start, open - start));
+        }
+    int count = 0;
+    std::istringstream lines(map);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string address, size, name, file;
+        if (words >> address >> size >> name >> file && fs::path(file).filename() == "prog.c" && address.size() == 7 &&
+            address[2] == ':' && !declared.count(name))
+            ++count;
+    }
+    return count;
+}
+
 class RandomPrograms : public Folder, public ::testing::WithParamInterface<Variant> {};
 
 TEST_P(RandomPrograms, PrintWhatTheHostModelComputes)
 {
     std::string unknown;
+    int moved = 0;
     for (uint32_t seed : kCiSeeds) {
         const Program p = make_program(seed, shapes_without(kCiWithout, unknown));
         const RunResult r = compile_and_run(dir, p, GetParam());
         EXPECT_EQ(r.failure, "") << "seed " << seed;
         if (r.printed != p.expected)
             ADD_FAILURE() << "seed " << seed << ": " << first_difference(r.printed, p.expected);
+        moved += placed_in_xmem_by_size(p.source, read_file(dir / "prog.map"));
     }
+    // The programs are large enough that functions without the keyword land in xmem too.
+    EXPECT_GT(moved, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RandomPrograms, ::testing::ValuesIn(kProcessors),
@@ -2061,7 +2088,7 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     if (seeds == 0)
         GTEST_SKIP() << "run by ./kx randprog N";
     const uint64_t first = env_count("KX_RANDPROG_FIRST", 1);
-    const int functions = static_cast<int>(env_count("KX_RANDPROG_FUNCTIONS", 18));
+    const int functions = static_cast<int>(env_count("KX_RANDPROG_FUNCTIONS", 30));
     const char *without = std::getenv("KX_RANDPROG_WITHOUT");
     std::string unknown;
     const uint32_t shapes = shapes_without(without ? without : "", unknown);
