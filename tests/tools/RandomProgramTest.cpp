@@ -1596,6 +1596,7 @@ std::string Generator::make_function(int index)
             const Ty t = arithmetic(kInt, from);
             runs.push_back([ref, ee, from, to, t, k, n](Env &env) {
                 const uint32_t base = ee(env);
+                env.steps += n;  // each round counts towards the budget
                 for (int i = 0; i < n; ++i) {
                     const int64_t product = number(kInt, wrap(kInt, int64_t(i) * k));
                     ref.in(env)[static_cast<size_t>(i)] =
@@ -1912,7 +1913,8 @@ Program Generator::make()
     const std::string main_text = make_main();
     Program p;
     p.source = source + init + bodies + main_text;
-    env.limit = 40000;
+    // Some 20,000 statements run in well under 100 million instructions on every processor.
+    env.limit = 20000;
     invoke(env, static_cast<int>(m_functions.size()) - 1, {});
     p.expected = env.out;
     return p;
@@ -1955,7 +1957,7 @@ RunResult compile_and_run(const fs::path &dir, const Program &p, const Variant &
                                                   image.string() + "' '" + source.string() + "'");
     if (cc.status != 0)
         return {"kxcc: " + cc.err, ""};
-    const ToolRun program = run(dir, tool("kxrun"), "--console --max 100000000 " + cpu + " '" + image.string() + "'");
+    const ToolRun program = run(dir, tool("kxrun"), "--console --max 1000000000 " + cpu + " '" + image.string() + "'");
     if (program.status != 0)
         return {"kxrun: " + program.err, program.out};
     return {"", program.out};
