@@ -332,6 +332,7 @@ private:
     Stmt statement(int depth, const std::string &ind);
     Stmt block(int depth, const std::string &ind, int count);
     Stmt assign(const std::string &ind);
+    Stmt struct_copy(const Var &v);
     Stmt store(const std::string &ind, const Place &target);
     Stmt mix(const std::string &ind, const Expr &e);
     std::optional<Stmt> call(const std::string &ind);
@@ -420,35 +421,29 @@ void Generator::make_globals()
         m_globals.push_back(v);
         return static_cast<int>(m_globals.size()) - 1;
     };
+    // A pointer into the array `array`, at an element below `reach` (half its length).
+    const auto add_pointer = [&](const std::string &prefix, CType t, int array, int reach) {
+        Var p;
+        p.name = prefix + std::to_string(m_globals.size());
+        p.type = t;
+        p.pointer = true;
+        p.into = {true, array};
+        p.reach = reach;
+        p.ref = {true, static_cast<int>(m_globals.size())};
+        m_globals.push_back(p);
+    };
     add("ck", scalar(kULong), 0);  // the checksum, written only by mixing
     m_globals[0].readonly = true;
     for (Ty t : kScalars) {
         for (int k = 0; k < 2; ++k)
             add("g" + std::to_string(m_globals.size()), scalar(t), 0);
-        const int array = add("ga" + std::to_string(m_globals.size()), scalar(t), 8);
-        Var p;
-        p.name = "gp" + std::to_string(m_globals.size());
-        p.type = scalar(t);
-        p.pointer = true;
-        p.into = {true, array};
-        p.reach = 4;
-        p.ref = {true, static_cast<int>(m_globals.size())};
-        m_globals.push_back(p);
+        add_pointer("gp", scalar(t), add("ga" + std::to_string(m_globals.size()), scalar(t), 8), 4);
     }
     for (int s = 0; s < static_cast<int>(m_structs.size()); ++s) {
         const CType t{CType::kStruct, kInt, s};
         add("gs" + std::to_string(m_globals.size()), t, 0);
-        if (pick(2) == 0) {
-            const int array = add("gsa" + std::to_string(m_globals.size()), t, 4);
-            Var p;
-            p.name = "gsp" + std::to_string(m_globals.size());
-            p.type = t;
-            p.pointer = true;
-            p.into = {true, array};
-            p.reach = 2;
-            p.ref = {true, static_cast<int>(m_globals.size())};
-            m_globals.push_back(p);
-        }
+        if (pick(2) == 0)
+            add_pointer("gsp", t, add("gsa" + std::to_string(m_globals.size()), t, 4), 2);
     }
     for (int s = 0; s < static_cast<int>(m_sigs.size()); ++s) {
         const CType t{CType::kFunction, kInt, s};
@@ -1473,6 +1468,22 @@ Stmt Generator::block(int depth, const std::string &ind, int count)
 
 // ---- functions -------------------------------------------------------------------------------
 
+// "v = <a structure of its type>;": a structure variable set from one set before (every
+// structure type has a global).
+Stmt Generator::struct_copy(const Var &v)
+{
+    const auto from = struct_place(v.type.id, false);
+    const Locate at = from->at;
+    const VarRef ref = v.ref;
+    const int n = slots_of(v.type);
+    return Stmt{"    " + v.name + " = " + from->text + ";\n", [ref, at, n](Env &env) {
+                    const Ref r = at(env);
+                    ref.in(env) = Slots(r.object->begin() + r.at, r.object->begin() + r.at + n);
+                    return kNormal;
+                }};
+}
+
+
 std::string Generator::function_head(const Function &f)
 {
     std::string head = f.xmem ? "xmem " : "";
@@ -1605,19 +1616,9 @@ std::string Generator::make_function(int index)
                 return kNormal;
             });
         } else if (v.type.kind == CType::kStruct) {
-            const auto from = struct_place(v.type.id, false);
-            if (!from) {
-                ADD_FAILURE() << "no structure to copy";
-                continue;
-            }
-            const Locate at = from->at;
-            const int n = slots_of(v.type);
-            init += "    " + v.name + " = " + from->text + ";\n";
-            runs.push_back([ref, at, n](Env &env) {
-                const Ref r = at(env);
-                ref.in(env) = Slots(r.object->begin() + r.at, r.object->begin() + r.at + n);
-                return kNormal;
-            });
+            const Stmt copy = struct_copy(v);
+            init += copy.text;
+            runs.push_back(copy.run);
         } else {
             const auto from = function_pointer(v.type.id);
             if (!from) {
@@ -1756,15 +1757,9 @@ std::string Generator::make_main()
                 return kNormal;
             });
         } else {
-            const auto from = struct_place(v.type.id, false);
-            const Locate at = from->at;
-            const int n = slots_of(v.type);
-            text += "    " + v.name + " = " + from->text + ";\n";
-            runs.push_back([ref, at, n](Env &env) {
-                const Ref r = at(env);
-                ref.in(env) = Slots(r.object->begin() + r.at, r.object->begin() + r.at + n);
-                return kNormal;
-            });
+            const Stmt copy = struct_copy(v);
+            text += copy.text;
+            runs.push_back(copy.run);
         }
         m_scope.ready.push_back(static_cast<int>(id));
     }
