@@ -477,7 +477,8 @@ Expr Generator::read(const Place &p)
     return Expr{p.text, p.type.t, false, false, [at](Env &env) { return read_slot(at(env)); }};
 }
 
-// "(e) & mask": an index or a count within range whatever e is.
+// "(e) & mask": an index or a count within range whatever e is; constant when e is (the
+// compiler folds it, and a shift of a constant by it with it).
 Expr Generator::masked(int depth, uint32_t mask)
 {
     Expr e;
@@ -497,7 +498,7 @@ Expr Generator::masked(int depth, uint32_t mask)
     const Ty t = promote(e.t);
     const Eval inner = e.eval;
     const Ty from = e.t;
-    return Expr{"(" + e.text + ") & " + std::to_string(mask), t, false, false,
+    return Expr{"(" + e.text + ") & " + std::to_string(mask), t, e.constant, false,
                 [inner, from, t, mask](Env &env) { return cast_to(from, inner(env), t) & mask; }};
 }
 
@@ -683,7 +684,7 @@ Expr Generator::binary(int depth)
     if (op == "/" || op == "%") {
         const Expr m = masked(depth - 1, 15);
         const Eval inner = m.eval;
-        b = Expr{"(" + m.text + ") + 1", m.t, false, false,
+        b = Expr{"(" + m.text + ") + 1", m.t, m.constant, false,
                  [inner, t = m.t](Env &env) { return wrap(t, number(t, inner(env)) + 1); }};
     } else if (op == "<<" || op == ">>") {
         b = masked(depth - 1, static_cast<uint32_t>(bit_width(promote(a.t)) - 1));
