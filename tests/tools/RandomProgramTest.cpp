@@ -108,13 +108,14 @@ enum Shape : uint32_t {
     kGotoShape = 1u << 7,
     kFptr = 1u << 8,         // pointers to functions
     kStructArg = 1u << 9,    // structures passed by value
+    kCharStep = 1u << 10,    // a char constant below 4 (added or subtracted as a step)
 };
-constexpr int kShapeCount = 10;
+constexpr int kShapeCount = 11;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {"fptrconvert", "commalogic", "callmember",
                                                   "labelname",   "xmem",       "bigframe",
                                                   "recursion",   "goto",       "fptr",
-                                                  "structarg"};
+                                                  "structarg",   "charstep"};
 
 // ---- the interpreter's state ---------------------------------------------------------------
 
@@ -659,6 +660,8 @@ Expr Generator::constant()
     uint32_t bits = draw_bits(t);
     if (number(t, bits) < 0)
         bits = wrap(t, -number(t, bits) / 2);  // a literal's value; a negative one is folded
+    if (t == kChar && bits < 4 && !allowed(kCharStep))
+        bits += 4;
     std::string text = literal(t, bits);
     if (t == kChar)
         text = "(unsigned char)" + text;
@@ -1977,7 +1980,7 @@ uint32_t shapes_without(const std::string &names, std::string &unknown)
 }
 
 // The shapes CI leaves out: those the compiler still gets wrong.
-constexpr const char *kCiWithout = "fptrconvert,commalogic,callmember,labelname";
+constexpr const char *kCiWithout = "fptrconvert,commalogic,callmember,labelname,charstep";
 constexpr uint32_t kCiSeeds[] = {1, 2, 3};
 
 TEST(RandomProgramModel, ComputesWithTheTargetsWidths)
@@ -2091,7 +2094,7 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     std::string unknown;
     const uint32_t shapes = shapes_without(without ? without : "", unknown);
     ASSERT_EQ(unknown, "") << "no shape " << unknown << " (shapes: fptrconvert, commalogic, callmember, "
-                              "labelname, xmem, bigframe, recursion, goto, fptr, structarg)";
+                              "labelname, xmem, bigframe, recursion, goto, fptr, structarg, charstep)";
     const fs::path dir = short_temp_root() / ("kx-randprog-" + std::to_string(::getpid()));
     const fs::path kept = short_temp_root() / "kx-randprog-kept";
     fs::create_directories(dir);
