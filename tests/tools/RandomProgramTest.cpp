@@ -19,8 +19,10 @@
 // int exact), a call is a statement of its own (its effects are ordered), every variable is set
 // before it is read, loops count a counter nothing else writes.
 //
-// "./kx randprog N [--first SEED] [--without SHAPE,...]" runs the generator over N seeds
-// (RandomProgramSeeds, below).
+// The test in CI runs three fixed seeds without the shapes the compiler still gets wrong
+// (kCiWithout). "./kx randprog N [--first SEED] [--without SHAPE,...]" runs the generator over
+// N seeds (RandomProgramSeeds, below); KX_RANDPROG_TRACE=1 makes the programs print the checksum
+// after every step that mixes or stores a value, to find the first statement that goes wrong.
 #include "KxccSupport.h"
 
 #include <algorithm>
@@ -2080,7 +2082,7 @@ INSTANTIATE_TEST_SUITE_P(All, RandomPrograms, ::testing::ValuesIn(kProcessors),
 // "./kx randprog N [--first SEED] [--without SHAPE,...] [--functions K]": N programs from seed
 // SEED on (KX_RANDPROG_SEEDS, KX_RANDPROG_FIRST, KX_RANDPROG_WITHOUT, KX_RANDPROG_FUNCTIONS),
 // each on every processor variant. At the end, per variant: programs run, wrong and failed to
-// compile or run (by their first message). A program that went wrong is kept as
+// compile (by their first message). A program that went wrong is kept as
 // kx-randprog-kept/seedN.c in the temporary folder, with what it must print in seedN.expected.
 // Without KX_RANDPROG_SEEDS the test is skipped.
 TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
