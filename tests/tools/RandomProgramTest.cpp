@@ -2100,16 +2100,21 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     const fs::path dir = short_temp_root() / ("kx-randprog-" + std::to_string(::getpid()));
     const fs::path kept = short_temp_root() / "kx-randprog-kept";
     fs::create_directories(dir);
-    std::map<std::string, uint64_t> ran, wrong, failed;
-    std::map<std::string, std::map<std::string, uint64_t>> failures;
+    // Per processor variant: programs run, wrong, refused (and by which first message).
+    struct Tally {
+        uint64_t ran = 0, wrong = 0, failed = 0;
+        std::map<std::string, uint64_t> messages;
+    };
+    std::map<std::string, Tally> tally;
     for (uint64_t seed = first; seed < first + seeds; ++seed) {
         const Program p = make_program(static_cast<uint32_t>(seed), shapes, functions);
         bool keep = false;
         for (const Variant &v : kProcessors) {
             const RunResult r = compile_and_run(dir, p, v);
-            ++ran[v.name];
+            Tally &t = tally[v.name];
+            ++t.ran;
             if (!r.failure.empty() && r.failure.rfind("kxcc", 0) == 0) {
-                ++failed[v.name];
+                ++t.failed;
                 // Counted by the first message without its place: "prog.c:L:C: text" as its text.
                 std::string line = r.failure.substr(0, r.failure.find('\n'));
                 const size_t place = line.find("prog.c:");
@@ -2117,12 +2122,12 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
                     const size_t text = line.find(": ", place);
                     line = line.substr(0, place) + (text == std::string::npos ? "" : line.substr(text + 2));
                 }
-                ++failures[v.name][line];
+                ++t.messages[line];
                 std::printf("seed %llu %s: %s\n", static_cast<unsigned long long>(seed), v.name,
                             r.failure.substr(0, 300).c_str());
                 keep = true;
             } else if (r.printed != p.expected || !r.failure.empty()) {
-                ++wrong[v.name];
+                ++t.wrong;
                 std::printf("seed %llu %s: %s %s\n", static_cast<unsigned long long>(seed), v.name,
                             first_difference(r.printed, p.expected).c_str(), r.failure.substr(0, 200).c_str());
                 keep = true;
@@ -2136,17 +2141,20 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
         std::fflush(stdout);
     }
     fs::remove_all(dir);
+    std::string summary = "\nseeds " + std::to_string(first) + " to " + std::to_string(first + seeds - 1) +
+                          ", " + std::to_string(functions) + " functions each\n";
     uint64_t bad = 0;
-    std::printf("\nseeds %llu to %llu, %d functions each\n", static_cast<unsigned long long>(first),
-                static_cast<unsigned long long>(first + seeds - 1), functions);
-    for (const Variant &v : kProcessors) {
-        std::printf("%-14s %6llu programs, %4llu wrong, %4llu failed to compile\n", v.name,
-                    static_cast<unsigned long long>(ran[v.name]), static_cast<unsigned long long>(wrong[v.name]),
-                    static_cast<unsigned long long>(failed[v.name]));
-        for (const auto &[message, n] : failures[v.name])
-            std::printf("    %s: %llu\n", message.c_str(), static_cast<unsigned long long>(n));
-        bad += wrong[v.name] + failed[v.name];
+    for (const auto &[name, t] : tally) {
+        char line[128];
+        std::snprintf(line, sizeof line, "%-14s %6llu programs, %4llu wrong, %4llu failed to compile\n",
+                      name.c_str(), static_cast<unsigned long long>(t.ran),
+                      static_cast<unsigned long long>(t.wrong), static_cast<unsigned long long>(t.failed));
+        summary += line;
+        for (const auto &[message, n] : t.messages)
+            summary += "    " + message + ": " + std::to_string(n) + "\n";
+        bad += t.wrong + t.failed;
     }
+    std::fputs(summary.c_str(), stdout);
     EXPECT_EQ(bad, 0u);
 }
 
