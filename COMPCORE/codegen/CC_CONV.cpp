@@ -4,6 +4,7 @@
 #include "driver/CC_FIOZ8.h"
 #include "driver/CC_GO.h"
 #include "input/CC_IN.h"
+#include "CC_STUBS.h"
 #include "CC_Z80.h"
 #include "CC_Z80CALL.h"
 #include "CC_Z80GEN.h"
@@ -429,6 +430,10 @@ void gen_register_conversion(object *node, int target_type, uint8_t forms)
     const bool to_word = target == 1 || target == 2 || target == 3;
     if (forms == 0 && word && to_word)
         return;  // all of them live in HL alike
+    // The code below changes the flags: a comparison's truth they held is gone ("if ((long)(c
+    // == 1))" would jump on what the widening left in them).
+    set_obj_condition_state(node, 0, 0);
+    (void)clear_condition_state();
     const std::string routine = std::string{(forms & kFormSourceLong) ? 'B' : 'H', type_letter(source),
                                             '_', (forms & kFormTargetLong) ? 'B' : 'H',
                                             type_letter(target)};

@@ -442,6 +442,56 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A comparison widened to a long as a condition: the widening changes the flags, so the truth
+// is the long's, not what the comparison left in the flags (the Vireon's widening of an int
+// ends on the high word's zero flag). Each condition in an "if", a "?:" and a "while".
+struct TruthCase {
+    const char *condition;
+    bool holds;  // with c = 1, i = 3
+};
+const TruthCase kWidenedTruths[] = {
+    {"(long)(c == 1)", true},          {"(long)(c == 2)", false},
+    {"(unsigned long)(c == 1u)", true}, {"(long)(i < 5)", true},
+    {"(long)(i > 5)", false},          {"(unsigned long)(i != 3)", false},
+    {"!(long)(c == 1)", false},        {"(long)(c == 1) && i", true},
+    {"(long)(unsigned)(i >= 3)", true},
+};
+
+class KxccWidenedTruth : public Folder, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(KxccWidenedTruth, IsTheLongsTruth)
+{
+    std::string source = "char c;\nint i, n;\nint main()\n{\n    c = 1;\n    i = 3;\n";
+    std::string expected;
+    for (const TruthCase &t : kWidenedTruths) {
+        const std::string condition = t.condition;
+        source += "    if (" + condition + ")\n        printf(\"1\");\n    else\n        printf(\"0\");\n";
+        source += "    printf(\"%d\", (" + condition + ") ? 1 : 0);\n";
+        source += "    n = 0;\n    while ((" + condition + ") && n < 2)\n        n++;\n";
+        source += "    printf(\"%d \", n);\n";
+        expected += t.holds ? "112 " : "000 ";
+    }
+    source += "    return 0;\n}\n";
+    const ToolRun cc = compile(dir, source, GetParam());
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    const std::string cpu = std::string(GetParam()).substr(0, std::string(GetParam()).find(" --"));
+    const ToolRun program =
+        run(dir, tool("kxrun"), "--console " + cpu + " '" + (dir / "prog.bin").string() + "'");
+    EXPECT_EQ(program.out, expected);
+    EXPECT_EQ(program.status, 0) << program.err;
+}
+INSTANTIATE_TEST_SUITE_P(All, KxccWidenedTruth,
+                         ::testing::Values("--cpu 2000", "--cpu 2000 --nodebug", "--cpu 3000",
+                                           "--cpu 3000 --nodebug", "--cpu z180",
+                                           "--cpu z180 --nodebug"),
+                         [](const auto &i) {
+                             std::string name;
+                             for (char ch : std::string(i.param))
+                                 if (std::isalnum(static_cast<unsigned char>(ch)))
+                                     name += ch;
+                             return name;
+                         });
+
 // One level more: the nesting error at the expression's line, no image.
 TEST_F(KxccProgram, BranchesNestedPastTheLimitAreRefusedAtTheirLine)
 {

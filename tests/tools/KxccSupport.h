@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +69,14 @@ inline std::string first_difference(const std::string &got, const std::string &e
 }
 
 inline std::string tool(const char *name) { return std::string(KX_TOOLS_DIR) + "/" + name; }
+
+// A count the random-program runs take from the environment ("./kx randexpr N" and the like);
+// `otherwise` when the variable is not set.
+inline uint64_t env_count(const char *name, uint64_t otherwise)
+{
+    const char *text = std::getenv(name);
+    return text && *text ? std::strtoull(text, nullptr, 10) : otherwise;
+}
 
 // Where the tests' folders go. A message that names a file below one must fit a message's
 // summary (179 bytes): the temporary folder the tests are given lies in the build folder, and

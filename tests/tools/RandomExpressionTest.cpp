@@ -1033,12 +1033,6 @@ TEST(RandomExpressionModel, DrawsEveryShape)
     EXPECT_EQ(seen, kAllShapes);
 }
 
-uint64_t env_number(const char *name, uint64_t otherwise)
-{
-    const char *text = std::getenv(name);
-    return text && *text ? std::strtoull(text, nullptr, 10) : otherwise;
-}
-
 // "./kx randexpr N [--first SEED] [--without SHAPE,...]": N programs of every shape (but those
 // named) from seed SEED on (KX_RANDEXPR_SEEDS, KX_RANDEXPR_FIRST, KX_RANDEXPR_WITHOUT;
 // KX_RANDEXPR_STATEMENTS per program, default 500), each on every processor variant. At the end the counts: expressions run and wrong per variant, and the wrong ones by
@@ -1048,11 +1042,11 @@ uint64_t env_number(const char *name, uint64_t otherwise)
 // KX_RANDEXPR_SEEDS the test is skipped.
 TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
 {
-    const uint64_t seeds = env_number("KX_RANDEXPR_SEEDS", 0);
+    const uint64_t seeds = env_count("KX_RANDEXPR_SEEDS", 0);
     if (seeds == 0)
         GTEST_SKIP() << "run by ./kx randexpr N";
-    const uint64_t first = env_number("KX_RANDEXPR_FIRST", 1);
-    const int statements = static_cast<int>(env_number("KX_RANDEXPR_STATEMENTS", 500));
+    const uint64_t first = env_count("KX_RANDEXPR_FIRST", 1);
+    const int statements = static_cast<int>(env_count("KX_RANDEXPR_STATEMENTS", 500));
     // KX_RANDEXPR_WITHOUT: shapes left out, their names separated by commas.
     uint32_t shapes = kAllShapes;
     const char *without = std::getenv("KX_RANDEXPR_WITHOUT");
