@@ -243,41 +243,18 @@ int main(void)
     return out;
 }
 
-struct Variant {
-    const char *name;
-    const char *kxcc;
-    const char *kxrun;
-};
-const Variant kVariants[] = {
-    {"v2000", "--cpu 2000", "--cpu 2000"},
-    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
-    {"v3000", "--cpu 3000", "--cpu 3000"},
-    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
-    {"z180", "--cpu z180", "--cpu z180"},
-    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
-};
-
-class WaitingValueRun : public Folder, public ::testing::WithParamInterface<Variant> {};
+class WaitingValueRun : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
 
 TEST_P(WaitingValueRun, EveryProgramPrintsTheHostsValues)
 {
     for (const Case &c : cases()) {
         SCOPED_TRACE(c.name);
-        const fs::path source = dir / (std::string(c.name) + ".c");
-        const fs::path image = dir / (std::string(c.name) + ".bin");
-        write_file(source, c.source);
-        const ToolRun cc = run(dir, tool("kxcc"), std::string(GetParam().kxcc) + " -o '" +
-                                                      image.string() + "' '" + source.string() + "'");
-        ASSERT_EQ(cc.status, 0) << cc.err;
-        EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
-        const ToolRun program = run(dir, tool("kxrun"), std::string("--console ") +
-                                                            GetParam().kxrun + " '" + image.string() + "'");
-        EXPECT_EQ(program.status, 0) << program.err;
+        const ToolRun program = compile_and_run_program(dir, c.name, c.source, GetParam());
         EXPECT_EQ(program.out, c.expected) << first_difference(program.out, c.expected);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, WaitingValueRun, ::testing::ValuesIn(kVariants),
+INSTANTIATE_TEST_SUITE_P(All, WaitingValueRun, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace
