@@ -88,22 +88,7 @@ std::string program(int *loops)
            "    printf(\"\\n\");\n    return 0;\n}\n";
 }
 
-struct Variant {
-    const char *name;
-    const char *kxcc;
-    const char *kxrun;
-};
-void PrintTo(const Variant &v, std::ostream *os) { *os << v.name; }
-const Variant kVariants[] = {
-    {"v2000", "--cpu 2000", "--cpu 2000"},
-    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
-    {"v3000", "--cpu 3000", "--cpu 3000"},
-    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
-    {"z180", "--cpu z180", "--cpu z180"},
-    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
-};
-
-class BackwardJump : public Folder, public ::testing::WithParamInterface<Variant> {};
+class BackwardJump : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
 
 TEST_P(BackwardJump, EveryLoopClosesOnItsTopWhateverTheDistance)
 {
@@ -124,7 +109,7 @@ TEST_P(BackwardJump, EveryLoopClosesOnItsTopWhateverTheDistance)
     EXPECT_EQ(result.status, 0) << result.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, BackwardJump, ::testing::ValuesIn(kVariants),
+INSTANTIATE_TEST_SUITE_P(All, BackwardJump, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace
