@@ -770,19 +770,8 @@ const std::vector<std::vector<Row>> &all_rows()
 
 int part_count() { return int((all_rows().size() + kFunctionsPerPart - 1) / kFunctionsPerPart); }
 
-struct Variant {
-    const char *name;
-    const char *kxcc;
-    const char *kxrun;
-};
-const Variant kVariants[] = {
-    {"v2000", "--cpu 2000", "--cpu 2000"},
-    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
-    {"v3000", "--cpu 3000", "--cpu 3000"},
-    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
-    {"z180", "--cpu z180", "--cpu z180"},
-    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
-};
+using Variant = ProcessorVariant;
+const auto &kVariants = kProcessorVariants;
 
 // The model's own sanity on rows whose values are known by hand.
 TEST(OperandShapeModel, ComputesWithTheTargetsWidths)

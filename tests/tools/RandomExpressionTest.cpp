@@ -1007,20 +1007,8 @@ TEST(RandomExpressionModel, TheProgramIsTheSameForTheSameSeed)
     EXPECT_NE(a.source, make_program(kSeed + 1, 40).source);
 }
 
-struct Variant {
-    const char *name;
-    const char *kxcc;
-    const char *kxrun;
-};
-void PrintTo(const Variant &v, std::ostream *os) { *os << v.name; }
-const Variant kVariants[] = {
-    {"v2000", "--cpu 2000", "--cpu 2000"},
-    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
-    {"v3000", "--cpu 3000", "--cpu 3000"},
-    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
-    {"z180", "--cpu z180", "--cpu z180"},
-    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
-};
+using Variant = ProcessorVariant;
+const auto &kVariants = kProcessorVariants;
 
 // What a program's run gave: the statements whose printed result differs from the model's.
 struct Outcome {
