@@ -8,7 +8,8 @@
 //   own size.
 // - "&&", "||", "!" and "?:" test the last element of a comma expression, also when it emits no
 //   code of its own (a constant, a plain variable) and a comparison or "!" stands before it; so
-//   do a cast of it and an argument read after a comparison in the same call.
+//   do a cast of it and an argument read after a comparison in the same call. A comparison
+//   widened to a long or made a float is tested as the new value.
 // Also: the argument count of a call through a pointer is checked against its prototype.
 #include "KxccSupport.h"
 
@@ -98,6 +99,32 @@ int main(void)
 }
 )",
      "1: 0\n2: 1\n3: 1\n4: 1 9 0 1 1 1 1 1 1 1\n"},
+    // A comparison widened to 32 bits (or made a float) and then tested: the widening changes
+    // the flags and the registers the comparison left.
+    {"widened_comparison_truth", R"(
+int k, a, b;
+unsigned char c;
+float e;
+unsigned u;
+int main(void)
+{
+    k = 5; c = 5; a = 2; b = 3; e = 209.0;
+    u = ((unsigned long)(k == c)) ? (e) : 7;
+    printf("%u ", u);
+    u = ((long)(k == c)) ? 3 : 7;
+    printf("%u ", u);
+    u = ((long)(k != c)) ? 3 : 7;
+    printf("%u ", u);
+    u = ((unsigned long)(k == c)) && k;
+    printf("%u ", u);
+    u = ((float)(a < b)) ? 4 : 8;
+    printf("%u ", u);
+    u = !((long)(a > b));
+    printf("%u\n", u);
+    return 0;
+}
+)",
+     "209 3 7 1 4 1\n"},
 };
 
 class PointerCallAndCommaRun : public Folder,
