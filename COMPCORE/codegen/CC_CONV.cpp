@@ -9,6 +9,7 @@
 #include "CC_Z80CALL.h"
 #include "CC_Z80GEN.h"
 #include "CC_Z80LOAD.h"
+#include "CC_STUBS.h"
 
 #include <cmath>
 #include <cstring>
@@ -355,7 +356,19 @@ void ConvertCCObject(object *node, int target_type, bool as_pointer, uint8_t opt
     } else if (node->kind == 254) {
         DoConversion<ConvertValueOnStack> c(node, target_type, as_pointer, options);
     } else {
+        // A value whose width or representation changes is no longer what a comparison left
+        // in the flags and in HL: what tests its truth afterwards tests the new value.
+        const auto width = [](const object *n) {
+            return decl_level(n->declarator, 0) != kDeclNone ? uint16_t(2) : type_size(n->type);
+        };
+        const uint16_t before = width(node);
+        const bool was_float = node->type == 7 && decl_level(node->declarator, 0) == kDeclNone;
         DoConversion<ConvertValueInRegisters> c(node, target_type, as_pointer, options);
+        const bool is_float = node->type == 7 && decl_level(node->declarator, 0) == kDeclNone;
+        if (width(node) != before || was_float != is_float) {
+            set_obj_condition_state(node, 0, 0);
+            (void)clear_condition_state();
+        }
     }
 }
 

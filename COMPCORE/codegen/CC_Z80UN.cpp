@@ -122,9 +122,13 @@ void gen_bool_from_flags(bool sense)
 
 void gen_truth_test(object *value)
 {
-    if (comparison_result_in_registers()) {
+    // What a comparison left speaks only for a value the registers hold: a constant or a value
+    // still in memory (an operand read after the comparison that emitted no code) is tested
+    // itself.
+    const bool held = value->kind == 255 && !obj_flag(value, addressInRegisters);
+    if (held && comparison_result_in_registers()) {
         // nothing to do
-    } else if (comparison_flags_set()) {
+    } else if (held && comparison_flags_set()) {
         gen_bool_from_flags(true);
         set_condition_state(true, comparison_flags_set());
     } else {

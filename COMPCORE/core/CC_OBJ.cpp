@@ -128,6 +128,7 @@ void set_object(object *node, uint8_t kind, uint16_t type, uint32_t declarator, 
     node->kind = kind;
     node->declarator = declarator;
     node->sym = sym;
+    node->prototype = sym ? sym->prototype : 0;
     node->value = value;
     node->dims = dims;
     node->dim_count = dim_count;

@@ -31,6 +31,10 @@ struct object {
     uint16_t work[3] = {0, 0, 0};
     const char *name = nullptr; // with the placeholder symbol
     const char *literal = nullptr;
+    // The parameter list (prototype-area offset; 0 none known) of the first function level of
+    // the declarator: taken from the symbol, a member or a cast, kept while levels in front of
+    // that one come and go.
+    uint16_t prototype = 0;
 };
 
 // Declarator levels.

@@ -74,6 +74,10 @@ struct symbol {
     uint16_t size = 0;                // bytes of the declared object
     uint16_t cleared_word = 0;
     uint8_t precompile_mark = 0;      // "#precompile" named it
+    // The parameter list (its prototype-area offset; 0 none) of the first function level the
+    // declarator reaches through pointers or arrays: what a call through it converts to. A
+    // function's own list is its function record's.
+    uint16_t prototype = 0;
     // dimension list: one entry per array level given (at most 7)
     static constexpr int kMaxDims = 7;
     uint8_t dim_count = 0;

@@ -283,8 +283,13 @@ int push_argument_list(const std::vector<PrototypeEntry> &prototype, object *cal
 std::vector<PrototypeEntry> checked_prototype(object *callee, bool push)
 {
     std::vector<PrototypeEntry> prototype;
-    if (!(callee->kind == 254 && !push) && callee->sym && callee->sym != placeholder_symbol() &&
-        callee->sym->name && decl_level(callee->declarator, 0) == kDeclFunction)
+    // A pointer's value (pushed, or in the registers) is called with the list its declaration,
+    // member or cast gave it; a name with its function record's.
+    const bool through_pointer = (callee->kind == 254 || callee->kind == 255) && push;
+    if (through_pointer)
+        prototype = prototype_at(callee->prototype);
+    else if (callee->kind != 254 && callee->sym && callee->sym != placeholder_symbol() &&
+             callee->sym->name && decl_level(callee->declarator, 0) == kDeclFunction)
         prototype = function_prototype(callee->sym->name);
     if (prototype.empty())
         return prototype;

@@ -30,8 +30,10 @@ void gen_function_call(object *callee);
 
 // The callee's prototype (its parameter entries up to and with the terminator) after the count
 // of the list just reversed was checked against it: 715 for too many arguments (unless the list
-// is variadic; the arguments then go unchecked: nothing is returned), 716 for too few. Empty
-// without a prototype (no function record, or a pointer already pushed when not pushing).
+// is variadic; the arguments then go unchecked: nothing is returned), 716 for too few. A call
+// through a pointer takes the list the pointer's declaration (or member, or cast) gave it. Empty
+// without a prototype (no function record, a pointer declared without a list, or a pointer
+// already pushed when not pushing).
 std::vector<PrototypeEntry> checked_prototype(object *callee, bool push);
 
 // Checks the argument count against the callee's prototype (715, 716), then reads (and with

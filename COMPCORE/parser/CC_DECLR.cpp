@@ -14,6 +14,7 @@
 #include "CC_INASM.h"
 #include "input/CC_IN.h"
 #include "CC_LABELS.h"
+#include "CC_PARSE.h"
 #include "core/CC_OBJ.h"
 #include "core/CC_STAB.h"
 #include "CC_XDATA.h"
@@ -22,6 +23,7 @@
 #include "settings/guiKXPreferences.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,12 @@ LocalDeclarationScope g_local;
 // declarator goes on past the list, so the list's text (with its closing ")") and the source
 // positions of its characters are kept here for the definer to read.
 AsmLineText g_held_parameters;
+
+// Of the declarator being read: whether a function level was read yet (the first one read is
+// the first level), and the parameter list recorded for it when it is reached through a pointer
+// or an array (0: none, or the name's own function).
+bool g_function_level_read = false;
+uint16_t g_pointer_prototype = 0;
 
 char peek()
 {
@@ -210,6 +218,70 @@ void hold_parameter_list()
     }
 }
 
+// The parameter list of a function reached through a pointer or an array, its "(" consumed,
+// read up to and with its ")":
+//   list = "void" | param { "," param } [ "," "..." ]     param = type declarator
+// Recorded when each parameter has a type ("(void)" records an empty list); an old-style list
+// of names, an empty one or one that does not read as types records nothing (0) and is read
+// over as before. What the parameters are named is of no account.
+uint16_t read_pointer_parameter_list()
+{
+    if (!has_parameters_here()) {
+        skip_parenthesised();
+        return 0;
+    }
+    const DeclaratorContext context = save_declarator_context();
+    const AsmLineText held = g_held_parameters;
+    const bool level_read = g_function_level_read;
+    const uint16_t pointer_prototype = g_pointer_prototype;
+    const int reports = errors_seen();
+    std::vector<PrototypeEntry> parameters;
+    bool typed = true;
+    bool varargs = false;
+    for (;;) {
+        if (peek() == '.' && std::strncmp(input_pointer(), "...", 3) == 0) {
+            advance_input(3);
+            varargs = true;
+            break;
+        }
+        while (match_text("const") || match_text("register"))
+            (void)peek();
+        g_typedef = nullptr;
+        g_const = false;
+        const int32_t type = parse_type_or_typedef();
+        if (type == kTypeNone) {
+            typed = false;
+            break;
+        }
+        (void)peek();
+        (void)match_text("const");
+        (void)parse_declarator(type, true);
+        uint32_t word = declarator_result().word;
+        // An array parameter is passed as a pointer to its first element.
+        if (decl_level(word, 0) == kDeclArray)
+            word = (word & ~0xFu) | kDeclPointer;
+        const bool lone_void = type == kTypeVoid && word == 0;
+        if (!lone_void)
+            parameters.push_back({0, static_cast<uint16_t>(type), word});
+        if (peek() != ',' || lone_void)
+            break;
+        advance_input(1);
+    }
+    restore_declarator_context(context);
+    g_held_parameters = held;
+    g_function_level_read = level_read;
+    g_pointer_prototype = pointer_prototype;
+    if (peek() == ')') {
+        advance_input(1);
+    } else {
+        typed = false;
+        skip_parenthesised();
+    }
+    if (!typed || errors_seen() != reports)
+        return 0;
+    return record_parameter_list(parameters, varargs);
+}
+
 // An abstract declarator's "(" opens an inner declarator when a "*", "(" or "[" follows it;
 // otherwise it is a function's parameter list.
 bool opens_inner_declarator()
@@ -320,11 +392,15 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
             r = Read{2, true};
         } else {
             // The parameters of a function that is not what the name declares (a pointer to a
-            // function, say) describe nothing this parser keeps.
-            skip_parenthesised();
+            // function, say): kept for the calls through it when its level is the first.
+            if (g_function_level_read)
+                skip_parenthesised();
+            else
+                g_pointer_prototype = read_pointer_parameter_list();
             if (outermost)
                 r = Read{1, true};
         }
+        g_function_level_read = true;
     }
     if (has_inner)
         put_inside(s, inner);
@@ -369,10 +445,16 @@ int read_into_results(int32_t type, bool with_name)
     char name[kMaxIdentifier + 1] = {};
     g_result = DeclaratorResult{};
     g_held_parameters = AsmLineText{};
+    g_function_level_read = false;
+    g_pointer_prototype = 0;
     State base;
     compose_base(base);
     State s;
     const Read r = read_declarator(s, with_name, 0, name);
+    // Without a function level of its own the first one is the typedef's, with its list.
+    g_result.prototype = g_function_level_read ? g_pointer_prototype
+                         : g_typedef           ? g_typedef->prototype
+                                               : 0;
 
     // The levels read are the outermost: those of the typedef, then the base group, lie
     // above them. A typedef merged past 7 levels or dimensions is reported as any declarator.

@@ -102,6 +102,9 @@ struct DeclaratorResult {
     uint32_t element_size = 0;              // bytes of what the array levels hold
     int result = 0;  // 0 no function; 1 a function whose "()" was read; 2 its parameters follow
     bool refused = false;  // 416 or too many dimensions reported: the levels are not all here
+    // The recorded parameter list (prototype-area offset; 0 none) of the first function level
+    // when a pointer or an array reaches it, its own or its typedef's.
+    uint16_t prototype = 0;
 };
 const DeclaratorResult &declarator_result();
 // The parameter list of the last declarator read when its function level stands inside

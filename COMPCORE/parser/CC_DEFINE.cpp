@@ -572,6 +572,7 @@ void define_static(Definition &d)
     const bool was_extern = known && known->kind == kStorageExtern;
     symbol *s = add_symbol(r.name, r.word, d.type, 0, static_cast<uint8_t>(d.storage), r.dims,
                            r.dim_count);
+    s->prototype = r.prototype;
     if (placed) {
         if (was_extern) {
             s->address[0] = address;
@@ -632,6 +633,7 @@ void define_auto(Definition &d, bool written)
         scope.frame = static_cast<int16_t>(frame);
         symbol *s = add_symbol(d.r.name, d.r.word, d.type, scope.frame, kStorageAuto, d.r.dims,
                                d.r.dim_count);
+        s->prototype = d.r.prototype;
         s->size = static_cast<uint16_t>(d.r.size);
         if (decl_level(d.r.word, 0) == kDeclPointer)
             s->flags[0] = static_cast<uint8_t>((s->flags[0] & ~(3u << kSymSharingShift)) |
@@ -663,10 +665,12 @@ void define_parameter(Definition &d, int context)
         }
         s->type = d.type;
         s->declarator = r.word;
+        s->prototype = r.prototype;
         s->size = static_cast<uint16_t>(r.size);
         return;
     }
     symbol *s = add_symbol(r.name, r.word, d.type, 0, kStorageAuto, r.dims, r.dim_count);
+    s->prototype = r.prototype;
     s->size = static_cast<uint16_t>(r.size);
 }
 

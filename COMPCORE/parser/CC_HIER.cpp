@@ -1570,6 +1570,8 @@ void compile_cast(int32_t type, object *node, AST *tree)
         return;
     }
     node->type = cast_type;
+    // A call through the cast value converts its arguments to the cast's list.
+    node->prototype = declarator.prototype;
     if (cast_first == kDeclPointer && operand_first == kDeclArray) {
         node->declarator = (word & ~3u) | kDeclArray;
         return;
@@ -1690,6 +1692,7 @@ void take_member_description(object *node, const symbol *member)
     node->declarator = member->declarator;
     node->dims = member->dims;
     node->dim_count = member->dim_count;
+    node->prototype = member->prototype;
     node->flags[0] = static_cast<uint8_t>((node->flags[0] & ~0x0C) | (member->flags[0] & 0x0C));
     set_lvalue(node, true);
 }
@@ -1839,6 +1842,7 @@ void compile_dot(object *node, uint16_t *held)
     add_stack_offset(static_cast<int16_t>(whole - taken));
     set_object(node, 255, static_cast<uint16_t>(member->type), member->declarator, nullptr, 0,
                member->dims, member->dim_count, false, false);
+    node->prototype = member->prototype;
 }
 
 // The dimension a subscript is checked against (0: none).
@@ -1954,6 +1958,7 @@ void become_call_result(object *node, uint8_t kind)
     node->computed = 1;
     node->kind = kind;
     node->sym = nullptr;
+    node->prototype = 0;  // the called level is gone: a level behind it has no known list
     node->dims = nullptr;
     node->dim_count = 0;
     set_lvalue(node, false);
@@ -2041,6 +2046,9 @@ void finish_function_designator(object *node, bool address_taken)
     symbol *function = node->sym;
     if (!function || function == placeholder_symbol())
         return;
+    // The address carries the function's list to a call through it ("(*f)(x)", "(c ? f : g)(x)").
+    if (function->name)
+        node->prototype = prototype_offset(function->name);
     if (no_bouncers()) {
         if (address_taken)
             function->flags[2] |= 0x01;
@@ -2996,6 +3004,10 @@ object *gen_assignment(object *target, const char *op, uint16_t mode, AST *tree)
 
 // ---- the comma level and the entries ------------------------------------------------------------------------
 
+// comma = assignment { "," assignment }
+// Each element starts with no comparison known: the flags and the 0/1 a comparison left belong
+// to the element that made it, and a last element that emits no code (a constant, a plain
+// variable) must not be taken for it.
 object *parse_comma_level(object *node, uint16_t mode, AST *tree)
 {
     (void)clear_condition_state();
@@ -3008,6 +3020,7 @@ object *parse_comma_level(object *node, uint16_t mode, AST *tree)
         consume();
         if (node->kind == 254 && is_struct_value(node))
             discard_stack_value(node);
+        (void)clear_condition_state();
         parse_assignment(node, mode, t.next_right());
     }
 }
@@ -3067,6 +3080,9 @@ object *parse_call_argument(object *result)
     NestingLevel level;
     gObjectPool.push_mark();
     object *node = fresh_node();
+    // The argument read before this one (the one behind it in the source) may have been a
+    // comparison: its flags say nothing of this one.
+    (void)clear_condition_state();
     parse_assignment(node, 1, nullptr);
     *result = *node;
     gObjectPool.pop_mark();

@@ -520,18 +520,46 @@ const std::string &current_function_name() { return g_fn.name; }
 int function_nesting() { return g_nesting; }
 int compiled_function_count() { return g_bodies; }
 
-std::vector<PrototypeEntry> function_prototype(const char *name)
+std::vector<PrototypeEntry> prototype_at(uint16_t offset)
 {
     std::vector<PrototypeEntry> out;
-    const auto it = g_tables.functions.find(name);
-    if (it == g_tables.functions.end() || it->second.prototype == 0)
+    if (offset == 0)
         return out;
-    for (std::size_t i = it->second.prototype; i < g_tables.prototypes.size(); ++i) {
+    for (std::size_t i = offset; i < g_tables.prototypes.size(); ++i) {
         out.push_back(g_tables.prototypes[i]);
         if (g_tables.prototypes[i].passing >= kEndVarargs)
             break;
     }
     return out;
+}
+
+std::vector<PrototypeEntry> function_prototype(const char *name)
+{
+    const auto it = g_tables.functions.find(name);
+    return it == g_tables.functions.end() ? std::vector<PrototypeEntry>{}
+                                          : prototype_at(it->second.prototype);
+}
+
+uint16_t record_parameter_list(const std::vector<PrototypeEntry> &parameters, bool varargs)
+{
+    std::vector<PrototypeEntry> list;
+    for (const PrototypeEntry &p : parameters)
+        list.push_back({passing_class(p.type, p.word), p.type, p.word});
+    list.push_back({varargs ? kEndVarargs : kEnd, 0, 0});
+    // Every pointer declaration and cast with a list would take its own entries from the
+    // program-wide area: the same list is shared instead.
+    const auto same = [](const PrototypeEntry &a, const PrototypeEntry &b) {
+        return a.passing == b.passing && a.type == b.type && a.word == b.word;
+    };
+    const std::vector<PrototypeEntry> &area = g_tables.prototypes;
+    for (std::size_t start = 1; start + list.size() <= area.size(); ++start)
+        if (std::equal(list.begin(), list.end(), area.begin() + static_cast<std::ptrdiff_t>(start),
+                       same))
+            return static_cast<uint16_t>(start);
+    const std::size_t start = area.size();
+    for (const PrototypeEntry &e : list)
+        append_prototype_entry(e);
+    return static_cast<uint16_t>(start);
 }
 
 uint16_t prototype_offset(const char *name)

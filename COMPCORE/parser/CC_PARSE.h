@@ -74,6 +74,12 @@ struct PrototypeEntry {
 };
 // The list of a function (up to and with its terminator); empty when none was recorded.
 std::vector<PrototypeEntry> function_prototype(const char *name);
+// The list that starts at an offset of the area (up to and with its terminator); empty for 0.
+std::vector<PrototypeEntry> prototype_at(uint16_t offset);
+// The parameter list of a function reached through a pointer (a variable, an element, a member,
+// a parameter, a cast): recorded in the area, the passing classes worked out here; its offset.
+// An identical list already there is shared.
+uint16_t record_parameter_list(const std::vector<PrototypeEntry> &parameters, bool varargs);
 // Start of the list of a function; 0 when none.
 uint16_t prototype_offset(const char *name);
 // The declaration flags a function keeps from its first declaration (CC_DECLR: "Typed",

@@ -514,6 +514,7 @@ void cast(int32_t type, object *node)
         return;
     }
     node->type = cast_type;
+    node->prototype = declarator.prototype;
     if (cast_first == kDeclPointer && operand_first == kDeclArray)
         node->declarator = (word & ~3u) | kDeclArray;
     else
@@ -695,6 +696,8 @@ void call(object *node)
     std::vector<PrototypeEntry> prototype;
     if (direct && node->sym != placeholder_symbol())
         prototype = function_prototype(node->sym->name);
+    else if (indirect)
+        prototype = prototype_at(node->prototype);
     sizeof_call_arguments(prototype, count);
     make_value(node, node->type, node->declarator >> 4);
 }
@@ -719,6 +722,7 @@ void member(object *node, bool arrow)
     }
     node->type = static_cast<uint16_t>(found->type);
     node->declarator = found->declarator;
+    node->prototype = found->prototype;
     node->dims = found->dims;
     node->dim_count = found->dim_count;
     set_lvalue(node, true);

@@ -147,6 +147,7 @@ void enter_member(Layout &l, int32_t type, uint16_t sharing)
     } else {
         symbol *m = add_symbol(name, r.word, type, static_cast<int16_t>(offset), kind, r.dims,
                                r.dim_count);
+        m->prototype = r.prototype;
         m->flags[0] = static_cast<uint8_t>((m->flags[0] & ~(3u << kSymSharingShift)) |
                                            (sharing << kSymSharingShift));
         m->size = static_cast<uint16_t>(r.size);

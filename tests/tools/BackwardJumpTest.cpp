@@ -88,9 +88,7 @@ std::string program(int *loops)
            "    printf(\"\\n\");\n    return 0;\n}\n";
 }
 
-using Variant = RunVariant;
-
-class BackwardJump : public Folder, public ::testing::WithParamInterface<Variant> {};
+class BackwardJump : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
 
 TEST_P(BackwardJump, EveryLoopClosesOnItsTopWhateverTheDistance)
 {
@@ -111,7 +109,7 @@ TEST_P(BackwardJump, EveryLoopClosesOnItsTopWhateverTheDistance)
     EXPECT_EQ(result.status, 0) << result.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, BackwardJump, ::testing::ValuesIn(kRunVariants),
+INSTANTIATE_TEST_SUITE_P(All, BackwardJump, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace

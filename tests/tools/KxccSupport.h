@@ -87,6 +87,43 @@ inline fs::path short_temp_root()
     return given.native().size() <= 48 ? given : fs::path("/tmp");
 }
 
+// The processor variants a program that runs is compiled for: the Vireon 2000, the 3000 and the
+// Z180, each with and without debug code; how kxcc and kxrun are told.
+struct ProcessorVariant {
+    const char *name;
+    const char *kxcc;
+    const char *kxrun;
+};
+inline void PrintTo(const ProcessorVariant &v, std::ostream *os) { *os << v.name; }
+inline constexpr ProcessorVariant kProcessorVariants[] = {
+    {"v2000", "--cpu 2000", "--cpu 2000"},
+    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
+    {"v3000", "--cpu 3000", "--cpu 3000"},
+    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
+    {"z180", "--cpu z180", "--cpu z180"},
+    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
+};
+
+// A program that must compile without an error and run: `source` written as `name`.c in `dir`,
+// compiled for `variant` and run by kxrun --console; what the run printed.
+inline ToolRun compile_and_run_program(const fs::path &dir, const std::string &name,
+                                       const std::string &source, const ProcessorVariant &variant)
+{
+    const fs::path file = dir / (name + ".c");
+    const fs::path image = dir / (name + ".bin");
+    write_file(file, source);
+    const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
+                                                  image.string() + "' '" + file.string() + "'");
+    EXPECT_EQ(cc.status, 0) << cc.err;
+    EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
+    if (cc.status != 0)
+        return cc;
+    const ToolRun program = run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun +
+                                                        " '" + image.string() + "'");
+    EXPECT_EQ(program.status, 0) << program.err;
+    return program;
+}
+
 // A fresh temporary folder with a short name (the process and the test's number in it).
 class Folder : public ::testing::Test {
 protected:
@@ -118,39 +155,14 @@ inline std::string value_line(const std::vector<long long> &values, const char *
     return out + "\n";
 }
 
-// The six processor variants a program is compiled for and run on: the Vireon 2000, the 3000
-// and the Z180, each with and without debug code.
-struct RunVariant {
-    const char *name;
-    const char *kxcc;
-    const char *kxrun;
-};
-inline void PrintTo(const RunVariant &v, std::ostream *os) { *os << v.name; }
-inline const RunVariant kRunVariants[] = {
-    {"v2000", "--cpu 2000", "--cpu 2000"},
-    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000"},
-    {"v3000", "--cpu 3000", "--cpu 3000"},
-    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000"},
-    {"z180", "--cpu z180", "--cpu z180"},
-    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
-};
-
 // Compiles `source` (written as NAME.c in `dir`) for the variant without a message, runs it
 // with kxrun --console and expects status 0 and `expected` printed.
-inline void expect_program_prints(const fs::path &dir, const RunVariant &variant, const std::string &name,
-                                  const std::string &source, const std::string &expected)
+inline void expect_program_prints(const fs::path &dir, const ProcessorVariant &variant,
+                                  const std::string &name, const std::string &source,
+                                  const std::string &expected)
 {
     SCOPED_TRACE(name);
-    const fs::path source_file = dir / (name + ".c");
-    const fs::path image = dir / (name + ".bin");
-    write_file(source_file, source);
-    const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" + image.string() +
-                                                  "' '" + source_file.string() + "'");
-    ASSERT_EQ(cc.status, 0) << cc.err;
-    EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
-    const ToolRun program =
-        run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun + " '" + image.string() + "'");
-    EXPECT_EQ(program.status, 0) << program.err;
+    const ToolRun program = compile_and_run_program(dir, name, source, variant);
     EXPECT_EQ(program.out, expected) << first_difference(program.out, expected);
 }
 

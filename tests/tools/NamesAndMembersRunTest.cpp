@@ -161,7 +161,7 @@ x:
     return out;
 }
 
-class NamesAndMembersRun : public Folder, public ::testing::WithParamInterface<RunVariant> {};
+class NamesAndMembersRun : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
 
 TEST_P(NamesAndMembersRun, EveryProgramPrintsTheHostsValues)
 {
@@ -169,7 +169,7 @@ TEST_P(NamesAndMembersRun, EveryProgramPrintsTheHostsValues)
         expect_program_prints(dir, GetParam(), c.name, c.source, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, NamesAndMembersRun, ::testing::ValuesIn(kRunVariants),
+INSTANTIATE_TEST_SUITE_P(All, NamesAndMembersRun, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace

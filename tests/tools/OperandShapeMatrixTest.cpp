@@ -9,8 +9,11 @@
 // on a global, on an automatic and through a pointer, a cast, each unary operator on a
 // variable, and "-" and "~" on an initialised global. Right
 // shapes: the same, and "?:" (also with a comparison as the arm taken), "&&", "||", an element
-// whose index holds ++/-- through a pointer, and a multiply or divide by each constant from 2
-// to 10. A compound assignment takes the shapes that name an object on its left.
+// whose index holds ++/-- through a pointer, a multiply or divide by each constant from 2 to 10,
+// a call through a function pointer (a variable, an element of an array, a structure member, a
+// parameter) whose argument is of the left operand's type against a parameter of the right
+// one's, and a comma expression whose last element emits no code under "&&", "||", "!" and
+// "?:". A compound assignment takes the shapes that name an object on its left.
 //
 // The rows are fixed (no random draw): for operator o, left shape i and right shape j the pair
 // of types rotates with (i, j, o), so that each operator meets every pair of types with every
@@ -213,6 +216,8 @@ enum Shape : int {
     kLeftShapes,
     kCond = kLeftShapes, kCondCmp, kAnd, kOr, kIndexIncP,
     kMul2, kMul10 = kMul2 + 8, kDiv2, kDiv10 = kDiv2 + 8,
+    kFpVar, kFpArray, kFpMember, kFpParam,
+    kCommaAnd, kCommaOr, kCommaNot, kCommaCond,
     kRightShapes
 };
 
@@ -224,9 +229,13 @@ const char *shape_name(int s)
         "++*p", "--*p", "(*p)++", "(*p)--", "cast", "-", "~", "!", "+", "-initialised",
         "~initialised",
         "?:", "?:comparison", "&&", "||", "index(*p)++"};
+    static const char *kLater[] = {"fp-variable", "fp-array", "fp-member", "fp-parameter",
+                                   "comma&&", "comma||", "!comma", "comma?:"};
     static char text[16];
     if (s < kMul2)
         return kNames[s];
+    if (s >= kFpVar)
+        return kLater[s - kFpVar];
     std::snprintf(text, sizeof text, s <= kMul10 ? "*%d" : "/%d", s <= kMul10 ? s - kMul2 + 2 : s - kDiv2 + 2);
     return text;
 }
@@ -299,7 +308,9 @@ public:
     // The index of the computed-index shape: (x + 1) & 3 with x 1 on the left, 2 on the right.
     static int index_of(bool left) { return ((left ? 1 : 2) + 1) & 3; }
 
-    std::optional<Operand> shape(int s, Ty t, bool left)
+    // `other`: the type of the argument a call through a function pointer passes (the other
+    // side's type, so that every pair of argument and parameter types is met).
+    std::optional<Operand> shape(int s, Ty t, bool left, Ty other = kInt)
     {
         const std::string side = left ? "_L" : "_R";
         const std::string g = name("g", t, left);
@@ -394,6 +405,38 @@ public:
             if (!v)
                 return std::nullopt;
             return Operand{"((ix" + side + " & 1) ? " + g + " : (" + tt + " < " + g + "))", *v, false};
+        }
+        case kFpVar: case kFpArray: case kFpMember: case kFpParam: {
+            // "T s<t>(T x, int n)" gives back x when n is 1: an argument pushed in its own size
+            // instead of the parameter's moves n, and the call gives 0.
+            const std::string arg = name("g", other, left);
+            const auto v = convert(state[arg], t);
+            if (!v)
+                return std::nullopt;
+            const std::string l = letter(t);
+            const std::string callee = s == kFpVar     ? name("fp", t, left)
+                                       : s == kFpArray ? name("fa", t, left) + "[ix" + side + " & 1]"
+                                       : s == kFpMember ? "fs" + side + ".m" + l
+                                                        : "q" + l + side;
+            return Operand{callee + "(" + arg + ", 1)", *v, false};
+        }
+        case kCommaAnd: case kCommaOr: case kCommaNot: case kCommaCond: {
+            // Comma expressions whose last element emits no code, behind a comparison that
+            // disagrees with it ("g != g" is 0, "g == g" 1): the truth tested must be the last
+            // element's. Right values are never 0.
+            const std::string differs = "(" + g + " != " + g + ", " + g + ")";
+            const std::string tt = name("t", t, left);
+            if (s == kCommaAnd)
+                return Operand{"(ix" + side + " && " + differs + ")", int_val(kInt, state[g].truth()), false};
+            if (s == kCommaOr)
+                return Operand{"((" + g + " == " + g + ", 0) || " + differs + ")",
+                               int_val(kInt, state[g].truth()), false};
+            if (s == kCommaNot)
+                return Operand{"!" + differs, int_val(kInt, !state[g].truth()), false};
+            const auto v = convert(state[g].truth() ? state[g] : state[tt], promoted(t));
+            if (!v)
+                return std::nullopt;
+            return Operand{"(" + differs + " ? " + g + " : " + tt + ")", *v, false};
         }
         case kAnd: case kOr: {
             const std::string tt = name("t", t, left);
@@ -578,7 +621,7 @@ std::vector<std::vector<Row>> make_rows()
                         right = Operand("(" + right->text + tail + ")", *g, false);
                     };
                     if (assign) {
-                        r = m.shape(rs, rt, false);
+                        r = m.shape(rs, rt, false, lt);
                         guard(r);
                         if (r) {
                             const std::string obj = left_object_for_compound(ls, lt);
@@ -593,7 +636,7 @@ std::vector<std::vector<Row>> make_rows()
                     } else {
                         l = m.shape(ls, lt, true);
                         const State after_left = m.state;
-                        r = m.shape(rs, rt, false);
+                        r = m.shape(rs, rt, false, lt);
                         guard(r);
                         // The right operand of "&&" and "||" that the left one decides is not
                         // evaluated: its increments do not happen.
@@ -648,8 +691,17 @@ std::string make_program(const std::vector<std::vector<Row>> &functions, size_t 
               << ";\n";
             s << n << " " << Model::name("f", t, left) << "(void) { return " << Model::name("h", t, left)
               << "; }\n";
+            // What the calls through function pointers reach, and the pointers.
+            s << n << " " << Model::name("s", t, left) << "(" << n
+              << " x, int n) { if (n != 1) x = 0; return x; }\n";
+            s << n << " (*" << Model::name("fp", t, left) << ")(" << n << ", int), (*"
+              << Model::name("fa", t, left) << "[2])(" << n << ", int);\n";
         }
         s << "int ix" << side << ", q" << side << ", *pq" << side << ";\n";
+        s << "struct fns" << side << " {";
+        for (Ty t : kTypes)
+            s << " " << c_name(t) << " (*m" << letter(t) << ")(" << c_name(t) << ", int);";
+        s << " } fs" << side << ";\n";
     }
     for (Ty t : kTypes)
         s << c_name(t) << " r" << letter(t) << ";\n";
@@ -671,14 +723,27 @@ std::string make_program(const std::vector<std::vector<Row>> &functions, size_t 
                 s << "    " << Model::name("a", t, left) << "[" << k << "] = "
                   << literal(m.state[Model::name("a", t, left) + "[" + std::to_string(k) + "]"]) << ";\n";
             s << "    " << Model::name("p", t, left) << " = &" << Model::name("t", t, left) << ";\n";
+            const std::string callee = Model::name("s", t, left);
+            s << "    " << Model::name("fp", t, left) << " = " << callee << "; "
+              << Model::name("fa", t, left) << "[0] = " << callee << "; "
+              << Model::name("fa", t, left) << "[1] = " << callee << "; fs" << side << ".m"
+              << letter(t) << " = " << callee << ";\n";
         }
         s << "    ix" << side << " = " << (left ? 1 : 2) << "; q" << side << " = " << (left ? 5 : 6)
           << "; pq" << side << " = &q" << side << ";\n";
     }
     s << "}\n";
     (void)first;
+    // The parts take the pointers of the right side as parameters too.
+    std::string parameters, arguments;
+    for (Ty t : kTypes) {
+        const char *n = c_name(t);
+        parameters += std::string(parameters.empty() ? "" : ", ") + n + " (*q" + letter(t) + "_R)(" +
+                      n + ", int)";
+        arguments += std::string(arguments.empty() ? "" : ", ") + Model::name("s", t, false);
+    }
     for (size_t f = first; f < last; ++f) {
-        s << "void part" << f << "(void)\n{\n";
+        s << "void part" << f << "(" << parameters << ")\n{\n";
         for (bool left : {true, false})
             for (Ty t : kTypes)
                 s << "    " << c_name(t) << " " << Model::name("l", t, left) << ";\n";
@@ -692,7 +757,7 @@ std::string make_program(const std::vector<std::vector<Row>> &functions, size_t 
     }
     s << "int main(void)\n{\n    setup();\n";
     for (size_t f = first; f < last; ++f)
-        s << "    part" << f << "();\n";
+        s << "    part" << f << "(" << arguments << ");\n";
     s << "    return 0;\n}\n";
     return s.str();
 }
@@ -705,7 +770,8 @@ const std::vector<std::vector<Row>> &all_rows()
 
 int part_count() { return int((all_rows().size() + kFunctionsPerPart - 1) / kFunctionsPerPart); }
 
-using Variant = RunVariant;
+using Variant = ProcessorVariant;
+const auto &kVariants = kProcessorVariants;
 
 // The model's own sanity on rows whose values are known by hand.
 TEST(OperandShapeModel, ComputesWithTheTargetsWidths)
@@ -791,7 +857,7 @@ TEST_P(OperandShapeMatrix, EveryResultIsTheHostModels)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, OperandShapeMatrix,
-                         ::testing::Combine(::testing::ValuesIn(kRunVariants),
+                         ::testing::Combine(::testing::ValuesIn(kProcessorVariants),
                                             ::testing::Range(0, part_count())),
                          [](const auto &i) {
                              return std::string(std::get<0>(i.param).name) + "_part" +

@@ -12,9 +12,13 @@
 // subexpression; "++" and "--" before and after, on a global, on an automatic and through a
 // pointer; a cast; each unary operator; "?:", "&&" and "||"; a multiply, divide or remainder by
 // a small constant; an inner assignment; a member of a structure a call returns (a scalar one,
-// an element of an array one at a computed index, one of the structure inside it). Each shape stands anywhere, also as the right operand
-// while a left value waits in registers. The program keeps every stored value's bits in an
-// array and prints them in hex at the end, so a wrong result names its expression.
+// an element of an array one at a computed index, one of the structure inside it); a call through a pointer to a function (a variable,
+// an element of an array, a structure member, a parameter), its argument converted by the
+// pointer's prototype; a comma expression "(comparison, last)" whose last element (a constant,
+// a variable) emits no code, tested by "&&", "||", "!" or "?:". Each shape stands anywhere,
+// also as the right operand while a left value waits in registers. The program keeps every
+// stored value's bits in an array and prints them in hex at the end, so a wrong result names
+// its expression.
 //
 // An incremented variable is read by nothing else in its statement (C leaves two accesses
 // unsequenced), so the model knows its value before and after; an increment in a branch that
@@ -164,13 +168,15 @@ enum Shape : uint32_t {
     kShapeShift = 1u << 16,
     kShapeFloatIncrement = 1u << 17,  // ++ or -- of a float, with one of the three above
     kShapeCallMember = 1u << 18,      // a member or an element of a structure a call returns
+    kShapePointerCall = 1u << 19,     // a call through a pointer to a function
+    kShapeCommaTruth = 1u << 20,      // "(comparison, last)" tested by "&&", "||", "!" or "?:"
 };
-constexpr int kShapeCount = 19;
+constexpr int kShapeCount = 21;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {
     "variable", "constant", "flash", "pointer", "indexed", "call", "computed", "incglobal",
     "incautomatic", "incpointer", "cast", "unary", "conditional", "logical", "smallconstant",
-    "assignment", "shift", "floatincrement", "callmember"};
+    "assignment", "shift", "floatincrement", "callmember", "pointercall", "commatruth"};
 
 // A variable an expression may increment or decrement: its slot in the model's state.
 struct Effect {
@@ -276,6 +282,8 @@ public:
         case 6: return allowed(kShapeCall) ? call(depth) : binary(depth);
         case 7: return allowed(kShapeIndexed) ? indexed(depth) : binary(depth);
         case 8: return allowed(kShapeCallMember) ? call_member(depth) : binary(depth);
+        case 9: return allowed(kShapePointerCall) ? pointer_call(depth) : binary(depth);
+        case 10: return allowed(kShapeCommaTruth) ? comma_truth(depth) : binary(depth);
         default: return binary(depth);
         }
     }
@@ -495,18 +503,26 @@ private:
     std::optional<Expr> conditional(int depth)
     {
         const auto c = expression(depth - 1);
+        if (!c)
+            return std::nullopt;
+        return conditional_of(*c, depth);
+    }
+
+    // "(c) ? (a) : (b)" with arms drawn here.
+    std::optional<Expr> conditional_of(const Expr &c, int depth)
+    {
         const auto a = expression(depth - 1);
         const auto b = expression(depth - 1);
-        if (!c || !a || !b)
+        if (!a || !b)
             return std::nullopt;
         const Ty t = common(a->v.t, b->v.t);
         const auto va = convert(a->v, t), vb = convert(b->v, t);
         if (!va || !vb)
             return std::nullopt;
-        Expr e{"((" + c->text + ") ? (" + a->text + ") : (" + b->text + "))",
-               c->v.truth() ? *va : *vb, c->constant && a->constant && b->constant};
-        join(e, *c);
-        join(e, c->v.truth() ? *a : *b);  // the other branch does not run
+        Expr e{"((" + c.text + ") ? (" + a->text + ") : (" + b->text + "))",
+               c.v.truth() ? *va : *vb, c.constant && a->constant && b->constant};
+        join(e, c);
+        join(e, c.v.truth() ? *a : *b);  // the other branch does not run
         e.shapes |= a->shapes | b->shapes | kShapeConditional;
         return e;
     }
@@ -517,17 +533,73 @@ private:
         const auto b = expression(depth - 1);
         if (!a || !b)
             return std::nullopt;
-        const bool both = pick(2) == 0;
-        const bool value = both ? (a->v.truth() && b->v.truth()) : (a->v.truth() || b->v.truth());
-        Expr e{"(" + a->text + (both ? ") && (" : ") || (") + b->text + ")",
-               int_val(kInt, value ? 1 : 0), a->constant && b->constant};
-        join(e, *a);
-        if (a->v.truth() == both)  // the right operand runs
-            join(e, *b);
-        e.shapes |= b->shapes | kShapeLogical;
+        return logical_of(*a, *b, pick(2) == 0);
+    }
+
+    // "(a) && (b)" (`both`) or "(a) || (b)": the right operand runs only when the left one
+    // does not decide.
+    static Expr logical_of(const Expr &a, const Expr &b, bool both)
+    {
+        const bool value = both ? (a.v.truth() && b.v.truth()) : (a.v.truth() || b.v.truth());
+        Expr e{"(" + a.text + (both ? ") && (" : ") || (") + b.text + ")",
+               int_val(kInt, value ? 1 : 0), a.constant && b.constant};
+        join(e, a);
+        if (a.v.truth() == both)
+            join(e, b);
+        e.shapes |= b.shapes | kShapeLogical;
         return e;
     }
 
+    // "(first, last)": `first` a comparison or a "!", `last` a constant or a variable, which
+    // emit no code of their own; its truth is tested by "&&", "||", "!" or "?:". A comparison
+    // whose value disagrees with the last element's truth shows a test that reads the
+    // comparison's flags instead of the last element.
+    std::optional<Expr> comma_truth(int depth)
+    {
+        static const char *const kComparisons[] = {"==", "!=", "<", ">", "<=", ">="};
+        std::optional<Expr> first;
+        const auto a = expression(depth - 1);
+        if (!a)
+            return std::nullopt;
+        if (pick(2) == 0) {
+            const auto b = expression(depth - 1);
+            if (!b)
+                return std::nullopt;
+            first = combine(kComparisons[pick(6)], *a, *b);
+        } else {
+            first = Expr{"!(" + a->text + ")", int_val(kInt, a->v.truth() ? 0 : 1)};
+            join(*first, *a);
+        }
+        if (!first)
+            return std::nullopt;
+        Expr last = constant();
+        if (pick(2) == 0) {
+            const Variable &var = variables[static_cast<size_t>(pick(static_cast<int>(variables.size())))];
+            last = Expr{var.name, var.v, false, kShapeVariable};
+        }
+        Expr comma{"(" + first->text + ", " + last.text + ")", last.v};
+        join(comma, *first);
+        join(comma, last);
+        comma.shapes |= kShapeCommaTruth;
+        switch (pick(4)) {
+        case 0:
+        case 1: {
+            const auto other = expression(depth - 1);
+            if (!other)
+                return std::nullopt;
+            const bool both = pick(2) == 0;
+            return pick(2) == 0 ? logical_of(comma, *other, both) : logical_of(*other, comma, both);
+        }
+        case 2: {
+            Expr e{"!" + comma.text, int_val(kInt, comma.v.truth() ? 0 : 1)};
+            join(e, comma);
+            e.shapes |= kShapeUnary;
+            return e;
+        }
+        default:
+            return conditional_of(comma, depth);
+        }
+    }
     // "(s = e)" or "(*q = e)" into a scratch variable that no expression reads.
     std::optional<Expr> inner_assignment(int depth)
     {
@@ -647,6 +719,49 @@ public:
     }
 
 private:
+
+    // A call through a pointer to "id<type>" or "sum<type>", whose prototype converts the
+    // argument: a pointer variable ("pid<type>"), an element of an array of pointers
+    // ("aid<type>[k]"), a structure member ("fn.id<type>", "pfn->sum<type>") or a parameter of
+    // the function the statement stands in ("qid<type>").
+    std::optional<Expr> pointer_call(int depth)
+    {
+        const auto a = expression(depth - 1);
+        if (!a)
+            return std::nullopt;
+        const Ty t = any_type();
+        const bool sum = pick(2) == 0;
+        std::optional<Val> v;
+        int n = 0;
+        if (!sum) {
+            v = convert(a->v, t);
+        } else {
+            const auto wide = convert(a->v, kLong);
+            if (!wide)
+                return std::nullopt;
+            n = pick(4);
+            const int64_t total = wide->integer() + n;
+            if (total > 2147483647LL)
+                return std::nullopt;
+            v = convert(int_val(kLong, total), t);
+        }
+        if (!v)
+            return std::nullopt;
+        const std::string callee = std::string(sum ? "sum" : "id") + letter(t);
+        std::string through;
+        switch (pick(5)) {
+        case 0: through = "p" + callee; break;
+        case 1: through = "a" + callee + "[" + std::to_string(pick(2)) + "]"; break;
+        case 2: through = "fn." + callee; break;
+        case 3: through = "pfn->" + callee; break;
+        default: through = "q" + callee; break;
+        }
+        Expr e{through + "(" + a->text + (sum ? ", " + std::to_string(n) : std::string()) + ")", *v};
+        join(e, *a);
+        e.shapes |= kShapePointerCall;
+        return e;
+    }
+
     // "(e) * K", "(e) / K" or "(e) % K" with a small int constant K.
     std::optional<Expr> small_constant(int depth)
     {
@@ -859,6 +974,8 @@ Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
     g.make_variables();
     Program p;
     std::string globals, setup = "void set_variables(void)\n{\n", bodies, functions;
+    // The structure of pointers, and the parameters each part takes (the same pointers).
+    std::string members, parameters, arguments;
     for (Ty t : kTypes) {
         const std::string l = letter(t), type = c_name(t);
         globals += type + " d" + l + ", s" + l + ", *p" + l + ", *q" + l + ";\n";
@@ -870,7 +987,20 @@ Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
         setup += "    x" + l + " = " + stored_text(g.state[inc_slot(t, kIncPointer)]) + ";\n";
         functions += type + " id" + l + "(" + type + " x)\n{\n    return x;\n}\n\n";
         functions += type + " sum" + l + "(long x, int n)\n{\n    return x + n;\n}\n\n";
+        // The pointers the calls through pointers go by, each at "id<type>" or "sum<type>".
+        globals += type + " (*pid" + l + ")(" + type + "), (*aid" + l + "[2])(" + type + ");\n";
+        globals += type + " (*psum" + l + ")(long, int), (*asum" + l + "[2])(long, int);\n";
+        for (const char *f : {"id", "sum"})
+            setup += "    p" + std::string(f) + l + " = " + f + l + "; a" + f + l + "[0] = " + f + l +
+                     "; a" + f + l + "[1] = " + f + l + "; fn." + f + l + " = " + f + l + ";\n";
+        members += " " + type + " (*id" + l + ")(" + type + "); " + type + " (*sum" + l +
+                   ")(long, int);";
+        parameters += std::string(parameters.empty() ? "" : ", ") + type + " (*qid" + l + ")(" +
+                      type + "), " + type + " (*qsum" + l + ")(long, int)";
+        arguments += std::string(arguments.empty() ? "" : ", ") + "id" + l + ", sum" + l;
     }
+    globals += "struct fns {" + members + " } fn, *pfn;\n";
+    setup += "    pfn = &fn;\n";
     for (const auto &var : g.variables) {
         const std::string pointer = "r" + var.name.substr(1);
         globals += std::string(c_name(var.v.t)) + " " + var.name + ", *" + pointer + ";\n";
@@ -891,7 +1021,7 @@ Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
             opened_at = p.statements.size();
             if (!p.statements.empty())
                 bodies += "}\n\n";
-            bodies += "void part" + std::to_string(function++) + "(void)\n{\n";
+            bodies += "void part" + std::to_string(function++) + "(" + parameters + ")\n{\n";
             for (Ty t : kTypes)
                 bodies += std::string("    ") + c_name(t) + " a" + letter(t) + ";\n";
             for (Ty t : kTypes)
@@ -926,7 +1056,7 @@ Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
                call_member_functions() + setup +
                bodies + "int main()\n{\n    int k;\n    set_variables();\n";
     for (int f = 0; f < function; ++f)
-        p.source += "    part" + std::to_string(f) + "();\n";
+        p.source += "    part" + std::to_string(f) + "(" + arguments + ");\n";
     p.source += "    for (k = 0; k < " + std::to_string(count) +
                 "; k++)\n        printf(\"%lx\\n\", results[k]);\n    return 0;\n}\n";
     return p;
@@ -960,7 +1090,8 @@ TEST(RandomExpressionModel, TheProgramIsTheSameForTheSameSeed)
     EXPECT_NE(a.source, make_program(kSeed + 1, 40).source);
 }
 
-using Variant = RunVariant;
+using Variant = ProcessorVariant;
+const auto &kVariants = kProcessorVariants;
 
 // What a program's run gave: the statements whose printed result differs from the model's.
 struct Outcome {
@@ -1020,7 +1151,7 @@ TEST_P(RandomExpressions, EveryResultIsTheHostModels)
     EXPECT_EQ(o.wrong.size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, RandomExpressions, ::testing::ValuesIn(kRunVariants),
+INSTANTIATE_TEST_SUITE_P(All, RandomExpressions, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // Every shape of the generator is drawn in a program of the size the test runs.
@@ -1067,7 +1198,7 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
     std::map<std::string, int> shown;
     for (uint64_t seed = first; seed < first + seeds; ++seed) {
         const Program p = make_program(static_cast<uint32_t>(seed), statements, shapes);
-        for (const Variant &variant : kRunVariants) {
+        for (const Variant &variant : kProcessorVariants) {
             const Outcome o = compile_and_run(dir, p, variant);
             run_count[variant.name] += o.printed;
             wrong_count[variant.name] += o.wrong.size();
@@ -1107,7 +1238,7 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
     uint64_t wrong = 0;
     std::printf("\nseeds %llu to %llu, %d statements each\n", static_cast<unsigned long long>(first),
                 static_cast<unsigned long long>(first + seeds - 1), statements);
-    for (const Variant &variant : kRunVariants) {
+    for (const Variant &variant : kProcessorVariants) {
         std::printf("%-14s %8llu expressions, %6llu wrong, %llu programs failed\n", variant.name,
                     static_cast<unsigned long long>(run_count[variant.name]),
                     static_cast<unsigned long long>(wrong_count[variant.name]),

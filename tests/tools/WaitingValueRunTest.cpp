@@ -251,7 +251,7 @@ int main(void)
     return out;
 }
 
-class WaitingValueRun : public Folder, public ::testing::WithParamInterface<RunVariant> {};
+class WaitingValueRun : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
 
 TEST_P(WaitingValueRun, EveryProgramPrintsTheHostsValues)
 {
@@ -259,7 +259,7 @@ TEST_P(WaitingValueRun, EveryProgramPrintsTheHostsValues)
         expect_program_prints(dir, GetParam(), c.name, c.source, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, WaitingValueRun, ::testing::ValuesIn(kRunVariants),
+INSTANTIATE_TEST_SUITE_P(All, WaitingValueRun, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace
