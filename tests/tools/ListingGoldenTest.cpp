@@ -357,6 +357,7 @@ struct FollowerCase {
     const char *cpu;
     const char *debug;  // "" or "--nodebug"
 };
+void PrintTo(const FollowerCase &c, std::ostream *os) { *os << c.name; }
 
 class ListingFollower : public Folder, public ::testing::WithParamInterface<FollowerCase> {};
 
