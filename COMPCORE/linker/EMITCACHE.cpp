@@ -437,8 +437,7 @@ uint32_t EmitCache::SetAddress(uint32_t addr)
     if (positioned)
         Flush();
     open_window(addr);
-    if (overrun == 2)
-        overrun = 0;  // placed anew: peeks are judged again (an unreported overrun still waits)
+    overrun = 0;  // placed anew: the code goes on from a new place, not from behind a wrap
     return addr;
 }
 

@@ -183,7 +183,7 @@ public:
     uint16_t reserving = 0;
     uint16_t positioned = 0;
     // Xmem code that wrapped past the top of the logical space: not yet reported (1), reported
-    // (2); what follows it cannot be peeked until the cache is placed anew.
+    // (2); what follows it cannot be peeked until the cache is placed anew (`SetAddress`).
     uint8_t overrun = 0;
 
 protected:

@@ -133,14 +133,7 @@ INSTANTIATE_TEST_SUITE_P(All, KxccMessages, ::testing::ValuesIn(cases()),
 
 // ---- xmem code past the top of its logical space ------------------------------------------------
 
-struct OverrunCase {
-    const char *name;
-    const char *cpu;
-    const char *debug;  // "" or "--nodebug"
-};
-void PrintTo(const OverrunCase &c, std::ostream *os) { *os << c.name; }
-
-class KxccXmemOverrun : public Folder, public ::testing::WithParamInterface<OverrunCase> {};
+class KxccXmemOverrun : public Folder, public ::testing::WithParamInterface<VireonVariant> {};
 
 // An xmem function whose one condition of 250 long comparisons cannot leave its page runs past
 // the top of the 64 KB logical space. Behind 0 to 23 statements the wrap falls on every kind of
@@ -148,7 +141,7 @@ class KxccXmemOverrun : public Folder, public ::testing::WithParamInterface<Over
 // only that the xmem page was overrun, at the condition or the line after it, and leaves no image.
 TEST_P(KxccXmemOverrun, IsTheOneErrorWhereverThePageEnds)
 {
-    const OverrunCase &c = GetParam();
+    const VireonVariant &c = GetParam();
     std::string condition;
     for (int i = 0; i < 250; ++i)
         condition += (i ? " && " : "") + std::string("(q * r > ") + std::to_string(i) + "L)";
@@ -175,13 +168,7 @@ TEST_P(KxccXmemOverrun, IsTheOneErrorWhereverThePageEnds)
     }
 }
 
-constexpr OverrunCase kOverrunCases[] = {
-    {"Vireon2000", "2000", ""},
-    {"Vireon3000", "3000", ""},
-    {"Vireon2000NoDebug", "2000", "--nodebug"},
-    {"Vireon3000NoDebug", "3000", "--nodebug"},
-};
-INSTANTIATE_TEST_SUITE_P(All, KxccXmemOverrun, ::testing::ValuesIn(kOverrunCases),
+INSTANTIATE_TEST_SUITE_P(All, KxccXmemOverrun, ::testing::ValuesIn(kVireonVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // 500 errors over 100 functions (each of its own kind of fault), behind a main that calls the

@@ -352,14 +352,7 @@ TEST_F(ListingEcho, EchoesOfAProgramOfMoreThan65535LinesShowTheirOwnText)
 
 // ---- code that goes on in a follower origin ------------------------------------------------------
 
-struct FollowerCase {
-    const char *name;
-    const char *cpu;
-    const char *debug;  // "" or "--nodebug"
-};
-void PrintTo(const FollowerCase &c, std::ostream *os) { *os << c.name; }
-
-class ListingFollower : public Folder, public ::testing::WithParamInterface<FollowerCase> {};
+class ListingFollower : public Folder, public ::testing::WithParamInterface<VireonVariant> {};
 
 // An xmem function that fills its origin (0x200 bytes at 7c:e000) goes on at the start of the
 // origin that follows it (8c:e000, 64 KB higher): the listing shows its code up to the long jump,
@@ -401,14 +394,7 @@ TEST_P(ListingFollower, CodeRunningIntoTheFollowerLeavesTheGapUnknown)
     EXPECT_EQ(between, lines.end()) << "listed as code between the origins: " << *between;
 }
 
-constexpr FollowerCase kFollowerCases[] = {
-    {"cpu2000", "2000", ""},
-    {"cpu3000", "3000", ""},
-    {"cpu2000NoDebug", "2000", "--nodebug"},
-    {"cpu3000NoDebug", "3000", "--nodebug"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Processors, ListingFollower, ::testing::ValuesIn(kFollowerCases),
+INSTANTIATE_TEST_SUITE_P(Processors, ListingFollower, ::testing::ValuesIn(kVireonVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // ---- the call graph of the map ----------------------------------------------------------------
