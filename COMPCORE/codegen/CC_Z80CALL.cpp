@@ -6,6 +6,9 @@
 #include "driver/CC_FIOZ8.h"
 #include "parser/CC_LABELS.h"
 #include "linker/CC_RELOC.h"
+#include "linker/MAPFILE.h"
+#include "parser/CC_INASM.h"
+#include "CC_ASM.h"
 #include "core/CC_STAB.h"
 #include "CC_STUBS.h"
 #include "CC_Z80.h"
@@ -88,6 +91,11 @@ BranchRecord gen_call_named(const char *name)
 BranchRecord gen_call_routine(const char *name)
 {
     const std::string label = underscored(name);
+    // The map's call graph shows every routine a function calls, the run-time routines the code
+    // generator calls for an operator as well as the functions the source names. A measuring
+    // pass writes the call again for real.
+    if (asm_trial_depth() == 0 && asm_dry_run_depth() == 0)
+        mapfile_add_call(label);
     const symbol *function = global_symbol(label);
     const uint32_t target = resolve_label_address(
         label.c_str(), kFixOpcodeFollows, static_cast<uint8_t>(fixup_kind_from_flags(true, 0)));

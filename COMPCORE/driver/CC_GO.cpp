@@ -27,6 +27,7 @@
 #include "codegen/CC_Z80CALL.h"
 #include "codegen/CC_Z80GEN.h"
 #include "linker/MAPFILE.h"
+#include "linker/ORIGINS.h"
 #include "core/SEAM_LINKER.h"
 #include "core/SEAM_SETTINGS.h"
 #include "core/SEAM_TARGET.h"
@@ -654,7 +655,8 @@ void install_compiler_joins()
     };
     set_stub_output_context(stubs);
     set_listing_recorder([](ADDR24 start, ADDR24 end, int kind) {
-        linker_seam().add_list_record(ListTable::CodeBlocks, start, end, kind);
+        for (const auto &[from, to] : emitted_pieces(start, end))
+            linker_seam().add_list_record(ListTable::CodeBlocks, from, to, kind);
     });
     set_macro_listing_recorder([](std::string_view name) { mapfile_add_macro(std::string(name)); });
     DirectiveHandlers handlers = parser_directive_handlers();

@@ -64,6 +64,8 @@ uint8_t *g_capture_target = nullptr;
 
 bool g_in_ensure_room = false;
 
+constexpr uint8_t kXmemCodeKind = 2;  // the origin kind an xmem code cache serves
+
 int32_t g_code_suppression = 0;
 int32_t g_emit_block = 0;
 
@@ -193,6 +195,7 @@ EmitCache &EmitCache::operator=(const EmitCache &other)
     origin_index = other.origin_index;
     reserving = other.reserving;
     positioned = other.positioned;
+    overrun = other.overrun;
     return *this;
 }
 
@@ -248,8 +251,20 @@ uint32_t EmitCache::EmitByte(uint8_t b)
     buffer[static_cast<size_t>(index)] = b;
     index = static_cast<int16_t>(index + direction);
     ++count;
+    // Xmem code runs within its page's 64 KB logical space; a byte at its top sends the next
+    // one to the bottom of the space, where no code of this page may stand.
+    if (kind == kXmemCodeKind && direction > 0 && offset_of(current) == 0xFFFF)
+        overrun = 1;
     current = make_word(xpc_of(current), static_cast<uint16_t>(offset_of(current) + direction));
     return current;
+}
+
+bool EmitCache::TakeOverrun()
+{
+    if (overrun != 1)
+        return false;
+    overrun = 2;
+    return true;
 }
 
 int32_t EmitCache::locate(uint32_t addr) const
@@ -422,6 +437,7 @@ uint32_t EmitCache::SetAddress(uint32_t addr)
     if (positioned)
         Flush();
     open_window(addr);
+    overrun = 0;  // placed anew: the code goes on from a new place, not from behind a wrap
     return addr;
 }
 
@@ -460,6 +476,13 @@ uint8_t EmitCache::PeekByte(uint32_t addr)
         return 0;
     }
     if (at < 0) {
+        // Behind a wrap of the logical space the bytes before it look as if they were still to
+        // come: the overrun is the error, reported once, not the peek.
+        if (overrun != 0) {
+            if (TakeOverrun())
+                g_host->error(message_text(kMsgXmemPageOverrun).c_str());
+            return 0;
+        }
         g_host->error(message_text(kMsgPeekBeyondEnd).c_str());
         return 0;
     }
@@ -528,7 +551,7 @@ void RootCache::Finish()
 void RootCache::ClearUsed() { used_ = false; }
 bool RootCache::IsUsed() const { return used_; }
 
-XmemCache::XmemCache(int sz) : EmitCacheForCode(+1, sz, kMsgOutOfXmemCode, 2) {}
+XmemCache::XmemCache(int sz) : EmitCacheForCode(+1, sz, kMsgOutOfXmemCode, kXmemCodeKind) {}
 
 void XmemCache::Finish()
 {

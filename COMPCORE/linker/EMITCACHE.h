@@ -158,6 +158,9 @@ public:
     uint8_t PeekByte(uint32_t addr);
     // Reports a missing origin once per cache.
     void CheckOrigin();
+    // True once after xmem code ran past the top of the 64 KB logical space and wrapped to its
+    // bottom, unless a peek behind the wrap has reported it already; the caller reports it.
+    bool TakeOverrun();
     // Makes sure the next n bytes fit in the bound origin, moving on to its follower when they
     // do not (`EnsureRoom`).
     void ReserveSpace(uint32_t n, bool finish) { EnsureRoom(n, finish); }
@@ -179,6 +182,9 @@ public:
     int32_t origin_index = -1;    // -1: unbound
     uint16_t reserving = 0;
     uint16_t positioned = 0;
+    // Xmem code that wrapped past the top of the logical space: not yet reported (1), reported
+    // (2); what follows it cannot be peeked until the cache is placed anew (`SetAddress`).
+    uint8_t overrun = 0;
 
 protected:
     // -3 unpositioned, -2 below the window, -1 beyond current, else the buffer offset.
@@ -268,6 +274,7 @@ enum : uint32_t {
     kMsgUninitializedCache = 7106,
     kMsgEmitOutsideCache = 7107,
     kMsgPeekBeyondEnd = 7108,
+    kMsgXmemPageOverrun = 2047,
     kMsgMissingOrigin = 7109,
     kMsgCannotCrossFollows = 7110,
 };

@@ -397,6 +397,12 @@ void mapfile_add_call(const std::string &name)
         g_current->callees.insert(name);
 }
 
+void mapfile_leave_function()
+{
+    if (recording())
+        g_current = nullptr;
+}
+
 void mapfile_add_macro(const std::string &name)
 {
     if (!recording())

@@ -89,6 +89,9 @@ void mapfile_add_function(const std::string &name, ADDR24 address, bool size_kno
 void mapfile_end_function(const std::string &name, ADDR24 address);
 // A call from the current entry's code.
 void mapfile_add_call(const std::string &name);
+// The code that follows belongs to no recorded function (the function chains behind the
+// program): the calls in it are not any function's callees.
+void mapfile_leave_function();
 // A macro definition.
 void mapfile_add_macro(const std::string &name);
 // A declared global, static, parameter or auto variable (copied).

@@ -508,6 +508,45 @@ const OriginDirective *lookup_named_origin(const OriginDirective &origin)
     return g_table.at(g_table.Find(origin.next));
 }
 
+namespace {
+
+// Physically from `low` up to `high`, both included.
+bool physically_within(uint32_t address, uint32_t low, uint32_t high)
+{
+    const uint32_t pa = addr_to_physical(address);
+    return addr_to_physical(low) <= pa && pa <= addr_to_physical(high);
+}
+
+// The upward origin with a size that holds the address, or nullptr.
+const OriginDirective *upward_origin_at(uint32_t address)
+{
+    for (const OriginDirective &o : g_table.origins)
+        if (o.size != 0 && o.cache && o.cache->direction > 0 &&
+            physically_within(address, o.start, origin_high_end(o)))
+            return &o;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::pair<uint32_t, uint32_t>> emitted_pieces(uint32_t start, uint32_t end)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> pieces;
+    // Each origin has one follower at most; a chain longer than the table would be a loop.
+    for (size_t hops = 0; hops < g_table.origins.size(); ++hops) {
+        const OriginDirective *o = upward_origin_at(start);
+        if (!o || physically_within(end, start, addr_add(origin_high_end(*o), 1)))
+            break;
+        const OriginDirective *next = g_table.at(o->follower);
+        if (!next || !physically_within(o->end, start, addr_add(origin_high_end(*o), 1)))
+            break;
+        pieces.emplace_back(start, o->end);
+        start = next->start;
+    }
+    pieces.emplace_back(start, end);
+    return pieces;
+}
+
 // origin line = name ( start-xpc start-offset size { option } | action )
 void do_origin_directive(uint8_t kind, EmitCache &cache)
 {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Origin kinds; the kind-name table (used in messages) is indexed by kind.
@@ -118,6 +119,11 @@ uint32_t read_segment_offset();
 void select_origin(int32_t index);
 // The origin that `origin` names as its follower, or nullptr.
 const OriginDirective *lookup_named_origin(const OriginDirective &origin);
+// The pieces in which a range of emitted code lies in memory, in emission order. Code that
+// filled an upward origin went on at the start of its follower, so a range recorded from before
+// that move to after it is the bytes from its start to where the origin was left, then those
+// from the follower's start to its end; nothing was written between the two.
+std::vector<std::pair<uint32_t, uint32_t>> emitted_pieces(uint32_t start, uint32_t end);
 // The Z180's fixed origins (root code, root variables, xmem code, watch code), declared and
 // applied at the start of its BIOS compile in place of the directives it does not have.
 void lay_out_z180_origins();

@@ -10,6 +10,7 @@
 #include "input/CC_IN.h"
 #include "CC_LABELS.h"
 #include "linker/CC_RELOC.h"
+#include "linker/MAPFILE.h"
 #include "core/CC_OBJ.h"
 #include "core/CC_STAB.h"
 #include "codegen/CC_STUBS.h"
@@ -197,6 +198,7 @@ void emit_function_chains()
 {
     if (costate_records_pending())
         declare_chain("_GLOBAL_INIT");
+    mapfile_leave_function();
     // A BIOS chain this program has no part in ends as the BIOS wrote it.
     for (const std::string &name : g_bios_chains) {
         if (g_tables.names.count(name) != 0)

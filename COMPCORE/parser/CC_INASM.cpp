@@ -618,8 +618,9 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
     set_asm_host(outer_host);
     restore.active = false;
 
-    // 8. Code that ran past the end of the 64 KB logical space wrapped around.
-    if (!moved && addr_offset(entry_cache.current) < addr_offset(start))
+    // 8. Code that ran past the end of the 64 KB logical space wrapped around (here or in code
+    // emitted before this block and not reported yet).
+    if (!moved && entry_cache.TakeOverrun())
         error_here(msg(kMsgAsmOverranXmemPage));
 
     // 9. The block's lines are used up; a generated line belongs to its caller.

@@ -190,6 +190,46 @@ TEST_P(KxccMessages, StandInTheUsersFileAtTheirLines)
 INSTANTIATE_TEST_SUITE_P(All, KxccMessages, ::testing::ValuesIn(cases()),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// ---- xmem code past the top of its logical space ------------------------------------------------
+
+class KxccXmemOverrun : public Folder, public ::testing::WithParamInterface<VireonVariant> {};
+
+// An xmem function whose one condition of 250 long comparisons cannot leave its page runs past
+// the top of the 64 KB logical space. Behind 0 to 23 statements the wrap falls on every kind of
+// instruction, also inside a call whose opcode the code generator reads back; each compile says
+// only that the xmem page was overrun, at the condition or the line after it, and leaves no image.
+TEST_P(KxccXmemOverrun, IsTheOneErrorWhereverThePageEnds)
+{
+    const VireonVariant &c = GetParam();
+    std::string condition;
+    for (int i = 0; i < 250; ++i)
+        condition += (i ? " && " : "") + std::string("(q * r > ") + std::to_string(i) + "L)";
+    for (int before = 0; before < 24; ++before) {
+        std::string program = "int g, h;\nlong q, r;\nxmem int big(int a)\n{\n";
+        for (int i = 0; i < before; ++i)
+            program += "    h = h + " + std::to_string(i) + ";\n";
+        program += "    g = " + condition + ";\n    return g;\n}\n"
+                   "int main(void) { return big(3); }\n";
+        write_file(dir / "prog.c", program);
+        fs::remove(dir / "prog.bin");
+        const ToolRun cc = run(dir, tool("kxcc"), std::string("--cpu ") + c.cpu + " " + c.debug +
+                                                      " '" + (dir / "prog.c").string() + "'");
+        const std::vector<std::string> said = messages(cc.err);
+        ASSERT_EQ(said.size(), 1u) << before << " statements before:\n" << cc.err;
+        const int line = 5 + before;  // the condition's line
+        const bool at_condition = said[0].rfind("error prog.c:" + std::to_string(line) + ":", 0) == 0;
+        const bool after_it = said[0].rfind("error prog.c:" + std::to_string(line + 1) + ":", 0) == 0;
+        EXPECT_TRUE(at_condition || after_it) << before << " statements before: " << said[0];
+        EXPECT_NE(said[0].find(": Assembly in XMEM overran XMEM page."), std::string::npos)
+            << before << " statements before: " << said[0];
+        EXPECT_EQ(cc.status, 1);
+        EXPECT_FALSE(fs::exists(dir / "prog.bin"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KxccXmemOverrun, ::testing::ValuesIn(kVireonVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // 500 errors over 100 functions (each of its own kind of fault), behind a main that calls the
 // library: the first 10 (kxcc's "Max Errors Shown"), each at its own line of the program, then
 // the note that the rest went; the compile ends by itself, without a word from a library.

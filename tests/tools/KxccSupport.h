@@ -165,5 +165,20 @@ inline void expect_program_prints(const fs::path &dir, const ProcessorVariant &v
     const ToolRun program = compile_and_run_program(dir, name, source, variant);
     EXPECT_EQ(program.out, expected) << first_difference(program.out, expected);
 }
+// A Vireon compile of a test: processor and debug code, and the test's name for it.
+struct VireonVariant {
+    const char *name;
+    const char *cpu;    // kxcc's and kxrun's "--cpu" value
+    const char *debug;  // "" or "--nodebug" for kxcc
+};
+inline void PrintTo(const VireonVariant &v, std::ostream *os) { *os << v.name; }
+
+// The Vireon 2000 and 3000, each with and without debug code.
+inline constexpr VireonVariant kVireonVariants[] = {
+    {"Vireon2000", "2000", ""},
+    {"Vireon3000", "3000", ""},
+    {"Vireon2000NoDebug", "2000", "--nodebug"},
+    {"Vireon3000NoDebug", "3000", "--nodebug"},
+};
 
 }  // namespace kxcc_test

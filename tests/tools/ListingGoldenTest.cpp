@@ -8,10 +8,12 @@
 #include "KxccSupport.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -347,5 +349,103 @@ TEST_F(ListingEcho, EchoesOfAProgramOfMoreThan65535LinesShowTheirOwnText)
         }
     }
 }
+
+// ---- code that goes on in a follower origin ------------------------------------------------------
+
+class ListingFollower : public Folder, public ::testing::WithParamInterface<VireonVariant> {};
+
+// An xmem function that fills its origin (0x200 bytes at 7c:e000) goes on at the start of the
+// origin that follows it (8c:e000, 64 KB higher): the listing shows its code up to the long jump,
+// one unknown-code line for the 64 KB between, and its code in the follower; no byte between is
+// listed as code. The program runs as it should.
+TEST_P(ListingFollower, CodeRunningIntoTheFollowerLeavesTheGapUnknown)
+{
+    std::string text = "#xcodorg first 0x7C 0xE000 0x200 apply\n"
+                       "#xcodorg second 0x8C 0xE000 0x2000 follows first\n"
+                       "int g;\nxmem int grow(int a)\n{\n";
+    int expected = 0;
+    for (int i = 0; i < 60; ++i) {
+        text += "    g = g * " + std::to_string(i + 3) + " + a;\n";
+        expected = static_cast<int16_t>(expected * (i + 3) + 3);
+    }
+    text += "    return g;\n}\nvoid main(void) { printf(\"%d\\n\", grow(3)); }\n";
+    write_file(dir / "prog.c", text);
+    const std::string cpu = std::string("--cpu ") + GetParam().cpu + " ";
+    const ToolRun cc = run(dir, tool("kxcc"), cpu + GetParam().debug + " --list '" +
+                                                  (dir / "prog.c").string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    const ToolRun program =
+        run(dir, tool("kxrun"), cpu + "--console '" + (dir / "prog.bin").string() + "'");
+    EXPECT_EQ(program.out, std::to_string(expected) + "\n") << program.err;
+
+    const std::vector<std::string> lines = listing_lines(read_file(dir / "prog.lst"));
+    const auto jump = std::find_if(lines.begin(), lines.end(), [](const std::string &line) {
+        return line.find("ljp    0x8CE000") != std::string::npos;
+    });
+    ASSERT_NE(jump, lines.end()) << "the code leaves its origin with a long jump";
+    ASSERT_GE(lines.end() - jump, 3);
+    EXPECT_EQ(jump->rfind("7c:e1", 0), 0u) << *jump;
+    EXPECT_EQ(jump[1], "*** Unknown Code or Data ***");
+    EXPECT_EQ(jump[2].rfind("8c:e000 ", 0), 0u) << jump[2];
+    const auto between = std::find_if(lines.begin(), lines.end(), [](const std::string &line) {
+        const std::optional<CodeRecord> r = code_record(line);
+        return r && r->address >= 0x8A200 && r->address < 0x9A000;
+    });
+    EXPECT_EQ(between, lines.end()) << "listed as code between the origins: " << *between;
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, ListingFollower, ::testing::ValuesIn(kVireonVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// ---- the call graph of the map ----------------------------------------------------------------
+
+// The names one level below the first line of `name` in the map's call graph.
+std::set<std::string> callees_in_graph(const std::string &map, const std::string &name)
+{
+    const std::vector<std::string> lines =
+        listing_lines(map.substr(map.find("// Function call graph.\n")));
+    std::set<std::string> callees;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t depth = lines[i].find_first_not_of(' ');
+        if (depth == std::string::npos || lines[i].substr(depth) != name)
+            continue;
+        for (std::size_t k = i + 1; k < lines.size(); ++k) {
+            const std::size_t inner = lines[k].find_first_not_of(' ');
+            if (inner == std::string::npos || inner <= depth)
+                break;
+            if (inner == depth + 3)
+                callees.insert(lines[k].substr(inner));
+        }
+        break;
+    }
+    return callees;
+}
+
+class MapCallGraph : public Folder, public ::testing::WithParamInterface<const char *> {};
+
+// The run-time routines the code generator calls for an operator are callees of the function
+// whose code calls them, as the functions the source names are, and only of that function.
+TEST_P(MapCallGraph, TheRunTimeRoutinesAFunctionCallsAreItsCallees)
+{
+    write_file(dir / "prog.c", "int g;\nlong q;\nfloat f;\n"
+                               "void work(void) { q = q * g; f = f / 3.0; f = f * f; }\n"
+                               "int main(void) { g = 3; q = 5; work(); "
+                               "printf(\"%d %ld\\n\", g, q); return 0; }\n");
+    const std::string cpu = std::string("--cpu ") + GetParam() + " ";
+    const ToolRun cc = run(dir, tool("kxcc"), cpu + "'" + (dir / "prog.c").string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    const ToolRun program =
+        run(dir, tool("kxrun"), cpu + "--console '" + (dir / "prog.bin").string() + "'");
+    EXPECT_EQ(program.out, "3 15\n") << program.err;
+    const std::string map = read_file(dir / "prog.map");
+    const std::set<std::string> work = callees_in_graph(map, "work");
+    for (const char *routine : {"G_mul", "F_div", "F_mul"})
+        EXPECT_EQ(work.count(routine), 1u) << routine << "\n" << map;
+    EXPECT_EQ(callees_in_graph(map, "main").count("work"), 1u) << map;
+    EXPECT_EQ(callees_in_graph(map, "main").count("G_mul"), 0u) << map;
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, MapCallGraph, ::testing::Values("2000", "3000", "z180"),
+                         [](const auto &i) { return std::string("cpu") + i.param; });
 
 }  // namespace

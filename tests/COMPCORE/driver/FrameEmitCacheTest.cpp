@@ -162,6 +162,36 @@ TEST_F(FrameCaches, PeekBeyondTheEmittedCodeIsAnError)
     EXPECT_EQ(root.PeekByte(0x0FFF), 0x42) << "a byte already written out is read back";
 }
 
+// Xmem code past the top of the 64 KB logical space wraps to its bottom: a peek behind the wrap
+// reports the overrun once, and nothing after it until the cache is placed anew; an overrun that
+// no peek met waits for the caller to report it, once.
+TEST_F(FrameCaches, CodeWrappingPastTheLogicalSpaceIsAnOverrunReportedOnce)
+{
+    EmitCache &xmem = xmem_code_cache();
+    xmem.SetAddress(make_addr(0x10, 0xFFFE));
+    xmem.EmitByte(1);
+    EXPECT_FALSE(xmem.TakeOverrun()) << "the top byte is still in the page";
+    xmem.EmitByte(2);
+    xmem.EmitByte(3);
+    EXPECT_EQ(xmem.PeekByte(make_addr(0x10, 0xFFFF)), 0);
+    EXPECT_EQ(xmem.PeekByte(make_addr(0x10, 0xFFFE)), 0);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0], "Assembly in XMEM overran XMEM page.");
+    EXPECT_FALSE(xmem.TakeOverrun()) << "reported by the peek";
+
+    xmem.SetAddress(make_addr(0x10, 0xFFFF));
+    xmem.EmitByte(4);
+    EXPECT_TRUE(xmem.TakeOverrun());
+    EXPECT_FALSE(xmem.TakeOverrun());
+    EXPECT_EQ(host.errors.size(), 1u) << "the caller reports what no peek met";
+
+    xmem.SetAddress(make_addr(0x10, 0xE000));
+    xmem.EmitByte(5);
+    EXPECT_EQ(xmem.PeekByte(make_addr(0x10, 0xE001)), 0);
+    ASSERT_EQ(host.errors.size(), 2u);
+    EXPECT_EQ(host.errors[1], "Internal error: Peek beyond end of emitted code.");
+}
+
 TEST_F(FrameCaches, ZeroBytesInTheFallingCacheReturnTheLowestAddress)
 {
     EmitCache &vars = root_variable_cache();
