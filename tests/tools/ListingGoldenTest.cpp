@@ -194,7 +194,8 @@ std::vector<MapFunction> map_functions(const std::string &map)
         if (!std::regex_match(line, m, kRow))
             continue;
         const uint32_t xpc = m[1].matched ? std::stoul(m[1], nullptr, 16) : 0;
-        functions.push_back({m[4], (xpc * 0x1000 + std::stoul(m[2], nullptr, 16)) & 0xFFFFF,
+        functions.push_back({m[4],
+                             static_cast<uint32_t>((xpc * 0x1000 + std::stoul(m[2], nullptr, 16)) & 0xFFFFF),
                              static_cast<uint32_t>(std::stoul(m[3])), m[5], std::stoi(m[6])});
     }
     return functions;

@@ -317,8 +317,9 @@ TEST_P(DumpPlace, AMessageAndNoFile)
     std::error_code ec;
     EXPECT_FALSE(fs::is_regular_file(file, ec));
     EXPECT_TRUE(fs::is_empty(Path("locked")));
-    if (GetParam().link_to)
+    if (GetParam().link_to) {
         EXPECT_TRUE(fs::is_symlink(file)) << "the link stays as it was";
+    }
 }
 INSTANTIATE_TEST_SUITE_P(All, DumpPlace, ::testing::ValuesIn(kPlaces),
                          [](const auto &i) { return std::string(i.param.name); });

@@ -419,10 +419,11 @@ TEST_F(Customize, EveryButtonStaysOnAfterADropAndACommandUpdate)
     Settle();
     for (const TToolbarEntry &record : Main().ToolBarTable())
         for (QAction *action : record.toolbar->actions())
-            if (QWidget *button = record.toolbar->widgetForAction(action))
+            if (QWidget *button = record.toolbar->widgetForAction(action)) {
                 EXPECT_TRUE(button->isEnabled())
                     << record.toolbar->objectName().toStdString() << " "
                     << action->objectName().toStdString();
+            }
     dialog->close();
     Settle();
     EXPECT_EQ(Button(Bar(kFile), 0)->isEnabled(), Main().actFileSaveAll->isEnabled());
