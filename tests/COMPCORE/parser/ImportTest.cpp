@@ -79,7 +79,21 @@ protected:
         program = dir / "install";
         fs::create_directories(program);
         set_program_directory(program.string());
+        // A cache of this test's own: tests run side by side, and some empty the cache.
+        if (const char *given = std::getenv("XDG_CACHE_HOME"))
+            saved_cache = given;
+        ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
     }
+    void TearDown() override
+    {
+        if (saved_cache)
+            ::setenv("XDG_CACHE_HOME", saved_cache->c_str(), 1);
+        else
+            ::unsetenv("XDG_CACHE_HOME");
+        CompileRun::TearDown();
+    }
+
+    std::optional<std::string> saved_cache;
 
     fs::path program;
 
