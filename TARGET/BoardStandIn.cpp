@@ -293,9 +293,13 @@ bool BoardStandIn::cpu_held() const
     return unread_locked(link) > m_config.run_output_limit;
 }
 
+// A running program may leave up to run_output_limit bytes of its own output waiting (its CPU
+// waits beyond that); the hold counts only what comes on top of it, so a host that lets a
+// program's output wait is still heard, above all its reset sequence.
 bool BoardStandIn::input_held(LinkKind link) const
 {
-    return (link == LinkKind::serial ? m_serial_queued : m_tcp_queued) > m_config.input_hold_limit;
+    const size_t queued = link == LinkKind::serial ? m_serial_queued : m_tcp_queued;
+    return queued > m_config.input_hold_limit + m_config.run_output_limit;
 }
 
 void BoardStandIn::loop()

@@ -46,7 +46,8 @@ struct StandInConfig {
     std::chrono::milliseconds wait_timeout{5000};
     // Bytes queued for a link that nobody reads, beyond which new output is lost.
     size_t output_limit = size_t(1) << 20;
-    // While more than this many answer bytes wait in the stand-in for a host to read them, it
+    // While more than this many answer bytes (beyond the run_output_limit a running program
+    // may leave waiting) wait in the stand-in for a host to read them, it
     // reads nothing more from that host: a host that sends without reading its answers meets
     // a full line, as at a board, and the stand-in's memory stays bounded. One read of
     // requests answers with a bounded multiple of its size, so the queue never reaches
