@@ -128,12 +128,19 @@ void gen_binary_operation(const char *op, object *left, object *right)
     handling.dispatch(op);
 }
 
+void gen_char_store_operation(const char *op, object *left, object *right)
+{
+    TargetExpressionHandling handling(left, right);
+    handling.store_result_as_char();
+    handling.dispatch(op);
+}
+
 // ---- helpers ---------------------------------------------------------------------------------------------
 
 uint32_t TargetExpressionHandling::code_type()
 {
-    m_char_result = result_type == 1;
-    if (m_char_result)
+    m_char_result = result_type == 1 && m_stored_as_char;
+    if (result_type == 1)
         result_type = 2;
     return result_type;
 }
@@ -196,7 +203,7 @@ bool TargetExpressionHandling::add_small_constant(const char *op)
     } else {
         place_operand(left, kPlacePrimary, result_type);
     }
-    const bool byte = left->kind == 255 && obj_flag(left, inByteRegister);
+    const bool byte = m_char_result && left->kind == 255 && obj_flag(left, inByteRegister);
     const char *step = amount > 0 ? (byte ? "inc a" : "inc hl") : (byte ? "dec a" : "dec hl");
     for (int64_t i = 0; i < std::llabs(amount); ++i)
         outasm("%s", step);

@@ -43,6 +43,10 @@ public:
     // operand is no such constant.
     bool add_small_constant(const char *op);
 
+    // The result goes straight back into a char (an increment or a compound assignment of a
+    // char), so its carry or borrow out of the low byte may be dropped.
+    void store_result_as_char() { m_stored_as_char = true; }
+
 private:
     enum class Order : uint8_t { less, greater, less_equal, greater_equal };
     // The result type the code is chosen by (a char result widened to int).
@@ -63,12 +67,20 @@ private:
     void word_order(Order order, bool is_signed);
     void inline_bitwise(const char *op);
 
+    // Two chars promote to int, so a char result is computed in the byte register only when
+    // it is stored back into a char.
+    bool m_stored_as_char = false;
     bool m_char_result = false;
 };
 
 // Builds the handling over the two nodes, runs the operation of the operator text and
 // completes it: the result is in `left` (kind 255 when code was emitted).
 void gen_binary_operation(const char *op, object *left, object *right);
+
+// The same for an operation whose result is stored back into a char (an increment or a
+// compound assignment of a char): chars that meet a char constant may be combined in the byte
+// register. Anywhere else they promote to int: a char 0 minus a char 1 is -1, 255 plus 1 is 256.
+void gen_char_store_operation(const char *op, object *left, object *right);
 
 // 2, 4, 8, ... 2^31 (0 and 1 are not).
 bool is_power_of_two(uint32_t value);

@@ -1153,7 +1153,7 @@ void add_char_constant(const char *op, object *node, int32_t value)
 {
     object *constant = fresh_node();
     set_constant(constant, 1, static_cast<uint32_t>(value) & 0xFF);
-    gen_binary_operation(op, node, constant);
+    gen_char_store_operation(op, node, constant);
 }
 
 int is_bare_increment()
@@ -2262,7 +2262,7 @@ std::optional<uint16_t> parse_sizeof_operand(object *node)
 
 // ---- binary levels ------------------------------------------------------------------------------------
 
-void binary_step(const char *op, LevelRoutine next, object *left, AST *tree)
+void binary_step(const char *op, LevelRoutine next, object *left, AST *tree, bool stored_as_char)
 {
     set_condition_inversion_count(0);
     object *right = fresh_node();
@@ -2270,7 +2270,10 @@ void binary_step(const char *op, LevelRoutine next, object *left, AST *tree)
         defer_load(left, false);
     next(right, tree);
     (void)claim_pending_value(left);
-    gen_binary_operation(op, left, right);
+    if (stored_as_char)
+        gen_char_store_operation(op, left, right);
+    else
+        gen_binary_operation(op, left, right);
     // An operator that keeps its left operand as it stands (a multiply by 1 folded away) leaves
     // a left value the right operand pushed on the stack: the result is taken back into the
     // registers, where every other operator leaves its result, so no use of it leaves a word.
@@ -2926,7 +2929,8 @@ object *gen_assignment(object *target, const char *op, uint16_t mode, AST *tree)
             parse_assignment(value, 1, tree);
         } else {
             *value = *target;
-            binary_step(op, &parse_assignment_value, value, tree);
+            const bool char_target = target->type == kTypeChar && !has_level(target);
+            binary_step(op, &parse_assignment_value, value, tree, char_target);
         }
         resolve_jump_fixups(static_cast<int16_t>(g_nesting));
     }

@@ -116,8 +116,10 @@ int require_lvalue(const object *node);
 // 1 when an increment or a store can address the operand where it lies (the stored kinds, and
 // an automatic one within reach of a short displacement).
 int is_directly_addressable(const object *node);
-// `op` applied to the node and a fresh int (char) constant through the operator dispatch.
+// `op` applied to the node and a fresh int constant through the operator dispatch.
 void add_int_constant(const char *op, object *node, int32_t value);
+// The same with a char constant on a char whose result is stored back into a char (an
+// increment): the step may stay in the byte register.
 void add_char_constant(const char *op, object *node, int32_t value);
 // 1 when the text at the input pointer is a name, "++" or "--", then ")", ";" or the end of the
 // text: an increment whose value nobody reads. Consumes nothing.
@@ -198,9 +200,11 @@ bool nesting_refused();
 
 // One binary operator whose text was consumed: the right operand by `next`, then the dispatch;
 // the left operand waits as the pending value unless the operator is commutative and the left is
-// not held in registers.
+// not held in registers. `stored_as_char`: the result goes straight back into a char (a
+// compound assignment of one), so a char step may drop its carry.
 using LevelRoutine = object *(*)(object *node, AST *tree);
-void binary_step(const char *op, LevelRoutine next, object *left, AST *tree);
+void binary_step(const char *op, LevelRoutine next, object *left, AST *tree,
+                 bool stored_as_char = false);
 
 // ---- assignment ------------------------------------------------------------------------------------
 //   assignment-operator = "=" | "*=" | "/=" | "%=" | "+=" | "-=" | "<<=" | ">>=" | "&=" | "^=" | "|="

@@ -57,6 +57,9 @@ void skip_white()
 
 object *fresh_node() { return gObjectPool.new_object(); }
 
+// A char in arithmetic is promoted: the value is at least an int, as the code makes it.
+uint16_t promoted(uint16_t type) { return type == 1 ? uint16_t(2) : type; }
+
 // ---- node shapes ----------------------------------------------------------------------------------
 
 uint32_t first_level(const object *node) { return decl_level(node->declarator, 0); }
@@ -246,8 +249,6 @@ object *sizeof_conditional(object *node)
             report_incompatible_operands();
         }
     } else if (second_levels == 0) {
-        // A char branch is promoted: the value is at least an int, as the code makes it.
-        const auto promoted = [](uint16_t type) { return type == 1 ? uint16_t(2) : type; };
         node->type = std::max(promoted(second_type), promoted(node->type));
     } else if (third_zero) {
         node->type = second_type;
@@ -420,7 +421,7 @@ object *sizeof_widening_operand(const char *op, SizeofLevel level, object *node)
         decay_to_pointer(node);
         return right;
     }
-    const uint16_t larger = std::max(node->type, right->type);
+    const uint16_t larger = std::max(promoted(node->type), promoted(right->type));
     if (!fold_constants(op, node, right))
         make_value(node, larger);
     node->type = larger;

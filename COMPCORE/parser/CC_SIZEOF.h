@@ -45,7 +45,8 @@ object *sizeof_multiplicative(object *node);
 
 using SizeofLevel = object *(*)(object *node);
 // The right operand of `op` by `level` into a scratch node (returned): two plain types give the
-// larger type code; pointer arithmetic keeps the pointer; a pointer difference is an int.
+// larger type code, a char promoted to int; pointer arithmetic keeps the pointer; a pointer
+// difference is an int.
 object *sizeof_widening_operand(const char *op, SizeofLevel level, object *node);
 
 // Prefix operators, casts, "sizeof", "waitfordone" and "waitforfirstdone" (consumed; they change

@@ -5,20 +5,20 @@
 //
 // Each expression is a statement "DEST = expression;" whose destination is a variable or a
 // pointer to one, of the expression's own type or of another (the assignment converts). Its
-// operands take every shape an operand has (`Shape`): a variable; a constant; an initialised
-// const global, which lies in flash; a variable read through a pointer; an array element at a
-// computed index; the result of a call (a function that returns its argument, converted by its
-// prototype, and one that returns a computed long converted to its own type); a computed
-// subexpression; "++" and "--" before and after, on a global, on an automatic and through a
-// pointer; a cast; each unary operator; "?:", "&&" and "||"; a multiply, divide or remainder by
-// a small constant; an inner assignment; a member of a structure a call returns (a scalar one,
-// an element of an array one at a computed index, one of the structure inside it); a call through a pointer to a function (a variable,
-// an element of an array, a structure member, a parameter), its argument converted by the
-// pointer's prototype; a comma expression "(comparison, last)" whose last element (a constant,
-// a variable) emits no code, tested by "&&", "||", "!" or "?:". Each shape stands anywhere,
-// also as the right operand while a left value waits in registers. The program keeps every
-// stored value's bits in an array and prints them in hex at the end, so a wrong result names
-// its expression.
+// operands take every shape an operand has (`Shape`): a variable; a constant; an initialised const
+// global, which lies in flash; a variable read through a pointer; an array element at a computed
+// index; the result of a call (a function that returns its argument, converted by its prototype,
+// and one that returns a computed long converted to its own type); a computed subexpression; "++"
+// and "--" before and after, on a global, on an automatic and through a pointer; a cast; each unary
+// operator; "?:", "&&" and "||"; an add, subtract, multiply, divide or remainder by a small
+// constant of any integer type, an unsigned char too; an inner assignment; a member of a structure
+// a call returns (a scalar one, an element of an array one at a computed index, one of the
+// structure inside it); a call through a pointer to a function (a variable, an element of an array,
+// a structure member, a parameter), its argument converted by the pointer's prototype; a comma
+// expression "(comparison, last)" whose last element (a constant, a variable) emits no code, tested
+// by "&&", "||", "!" or "?:". Each shape stands anywhere, also as the right operand while a left
+// value waits in registers. The program keeps every stored value's bits in an array and prints them
+// in hex at the end, so a wrong result names its expression.
 //
 // An incremented variable is read by nothing else in its statement (C leaves two accesses
 // unsequenced), so the model knows its value before and after; an increment in a branch that
@@ -163,7 +163,7 @@ enum Shape : uint32_t {
     kShapeUnary = 1u << 11,
     kShapeConditional = 1u << 12,
     kShapeLogical = 1u << 13,
-    kShapeSmallConstant = 1u << 14,  // times, divided by or modulo a small constant
+    kShapeSmallConstant = 1u << 14,  // plus, minus, times, divided by or modulo a small constant
     kShapeAssignment = 1u << 15,     // an inner assignment
     kShapeShift = 1u << 16,
     kShapeFloatIncrement = 1u << 17,  // ++ or -- of a float, with one of the three above
@@ -762,17 +762,44 @@ private:
         return e;
     }
 
-    // "(e) * K", "(e) / K" or "(e) % K" with a small int constant K.
+    // "(e) * K", "(e) / K" or "(e) % K" with a small int constant K; half of the time a step by
+    // a constant below 5 of any integer type (`small_step`).
     std::optional<Expr> small_constant(int depth)
     {
         static const int kSmall[] = {2, 3, 4, 5, 6, 7, 8, 10, 16, 100};
         static const char *const kOps[] = {"*", "/", "%"};
+        if (pick(2) == 0)
+            return small_step(depth);
         const auto a = expression(depth - 1);
         if (!a)
             return std::nullopt;
         const int k = kSmall[pick(10)];
         const Expr b{std::to_string(k), int_val(kInt, k), true, 0};
         auto e = combine(kOps[pick(3)], *a, b);
+        if (e)
+            e->shapes |= kShapeSmallConstant;
+        return e;
+    }
+
+    // "(e) + K" or "(e) - K" with K from 0 to 3 (a few increments of the register), or "(e) * K",
+    // "(e) / K" or "(e) % K" with K from 1 to 4; K is an unsigned char half of the time, else of
+    // another integer type. A char meeting a char constant promotes to int all the same: 0 minus
+    // (unsigned char)1 is -1. Half of the steps by "+" or "-" go towards the nearer end of the
+    // integer left operand's range, where a carry or borrow leaves its width.
+    std::optional<Expr> small_step(int depth)
+    {
+        static const char *const kOps[] = {"+", "-", "*", "/", "%"};
+        static constexpr Ty kConstantTypes[] = {kInt, kUnsigned, kLong, kULong};
+        const auto a = expression(depth - 1);
+        if (!a)
+            return std::nullopt;
+        int op = pick(5);
+        if (op < 2 && a->v.t != kFloat && pick(2) == 0)
+            op = a->v.bits >> (width(a->v.t) - 1) == (is_signed(a->v.t) ? 0u : 1u) ? 0 : 1;
+        const auto k = static_cast<uint32_t>(op < 2 ? pick(4) : pick(4) + 1);
+        const Ty type = pick(2) == 0 ? kChar : kConstantTypes[pick(4)];
+        const Expr b{integer_text(type, k), int_val(type, k), true, 0};
+        auto e = combine(kOps[op], *a, b);
         if (e)
             e->shapes |= kShapeSmallConstant;
         return e;

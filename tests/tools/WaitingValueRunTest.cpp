@@ -37,9 +37,74 @@ struct Case {
     std::string expected;
 };
 
+// Chars meeting char constants (and each other) promote to int: 0 - 1 is -1, 255 + 1 is 256,
+// as the host's uint8_t gives them. Only a step stored back into a char (an increment, a
+// compound assignment) drops the carry. Each row is one expression, written once: the macro
+// makes both the program's text and the host's value from it, and the rows run in order on
+// both, so the side effects of one row are seen by the next.
+Case char_constant_case()
+{
+    uint8_t c = 0, z = 0, f = 255, h = 200, a[2] = {0, 255};
+    uint8_t *p = &c;
+    int16_t k = 0;
+    int32_t l = 0;
+    struct Row {
+        const char *text;
+        long long value;
+    };
+#define ROW(e) Row{#e, static_cast<int16_t>(e)}
+    const Row rows[] = {
+        ROW(z - (unsigned char)1),
+        ROW(z - (unsigned char)3),
+        ROW(z - (unsigned char)4),
+        ROW(f + (unsigned char)1),
+        ROW(f + (unsigned char)3),
+        ROW((unsigned char)2 + f),
+        ROW(z - f),
+        ROW(a[1] + (unsigned char)1),
+        ROW(*p - (unsigned char)2),
+        ROW(f ? z - (unsigned char)1 : 5L),
+        ROW((l = z - (unsigned char)1, l < 0)),
+        ROW((l = f + (unsigned char)1, l == 256)),
+        ROW(z - (unsigned char)1 < 0),
+        ROW((z - (unsigned char)1) >> 1),
+        ROW((z - (unsigned char)1) / (unsigned char)2),
+        ROW(h * (unsigned char)2),
+        ROW(h * (unsigned char)3),
+        ROW(h << (unsigned char)1),
+        ROW(h << (unsigned char)2),
+        ROW((c = 0, c--, c)),
+        ROW((c = 255, c++, c)),
+        ROW((c = 0, k = c--, k)),
+        ROW(c),
+        ROW((c = 255, k = c++, k)),
+        ROW(c),
+        ROW((c = 0, k = --c, k)),
+        ROW((c = 255, k = ++c, k)),
+        ROW((c = 0, c -= (unsigned char)1, c)),
+        ROW((c = 254, c += (unsigned char)3, c)),
+        ROW((c = 1, k = (c -= (unsigned char)3), k)),
+        ROW((c = 0, *p -= (unsigned char)1, c)),
+        ROW((a[0] = 255, a[0] += (unsigned char)1, a[0])),
+        ROW((c = 0, c - (unsigned char)1)),
+    };
+#undef ROW
+    std::string source = "unsigned char c, z, f, h, a[2], *p;\nint k, r;\nlong l;\n"
+                         "int main(void)\n{\n    z = 0; f = 255; h = 200; a[1] = 255; p = &c;\n";
+    std::vector<long long> values;
+    for (const Row &row : rows) {
+        source += "    r = " + std::string(row.text) + "; printf(\"%d \", r);\n";
+        values.push_back(row.value);
+    }
+    source += "    printf(\"\\n\");\n    return 0;\n}\n";
+    std::string expected = join(values);
+    expected.insert(expected.size() - 1, " ");
+    return {"char_constant_promotes", source, expected};
+}
+
 std::vector<Case> cases()
 {
-    std::vector<Case> out;
+    std::vector<Case> out{char_constant_case()};
 
     {  // ++/-- of a 32-bit object through a pointer, and of automatics, on the right
         int32_t gl = 2, gm = 5;

@@ -145,12 +145,11 @@ protected:
 
 // `compiled`: the size of the node the code-generating parser builds for the operand; 0 where
 // that parser refuses the operand in a statement outside every costatement ("waitfordone",
-// which the evaluator lets through unchanged). It differs in these rows:
-// that parser widens a char sum to int, where the additive level of the evaluator keeps the
-// larger of the two type codes; its "*" keeps the address mark "&" left, so that "*&a"
-// still counts as an address there; and the sum of an array and an offset keeps the array's
-// declarator in its node (its value is the element's address all the same), where the
-// evaluator decays the array to a pointer as C has it.
+// which the evaluator lets through unchanged). It differs in these rows: its "*" keeps the
+// address mark "&" left, so that "*&a" still counts as an address there; and the sum of an
+// array and an offset keeps the array's declarator in its node (its value is the element's
+// address all the same), where the evaluator decays the array to a pointer as C has it. Chars
+// in arithmetic are ints to both.
 struct SizeCase {
     const char *name;
     const char *operand;
@@ -163,7 +162,12 @@ const SizeCase kSizes[] = {
     {"comma_takes_the_last_char", "i, c", 1, 1},
     {"logical_or_is_an_int", "c || d", 2, 2},
     {"bitwise_or_is_an_int", "c | d", 2, 2},
-    {"char_sum_stays_char", "c + d", 1, 2},
+    {"char_sum_is_an_int", "c + d", 2, 2},
+    {"char_less_a_char_constant_is_an_int", "c - (char)1", 2, 2},
+    {"char_constant_and_char_is_an_int", "(char)3 + c", 2, 2},
+    {"char_product_is_an_int", "c * (char)2", 2, 2},
+    {"char_quotient_is_an_int", "c / d", 2, 2},
+    {"two_char_constants_fold_to_an_int", "(char)1 - (char)2", 2, 2},
     {"long_constant_widens", "c + 1L", 4, 4},
     {"float_product", "i * f", 4, 4},
     {"array", "a", 10, 10},
