@@ -97,7 +97,7 @@ Case char_constant_case()
         values.push_back(row.value);
     }
     source += "    printf(\"\\n\");\n    return 0;\n}\n";
-    std::string expected = join(values);
+    std::string expected = value_line(values);
     expected.insert(expected.size() - 1, " ");
     return {"char_constant_promotes", source, expected};
 }
