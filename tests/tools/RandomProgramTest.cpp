@@ -19,8 +19,8 @@
 // int exact), a call is a statement of its own (its effects are ordered), every variable is set
 // before it is read, loops count a counter nothing else writes.
 //
-// The test in CI runs three fixed seeds without the shapes the compiler still gets wrong
-// (kCiWithout). "./kx randprog N [--first SEED] [--without SHAPE,...]" runs the generator over
+// The test in CI runs three fixed seeds with every shape the compiler gets right (kCiWithout
+// names those left out). "./kx randprog N [--first SEED] [--without SHAPE,...]" runs the generator over
 // N seeds (RandomProgramSeeds, below); KX_RANDPROG_TRACE=1 makes the programs print the checksum
 // after every step that mixes or stores a value, to find the first statement that goes wrong.
 #include "KxccSupport.h"
@@ -1981,8 +1981,8 @@ uint32_t shapes_without(const std::string &names, std::string &unknown)
     return shapes;
 }
 
-// The shapes CI leaves out: those the compiler still gets wrong.
-constexpr const char *kCiWithout = "fptrconvert,commalogic,callmember,labelname,charstep";
+// The shapes CI leaves out: those the compiler still gets wrong (none now).
+constexpr const char *kCiWithout = "";
 constexpr uint32_t kCiSeeds[] = {1, 2, 3};
 
 TEST(RandomProgramModel, ComputesWithTheTargetsWidths)
