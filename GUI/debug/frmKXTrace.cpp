@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -62,14 +63,19 @@ public:
     {
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
-        painter->fillRect(option.rect, option.palette.color(selected ? QPalette::Highlight
-                                                                     : QPalette::Base));
+        // A row is as wide as the columns (the list scrolls sideways past them), and its
+        // colour reaches the list's right edge when the columns are narrower.
+        QRect row = option.rect;
+        row.setWidth(std::max(row.width(), m_window->lbxTrace->viewport()->width() - row.left()));
+        painter->fillRect(row, option.palette.color(selected ? QPalette::Highlight
+                                                             : QPalette::Base));
         painter->setPen(option.palette.color(selected ? QPalette::HighlightedText
                                                       : QPalette::Text));
         painter->setFont(option.font);
         const auto &sections = m_window->Sections();
         for (int s = 0; s < int(sections.size()); ++s) {
-            const int left = m_window->hcTrace->sectionViewportPosition(s);
+            // The row's own left edge already moves with the list's sideways scrolling.
+            const int left = m_window->hcTrace->sectionPosition(s);
             const int width = m_window->hcTrace->sectionSize(s);
             const QRect cell(option.rect.left() + left + 2, option.rect.top(), width - 4,
                              option.rect.height());
@@ -88,6 +94,7 @@ public:
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(QFontMetrics(option.font).height() + 2);
+        size.setWidth(m_window->hcTrace->length());
         return size;
     }
 
@@ -208,8 +215,15 @@ TfrmTrace::TfrmTrace(TfrmMainWindow *main, bool as_child, bool dockable)
         UpdateActions();
     });
     connect(lbxTrace, &QListWidget::itemSelectionChanged, this, [this] { UpdateActions(); });
-    connect(hcTrace, &QHeaderView::sectionResized, this,
-            [this] { lbxTrace->viewport()->update(); });
+    // Columns wider than the window scroll sideways with the list, their titles with them.
+    lbxTrace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lbxTrace->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(lbxTrace->horizontalScrollBar(), &QScrollBar::valueChanged, hcTrace,
+            [this](int value) { hcTrace->setOffset(value); });
+    connect(hcTrace, &QHeaderView::sectionResized, this, [this] {
+        lbxTrace->doItemsLayout();
+        lbxTrace->viewport()->update();
+    });
 
     BuildSections();
     SetCaption(QString::fromStdString(

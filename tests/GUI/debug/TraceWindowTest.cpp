@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -122,6 +123,33 @@ TEST_F(TraceWindow, SectionsFollowTheStoreAndTheRepeatOptions)
     w->actShowRepeats->trigger();
     w->actEnableRepeats->trigger();
     EXPECT_EQ(Titles(w).back(), "Line/Col") << "grouping off: no repeat column";
+}
+
+// Columns wider than the window: the list scrolls sideways and the titles go with the cells.
+TEST_F(TraceWindow, ColumnsPastTheRightEdgeScrollIntoView)
+{
+    TfrmTrace *w = Open();
+    Feed(packet(kExecute, kMain + 4));
+    Feed(packet(kExecute, kMain + 4));
+    w->Host()->resize(300, 200);
+    Settle();
+    ASSERT_GT(w->hcTrace->length(), w->lbxTrace->viewport()->width());
+    QScrollBar *bar = w->lbxTrace->horizontalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GE(bar->maximum(), w->hcTrace->length() - w->lbxTrace->viewport()->width());
+    bar->setValue(bar->maximum());
+    Settle();
+    EXPECT_EQ(w->hcTrace->offset(), bar->maximum()) << "the titles follow the cells";
+    const int last = w->hcTrace->count() - 1;
+    EXPECT_LE(w->hcTrace->sectionViewportPosition(last) + w->hcTrace->sectionSize(last),
+              w->lbxTrace->viewport()->width() + 1)
+        << "the last column can be brought into view";
+
+    // A window wide enough for every column has nothing to scroll.
+    w->Host()->resize(w->hcTrace->length() + 600, 200);
+    Settle();
+    EXPECT_FALSE(bar->isVisible()) << w->Host()->width() << " " << w->lbxTrace->viewport()->width()
+                                   << " " << w->hcTrace->length() << " " << bar->maximum();
 }
 
 TEST_F(TraceWindow, RowsShowTheEntryAndItsRegisters)
