@@ -565,8 +565,9 @@ private:
     std::string m_error;
 };
 
-// Moves a damaged file to the first free "<file>.damaged[.N]"; the new name, or empty. A link
-// at the store's name is moved itself, never followed: what it points to may be any file of the
+} // namespace
+
+// A link at the name is moved itself, never followed: what it points to may be any file of the
 // user's, and only the settings folder is the store's to rearrange.
 std::string set_aside(const std::string &path)
 {
@@ -582,6 +583,8 @@ std::string set_aside(const std::string &path)
     }
     return std::string();
 }
+
+namespace {
 
 // Writes the text to a temporary file beside the target, syncs it and renames it over the
 // target; the old file stays whole when anything fails.

@@ -67,6 +67,10 @@ inline constexpr std::size_t kRegMaxFileBytes = std::size_t(256) << 20;
 // The file a store uses when it is given no path.
 std::string default_registry_path();
 
+// Moves a file that cannot be used to the first free "<file>.damaged[.N]" of its folder; the
+// new name, or empty when it could not be moved. A link is moved itself, never its target.
+std::string set_aside(const std::string &path);
+
 class RegistryStore {
 public:
     // Reads the file (a missing file is an empty tree).

@@ -434,6 +434,9 @@ extern const StringResource kStringTable[] = {
     {7366, "The project file %s is not a text settings file: %s.\nThe project uses the default settings. The file is left as it is: the IDE does not write it, not even when it closes. Saving the project (Project > Save or Save As) replaces it with a new project file."},
     {7367, "The project file %s holds a NUL byte in the value of \"%s\" in section \"%s\".\nThe project uses the text before it, \"%s\"; the file keeps the whole line until the setting is changed."},
     {7368, "The project file %s holds a NUL byte in %d more values; each is read up to it and kept in the file until its setting is changed."},
+    {7369, "The project file %s is not a project file: %s.\nThe project uses the default settings. The file is left as it is: the IDE does not write it, not even when it closes. Saving the project (Project > Save or Save As) replaces it with a new project file."},
+    {7370, "The project file %s is a link to %s, which is not written through: %s.\nThe link is kept as %s and a new project file takes its place; what the link leads to is left as it is."},
+    {7371, "The project file %s is a link to %s, which is not written through: %s.\nThe link could not be moved aside: the project's changes are kept until it closes, and nothing is written."},
     {7400, "Internal error:  Improper use of ui_send()."},
     {7401, "Downloading Library from target."},
     {7402, "Could not open list file \"%s\" for output."},
@@ -614,6 +617,7 @@ extern const StringResource kStringTable[] = {
     {7896, "The folder of the trace file '%s' does not exist and cannot be created: the trace is not saved."},
     {7897, "The trace file '%s' cannot be written."},
     {7898, "Error"},
+    {7899, "The trace is not saved to '%s': %s. The trace stays in the trace window."},
 };
 
 extern const std::size_t kStringTableSize = sizeof(kStringTable) / sizeof(kStringTable[0]);

@@ -12,6 +12,7 @@
 #include "core/guiInterface.h"
 #include "settings/guiKXPreferences.h"
 #include "settings/guiProjects.h"
+#include "IniFile.h"
 #include "StagedOutputs.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ constexpr uint32_t kMsgTraceFolder = 7896;      // the folder of '%s' cannot be 
 constexpr uint32_t kMsgTraceWrite = 7897;       // '%s' cannot be written
 constexpr uint32_t kMsgTraceErrorCaption = 7898;     // "Error"
 constexpr uint32_t kMsgNotRegularOutput = 7836;      // "'%s' exists and is not a regular file: ..."
+constexpr uint32_t kMsgTraceAutoSaveRefused = 7899;  // the auto-save leaves '%s' alone: %s
 
 constexpr uint32_t kMegabyte = 1048576;
 // How far back from a record's address its source position is looked for.
@@ -147,9 +149,10 @@ bool TQBTraceBuf::InfoFile() { return IdePreferences().trace_info_file; }
 bool TQBTraceBuf::InfoLineCol() { return IdePreferences().trace_info_line_col; }
 bool TQBTraceBuf::InfoTime() { return IdePreferences().trace_info_time; }
 
-void TQBTraceBuf::Report(uint32_t id, const std::string &argument)
+void TQBTraceBuf::Report(uint32_t id, const std::string &argument, const std::string &reason)
 {
-    ShowAppMessageBox(GetResString(id, argument.c_str()), GetResString(kMsgTraceErrorCaption),
+    ShowAppMessageBox(GetResString(id, argument.c_str(), reason.c_str()),
+                      GetResString(kMsgTraceErrorCaption),
                       kMbOk | kMbIconError);
 }
 
@@ -296,7 +299,11 @@ void TQBTraceBuf::ResetTrace(bool finish)
             g_show_repeats = true;
         RefreshTraceView();
         MeasureTraceColumns();
-        (void)WriteTraceToFile(AutoSaveTracePath(p.trace_auto_save_file));
+        const std::string path = AutoSaveTracePath(p.trace_auto_save_file);
+        if (const std::string refused = AutoSaveTraceRefusal(path); !refused.empty())
+            Report(kMsgTraceAutoSaveRefused, path, refused);
+        else
+            (void)WriteTraceToFile(path);
     }
     ShowTraceWindow();
 }
@@ -721,6 +728,76 @@ bool TQBTraceBuf::SaveOutputLines(const std::string &file_name)
     return bool(out) && staged.commit(why);
 }
 
+namespace {
+
+// The folder a project's names are taken from: the project file's, else the settings folder.
+std::filesystem::path auto_save_folder()
+{
+    return gProject && !gProject->FileName().empty()
+               ? std::filesystem::path(gProject->FileName()).parent_path()
+               : std::filesystem::path(project_folder());
+}
+
+// A line FormatTraceHeader writes: its column titles in their order, each followed by blanks,
+// the register titles last; at least one of them.
+//   header = { title blanks } [ register-titles ]
+bool is_trace_header(std::string_view line)
+{
+    constexpr std::string_view kTitles[] = {"Action", "Function", "File Name", "Line/Col",
+                                            "mSec",   "Reps"};
+    const auto skip_blanks = [&] {
+        while (!line.empty() && line.front() == ' ')
+            line.remove_prefix(1);
+    };
+    std::string_view registers = kRegisterHeader;
+    while (!registers.empty() && registers.front() == ' ')
+        registers.remove_prefix(1);
+    bool any = false;
+    skip_blanks();
+    for (const std::string_view title : kTitles) {
+        if (!line.starts_with(title))
+            continue;
+        line.remove_prefix(title.size());
+        any = true;
+        if (!line.empty() && line.front() != ' ')
+            return false;
+        skip_blanks();
+    }
+    if (line == registers)
+        return true;
+    return any && line.empty();
+}
+
+// A saved trace begins with its header line and CR LF.
+bool holds_saved_trace(const std::string &path)
+{
+    constexpr std::size_t kLongestHeader = 65536;
+    std::ifstream in(path, std::ios::binary);
+    std::string head(kLongestHeader, '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(std::size_t(in.gcount()));
+    const std::size_t end = head.find("\r\n");
+    return end != std::string::npos && is_trace_header(std::string_view(head).substr(0, end));
+}
+
+bool at_or_below(const std::filesystem::path &path, const std::filesystem::path &top)
+{
+    const std::filesystem::path relative = path.lexically_relative(top);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+bool open_in_editor(const std::string &path)
+{
+    for (const sEditInfo &editor : project_window_host().OpenEditors()) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(path, editor.path, ec))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::string AutoSaveTracePath(const std::string &name)
 {
     std::string path = name;
@@ -728,10 +805,41 @@ std::string AutoSaveTracePath(const std::string &name)
     if (path.empty() || path.front() == '/')
         return path;
     // A name a project gives is the project's: never the working folder, which is the user's.
-    const std::filesystem::path folder = gProject && !gProject->FileName().empty()
-                                             ? std::filesystem::path(gProject->FileName()).parent_path()
-                                             : std::filesystem::path(project_folder());
-    return (folder / path).string();
+    return (auto_save_folder() / path).string();
+}
+
+std::string AutoSaveTraceRefusal(const std::string &path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status own = fs::symlink_status(path, ec);
+    if (!fs::exists(own))
+        return {};
+    std::string file = path;
+    if (fs::is_symlink(own)) {
+        // Followed link by link: a link whose end is missing still leads somewhere.
+        const std::string end = output_target_file(path);
+        if (fs::is_symlink(fs::symlink_status(end, ec)))
+            return "it is a link that cannot be followed (its links lead round in a loop)";
+        const fs::path target = fs::weakly_canonical(end, ec);
+        if (ec)
+            return "it is a link that cannot be followed (" + ec.message() + ")";
+        const fs::path top = fs::weakly_canonical(fs::absolute(auto_save_folder(), ec), ec);
+        if (ec || !at_or_below(target, top))
+            return "it is a link leading out of the project folder, to '" + target.string() + "'";
+        file = target.string();
+    }
+    const fs::file_status st = fs::status(file, ec);
+    // Nothing there yet is made; what is no file at all is refused as every output refuses it.
+    if (!fs::exists(st) || !fs::is_regular_file(st))
+        return {};
+    if (file_is_read_only(file))
+        return "it is read-only";
+    if (open_in_editor(file))
+        return "it is open in an editor";
+    if (!holds_saved_trace(file))
+        return "it holds something other than a saved trace";
+    return {};
 }
 
 bool TQBTraceBuf::WriteTraceToFile(const std::string &file_name)

@@ -60,6 +60,13 @@ TTraceShell &trace_shell();
 // Where the trace auto-save file a project names is written: a relative name from the project
 // file's folder (the settings folder for a project without a file), "\\" read as "/".
 std::string AutoSaveTracePath(const std::string &name);
+// Why the end of a run may not save the trace at `path` (a path AutoSaveTracePath gave); empty
+// when it may. The auto-save replaces only a file it made itself: none yet, or a saved trace
+// (its header line first, as FormatTraceHeader writes it). A file of the user's (a source, one
+// open in an editor, one of another kind, a read-only one) and a link leading out of the
+// project's folder keep every byte; the trace stays in the store and its window. A folder,
+// FIFO or device is left for WriteTraceToFile, which refuses it as every output is refused.
+std::string AutoSaveTraceRefusal(const std::string &path);
 
 struct TQBTraceInterface {
     std::unique_ptr<std::vector<std::string>> lines; // output lines while a file is written
@@ -192,7 +199,7 @@ private:
     void DropRecords();
     uint32_t RecordAddress() const;
     std::string RepeatKey(int index);
-    void Report(uint32_t id, const std::string &argument);
+    void Report(uint32_t id, const std::string &argument, const std::string &reason = {});
 
     int m_kind = 0;
     Unpacked m_current;

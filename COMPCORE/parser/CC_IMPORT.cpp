@@ -98,39 +98,6 @@ std::vector<std::string> candidate_paths(const std::string &name)
             join_path(normalize_separators(program_directory()), name)};
 }
 
-// True when `path` is `top` or lies below it, both already resolved.
-bool at_or_below(const std::filesystem::path &path, const std::filesystem::path &top)
-{
-    auto p = path.begin();
-    for (auto t = top.begin(); t != top.end(); ++t, ++p) {
-        if (t->empty())  // the empty element a trailing separator leaves
-            continue;
-        if (p == path.end() || *p != *t)
-            return false;
-    }
-    return true;
-}
-
-// True when the file lies in the program directory or any folder below it, however it is reached
-// (links resolved, the file's own and its folders'), or when the utility's output beside the name
-// would: nothing may be written there, so such a file is compressed in the cache.
-bool in_program_directory(const std::string &path)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path program = fs::weakly_canonical(normalize_separators(program_directory()), ec);
-    if (ec || program.empty())
-        return false;
-    const fs::path named = fs::absolute(path, ec);
-    if (ec)
-        return false;
-    const fs::path file = fs::weakly_canonical(named, ec);
-    if (!ec && at_or_below(file, program))
-        return true;
-    const fs::path folder = fs::weakly_canonical(named.parent_path(), ec);
-    return !ec && at_or_below(folder, program);
-}
-
 // The identifier that names the data; 2015 with the text that stands there instead, or when it is
 // a keyword (a macro of that name would take the keyword from the rest of the program).
 std::optional<std::string> read_identifier()
@@ -229,8 +196,9 @@ std::string describe(const ProcessResult &r)
     }
 }
 
-// The folder a file of the program directory is compressed in (a copy of it with its time,
-// then the utility's output beside the copy), one folder per file by its path's hash.
+// The folder every "#zimport" input is compressed in (a copy of it with its time, then the
+// utility's output beside the copy), one folder per file by its path's hash: the utility writes
+// beside its input, and a compile writes nothing beside a file it only reads.
 std::string g_import_cache_folder;
 
 std::string import_cache_folder()
@@ -240,8 +208,9 @@ std::string import_cache_folder()
                : g_import_cache_folder;
 }
 
-// A copy of the program directory's file in the cache, as new as the file (copied again when
-// its size or time differ). The copy's path, or nothing with the reason.
+// A copy of the input in the cache, as new as the file (copied again when its size or time
+// differ, and the output made from the old copy dropped: the file may have gone back to an
+// older time). The copy's path, or nothing with the reason.
 std::optional<std::string> cached_copy(const std::string &input, std::string &why)
 {
     namespace fs = std::filesystem;
@@ -272,6 +241,10 @@ std::optional<std::string> cached_copy(const std::string &input, std::string &wh
     if (same)
         return copy.string();
     ec.clear();
+    const fs::path output = copy.string() + ".KXZ";
+    if (fs::is_regular_file(fs::symlink_status(output, ec)))
+        fs::remove(output, ec);
+    ec.clear();
     fs::copy_file(input, copy, fs::copy_options::overwrite_existing, ec);
     if (!ec)
         fs::last_write_time(copy, time, ec);
@@ -298,12 +271,10 @@ std::string utility_reason(const ProcessResult &r)
 std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candidates)
 {
     const std::string *chosen = nullptr;
-    bool found_in_program_directory = false;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
+    for (const std::string &candidate : candidates) {
         std::error_code ec;
-        if (std::filesystem::exists(candidates[i], ec)) {
-            chosen = &candidates[i];
-            found_in_program_directory = i == candidates.size() - 1;
+        if (std::filesystem::exists(candidate, ec)) {
+            chosen = &candidate;
             break;
         }
     }
@@ -323,23 +294,21 @@ std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candi
         drop_rest_of_line();
         return std::nullopt;
     }
-    // The utility writes beside its input; a file found by the program directory's candidate,
-    // or lying in that directory or below it (or whose output would), is compressed as a copy in
-    // the cache, so that nothing is ever written there.
-    std::string input = *chosen;
-    if (found_in_program_directory || in_program_directory(input) ||
-        in_program_directory(input + ".KXZ")) {
-        std::string why;
-        const std::optional<std::string> copy = cached_copy(input, why);
-        if (!copy) {
-            report_compression_fault(kMsgCompressionFailed, why + ".");
-            return std::nullopt;
-        }
-        input = *copy;
+    // The utility writes beside its input: it is given a copy in the cache, so that nothing is
+    // written beside the user's file (nor in the program directory), and a ".KXZ" that stands
+    // beside the file is never taken for its compressed form.
+    std::string why;
+    const std::optional<std::string> copy = cached_copy(*chosen, why);
+    if (!copy) {
+        report_compression_fault(kMsgCompressionFailed, why + ".");
+        return std::nullopt;
     }
+    const std::string input = *copy;
     const std::string output = input + ".KXZ";
+    // The cache is the compile's own: a link there is never followed (to a file of the user's,
+    // it would be taken for the output, or written through).
     std::error_code ec;
-    const auto output_status = std::filesystem::status(output, ec);
+    const auto output_status = std::filesystem::symlink_status(output, ec);
     if (std::filesystem::exists(output_status) && !std::filesystem::is_regular_file(output_status)) {
         error_here("Compressed file %s exists and is not a regular file.", base_name_of(output).c_str());
         drop_rest_of_line();
@@ -354,9 +323,14 @@ std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candi
         const std::string utility = join_path(normalize_separators(program_directory()), name);
         const ProcessResult ran = run_utility({utility, input});
         if (!ran.succeeded()) {
+            // The user knows the file by its own name, not by the cache's copy.
+            std::string reason = utility_reason(ran);
+            for (std::size_t at = 0; (at = reason.find(input, at)) != std::string::npos;
+                 at += chosen->size())
+                reason.replace(at, input.size(), *chosen);
             report_compression_fault(kMsgCompressionFailed,
-                                     "The utility " + utility + " did not compress " + input +
-                                         ": " + utility_reason(ran) + ".",
+                                     "The utility " + utility + " did not compress " + *chosen +
+                                         ": " + reason + ".",
                                      ran.outcome == ProcessOutcome::NotStarted);
             return std::nullopt;
         }

@@ -14,10 +14,11 @@
 // program directory ("/" and "\" alike); only an ordinary file is read, whole, at most the 1 MB
 // of the physical address space. "#zimport" takes the first of these that exists (a folder,
 // FIFO or device there is an error naming it) and has the compression utility (the project's
-// "Compression Utility", in the program directory) write "<file>.KXZ" beside the file, unless a
-// ".KXZ" newer than the file is there, and places that file's bytes. Nothing is written into
-// the program directory: a file found there is copied (with its time) into the import cache
-// and compressed there. A utility that fails is 2149 whose detail is the utility's own reason
+// "Compression Utility", in the program directory) compress a copy of it, and places the
+// output's bytes. The copy (with the file's time) lies in the import cache, and the utility's
+// "<copy>.KXZ" beside it is made again only when the copy is newer than it: a compile writes
+// nothing beside a file it only reads, nor into the program directory, and a ".KXZ" beside the
+// user's file is never looked at. A utility that fails is 2149 whose detail is the utility's own reason
 // (the last line it wrote on its standard error). The utility's name must be
 // a plain file name (no folder, no ".."): it is looked up in the program directory only, and any
 // other form is refused (2149, the value in the detail) without starting anything. It is started
@@ -35,7 +36,7 @@
 // The rest of an import directive after its word ("#zimport": `compressed`).
 void import_data_file(bool compressed);
 
-// Where files of the program directory are compressed: by default "zimport" in the user's cache
+// Where "#zimport" inputs are compressed: by default "zimport" in the user's cache
 // folder (CC_MISC user_cache_folder); a tool sets its own work folder.
 void set_import_cache_folder(const std::string &folder);
 

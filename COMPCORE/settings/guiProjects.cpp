@@ -57,6 +57,9 @@ enum : uint32_t {
     kMsgProjectNotText = 7366,
     kMsgProjectValueNul = 7367,
     kMsgProjectValuesNul = 7368,
+    kMsgProjectNotProject = 7369,
+    kMsgProjectLinkSetAside = 7370,
+    kMsgProjectLinkKept = 7371,
 };
 
 ProjectCompilerChoices g_choices;
@@ -301,6 +304,60 @@ constexpr DefaultKey kDefaultKeys[] = {
     {kSectionOpenFiles, "Number Open", "0"},
 };
 
+// The sections of a project file (the numbered sections of its file lists follow "MRU Files"
+// and "Open Files").
+constexpr const char *kProjectSections[] = {
+    kSectionComm,        kSectionCompilerOptions, kSectionDebugOptions, kSectionIncludeRst,
+    kSectionIncludeBios, kSectionPollTarget,      kSectionTargetless,   kSectionOutputFile,
+    kSectionKorvexFiles, kSectionDefines,         kSectionCompression,  kSectionMruFiles,
+    kSectionOpenFiles,
+};
+
+// Why a text settings file does not read as a project file: it holds none of a project's
+// sections (a text of the user's given a project's name). An empty file is one: it holds
+// nothing to keep.
+std::string not_project_reason(const IniFile &ini)
+{
+    if (ini.lines().empty())
+        return {};
+    for (const std::string &line : ini.lines()) {
+        const std::size_t open = line.find_first_not_of(" \t");
+        if (open == std::string::npos || line[open] != '[')
+            continue;
+        const std::size_t close = line.find(']', open);
+        if (close == std::string::npos)
+            continue;
+        const std::string name = line.substr(open + 1, close - open - 1);
+        for (const char *section : kProjectSections)
+            if (equal_ignoring_case(name, section))
+                return {};
+    }
+    return "it holds none of a project file's sections";
+}
+
+// Why a project file is not written through the link at `path`: where it leads is missing or
+// loops, is no ordinary file, or does not read as a project file. Empty for a name that is no
+// link, and for a link to a project file; `target` is where the link leads.
+std::string link_refusal(const std::string &path, std::string &target)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec)))
+        return {};
+    const fs::path end = fs::canonical(path, ec);
+    if (ec) {
+        std::error_code read_ec;
+        target = fs::read_symlink(path, read_ec).string();
+        return "it cannot be followed (" + ec.message() + ")";
+    }
+    target = end.string();
+    if (const std::string why = project_file_refusal(target); !why.empty())
+        return why;
+    const IniFile ini(target);
+    if (!ini.not_text().empty())
+        return "it is not a text settings file: " + ini.not_text();
+    return not_project_reason(ini);
+}
+
 // A new project file: the header, then the defaults table (only "port" from the settings).
 std::string new_project_text()
 {
@@ -382,14 +439,34 @@ public:
             m_ini = g_held.ini;
             return;
         }
-        if (!project.m_not_text.empty() && !project.m_user_save && file == project.m_file_name) {
-            // A file that is no text settings file: the IDE by itself never writes it (the user
-            // heard so at the load); the values stay in memory for a save of the user's.
+        const bool own_file = file == project.m_file_name;
+        const bool by_user = project.m_user_save;
+        const LinkAtName link = own_file && (by_user || project.m_not_text.empty())
+                                    ? project.settle_link()
+                                    : LinkAtName::None;
+        if (link == LinkAtName::SetAside) {
+            // The link is gone from the name: a whole new project takes its place.
+            m_own.emplace(file);
+            m_own->start_over(new_project_text());
+        } else if (link == LinkAtName::Stuck ||
+                   (!project.m_not_text.empty() && !by_user && own_file)) {
+            // A file that is no project file: the IDE by itself never writes it (the user heard
+            // so at the load); the values stay in memory for a save of the user's.
             m_own.emplace();
         } else {
             m_own.emplace(file);
-            if (!m_own->not_text().empty() && project.m_user_save)
+            const std::string not_project =
+                m_own->not_text().empty() ? not_project_reason(*m_own) : m_own->not_text();
+            if (!not_project.empty() && by_user) {
                 m_own->start_over(new_project_text());
+            } else if (!not_project.empty() && own_file) {
+                // It read as a project file at the load; another program has put something else
+                // there since. The IDE by itself leaves that alone too.
+                project.m_not_text = not_project;
+                project.note(GetResString(kMsgProjectNotProject, file.c_str(), not_project.c_str()),
+                             true);
+                m_own.emplace();
+            }
         }
         m_own->hold_writes();
         m_ini = &*m_own;
@@ -1352,9 +1429,32 @@ void TKXProject::WriteOpenFile(const sEditInfo &editor, const std::string &file_
 // ---- the file as a whole ----------------------------------------------------------------------
 
 // Built whole in memory and written at once: a failure leaves no half-written project.
+LinkAtName TKXProject::settle_link()
+{
+    std::string target;
+    const std::string why = link_refusal(m_file_name, target);
+    if (why.empty())
+        return LinkAtName::None;
+    const std::string kept_as = set_aside(m_file_name);
+    if (kept_as.empty()) {
+        // Nothing is written through it, nor in its place: the values stay in memory.
+        note(GetResString(kMsgProjectLinkKept, m_file_name.c_str(), target.c_str(), why.c_str()),
+             true);
+        m_not_text = why;
+        return LinkAtName::Stuck;
+    }
+    note(GetResString(kMsgProjectLinkSetAside, m_file_name.c_str(), target.c_str(), why.c_str(),
+                      kept_as.c_str()),
+         true);
+    m_not_text.clear();
+    return LinkAtName::SetAside;
+}
+
 void TKXProject::WriteWholeFile()
 {
     Report report(*this);
+    if (settle_link() == LinkAtName::Stuck)
+        return;
     std::string reason;
     if (!replace_file_contents(m_file_name, new_project_text(), reason))
         note(GetResString(kMsgProjectNotSaved, m_file_name.c_str(), reason.c_str()), true);
@@ -1377,18 +1477,29 @@ void TKXProject::ask_to_clear_read_only()
 
 bool TKXProject::CheckWritable()
 {
+    Report report(*this);
+    // The default and factory projects are the settings folder's own files: a link there that
+    // leads to no project file is set aside at once, as the settings store sets its own aside,
+    // and a new project file takes its place.
+    m_not_text.clear();
+    if ((IsDefaultProject() || IsFactoryProject()) && settle_link() == LinkAtName::SetAside)
+        WriteWholeFile();
     // A file that cannot be read (too large, say) would load as defaults and be saved over.
     if (!is_file(m_file_name) || !project_file_refusal(m_file_name).empty())
         return false;
-    Report report(*this);
     m_refused.clear();
-    // A binary file holds nothing to read: the readers give their defaults, and nothing but a
-    // save of the user's writes it, so the question about its write protection is not asked.
-    m_not_text = IniFile(m_file_name).not_text();
-    if (!m_not_text.empty())
+    // A binary file, or a text of the user's that holds no project, gives the readers nothing:
+    // they give their defaults, and nothing but a save of the user's writes it, so the question
+    // about its write protection is not asked.
+    const IniFile file(m_file_name);
+    m_not_text = file.not_text();
+    if (!m_not_text.empty()) {
         note(GetResString(kMsgProjectNotText, m_file_name.c_str(), m_not_text.c_str()), true);
-    else if (!IsFactoryProject() && file_is_read_only(m_file_name))
+    } else if (m_not_text = not_project_reason(file); !m_not_text.empty()) {
+        note(GetResString(kMsgProjectNotProject, m_file_name.c_str(), m_not_text.c_str()), true);
+    } else if (!IsFactoryProject() && file_is_read_only(m_file_name)) {
         ask_to_clear_read_only();
+    }
     ReadTargetless();
     ReadComm();
     ReadMaxErrors();

@@ -18,13 +18,17 @@
 // way. Messages and questions go through the host services' message box.
 //
 // A project file that is no text settings file (a binary file: a NUL byte or a control
-// character outside a key's value) is said once at the load, naming the file and the reason;
+// character outside a key's value), or a text that holds none of a project's sections (the
+// user's notes given a project's name), is said once at the load, naming the file and the reason;
 // the project runs on the readers' defaults, and neither the close nor any other save the IDE
 // makes by itself writes the file (what the dialogs change stays in memory). Only a save the
 // user asks for (Project > Save, Save As) writes it: the whole file anew, as a new project's
 // with the values in use, replacing the old one only when the write succeeds. A NUL byte inside
 // one key's value is said once too: the value reads up to it, and the file keeps the line until
-// the setting is changed.
+// the setting is changed. A project file is written through a symbolic link only when the link
+// leads to a project file; a link that leads anywhere else is set aside, never followed, and a
+// new project file takes its place (at the load already for the default and factory projects,
+// which are the settings folder's own; for another project at the first save that may write it).
 // Std-only; GUI thread only.
 #pragma once
 
@@ -87,6 +91,9 @@ public:
 // Who a save is for: the IDE by itself (the close, before another project opens) or the user
 // (Project > Save, Save As). Only the user's writes over a file that is no text settings file.
 enum class ProjectSaveRequest { Automatic, ByUser };
+
+// What stood at a project's name when it was about to be written (see TKXProject).
+enum class LinkAtName { None, SetAside, Stuck };
 
 class TKXProject : public TQBCmdLine {
 public:
@@ -166,8 +173,8 @@ public:
     void SaveAs(const std::string &file_name,
                 ProjectSaveRequest request = ProjectSaveRequest::ByUser);
     void Save(ProjectSaveRequest request = ProjectSaveRequest::Automatic);
-    // Why the project file, as loaded, is no text settings file (until a save of the user's
-    // replaces it); empty when it is one.
+    // Why the project file, as loaded, is no project file (no text settings file, or a text
+    // without a project's sections), until a save of the user's replaces it; empty when it is.
     const std::string &NotTextReason() const { return m_not_text; }
     // The hand-over of a loaded project: the communication settings and loader rates to the
     // target link and, as texts, to the settings; the compiler options, the libraries list and
@@ -197,6 +204,12 @@ private:
     struct Refused;
 
     void ask_to_clear_read_only();
+    // A project file is written through a link only when the link leads to a project file.
+    // When the project's name is a link that leads anywhere else (a missing file, a loop, a
+    // folder, a text of the user's), the link itself is set aside ("<name>.damaged") and the
+    // user told: SetAside, and the name is free for a new project file. Stuck (told too) when
+    // the link could not be moved: nothing may be written then. None for any other name.
+    LinkAtName settle_link();
     // A NUL byte inside a key's value: the readers took the text before it; the file keeps the
     // line until the setting is changed, and the user hears of it once.
     void keep_values_with_nul();

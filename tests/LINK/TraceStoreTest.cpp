@@ -604,7 +604,8 @@ TEST_F(TraceStore, TheEndOfARunSavesTheTraceAndAFailedSaveIsOnlyTold)
 
 // ---- where an auto-saved trace goes -------------------------------------------------------------
 
-// Every entry below a folder: a file by its bytes, a link by its target, anything else by kind.
+// Every entry below a folder: a file by its bytes and time stamp, a link by its target,
+// anything else by kind.
 std::map<std::string, std::string> folder_state(const fs::path &top)
 {
     std::map<std::string, std::string> out;
@@ -613,7 +614,8 @@ std::map<std::string, std::string> folder_state(const fs::path &top)
         const fs::file_type kind = it->symlink_status().type();
         std::string state = "kind " + std::to_string(static_cast<int>(kind));
         if (kind == fs::file_type::regular)
-            state = read_file(it->path());
+            state = read_file(it->path()) + "@" +
+                    std::to_string(fs::last_write_time(it->path()).time_since_epoch().count());
         else if (kind == fs::file_type::symlink)
             state = "link to " + fs::read_symlink(it->path()).string();
         out[it->path().lexically_relative(top).string()] = state;
@@ -622,24 +624,46 @@ std::map<std::string, std::string> folder_state(const fs::path &top)
 }
 
 constexpr const char *kSavedTrace = "Action   Line/Col  \r\nMACRO    12,5      \r\n";
+// What an earlier run left: another choice of columns, so another header.
+constexpr const char *kEarlierTrace =
+    "Function  File Name  mSec    Reps   A    BC     DE     HL     AF'    BC'    DE'    HL'    "
+    "IX     IY     SP     PC     XPC  Flags\r\nmain      t.c        3       1    0x00 \r\n";
+
+void put_file(const fs::path &p, const std::string &bytes)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+    // An hour old: a file written again would carry a new time stamp.
+    fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
 
 struct AutoSaveCase {
     const char *name;
     // Makes what stands in the test's folder; the "Trace Auto Save File" the project gives.
     std::string (*make)(const fs::path &folder);
     const char *written;  // where the trace lands, from the folder; null when refused
+    // When refused: the reason told with the name, or empty for "not a regular file".
+    const char *reason = nullptr;
 };
 
 const AutoSaveCase kAutoSaves[] = {
-    {"a_users_file_is_replaced_whole",
+    {"nothing_there_yet_is_made",
+     [](const fs::path &f) { return (f / "proj" / "run.trc").string(); }, "proj/run.trc"},
+    {"an_earlier_trace_is_replaced_whole",
      [](const fs::path &f) {
-         std::ofstream(f / "notes.txt") << "the user's notes, much longer than any trace here";
+         put_file(f / "proj" / "run.trc", kEarlierTrace);
          // A second name of the same file: a file replaced whole leaves it the old bytes, one
          // emptied and written in place would change under it.
-         fs::create_hard_link(f / "notes.txt", f / "same-notes.txt");
-         return (f / "notes.txt").string();
+         fs::create_hard_link(f / "proj" / "run.trc", f / "proj" / "same-run.trc");
+         return (f / "proj" / "run.trc").string();
      },
-     "notes.txt"},
+     "proj/run.trc"},
+    {"an_earlier_trace_anywhere_by_its_full_path",
+     [](const fs::path &f) {
+         put_file(f / "elsewhere" / "run.trc", "Action   \r\n");
+         return (f / "elsewhere" / "run.trc").string();
+     },
+     "elsewhere/run.trc"},
     {"a_relative_name_is_the_projects_folders",
      [](const fs::path &) { return std::string("kx-trace-relative.txt"); },
      "proj/kx-trace-relative.txt"},
@@ -649,56 +673,139 @@ const AutoSaveCase kAutoSaves[] = {
          return std::string("out\\t.txt");
      },
      "proj/out/t.txt"},
-    {"a_link_keeps_its_place_and_its_target_takes_the_trace",
+    {"a_link_inside_the_project_keeps_its_place_and_its_target_takes_the_trace",
      [](const fs::path &f) {
-         fs::create_directories(f / "elsewhere");
-         std::ofstream(f / "elsewhere" / "kept.txt") << "an earlier trace";
-         fs::create_symlink(fs::path("elsewhere") / "kept.txt", f / "link.txt");
-         return (f / "link.txt").string();
+         put_file(f / "proj" / "traces" / "kept.trc", kEarlierTrace);
+         fs::create_symlink(fs::path("traces") / "kept.trc", f / "proj" / "link.trc");
+         return std::string("link.trc");
      },
-     "elsewhere/kept.txt"},
+     "proj/traces/kept.trc"},
     {"a_name_that_is_not_utf8",
      [](const fs::path &f) { return (f / "tr\xff\xfe.txt").string(); }, "tr\xff\xfe.txt"},
+    {"the_users_source_is_refused",
+     [](const fs::path &f) {
+         put_file(f / "proj" / "prog.c", "main() { printf(\"Action\\n\"); }\n");
+         return std::string("prog.c");
+     },
+     nullptr, "it holds something other than a saved trace"},
+    {"a_file_whose_first_word_is_a_title_is_refused",
+     [](const fs::path &f) {
+         put_file(f / "proj" / "notes.txt", "Action items\r\n- buy a board\r\n");
+         return std::string("notes.txt");
+     },
+     nullptr, "it holds something other than a saved trace"},
+    {"a_file_of_another_kind_is_refused",
+     [](const fs::path &f) {
+         put_file(f / "proj" / "image.bin", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10));
+         return std::string("image.bin");
+     },
+     nullptr, "it holds something other than a saved trace"},
+    {"an_empty_file_is_refused",
+     [](const fs::path &f) {
+         put_file(f / "proj" / "empty.trc", "");
+         return std::string("empty.trc");
+     },
+     nullptr, "it holds something other than a saved trace"},
+    {"a_read_only_trace_is_refused",
+     [](const fs::path &f) {
+         put_file(f / "proj" / "run.trc", kEarlierTrace);
+         fs::permissions(f / "proj" / "run.trc", fs::perms::owner_read | fs::perms::group_read);
+         return std::string("run.trc");
+     },
+     nullptr, "it is read-only"},
+    {"a_trace_open_in_an_editor_is_refused",
+     [](const fs::path &f) {
+         put_file(f / "proj" / "open.trc", kEarlierTrace);
+         return std::string("open.trc");
+     },
+     nullptr, "it is open in an editor"},
+    {"a_link_out_of_the_project_to_a_trace_is_refused",
+     [](const fs::path &f) {
+         put_file(f / "elsewhere" / "kept.trc", kEarlierTrace);
+         fs::create_symlink(f / "elsewhere" / "kept.trc", f / "proj" / "out.trc");
+         return std::string("out.trc");
+     },
+     nullptr, "it is a link leading out of the project folder"},
+    {"a_dangling_link_out_of_the_project_is_refused",
+     [](const fs::path &f) {
+         fs::create_directories(f / "proj");
+         fs::create_symlink(f / "elsewhere" / "new.trc", f / "proj" / "dangling.trc");
+         return std::string("dangling.trc");
+     },
+     nullptr, "it is a link leading out of the project folder"},
+    {"a_link_out_of_the_project_to_a_folder_is_refused",
+     [](const fs::path &f) {
+         fs::create_directories(f / "elsewhere" / "inside");
+         fs::create_directories(f / "proj");
+         fs::create_symlink(f / "elsewhere", f / "proj" / "dir.trc");
+         return std::string("dir.trc");
+     },
+     nullptr, "it is a link leading out of the project folder"},
+    {"a_looping_link_is_refused",
+     [](const fs::path &f) {
+         fs::create_directories(f / "proj");
+         fs::create_symlink("b.trc", f / "proj" / "a.trc");
+         fs::create_symlink("a.trc", f / "proj" / "b.trc");
+         return std::string("a.trc");
+     },
+     nullptr, "it is a link that cannot be followed"},
     {"a_fifo_is_refused_unopened",
      [](const fs::path &f) {
          EXPECT_EQ(::mkfifo((f / "fifo").c_str(), 0600), 0);
          return (f / "fifo").string();
      },
-     nullptr},
+     nullptr, ""},
     {"a_folder_is_refused",
      [](const fs::path &f) {
          fs::create_directories(f / "dir" / "inside");
          return (f / "dir").string();
      },
-     nullptr},
+     nullptr, ""},
     {"a_link_to_a_device_is_refused",
      [](const fs::path &f) {
-         fs::create_symlink("/dev/null", f / "null");
-         return (f / "null").string();
+         fs::create_symlink("/dev/null", f / "proj" / "null");
+         return std::string("null");
      },
-     nullptr},
+     nullptr, "it is a link leading out of the project folder"},
     {"a_link_to_a_fifo_is_refused",
      [](const fs::path &f) {
-         EXPECT_EQ(::mkfifo((f / "fifo").c_str(), 0600), 0);
-         fs::create_symlink("fifo", f / "to-fifo");
-         return (f / "to-fifo").string();
+         EXPECT_EQ(::mkfifo((f / "proj" / "fifo").c_str(), 0600), 0);
+         fs::create_symlink("fifo", f / "proj" / "to-fifo");
+         return std::string("to-fifo");
      },
-     nullptr},
+     nullptr, ""},
+};
+
+// The editor windows the trace's refusal looks at.
+class OneOpenEditor : public TProjectWindowHost {
+public:
+    std::vector<sEditInfo> editors;
+    std::vector<sEditInfo> OpenEditors() override { return editors; }
+    void OpenFileFromEditInfo(const sEditInfo &) override {}
 };
 
 class TraceAutoSave : public TraceStore, public ::testing::WithParamInterface<AutoSaveCase> {};
 
-// The end of a run writes the trace where the project says, replacing what stood there whole,
-// or refuses a name that is no file with the message every output gives; nothing else in the
-// folder changes, no scratch file stays, and a FIFO never holds the IDE (a bounded watch opens
-// it should the save wait in it, so the test ends and says so).
-TEST_P(TraceAutoSave, WritesWhereTheProjectSaysOrRefuses)
+// The end of a run writes the trace where the project says when nothing stands there or an
+// earlier trace does, replacing it whole; anything else is refused with one message naming the
+// file and the reason, the trace kept in the store. Nothing else in the folder changes (bytes
+// and time stamps), no scratch file stays, and a FIFO never holds the IDE (a bounded watch
+// opens it should the save wait in it, so the test ends and says so).
+TEST_P(TraceAutoSave, WritesWhatItMadeItselfAndRefusesTheRest)
 {
     const AutoSaveCase &c = GetParam();
     fs::create_directories(folder / "proj");
     gProject = std::make_unique<TKXProject>((folder / "proj" / "p.kxp").string());
+    OneOpenEditor editors;
+    editors.editors.push_back({});
+    editors.editors[0].path = (folder / "proj" / "open.trc").string();
+    set_project_window_host(&editors);
     struct DropProject {
-        ~DropProject() { gProject.reset(); }
+        ~DropProject()
+        {
+            set_project_window_host(nullptr);
+            gProject.reset();
+        }
     } drop_project;
     choose({false, false, true, false, false, true});
     addSourceEntry("t.c", 12, 5, kFunc + 8, gStatementTable);
@@ -715,10 +822,12 @@ TEST_P(TraceAutoSave, WritesWhereTheProjectSaysOrRefuses)
         if (done_cv.wait_for(lock, std::chrono::seconds(60), [&] { return done; }))
             return;
         hung = true;
-        const int fd = ::open((folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
-        if (fd >= 0) {
-            std::this_thread::sleep_for(std::chrono::seconds(2));
-            ::close(fd);
+        for (const fs::path fifo : {folder / "fifo", folder / "proj" / "fifo"}) {
+            const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                ::close(fd);
+            }
         }
     });
     store.ResetTrace(true);
@@ -734,11 +843,21 @@ TEST_P(TraceAutoSave, WritesWhereTheProjectSaysOrRefuses)
     auto expected = before;
     if (c.written) {
         EXPECT_TRUE(boxes().empty()) << boxes()[0];
-        expected[c.written] = kSavedTrace;
+        const std::string saved = read_file(folder / c.written);
+        EXPECT_EQ(saved, kSavedTrace);
+        expected[c.written] = after[c.written];
+        EXPECT_TRUE(after[c.written].starts_with(kSavedTrace)) << after[c.written];
     } else {
         ASSERT_EQ(boxes().size(), 1u);
-        const std::string name = IdePreferences().trace_auto_save_file;
-        EXPECT_EQ(boxes()[0], "'" + name + "' exists and is not a regular file: nothing is written there.");
+        const std::string name = AutoSaveTracePath(IdePreferences().trace_auto_save_file);
+        if (*c.reason == '\0')
+            EXPECT_EQ(boxes()[0],
+                      "'" + name + "' exists and is not a regular file: nothing is written there.");
+        else
+            EXPECT_TRUE(boxes()[0].starts_with("The trace is not saved to '" + name + "': " +
+                                               c.reason))
+                << boxes()[0];
+        EXPECT_EQ(store.Count(), 1) << "the trace is kept";
     }
     EXPECT_EQ(after, expected);
     EXPECT_FALSE(fs::exists(fs::current_path() / "kx-trace-relative.txt")) << "not the working folder";

@@ -1,15 +1,17 @@
 // "#zimport" end to end: the compression utility staged in the program directory (kxcompress)
 // compresses the file, kxcc places its output, and the runtime library's zimport_unpack
 // decompresses it on the board stand-in (kxrun --console) into what "#ximport" of the same file
-// gives. Also: the utility's output is made again only when the file changed; a damaged or cut
-// stream handed to zimport_unpack stops inside the buffer with an error code; and every bad
-// input is a clear error that names the file, writes no image and nothing else.
+// gives. Also: the utility compresses a copy in the compile's own cache, so that nothing is
+// written beside the file and nothing that stands beside it is taken for its output; a damaged
+// or cut stream handed to zimport_unpack stops inside the buffer with an error code; and every
+// bad input is a clear error that names the file, writes no image and nothing else.
 #include "KxccSupport.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,38 +108,92 @@ TEST_F(CompressedImport, DecompressesToWhatTheUncompressedImportGives)
     write_file(dir / "prog.c", kProgram);
     const ToolRun cc = compile();
     ASSERT_EQ(cc.status, 0) << cc.err;
-    const uintmax_t packed = fs::file_size(dir / "data.txt.KXZ");
+    EXPECT_FALSE(fs::exists(dir / "data.txt.KXZ")) << "nothing written beside the file";
+    fs::create_directory(dir / "measure");
+    write_file(dir / "measure" / "data.txt", text);
+    ASSERT_EQ(run(dir, staged_utility().string(), "'" + (dir / "measure" / "data.txt").string() + "'").status, 0);
+    const uintmax_t packed = fs::file_size(dir / "measure" / "data.txt.KXZ");
     EXPECT_LT(packed, text.size() / 2) << "the repeated parts are copies";
     const ToolRun program = run_image();
     EXPECT_EQ(program.status, 0) << program.err;
     EXPECT_EQ(program.out, expected_report("zimport", 1, text) + expected_report("ximport", 0, text));
 }
 
-// The utility runs only when its output is older than the file: a newer ".KXZ" is placed as it
-// stands (here another text's, which the program then prints), a touched file is compressed
-// again.
-TEST_F(CompressedImport, AnUnchangedFileIsNotCompressedAgainATouchedOneIs)
+// Whatever stands beside the file under its output's name is the user's: a newer ".KXZ" of
+// another text, a cut or empty one, a folder, a FIFO. None is taken for the file's compressed
+// form or opened; the program gets the file's own text, and the folder keeps every byte and
+// time stamp but for the compile's outputs.
+struct BesideCase {
+    const char *name;
+    void (*prepare)(const fs::path &dir);
+};
+
+void aged(const fs::path &p, std::chrono::seconds by)
+{
+    fs::last_write_time(p, fs::file_time_type::clock::now() - by);
+}
+
+const BesideCase kBeside[] = {
+    {"another_texts_newer_output",
+     [](const fs::path &d) {
+         write_file(d / "other.txt", "another text\nof three lines\nthe last one\n");
+         ASSERT_EQ(run(d, staged_utility().string(), "'" + (d / "other.txt").string() + "'").status, 0);
+         fs::rename(d / "other.txt.KXZ", d / "data.txt.KXZ");
+         aged(d / "data.txt", std::chrono::seconds(200));
+         aged(d / "data.txt.KXZ", std::chrono::seconds(100));
+     }},
+    {"a_cut_output",
+     [](const fs::path &d) {
+         write_file(d / "data.txt.KXZ", "KX");
+         aged(d / "data.txt", std::chrono::seconds(60));
+     }},
+    {"an_empty_output",
+     [](const fs::path &d) {
+         write_file(d / "data.txt.KXZ", "");
+         aged(d / "data.txt", std::chrono::seconds(60));
+     }},
+    {"an_older_file_of_the_users",
+     [](const fs::path &d) {
+         write_file(d / "data.txt.KXZ", "the user's notes");
+         aged(d / "data.txt.KXZ", std::chrono::seconds(600));
+     }},
+    {"a_folder", [](const fs::path &d) { fs::create_directory(d / "data.txt.KXZ"); }},
+    {"a_fifo",
+     [](const fs::path &d) { ASSERT_EQ(::mkfifo((d / "data.txt.KXZ").c_str(), 0600), 0); }},
+};
+
+// Every file below a folder by its bytes and time stamp, anything else by its kind.
+std::map<std::string, std::string> beside_state(const fs::path &folder)
+{
+    std::map<std::string, std::string> out;
+    for (const auto &e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(e.path(), folder).string();
+        if (name.rfind("prog.", 0) == 0)
+            continue;  // the compile's outputs
+        out[name] = e.is_regular_file()
+                        ? read_file(e.path()) + "@" +
+                              std::to_string(fs::last_write_time(e.path()).time_since_epoch().count())
+                        : "kind " + std::to_string(static_cast<int>(e.symlink_status().type()));
+    }
+    return out;
+}
+
+class WhatStandsBeside : public CompressedImport, public ::testing::WithParamInterface<BesideCase> {};
+
+TEST_P(WhatStandsBeside, IsNeverTakenNorTouched)
 {
     const std::string text = sample_text();
-    const std::string other = "another text\nof three lines\nthe last one\n";
     write_file(dir / "data.txt", text);
-    write_file(dir / "other.txt", other);
     write_file(dir / "prog.c", kProgram);
-    ASSERT_EQ(run(dir, staged_utility().string(), "'" + (dir / "other.txt").string() + "'").status, 0);
-    fs::rename(dir / "other.txt.KXZ", dir / "data.txt.KXZ");
-    age(dir / "data.txt", std::chrono::seconds(200));
-    age(dir / "data.txt.KXZ", std::chrono::seconds(100));
-
-    ToolRun cc = compile();
-    ASSERT_EQ(cc.status, 0) << cc.err;
-    EXPECT_EQ(run_image().out.substr(0, expected_report("zimport", 1, other).size()),
-              expected_report("zimport", 1, other));
-
-    age(dir / "data.txt", std::chrono::seconds(50));
-    cc = compile();
+    GetParam().prepare(dir);
+    const auto before = beside_state(dir);
+    const ToolRun cc = compile();
     ASSERT_EQ(cc.status, 0) << cc.err;
     EXPECT_EQ(run_image().out, expected_report("zimport", 1, text) + expected_report("ximport", 0, text));
+    EXPECT_EQ(beside_state(dir), before);
 }
+INSTANTIATE_TEST_SUITE_P(All, WhatStandsBeside, ::testing::ValuesIn(kBeside),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // ---- the decompressor given streams that are not whole ---------------------------------------
 
@@ -215,42 +271,6 @@ const BadImportCase kBadImports[] = {
     {"larger_than_the_memory",
      [](const fs::path &d) { write_file(d / "data.txt", std::string((1 << 20) + 1, 'x')); },
      "kxcompress: %s/data.txt: larger than 1048576 bytes"},
-    {"output_is_a_folder",
-     [](const fs::path &d) {
-         write_file(d / "data.txt", "text\n");
-         fs::create_directory(d / "data.txt.KXZ");
-     },
-     "Compressed file data.txt.KXZ exists and is not a regular file."},
-    {"output_cut_short",
-     [](const fs::path &d) {
-         write_file(d / "data.txt", sample_text());
-         ASSERT_EQ(run(d, staged_utility().string(), "'" + (d / "data.txt").string() + "'").status, 0);
-         const std::string whole = read_file(d / "data.txt.KXZ");
-         write_file(d / "data.txt.KXZ", whole.substr(0, whole.size() / 2));
-         fs::last_write_time(d / "data.txt", fs::file_time_type::clock::now() - std::chrono::seconds(60));
-     },
-     "Compressed file data.txt.KXZ truncated after"},
-    {"output_header_cut",
-     [](const fs::path &d) {
-         write_file(d / "data.txt", "text\n");
-         write_file(d / "data.txt.KXZ", "KX");
-         fs::last_write_time(d / "data.txt", fs::file_time_type::clock::now() - std::chrono::seconds(60));
-     },
-     "Compressed file data.txt.KXZ truncated inside its header."},
-    // A FIFO at the output's name is neither opened nor replaced (nothing waits for a reader).
-    {"output_is_a_fifo",
-     [](const fs::path &d) {
-         write_file(d / "data.txt", "text\n");
-         ASSERT_EQ(::mkfifo((d / "data.txt.KXZ").c_str(), 0600), 0);
-     },
-     "Compressed file data.txt.KXZ exists and is not a regular file."},
-    {"output_empty_for_a_file_with_text",
-     [](const fs::path &d) {
-         write_file(d / "data.txt", "text\n");
-         write_file(d / "data.txt.KXZ", "");
-         fs::last_write_time(d / "data.txt", fs::file_time_type::clock::now() - std::chrono::seconds(60));
-     },
-     "Compressed file data.txt.KXZ is empty, but data.txt is not."},
 };
 
 class BadCompressedImport : public CompressedImport,
@@ -302,7 +322,6 @@ TEST_F(CompressedImport, AnEmptyFileDecompressesToNothing)
                                "zimport_unpack(packed, b, 4));\n    return 0;\n}\n");
     const ToolRun cc = compile();
     ASSERT_EQ(cc.status, 0) << cc.err;
-    EXPECT_EQ(fs::file_size(dir / "data.txt.KXZ"), 0u);
     EXPECT_EQ(run_image().out, "80000000 0\n");
 }
 

@@ -1,8 +1,9 @@
 // Where kxcc writes and where it must not: two outputs of one compile under one name are
 // refused before anything is written; a TMPDIR that names no folder is reported as an
 // unwritable one; and "#zimport" of hostile names and files compiles as its lookup says or fails
-// with one error naming the file, writing nothing but the ".KXZ" beside the input (never into
-// the program folder) and running no program but the program folder's utility. Every case
+// with one error naming the file, writing nothing beside the input (it is compressed as a copy
+// in the work folder) nor into the program folder, and running no program but the program
+// folder's utility. Every case
 // compares the bytes and times of every file in the test's folder, the program folder and the
 // work folder before and after.
 #include "KxccSupport.h"
@@ -164,9 +165,7 @@ struct ZimportCase {
     // Makes the input below the test's folder `d` and returns the name the directive gives.
     std::string (*prepare)(const fs::path &d);
     bool compiles;
-    const char *message;                 // on failure; %s: the test's folder
-    std::vector<std::string> new_files;  // what may appear below the test's folder besides the
-                                         // outputs of a good compile
+    const char *message;  // on failure; %s: the test's folder
 };
 
 std::string sample(int n)
@@ -183,15 +182,15 @@ const ZimportCase kZimports[] = {
          write_file(d / "x", sample(40));
          return std::string("../x");
      },
-     true, "", {"x.KXZ"}},
+     true, ""},
     {"absolute_name",
      [](const fs::path &d) {
          fs::create_directories(d / "elsewhere");
          write_file(d / "elsewhere" / "x", sample(40));
          return (d / "elsewhere" / "x").string();
      },
-     true, "", {"elsewhere/x.KXZ"}},
-    // The output goes beside the name the directive gave (the link), not beside its target.
+     true, ""},
+    // Neither beside the name the directive gave (the link) nor beside its target.
     {"link_to_a_file_elsewhere",
      [](const fs::path &d) {
          fs::create_directories(d / "elsewhere");
@@ -199,34 +198,34 @@ const ZimportCase kZimports[] = {
          fs::create_symlink(d / "elsewhere" / "x", d / "src" / "link");
          return std::string("link");
      },
-     true, "", {"src/link.KXZ"}},
+     true, ""},
     // Blanks, quotes and a command substitution are characters of the name, nothing more.
     {"blanks_quotes_and_a_command",
      [](const fs::path &d) {
          write_file(d / "src" / "my 'odd' $(touch pwned) data", sample(40));
          return std::string("my 'odd' $(touch pwned) data");
      },
-     true, "", {"src/my 'odd' $(touch pwned) data.KXZ"}},
+     true, ""},
     {"folder",
      [](const fs::path &d) {
          fs::create_directories(d / "src" / "sub");
          return std::string("sub");
      },
-     false, "Unable to open input file: %s/src/sub.", {}},
+     false, "Unable to open input file: %s/src/sub."},
     {"fifo",
      [](const fs::path &d) {
          EXPECT_EQ(::mkfifo((d / "src" / "fifo").c_str(), 0600), 0);
          return std::string("fifo");
      },
-     false, "Unable to open input file: %s/src/fifo.", {}},
+     false, "Unable to open input file: %s/src/fifo."},
     {"device", [](const fs::path &) { return std::string("/dev/zero"); }, false,
-     "Unable to open input file: /dev/zero.", {}},
+     "Unable to open input file: /dev/zero."},
     {"two_megabytes",
      [](const fs::path &d) {
          write_file(d / "src" / "big", std::string(2 << 20, 'b'));
          return std::string("big");
      },
-     false, "larger than 1048576 bytes", {}},
+     false, "larger than 1048576 bytes"},
 };
 
 class HostileZimport : public OutputPlaces, public ::testing::WithParamInterface<ZimportCase> {};
@@ -253,8 +252,6 @@ TEST_P(HostileZimport, CompilesAsTheLookupSaysOrFailsNamingTheFile)
         EXPECT_NE(cc.err.find(message), std::string::npos) << cc.err;
         EXPECT_NE(cc.err.find("prog.c:1:"), std::string::npos) << "at the directive: " << cc.err;
     }
-    for (const std::string &file : c.new_files)
-        expected.insert("+" + file);
     EXPECT_EQ(changes(before, here()), expected);
     EXPECT_FALSE(fs::exists(dir / "src" / "pwned")) << "no shell ran the name";
     EXPECT_FALSE(fs::exists(dir / "pwned"));
@@ -369,12 +366,10 @@ TEST_F(OutputPlaces, AnOutputNameLinkedIntoTheProgramFolderIsNotWrittenThrough)
               (std::set<std::string>{"+src/prog.bin", "+src/prog.hex", "+src/prog.map"}));
 }
 
-// A file in a folder that takes no new file: the utility's own reason reaches the message
-// (kxcc passes on what the utility says), and nothing is written. Root writes into read-only
-// folders, so there the kernel's own folder stands in (/proc takes no files from anyone).
-TEST_F(OutputPlaces, AFileInAFolderThatTakesNoFilesFailsWithTheUtilitysReason)
+// A file in a folder that takes no files (read-only) compresses all the same: the utility is
+// handed a copy in the compile's cache, so the compile succeeds and the folder stays as it was.
+TEST_F(OutputPlaces, AFileInAReadOnlyFolderIsCompressedInTheCache)
 {
-    std::string input;
     struct Writable {
         fs::path folder;
         ~Writable()
@@ -384,22 +379,20 @@ TEST_F(OutputPlaces, AFileInAFolderThatTakesNoFilesFailsWithTheUtilitysReason)
                 fs::permissions(folder, fs::perms::owner_all, ec);
         }
     } writable;
-    if (::geteuid() == 0) {
-        input = "/proc/version";
-    } else {
-        fs::create_directories(dir / "ro");
-        write_file(dir / "ro" / "x", sample(10));
-        fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-        writable.folder = dir / "ro";
-        input = (dir / "ro" / "x").string();
-    }
-    write_file(dir / "src" / "prog.c", "#zimport \"" + input + "\" packed\nint main() { return 0; }\n");
+    fs::create_directories(dir / "ro");
+    write_file(dir / "ro" / "x", sample(10));
+    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    writable.folder = dir / "ro";
+    const std::string input = (dir / "ro" / "x").string();
+    write_file(dir / "src" / "prog.c", "#zimport \"" + input + "\" packed\n"
+                                       "int main() { return (int)xgetlong(packed) & 1; }\n");
     const auto before = here();
     const ToolRun cc = kxcc("'" + (dir / "src" / "prog.c").string() + "'");
-    EXPECT_EQ(cc.status, 1);
-    EXPECT_NE(cc.err.find("Error in Compression utility"), std::string::npos) << cc.err;
-    EXPECT_NE(cc.err.find("cannot write beside '" + input + ".KXZ'"), std::string::npos) << cc.err;
-    EXPECT_EQ(changes(before, here()), std::set<std::string>{});
+    EXPECT_EQ(cc.status, 0) << cc.err;
+    std::set<std::string> expected;
+    for (const char *output : {"src/prog.bin", "src/prog.hex", "src/prog.map"})
+        expected.insert(std::string("+") + output);
+    EXPECT_EQ(changes(before, here()), expected);
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -475,8 +477,7 @@ TEST_F(ImportRun, ZimportPlacesWhatTheUtilityWrote)
     ASSERT_EQ(compile("#zimport \"data.bin\" DATA\n"), 0) << messages_text();
     EXPECT_EQ(macro("DATA"), "0x10000L");
     EXPECT_EQ(image_at(kXmemPhysical, 8), placed(0x80000004, packed("xxxxy")));
-    std::ifstream kxz(path("prog/data.bin.KXZ"), std::ios::binary);
-    EXPECT_TRUE(kxz.good()) << "written beside the input";
+    EXPECT_FALSE(fs::exists(path("prog/data.bin.KXZ"))) << "nothing written beside the input";
 }
 
 // The utility is started directly: blanks and quotes in its folder, blanks in the file's path
@@ -493,34 +494,62 @@ TEST_F(ImportRun, BlanksAndQuotesInThePathsReachTheUtilityWhole)
     EXPECT_EQ(image_at(kXmemPhysical, 6), placed(0x80000002, packed("zz")));
 }
 
-// A ".KXZ" newer than its input is used as it is; one written at the same time as the input is
-// made again.
+// A ".KXZ" beside the user's file is the user's: newer, as old or older than the file, it is
+// never taken for the file's compressed form, and it keeps its bytes and its time.
+struct BesideCase {
+    const char *name;
+    int kxz_seconds_later;
+};
+
+const BesideCase kBeside[] = {
+    {"newer", 1},
+    {"same_time", 0},
+    {"older", -1},
+};
+
+class KxzBesideTheFile : public ImportRun, public ::testing::WithParamInterface<BesideCase> {};
+
+TEST_P(KxzBesideTheFile, IsNeverTakenNorTouched)
+{
+    install_utility();
+    write("prog/data.bin", "nn");
+    write("prog/data.bin.KXZ", "the user's own file");
+    const auto t = fs::last_write_time(path("prog/data.bin"));
+    set_time(path("prog/data.bin.KXZ"), t + std::chrono::seconds(GetParam().kxz_seconds_later));
+    const auto kxz_time = fs::last_write_time(path("prog/data.bin.KXZ"));
+    ASSERT_EQ(compile("#zimport \"data.bin\" DATA\n"), 0) << messages_text();
+    EXPECT_EQ(image_at(kXmemPhysical, 6), placed(0x80000002, packed("nn")));
+    std::ifstream in(path("prog/data.bin.KXZ"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's own file");
+    EXPECT_EQ(fs::last_write_time(path("prog/data.bin.KXZ")), kxz_time);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KxzBesideTheFile, ::testing::ValuesIn(kBeside),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// The cache's own output is made again only when its copy is newer than it.
 struct CurrentCase {
     const char *name;
     int kxz_seconds_later;
-    Bytes placed_bytes;
+    bool current;
 };
 
 const CurrentCase kCurrent[] = {
-    {"newer_is_used", 1, {'o', 'l', 'd'}},
-    {"same_time_is_made_again", 0, {2, 'n'}},
-    {"older_is_made_again", -1, {2, 'n'}},
+    {"newer_is_current", 1, true},
+    {"same_time_is_not", 0, false},
+    {"older_is_not", -1, false},
 };
 
 class CompressedCurrent : public ImportRun, public ::testing::WithParamInterface<CurrentCase> {};
 
-TEST_P(CompressedCurrent, DecidesWhetherTheUtilityRuns)
+TEST_P(CompressedCurrent, ComparesTheTimes)
 {
-    install_utility();
-    write("prog/data.bin", "nn");
-    write("prog/data.bin.KXZ", "old");
-    const auto t = fs::last_write_time(path("prog/data.bin"));
-    set_time(path("prog/data.bin.KXZ"), t + std::chrono::seconds(GetParam().kxz_seconds_later));
-    EXPECT_EQ(compressed_file_is_current(path("prog/data.bin"), path("prog/data.bin.KXZ")),
-              GetParam().kxz_seconds_later > 0);
-    ASSERT_EQ(compile("#zimport \"data.bin\" DATA\n"), 0) << messages_text();
-    const Bytes &b = GetParam().placed_bytes;
-    EXPECT_EQ(image_at(kXmemPhysical + 4, b.size()), b);
+    write("elsewhere/data.bin", "nn");
+    write("elsewhere/data.bin.KXZ", "old");
+    const auto t = fs::last_write_time(path("elsewhere/data.bin"));
+    set_time(path("elsewhere/data.bin.KXZ"), t + std::chrono::seconds(GetParam().kxz_seconds_later));
+    EXPECT_EQ(compressed_file_is_current(path("elsewhere/data.bin"), path("elsewhere/data.bin.KXZ")),
+              GetParam().current);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, CompressedCurrent, ::testing::ValuesIn(kCurrent),
@@ -578,18 +607,25 @@ TEST_F(ImportRun, CancelWhileTheUtilityRunsEndsTheCompileAndKillsIt)
 {
     install_utility();
     write("prog/data.bin", "!hang");
-    const std::string pid_file = path("prog/data.bin.pid");
-    gDialogControl.SetBoxFactory([pid_file] {
+    // The utility is handed the cache's copy: its process id lands beside that.
+    const fs::path cache = fs::path(user_cache_folder()) / "zimport";
+    const auto pid_file = std::make_shared<fs::path>();
+    gDialogControl.SetBoxFactory([cache, pid_file] {
         auto box = std::make_unique<HeadlessStatusBox>();
-        box->on_message = [pid_file](HeadlessStatusBox &b) {
-            if (fs::exists(pid_file))
+        box->on_message = [cache, pid_file](HeadlessStatusBox &b) {
+            std::error_code ec;
+            for (auto it = fs::recursive_directory_iterator(cache, ec);
+                 !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+                if (it->path().filename() == "data.bin.pid" && fs::file_size(it->path(), ec) > 0)
+                    *pid_file = it->path();
+            if (!pid_file->empty())
                 b.closed_by_user = true;
         };
         return box;
     });
     EXPECT_THROW(compile("#zimport \"data.bin\" DATA\n"), xUserCancel);
     int pid = 0;
-    std::ifstream(pid_file) >> pid;
+    std::ifstream(*pid_file) >> pid;
     ASSERT_NE(pid, 0);
     EXPECT_EQ(::kill(pid, 0), -1) << "no child left";
     EXPECT_EQ(errno, ESRCH);
@@ -745,6 +781,109 @@ TEST_F(ImportRun, AProgramDirectoryFileIsCompressedInTheCacheNotBesideIt)
     EXPECT_EQ(folder_state(program), program_changed);
     fs::remove_all(cache);
 }
+
+// A file of the user's outside the program directory goes through the cache as well: its
+// folder keeps every byte and time stamp, an older ".KXZ" of the user's beside it among them;
+// the next compile takes the cached output as it stands, and a changed file is compressed
+// again, also when it goes back to an older time than the cached output's.
+TEST_F(ImportRun, AFileOutsideTheProgramDirectoryIsCompressedInTheCacheToo)
+{
+    install_utility();
+    fs::create_directories(dir / "other");
+    write("other/data.txt", "aaab");
+    write("other/data.txt.KXZ", "the user's older file of that name");
+    set_time(path("other/data.txt.KXZ"),
+             fs::last_write_time(path("other/data.txt")) - std::chrono::hours(1));
+    const fs::path cache = fs::path(user_cache_folder()) / "zimport";
+    fs::remove_all(cache);
+    const auto user_before = folder_state(dir / "other");
+
+    ASSERT_EQ(compile("#zimport \"../other/data.txt\" DATA\n"), 0) << messages_text();
+    EXPECT_EQ(image_at(kXmemPhysical, 8), placed(0x80000004, packed("aaab")));
+    EXPECT_EQ(folder_state(dir / "other"), user_before) << "nothing written beside the file";
+    std::vector<fs::path> outputs;
+    for (const auto &e : fs::recursive_directory_iterator(cache))
+        if (e.path().extension() == ".KXZ")
+            outputs.push_back(e.path());
+    ASSERT_EQ(outputs.size(), 1u);
+    const auto cached = fs::last_write_time(outputs[0]);
+
+    reset_errors();
+    ASSERT_EQ(compile("#zimport \"../other/data.txt\" DATA\n"), 0) << messages_text();
+    EXPECT_EQ(fs::last_write_time(outputs[0]), cached) << "current: not compressed again";
+
+    // Another version put back with an older time (a restore, a checkout).
+    write("other/data.txt", "ccd");
+    set_time(path("other/data.txt"), cached - std::chrono::hours(2));
+    const auto user_changed = folder_state(dir / "other");
+    reset_errors();
+    ASSERT_EQ(compile("#zimport \"../other/data.txt\" DATA\n"), 0) << messages_text();
+    EXPECT_EQ(image_at(kXmemPhysical, 8), placed(0x80000004, packed("ccd")));
+    EXPECT_EQ(folder_state(dir / "other"), user_changed);
+    fs::remove_all(cache);
+}
+
+// What stands in the cache at the copy's or the output's name and is no file of the cache's
+// own (a FIFO, a folder, a link to a file of the user's) is never opened nor followed: one
+// error naming it, nothing placed, and the user's files keep their bytes and times.
+struct CachePlaceCase {
+    const char *name;
+    const char *place;  // "copy" or "output"
+    void (*put)(const fs::path &at, const fs::path &users_file);
+    const char *said;
+};
+
+const CachePlaceCase kCachePlaces[] = {
+    {"copy_is_a_fifo", "copy",
+     [](const fs::path &at, const fs::path &) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+     "exists and is not a regular file"},
+    {"copy_is_a_folder", "copy",
+     [](const fs::path &at, const fs::path &) { fs::create_directories(at / "inside"); },
+     "exists and is not a regular file"},
+    {"copy_is_a_link_to_a_users_file", "copy",
+     [](const fs::path &at, const fs::path &mine) { fs::create_symlink(mine, at); },
+     "exists and is not a regular file"},
+    {"output_is_a_fifo", "output",
+     [](const fs::path &at, const fs::path &) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+     "exists and is not a regular file"},
+    {"output_is_a_link_to_a_users_file", "output",
+     [](const fs::path &at, const fs::path &mine) { fs::create_symlink(mine, at); },
+     "exists and is not a regular file"},
+};
+
+class CachePlace : public ImportRun, public ::testing::WithParamInterface<CachePlaceCase> {};
+
+TEST_P(CachePlace, IsNeitherOpenedNorFollowed)
+{
+    const CachePlaceCase &c = GetParam();
+    install_utility();
+    write("elsewhere/data.bin", "xxy");
+    const fs::path cache = fs::path(user_cache_folder()) / "zimport";
+    fs::remove_all(cache);
+    ASSERT_EQ(compile("#zimport \"../elsewhere/data.bin\" DATA\n"), 0) << messages_text();
+    fs::path at;
+    for (const auto &e : fs::recursive_directory_iterator(cache))
+        if (e.path().filename() == (std::string(c.place) == "copy" ? "data.bin" : "data.bin.KXZ"))
+            at = e.path();
+    ASSERT_FALSE(at.empty());
+    fs::remove(at);
+    write("elsewhere/mine.txt", "the user's own file, newer than any copy");
+    c.put(at, dir / "elsewhere" / "mine.txt");
+    const auto before = folder_state(dir / "elsewhere");
+
+    reset_errors();
+    EXPECT_EQ(compile("#zimport \"../elsewhere/data.bin\" DATA\n") & 2, 2);
+    ASSERT_NE(gMessageList, nullptr);
+    const std::string said = gMessageList->summary + " " + gMessageList->detail;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_NE(said.find(at.filename().string()), std::string::npos) << said;
+    EXPECT_EQ(macro("DATA"), "(undefined)");
+    EXPECT_EQ(folder_state(dir / "elsewhere"), before);
+    fs::remove_all(cache);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CachePlace, ::testing::ValuesIn(kCachePlaces),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // Below the program directory, however the name reaches it (its path into a subfolder, a folder
 // of the user's linked into it, a linked file): compressed in the cache, the program directory

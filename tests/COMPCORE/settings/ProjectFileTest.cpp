@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <chrono>
 #include <sstream>
 
 #include <sys/inotify.h>
@@ -383,6 +386,7 @@ TEST_F(ProjectFile, ManyValuesCutAtNulBytesAreSaidInOneShortBox)
     std::string text = "[Mine]\r\n";
     for (int i = 0; i < 6; ++i)
         text += "k" + std::to_string(i) + "=v\0"s + std::to_string(i) + "\r\n";
+    text += "[Debug Options]\r\nMax Breakpoints=5\r\n";  // a project's section: a project file
     const std::string path = write("nuls.kxp", text);
     LoadStartUpProject(path);
     ASSERT_EQ(boxes().size(), 1u) << box_texts();
@@ -398,12 +402,17 @@ TEST_F(ProjectFile, ManyValuesCutAtNulBytesAreSaidInOneShortBox)
 
 namespace {
 
-// Files that are no text settings file: each is named in one box at the load, the project runs
-// on the defaults, and nothing but a save the user asks for writes over it.
+// Files that are no project file (no text settings file, or a text of the user's that holds
+// none of a project's sections): each is named in one box at the load, the project runs on the
+// defaults, and nothing but a save the user asks for writes over it.
+constexpr const char *kNotText = " is not a text settings file: ";
+constexpr const char *kNotProject = " is not a project file: ";
+
 struct BinaryProjectCase {
     const char *name;
     std::string bytes;
     const char *reason;  // a part of the reason the box gives
+    const char *said = kNotText;
 };
 
 const BinaryProjectCase kBinaryProjects[] = {
@@ -415,6 +424,11 @@ const BinaryProjectCase kBinaryProjects[] = {
      "[Compiler Options]\r\nMax Errors Shown=7\r\nMy\x02Key=1\r\n", "line 3 holds the control character 0x02"},
     {"nul_in_a_section_name", "[Debug Options]\r\nMax Breakpoints=5\r\n[Com\0m]\r\n"s,
      "line 3 holds a NUL byte"},
+    {"notes", "Notes for Tuesday\n- order two boards\n- port=3 on the bench PC\n",
+     "it holds none of a project file's sections", kNotProject},
+    {"another_programs_settings", "[Desktop Entry]\nName=Korvex\nExec=kxw\n",
+     "it holds none of a project file's sections", kNotProject},
+    {"one_line_without_an_end", "x", "it holds none of a project file's sections", kNotProject},
 };
 
 class BinaryProject : public ProjectFixture,
@@ -426,13 +440,13 @@ TEST_P(BinaryProject, IsSaidOnceAndWrittenOnlyWhenTheUserSaves)
 {
     const BinaryProjectCase &c = GetParam();
     const std::string path = write("binary.kxp", c.bytes);
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto written = fs::last_write_time(path);
     LoadStartUpProject(path);
     ASSERT_TRUE(gProject);
     EXPECT_EQ(gProject->FileName(), path) << "the session stays on the file for a save";
     ASSERT_EQ(boxes().size(), 1u) << box_texts();
-    EXPECT_EQ(boxes()[0].text.rfind("The project file " + path + " is not a text settings file: ",
-                                    0),
-              0u)
+    EXPECT_EQ(boxes()[0].text.rfind("The project file " + path + c.said, 0), 0u)
         << boxes()[0].text;
     EXPECT_NE(boxes()[0].text.find(c.reason), std::string::npos) << boxes()[0].text;
     EXPECT_EQ(max_errors_shown(), 10) << "the defaults";
@@ -445,6 +459,7 @@ TEST_P(BinaryProject, IsSaidOnceAndWrittenOnlyWhenTheUserSaves)
     gProject->WritePollTarget();
     gProject->SetDefines("MINE=1");
     EXPECT_EQ(bytes(path), c.bytes);
+    EXPECT_EQ(fs::last_write_time(path), written);
     EXPECT_EQ(boxes().size(), 1u) << box_texts();
 
     // The user's save replaces it with a project file holding the values in use.
@@ -507,6 +522,183 @@ TEST_F(ProjectFile, SaveAsOntoABinaryFileReplacesIt)
     const std::string saved = bytes(target);
     EXPECT_EQ(saved.rfind(kHeader, 0), 0u) << ::testing::PrintToString(saved);
     EXPECT_EQ(key(target, "Debug Options", "Max Breakpoints"), "6");
+}
+
+// ---- a project's name that is a link ---------------------------------------------------------------
+
+namespace {
+
+// A file by its bytes and time stamp, a link by where it leads, anything else by its kind.
+std::string state_of(const fs::path &p)
+{
+    const fs::file_status st = fs::symlink_status(p);
+    if (fs::is_symlink(st))
+        return "link to " + fs::read_symlink(p).string();
+    if (fs::is_regular_file(st))
+        return std::string(std::istreambuf_iterator<char>(std::ifstream(p, std::ios::binary).rdbuf()),
+                           {}) +
+               "@" +
+               std::to_string(fs::last_write_time(p).time_since_epoch().count());
+    return "kind " + std::to_string(static_cast<int>(st.type()));
+}
+
+struct LinkedProjectCase {
+    const char *name;
+    // Makes what the link leads to below the test's folder `d`; where the link points.
+    fs::path (*make)(const fs::path &d);
+    const char *reason;  // a part of the reason told; "" when the link is written through
+};
+
+const LinkedProjectCase kLinkedProjects[] = {
+    {"to_a_text_file_elsewhere",
+     [](const fs::path &d) {
+         std::ofstream(d / "notes.txt", std::ios::binary) << "my notes\nport=3\n";
+         return d / "notes.txt";
+     },
+     "it holds none of a project file's sections"},
+    {"to_a_binary_file",
+     [](const fs::path &d) {
+         std::ofstream(d / "image.bin", std::ios::binary) << "\x7f" "ELF\x02\x01\x00\xff"s;
+         return d / "image.bin";
+     },
+     "it is not a text settings file"},
+    {"to_a_folder",
+     [](const fs::path &d) {
+         fs::create_directories(d / "folder" / "inside");
+         return d / "folder";
+     },
+     "it is a folder, not a file"},
+    {"to_a_fifo",
+     [](const fs::path &d) {
+         EXPECT_EQ(::mkfifo((d / "fifo").c_str(), 0600), 0);
+         return d / "fifo";
+     },
+     "it is not an ordinary file"},
+    {"dangling", [](const fs::path &d) { return d / "gone" / "Default.kxp"; },
+     "it cannot be followed"},
+    {"looping",
+     [](const fs::path &d) {
+         fs::create_symlink(d / "loop-b", d / "loop-a");
+         fs::create_symlink(d / "loop-a", d / "loop-b");
+         return d / "loop-a";
+     },
+     "it cannot be followed"},
+    {"to_a_project_elsewhere",
+     [](const fs::path &d) {
+         std::ofstream(d / "shared.kxp", std::ios::binary)
+             << "[Debug Options]\r\nMax Breakpoints=7\r\n";
+         return d / "shared.kxp";
+     },
+     ""},
+};
+
+class LinkedDefaultProject : public ProjectFixture,
+                             public ::testing::WithParamInterface<LinkedProjectCase> {};
+
+}  // namespace
+
+// The default project's name in the settings folder is a link. Written through only when it
+// leads to a project file; else the start sets the link aside with one message naming the file
+// and the reason, a new project file takes its place, and what the link led to keeps every
+// byte and its time stamp through the start and the close.
+TEST_P(LinkedDefaultProject, IsWrittenThroughOnlyToAProjectFile)
+{
+    const LinkedProjectCase &c = GetParam();
+    SetProjectPaths();
+    fs::create_directories(fs::path(gDefaultProjectPath).parent_path());
+    const fs::path target = c.make(dir);
+    std::error_code ec;
+    if (fs::is_regular_file(target, ec))
+        fs::last_write_time(target, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::create_symlink(target, gDefaultProjectPath);
+    std::map<std::string, std::string> before;
+    for (const auto &e : fs::directory_iterator(dir))
+        before[e.path().filename().string()] = state_of(e.path());
+
+    LoadStartUpProject("");
+    ASSERT_TRUE(gProject);
+    EXPECT_EQ(gProject->FileName(), gDefaultProjectPath);
+    IdePreferences().max_breakpoints = 12;
+    gProject->Save();  // the close
+
+    std::map<std::string, std::string> after;
+    for (const auto &e : fs::directory_iterator(dir))
+        after[e.path().filename().string()] = state_of(e.path());
+    const std::string aside = gDefaultProjectPath + ".damaged";
+    if (!*c.reason) {
+        EXPECT_EQ(box_texts(), "");
+        EXPECT_TRUE(fs::is_symlink(gDefaultProjectPath)) << "the link stays";
+        EXPECT_EQ(key(target.string(), "Debug Options", "Max Breakpoints"), "12");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+        return;
+    }
+    EXPECT_EQ(after, before) << "what the link leads to is left as it was";
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    const std::string &said = boxes()[0].text;
+    EXPECT_EQ(said.rfind("The project file " + gDefaultProjectPath + " is a link to ", 0), 0u)
+        << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    EXPECT_NE(said.find("The link is kept as " + aside), std::string::npos) << said;
+    EXPECT_EQ(fs::read_symlink(aside), target) << "the link itself, moved";
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(gDefaultProjectPath)));
+    EXPECT_EQ(bytes(gDefaultProjectPath).rfind(std::string(kHeader) + "[COMM]\r\n", 0), 0u);
+    EXPECT_EQ(key(gDefaultProjectPath, "Debug Options", "Max Breakpoints"), "12");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LinkedDefaultProject, ::testing::ValuesIn(kLinkedProjects),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A project of the user's whose name is a link to a text that holds no project: said once at
+// the load and left alone by the IDE; the user's save sets the link aside and writes a new
+// project file in its place, the text keeping every byte and its time stamp.
+TEST_F(ProjectFile, AUsersLinkToNotesIsSetAsideOnlyByTheUsersSave)
+{
+    const std::string notes = write("notes.txt", "my notes\n");
+    fs::last_write_time(notes, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string before = state_of(notes);
+    const std::string link = (dir / "mine.kxp").string();
+    fs::create_symlink("notes.txt", link);
+
+    LoadStartUpProject(link);
+    ASSERT_TRUE(gProject);
+    EXPECT_EQ(gProject->FileName(), link);
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    EXPECT_EQ(boxes()[0].text.rfind("The project file " + link + kNotProject, 0), 0u)
+        << boxes()[0].text;
+    gProject->Save();
+    EXPECT_EQ(state_of(notes), before);
+    EXPECT_EQ(state_of(link), "link to notes.txt");
+    EXPECT_EQ(boxes().size(), 1u) << box_texts();
+
+    boxes().clear();
+    IdePreferences().max_breakpoints = 4;
+    gProject->Save(ProjectSaveRequest::ByUser);
+    EXPECT_EQ(state_of(notes), before);
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    EXPECT_NE(boxes()[0].text.find("The link is kept as " + link + ".damaged"), std::string::npos)
+        << boxes()[0].text;
+    EXPECT_EQ(state_of(link + ".damaged"), "link to notes.txt");
+    EXPECT_EQ(bytes(link).rfind(std::string(kHeader) + "[COMM]\r\n", 0), 0u);
+    EXPECT_EQ(key(link, "Debug Options", "Max Breakpoints"), "4");
+    EXPECT_EQ(gProject->NotTextReason(), "");
+}
+
+// A project file that read as one at the load and that another program has since replaced with
+// something else is left alone by the IDE's own saves, said once.
+TEST_F(ProjectFile, AProjectReplacedByNotesAfterTheLoadIsNotWrittenByTheIde)
+{
+    const std::string path = write("mine.kxp", "[Debug Options]\r\nMax Breakpoints=5\r\n");
+    LoadStartUpProject(path);
+    EXPECT_EQ(box_texts(), "");
+    write("mine.kxp", "my notes now\n");
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string before = state_of(path);
+    gProject->Save();
+    gProject->WriteDebugOptions();
+    EXPECT_EQ(state_of(path), before);
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    EXPECT_EQ(boxes()[0].text.rfind("The project file " + path + kNotProject, 0), 0u)
+        << boxes()[0].text;
 }
 
 // A project file past the size a profile may have is not used: said at the load, the default
