@@ -918,6 +918,9 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
     const CompilerConfig &cfg = compiler_config();
     const bool object_file = !watch && (g_output_flags & 0x10);
     const JumpFixupScope fixups;
+    // A watch compile follows earlier ones (and the program's compile) without a reset of the
+    // error count: an error of theirs must not make its own undefined labels silent.
+    const int errors_before = watch ? errors_seen() : 0;
 
     if (!watch)
         parser.web_reset();
@@ -1046,7 +1049,7 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
         }
         if (!watch)
             codegen_seam().note_required_symbols();  // the start-up block's names, asm labels too
-        linker.reset_labels(errors_seen() ? 7 : 3);
+        linker.reset_labels(errors_seen() != errors_before ? 7 : 3);
         if (!watch)
             g_program_labels = last_closed_global_labels();
         set_global_symbol_mark();

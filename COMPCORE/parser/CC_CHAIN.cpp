@@ -6,7 +6,9 @@
 #include "CC_CHAIN.h"
 
 #include "CC_COSTATE.h"
+#include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
+#include "input/CC_GLINE.h"
 #include "input/CC_IN.h"
 #include "CC_LABELS.h"
 #include "linker/CC_RELOC.h"
@@ -21,6 +23,7 @@
 #include "core/SEAM_TARGET.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -29,10 +32,18 @@ namespace {
 // Definition states of a chain's symbol.
 enum : int16_t { kChainUndefined = 0, kChainProgram = 1, kChainBios = 2 };
 
+// Where the program's own text first named a chain.
+struct ChainPlace {
+    std::string file;
+    int line = 0;
+    int column = 0;
+};
+
 struct ChainTables {
     std::set<std::string> names;  // std::string orders by unsigned bytes, as the names must
     std::map<std::string, std::vector<ADDR24>> addresses;
     std::map<std::string, std::vector<std::string>> functions;
+    std::map<std::string, ChainPlace> places;
 };
 ChainTables g_tables;
 
@@ -40,6 +51,24 @@ std::vector<std::string> g_bios_chains;        // what this compile knows the BI
 std::vector<std::string> g_saved_bios_chains;  // kept with the BIOS compile state
 
 ADDR24 here() { return current_code_cache().current; }
+
+// 491 for a chain whose name the program gave to something else: where the program named the
+// chain, else at that other thing's declaration, else where the compile stands.
+void report_chain_name_taken(const std::string &name, const symbol *taken)
+{
+    if (auto it = g_tables.places.find(name); it != g_tables.places.end()) {
+        const ChainPlace &p = it->second;
+        report_error_in_file(p.line, p.column, p.file.c_str(), msg(kMsgPreviouslyDefinedName),
+                             name.c_str());
+        return;
+    }
+    if (taken && taken->file && *taken->file) {
+        report_error_in_file(static_cast<int>(taken->line), taken->column, taken->file,
+                             msg(kMsgPreviouslyDefinedName), name.c_str());
+        return;
+    }
+    report_previously_defined(name.c_str());
+}
 
 // A symbol this unit made for a chain: a label of type int, no declarator.
 bool is_chain_symbol(const symbol *s)
@@ -107,7 +136,7 @@ void define_program_chain(const std::string &name, ADDR24 start, ADDR24 end)
 {
     symbol *s = find_symbol(name.c_str(), false, kGlobalTable);
     if (!free_for_chain(name)) {
-        report_previously_defined(name.c_str());
+        report_chain_name_taken(name, s);
         return;
     }
     define_label(name.c_str(), start, kLabelGlobal);
@@ -176,6 +205,17 @@ ADDR24 add_chain_function(const std::string &chain, const std::string &function)
 }
 
 void declare_chain(const std::string &chain) { g_tables.names.insert(chain); }
+
+void note_chain_place(const std::string &chain)
+{
+    if (!reading_input() || reading_library_text() || g_tables.places.count(chain) != 0)
+        return;
+    const char *file = get_error_file_name();
+    if (!file || !*file || std::strcmp(file, "ERROR") == 0)
+        return;
+    g_tables.places[chain] =
+        ChainPlace{file, static_cast<int>(current_line()), static_cast<int>(current_column())};
+}
 
 bool is_defined_chain(const symbol *s)
 {

@@ -28,6 +28,10 @@ void add_chain_address(const std::string &chain, ADDR24 address);
 ADDR24 add_chain_function(const std::string &chain, const std::string &function);
 // Declares the chain: it gets its routine even without members.
 void declare_chain(const std::string &chain);
+// The input stands just after the chain's name in a directive or a segment: the first such place
+// in the program's own text is where a fault of the chain is reported, since the chains are
+// emitted after every library was read.
+void note_chain_place(const std::string &chain);
 // Whether a "#makechain" may name the chain: a name the program gave to anything but a
 // declared (not defined) function is taken.
 bool chain_name_free(const std::string &chain);

@@ -674,6 +674,24 @@ void define_parameter(Definition &d, int context)
     s->size = static_cast<uint16_t>(r.size);
 }
 
+// A declarator refused while it was read (too many levels or dimensions): its name stands for
+// the levels that were read, placed nowhere, as an extern, an automatic or a typedef of that
+// shape. The compile has failed already, so nothing is laid out for it.
+void declare_refused(const Definition &d, int context)
+{
+    const DeclaratorResult &r = d.r;
+    if (!r.name[0])
+        return;
+    uint8_t kind = kStorageExtern;
+    if (d.storage == kStorageTypedefGlobal || d.storage == kStorageTypedefLocal)
+        kind = static_cast<uint8_t>(d.storage);
+    else if (context == kContextLocal && d.storage != kStorageExtern)
+        kind = kStorageAuto;
+    symbol *s = add_symbol(r.name, r.word, d.type, 0, kind, r.dims, r.dim_count);
+    s->prototype = r.prototype;
+    s->size = static_cast<uint16_t>(declarator_size(r.word, d.type, r.dims, r.dim_count));
+}
+
 }  // namespace
 
 void set_sharing_marker(uint16_t marker) { g_sharing = marker; }
@@ -705,9 +723,11 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
             continue;
         }
         if (r.refused && !function && !parameter) {
-            // The object cannot be described: nothing is defined, and its initialiser, which
-            // would be checked against levels that are not there, is read over.
+            // The object cannot be described: its initialiser, which would be checked against
+            // levels that are not there, is read over, and its name is declared with what was
+            // read, so that its uses add nothing to the one message.
             skip_declarator_rest();
+            declare_refused(d, context);
             if (!next_declarator())
                 return answer();
             continue;

@@ -147,6 +147,7 @@ void handle_funcchain_directive()
         error_here("%s", msg(kMsgChainNoName));
         return;
     }
+    note_chain_place(chain);
     const std::string function = read_name();
     if (function.empty()) {
         error_here("%s", msg(kMsgMissingFunctionName));
@@ -167,6 +168,7 @@ void handle_makechain_directive()
         report_previously_defined(chain.c_str());
         return;
     }
+    note_chain_place(chain);
     declare_chain(chain);
 }
 

@@ -76,6 +76,9 @@ int g_paren_depth = 0;
 constexpr int kMaxParenDepth = 100;
 // Set when a nesting past that bound was refused, until the next expression starts.
 bool g_nesting_refused = false;
+// The int a refused cast to a structure left in place of the structure, until the next
+// expression starts: a member taken from it was the cast's, and is read over without a word.
+const object *g_refused_structure = nullptr;
 int16_t g_condition_inversion = 0;
 uint16_t g_auto_references = 0;
 bool g_auto_blocked = false;
@@ -1561,6 +1564,7 @@ void compile_cast(int32_t type, object *node, AST *tree)
         if (node->kind == 254)
             discard_stack_value(node);
         make_int_zero(node);
+        g_refused_structure = node;
         return;
     }
 
@@ -1794,9 +1798,16 @@ void release_held_structure(object *node, uint16_t held)
 }
 
 // "." member, the period consumed. A structure value on the stack (a returned one) gives up
-// the member's bytes and releases the rest; an array or structure member keeps it `held`.
+// the member's bytes and releases the rest; an array or structure member keeps it `held`. The
+// stand-in of a refused cast to a structure gives its member name nothing to say.
 void compile_dot(object *node, uint16_t *held)
 {
+    if (node == g_refused_structure && node->kind == 0 && node->declarator == 0) {
+        char name[kMaxIdentifier + 1];
+        skip_white();
+        (void)scan_identifier(name, false, false);
+        return;
+    }
     symbol *member = is_struct_value(node) ? read_member_name(node) : nullptr;
     if (!member) {
         report_bad_member_access(node);
@@ -3041,6 +3052,7 @@ public:
     {
         gObjectPool.push_mark();
         g_nesting_refused = false;
+        g_refused_structure = nullptr;
         if (mode == 1 && lookahead)
             m_tree = m_box.parse(input_pointer());
         g_comparison_hint = is_comparison_tree(m_tree);
@@ -3254,6 +3266,7 @@ void reset_expression_parser()
     g_bare_increment = false;
     g_assignment_depth = 0;
     g_nesting_refused = false;
+    g_refused_structure = nullptr;
     g_cofunction_index = 0;
     g_number_text.clear();
     g_current_literal.clear();

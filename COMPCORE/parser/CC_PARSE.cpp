@@ -877,6 +877,7 @@ void compile_chain_segments()
             if (is_identifier_start(static_cast<unsigned char>(skip_blanks())) &&
                 scan_identifier(name, false, false)) {
                 chain = name;
+                note_chain_place(chain);
             } else {
                 error_here("%s", msg(kMsgChainNoName));
                 named = false;

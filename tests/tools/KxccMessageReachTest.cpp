@@ -165,6 +165,26 @@ std::vector<MessageCase> cases()
          {"error prog.c:1:13: Declaration is too complicated.",
           "error prog.c:2:20: Declaration is too complicated.",
           "error prog.c:5:17: Declaration is too complicated."}},
+        // Its name stands for the levels that were read: its uses (a typedef's too) add nothing.
+        {"UsesOfARefusedDeclaratorAreQuiet",
+         "int ********a[2];\ntypedef int ********T[2];\nT t;\nint main()\n{\n"
+         "    int ********d[2];\n    d[1] = a[0];\n    t[0] = d[1];\n    return a[1] == t[0];\n}\n",
+         {"error prog.c:1:13: Declaration is too complicated.",
+          "error prog.c:2:21: Declaration is too complicated.",
+          "error prog.c:6:17: Declaration is too complicated."}},
+        // The member of a refused cast to a structure is the cast's, not a second fault.
+        {"MemberOfARefusedStructureCast",
+         "struct point { int x; int y; };\nint mk() { return 1; }\nint main()\n{\n    int r;\n"
+         "    r = ((struct point)mk()).x;\n    return r;\n}\n",
+         {"error prog.c:6:28: Operands and/or operator incompatible."}},
+        // A chain is emitted after the libraries were read: its clash stands where the program
+        // named it, not in the last library.
+        {"ChainNamedLikeAFunction",
+         "int foo()\n{\n    return 1;\n}\n#funcchain foo bar\nvoid bar() {}\nint main()\n{\n"
+         "    long x;\n    x = 5;\n    x = x * 3;\n    printf(\"%ld\\n\", x);\n    return foo();\n}\n",
+         {"error prog.c:5:15: foo previously defined."}},
+        {"AutoInitialisedUnderClassAuto", "#class auto\nint main()\n{\n    int a = 1;\n    return a;\n}\n",
+         {"error prog.c:4:11: Keyword 'const' can only be used with globals and static locals."}},
         {"LabelDefinedTwice",
          "int main()\n{\n    int a;\n    a = 1;\na:\n    a++;\na:\n    if (a < 3)\n"
          "        goto a;\n    return a;\n}\n",

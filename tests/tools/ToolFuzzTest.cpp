@@ -4,7 +4,8 @@
 // tools, which must end normally with one of
 // their own exit codes: no crash, no abort, no sanitizer report, no run past the time limit.
 // A mistake in a mutated C program is the user's: kxcc reports it and never adds an internal
-// error ("Internal error" or "Internal Error" in what it prints).
+// error ("Internal error" or "Internal Error" in what it prints), nor places a message in a
+// library file unless the program defines macros, which may change a library's text.
 // Mutated images also run on kxboard through its link, which must answer the stop request of
 // every one and end on a signal.
 // A failing input is kept in fuzz-failures/ beside the test program, with the command that
@@ -227,6 +228,10 @@ struct ToolCase {
     std::set<int> codes;                       // the tool's own exit codes
     std::vector<std::string> (*seeds)();
     std::vector<std::string> never_said = {};  // texts its output never holds
+    // kxcc: the only file mutated is the user's, so no message of an input that defines or
+    // undefines no macro stands in a library file (a user's macro may change a library's
+    // text, and the fault then shows where it breaks it).
+    bool messages_in_user_file = false;
 };
 
 std::vector<std::string> pp_seeds() { return files_with(kData / "pp", ".c"); }
@@ -303,8 +308,24 @@ const ToolCase kTools[] = {
     // 3 is kxreg's own report of a store that reads back differently: a failure here.
     {"kxreg", "kxreg", ".kxreg", {{}}, {0, 1}, store_seeds},
     {"kxcc", "kxcc", ".c", {{}, {"--nodebug", "--cpu", "3000"}, {"--cpu", "z180"}}, {0, 1}, cc_seeds,
-     {"Internal error", "Internal Error"}},
+     {"Internal error", "Internal Error"}, true},
 };
+
+// The first message of the output placed in a library file ("error X.LIB:1:1: ..."), or "".
+std::string message_in_library(const std::string &output)
+{
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("error ", 0) != 0 && line.rfind("warning ", 0) != 0)
+            continue;
+        const size_t file = line.find(' ') + 1;
+        const size_t colon = line.find(':', file);
+        if (colon != std::string::npos && colon >= file + 4 &&
+            line.compare(colon - 4, 4, ".LIB") == 0)
+            return line;
+    }
+    return "";
+}
 
 void PrintTo(const ToolCase &c, std::ostream *os) { *os << c.name; }
 
@@ -350,6 +371,9 @@ TEST_P(ToolFuzz, MutatedInputsEndNormally)
                 wrong_text = output.substr(start, output.find('\n', at) - start);
             }
         }
+        if (c.messages_in_user_file && wrong_text.empty() &&
+            text.find("#define") == std::string::npos && text.find("#undef") == std::string::npos)
+            wrong_text = message_in_library(read_file(said));
         if (out.exited && c.codes.count(out.code) && wrong_text.empty())
             continue;
         ++failed;

@@ -9,6 +9,8 @@
 #include "DeclarationDoubles.h"
 
 #include "core/CC_ADDR.h"
+#include "core/CC_ER.h"
+#include "input/CC_IN.h"
 #include "parser/CC_DECL.h"
 #include "parser/CC_DECLR.h"
 #include "driver/CC_FIOZ8.h"
@@ -590,11 +592,16 @@ TEST_F(LocalDeclarations, InitialisedAutoWrittenAutoIsRefused)
     EXPECT_EQ(seen, (std::vector<std::string>{"a 2 -2", "b 2 -4"}));
 }
 
-TEST_F(LocalDeclarations, InitialisedAutoByClassNamesTheClassDirective)
+// The summary is the message list's; the detail names the class directive.
+TEST_F(LocalDeclarations, InitialisedAutoByClassIsRefusedWithTheListedText)
 {
     compile("#class auto\nvoid f() { int a = 1; }");
     EXPECT_EQ(summaries(), (std::vector<std::string>{
-                               "Cannot initialize an auto variable: \"#class auto\" made it auto."}));
+                               "Keyword 'const' can only be used with globals and static locals."}));
+    std::string detail;
+    std::string summary;
+    split_message(msg(kMsgDeclClassAutoInit), summary, &detail);
+    EXPECT_NE(detail.find("#class auto"), std::string::npos) << detail;
 }
 
 TEST_F(LocalDeclarations, SharingIsForGlobalsAndPointersOnly)

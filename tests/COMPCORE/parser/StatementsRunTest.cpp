@@ -780,7 +780,7 @@ TEST_F(Statements, BlockDeclarationsAreCheckedAsTheFunctionsOwn)
     const std::vector<std::string> got = compile_messages(
         "int f() { { auto int a = 1; } { int b = 2; } { int t; int t; } return 0; }\n");
     for (const char *message : {"Cannot initialize an auto variable.",
-                                "Cannot initialize an auto variable: \"#class auto\" made it auto.",
+                                "Keyword 'const' can only be used with globals and static locals.",
                                 "t previously defined."})
         EXPECT_EQ(std::count(got.begin(), got.end(), message), 1) << message << "\n"
                                                                   << messages_text();

@@ -40,6 +40,7 @@
 #include "debug/guiDebugger.h"
 #include "debugger/DB_SRC.h"
 #include "driver/CC_GO.h"
+#include "linker/CC_RELOC.h"
 #include "editor/frmKXEditor.h"
 #include "link/DB_BP.h"
 #include "link/DB_GO.h"
@@ -113,9 +114,9 @@ protected:
     }
 
     // F5, a breakpoint on line `line` (1-based), F9 to it.
-    void CompileAndStopAt(int line)
+    void CompileAndStopAt(int line, const char *program = kProgram)
     {
-        m_editor = Main().OpenFile(Write("prog.c", kProgram));
+        m_editor = Main().OpenFile(Write("prog.c", program));
         ASSERT_NE(m_editor, nullptr);
         Press(Main().actCompile);
         for (const auto &box : m_boxes.shown)
@@ -504,6 +505,90 @@ TEST_F(Watches, EvaluateDialogWithoutAWatchesWindow)
     dialog->close();
     Settle();
     EXPECT_TRUE(dialog.isNull()) << "freed when closed";
+}
+
+// Whether the program links the global label (a run-time routine has no C symbol).
+bool ProgramLinks(const char *label)
+{
+    for (const CarriedLabel &l : last_closed_global_labels())
+        if (l.name == label)
+            return true;
+    return false;
+}
+
+// A watch whose code needs a run-time routine the program does not link: the program has no
+// long addition, so "x + 100000L" cannot link L_add. The message says so, as a watch, in
+// Evaluate and in the fly-over hint, and nothing is left on the target; also after watches that
+// failed for other reasons, whose errors once made the undefined label silent and the watch
+// call address 0.
+TEST_F(Watches, RoutineTheProgramDoesNotLinkIsNamed)
+{
+    CompileAndStopAt(16);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(ProgramLinks("L_add"));
+    const std::string cannot = "Cannot link L_add in watch expression.";
+    cWatchList list(1);
+    list.Activate();
+    ASSERT_TRUE(Add(list, "total"));
+    std::string error;
+    for (const char *before : {"", "nosuch", "total +"}) {
+        if (*before)
+            EXPECT_THROW((void)list.EvaluateOnce(before, error), xErr);
+        for (const char *expression : {"x + 100000L", "total + 100000L", "neg + 1"}) {
+            SCOPED_TRACE(std::string(expression) + " after \"" + before + "\"");
+            try {
+                (void)list.Add(-1, expression, "");
+                ADD_FAILURE() << "added";
+            } catch (xErr &e) {
+                EXPECT_EQ(std::string(e.GetText()), cannot);
+            }
+            EXPECT_EQ(list.GetCount(), 1);
+            EXPECT_EQ(BoardWatches(), 1u);
+            error.clear();
+            EXPECT_THROW((void)list.EvaluateOnce(expression, error), xErr);
+            EXPECT_EQ(error, cannot);
+            list.RebuildTarget();
+            EXPECT_EQ(BoardWatches(), 1u);
+        }
+    }
+    TcRunWatches();
+    EXPECT_EQ(list.FormatLine(0), Line("total", "int", "0 (0x0000)"));
+    delete_target_watches();
+
+    QPointer<TfrmEvalExpression> dialog = new TfrmEvalExpression(&Main(), &Main());
+    dialog->show();
+    dialog->cboExpression->setCurrentText("x + 100000L");
+    QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    EXPECT_EQ(dialog->edtResult->text().toStdString(), cannot);
+    EXPECT_TRUE(m_boxes.shown.empty());
+    dialog->close();
+    std::unique_ptr<TFlyOverWatch> hint = make_flyover_watch();
+    EXPECT_EQ(hint->Evaluate("x + 100000L", true), cannot);
+    EXPECT_EQ(hint->Evaluate("x + 100000L", false), "");
+    EXPECT_EQ(BoardWatches(), 0u);
+}
+
+// The same watches in a program that adds longs itself: their values.
+TEST_F(Watches, RoutineTheProgramLinksGivesTheValue)
+{
+    std::string program = kProgram;
+    const std::string before = "    total = 0;\n";
+    program.replace(program.find(before), before.size(), "    total = 0; neg = neg + 3L;\n");
+    CompileAndStopAt(16, program.c_str());
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(ProgramLinks("L_add"));
+    cWatchList list(1);
+    list.Activate();
+    std::string error;
+    EXPECT_THROW((void)list.EvaluateOnce("nosuch", error), xErr);
+    ASSERT_TRUE(Add(list, "x + 100000L"));
+    ASSERT_TRUE(Add(list, "total + 100000L"));
+    ASSERT_TRUE(Add(list, "neg + 1"));
+    TcRunWatches();
+    EXPECT_EQ(list.FormatLine(0), Line("x + 100000L", "long", "100000 (0x000186A0)"));
+    EXPECT_EQ(list.FormatLine(1), Line("total + 100000L", "long", "100000 (0x000186A0)"));
+    EXPECT_EQ(list.FormatLine(2), Line("neg + 1", "long", "2 (0x00000002)"));
+    delete_target_watches();
 }
 
 // The fly-over hint's own watch list (no watches window): the value's line, an error's text
