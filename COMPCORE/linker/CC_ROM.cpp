@@ -42,6 +42,7 @@ std::vector<DownloadRecord> g_kept_bios = [] {
 }();
 ImageLayout g_layout;
 std::optional<BuiltImage> g_built;
+int g_split_pieces = 0;
 // The precompiled image file the BIOS's root region is loaded from, and its base offset.
 struct PrecompiledImage {
     std::FILE *file = nullptr;
@@ -239,6 +240,7 @@ int open_object_file(const std::string &path, bool from_file)
     if (g_object_file)
         std::fclose(g_object_file);
     g_built.reset();  // a listing reads only the image that this compile builds
+    g_split_pieces = 0;
     const CompileConditions &conditions = compile_conditions();
     if (conditions.bios_kept_in_memory)
         clear_kept_bios_records();  // this BIOS compile's records replace an earlier one's
@@ -610,8 +612,11 @@ bool pad_bin_file(std::FILE *bin, uint32_t first_sector, uint32_t last_sector)
 
 const char *rom_image_extension() { return compiler_config().roms == 1 ? "bpf" : "bin"; }
 
+int split_piece_count() { return g_split_pieces; }
+
 bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
 {
+    g_split_pieces = 0;
     const OriginContainer &table = origin_table();
     const auto split_after = [&](const OriginDirective &o) {
         const OriginDirective *next =
@@ -675,6 +680,7 @@ bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
         const FileCloser close_hex{hex};
         if (!hex || !write_hex_end(out, hex))
             return false;
+        g_split_pieces = piece + 1;
         if (!next_start)
             break;
         start = *next_start;

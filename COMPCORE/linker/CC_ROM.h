@@ -159,6 +159,9 @@ void WriteHexRecord(std::FILE *hex, uint16_t segment, uint16_t offset, const uin
 // follower is marked "splitbin" into "<path>N.bin" with "<path>N.hex". Nothing without such an
 // origin. False when a piece could not be written.
 [[nodiscard]] bool write_bin_hex_files(const std::string &path, uint32_t bin_base);
+// The pieces the last `write_bin_hex_files` wrote in full: "<path>N.bin" with "<path>N.hex" for
+// N below this. 0 after `open_object_file`, so it tells of the compile under way (or the last).
+int split_piece_count();
 
 // Message ids of this unit.
 enum : uint32_t {
