@@ -277,7 +277,8 @@ std::vector<Output> outputs(const Options &o, int pieces = 0)
 }
 
 // An output that names something other than a file (a folder, FIFO, device or socket) is
-// refused before the compile starts: nothing there is removed or written.
+// refused before anything is written (the pieces of a cut image once the compile has cut them):
+// nothing there is removed or written.
 bool outputs_are_files(const Options &o, int pieces = 0)
 {
     for (const auto &[what, suffix, file] : outputs(o, pieces)) {
