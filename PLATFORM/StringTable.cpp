@@ -442,6 +442,8 @@ extern const StringResource kStringTable[] = {
     {7402, "Could not open list file \"%s\" for output."},
     {7403, "Internal error: Could not find input file \"%s\" for list file generation."},
     {7404, "Internal Error: Could not open source file."},
+    {7405, "Loading Library from file."},
+    {7406, "The precompiled image file %s ends inside the BIOS's root region: the object file is not written."},
     {7600, "Watch support not enabled on target."},
     {7601, "Instruction level single step support not enabled on target."},
     {7602, "Breakpoint support not enabled on target."},

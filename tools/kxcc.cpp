@@ -1,7 +1,8 @@
 // kxcc: compiles a C file into a runnable image without the IDE, the way the IDE compiles to a
 // file without a target: the BIOS compile first, then the program with "Include BIOS", into
 // IMAGE (the "bin" file, "bpf" when the configuration's ROM count is 1), its "hex" twin and the
-// map beside it (and the listing with --list).
+// map beside it (and the listing with --list), and, for a program whose origins are marked
+// "splitbin", the pieces the image is cut into, "<IMAGE stem>N.bin" with "N.hex" twins.
 //   kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug] [--pointer-checks] file.c
 //   kxcc prog.c -o prog.bin && kxrun --console prog.bin
 //
@@ -72,9 +73,11 @@ void usage(std::FILE *to)
                  "usage: kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug]\n"
                  "            [--pointer-checks]\n"
                  "            file.c\n"
-                 "  -o IMAGE         the image (\"bin\") to write; its \"hex\" twin, the map and\n"
-                 "                   the listing go beside it (default: file.bin beside file.c,\n"
-                 "                   file.bpf when kxw.cfg sets roms = 1)\n"
+                 "  -o IMAGE         the image (\"bin\") to write; its \"hex\" twin, the map,\n"
+                 "                   the listing and the pieces cut at \"splitbin\" origins\n"
+                 "                   (IMAGE's name with 0.bin, 0.hex, 1.bin ...) go beside it\n"
+                 "                   (default: file.bin beside file.c, file.bpf when kxw.cfg\n"
+                 "                   sets roms = 1)\n"
                  "  --cpu 2000|3000|z180  the processor compiled for (default 2000); z180 is the\n"
                  "                   Z180 target of \"#pragma Zilog180\", for BIOS and program\n"
                  "  --list           also write the listing (IMAGE with \".lst\")\n"
@@ -243,27 +246,42 @@ uint16_t compile_to_file(const std::string &bios, const std::string &program)
     return status < 0 ? uint16_t(2) : static_cast<uint16_t>(status);
 }
 
-// What a compile writes beside IMAGE: the image first (by the extension the compile gives it),
-// then its "hex" twin and the map, and the listing when asked for; each by its extension in the
-// work folder.
-std::vector<std::pair<std::string, fs::path>> outputs(const Options &o)
+// One output of the program's compile: what it is (for messages), its name in the work folder
+// after the source's stem, and its place.
+struct Output {
+    std::string what;
+    std::string suffix;
+    fs::path path;
+};
+
+// What a compile writes beside IMAGE, as the IDE writes it beside the source: the image first
+// (by the extension the compile gives it), then its "hex" twin and the map, the listing when
+// asked for, and the pieces the image was cut into at "splitbin" origins ("<stem>N.bin" with
+// its "<stem>N.hex"), named after IMAGE as the IDE names them after the source.
+std::vector<Output> outputs(const Options &o, int pieces = 0)
 {
-    const fs::path image(o.image);
-    std::vector<std::pair<std::string, fs::path>> files = {
-        {std::string(".") + rom_image_extension(), image},
-        {".hex", fs::path(image).replace_extension(".hex")},
-        {".map", fs::path(image).replace_extension(".map")},
+    const std::string stem = fs::path(o.image).replace_extension().string();
+    std::vector<Output> files = {
+        {"bin", std::string(".") + rom_image_extension(), o.image},
+        {"hex", ".hex", stem + ".hex"},
+        {"map", ".map", stem + ".map"},
     };
     if (o.list)
-        files.push_back({".lst", fs::path(image).replace_extension(".lst")});
+        files.push_back({"lst", ".lst", stem + ".lst"});
+    for (int n = 0; n < pieces; ++n) {
+        const std::string piece = std::to_string(n);
+        files.push_back({"piece " + piece, piece + ".bin", stem + piece + ".bin"});
+        files.push_back({"piece " + piece + " hex", piece + ".hex", stem + piece + ".hex"});
+    }
     return files;
 }
 
 // An output that names something other than a file (a folder, FIFO, device or socket) is
-// refused before the compile starts: nothing there is removed or written.
-bool outputs_are_files(const Options &o)
+// refused before anything is written (the pieces of a cut image once the compile has cut them):
+// nothing there is removed or written.
+bool outputs_are_files(const Options &o, int pieces = 0)
 {
-    for (const auto &[extension, file] : outputs(o)) {
+    for (const auto &[what, suffix, file] : outputs(o, pieces)) {
         std::error_code ec;
         const fs::file_status status = fs::status(file, ec);
         if (!fs::exists(status) || fs::is_regular_file(status))
@@ -278,10 +296,11 @@ bool outputs_are_files(const Options &o)
 // The outputs of the program's compile, from the work folder to their places: each is copied
 // to a scratch file beside its final name first, and only when all are there do they take
 // their places; no scratch file stays behind. The compile's own outputs were staged the same way.
-bool take_outputs(const fs::path &work_source, const Options &o)
+bool take_outputs(const fs::path &work_source, const Options &o, int pieces)
 {
     StagedOutputs staged;  // what is not committed is removed on the way out
-    for (const auto &[extension, name] : outputs(o)) {
+    const std::string work_stem = fs::path(work_source).replace_extension().string();
+    for (const auto &[what, suffix, name] : outputs(o, pieces)) {
         std::string why;
         const std::string scratch = staged.stage(name.string(), why);
         if (scratch.empty()) {
@@ -289,7 +308,7 @@ bool take_outputs(const fs::path &work_source, const Options &o)
             return false;
         }
         std::vector<uint8_t> bytes;
-        const fs::path from = fs::path(work_source).replace_extension(extension);
+        const fs::path from = work_stem + suffix;
         bool ok = read_regular_file(from.string(), kMaxOutputBytes, bytes) == RegularFileStatus::Read;
         if (ok) {
             std::FILE *to = std::fopen(scratch.c_str(), "wb");
@@ -313,34 +332,36 @@ bool take_outputs(const fs::path &work_source, const Options &o)
 // Two outputs of one compile under one name (`-o prog.map` names the image as the map is
 // named, `-o x.hex` the image as its hex twin): the later would replace the earlier, and the
 // compile would report an image that is not there. Refused before anything is written.
-bool outputs_are_distinct(const Options &o)
+bool outputs_are_distinct(const Options &o, int pieces = 0)
 {
-    const auto files = outputs(o);
+    const auto files = outputs(o, pieces);
     for (std::size_t i = 0; i < files.size(); ++i) {
         for (std::size_t j = i + 1; j < files.size(); ++j) {
-            const fs::path a = fs::path(output_target_file(files[i].second.string())).lexically_normal();
-            const fs::path b = fs::path(output_target_file(files[j].second.string())).lexically_normal();
+            const fs::path a = fs::path(output_target_file(files[i].path.string())).lexically_normal();
+            const fs::path b = fs::path(output_target_file(files[j].path.string())).lexically_normal();
             std::error_code ec;
             if (a != b && !fs::equivalent(a, b, ec))
                 continue;
             std::fprintf(stderr,
                          "kxcc: the %s file and the %s file would both be '%s': nothing written\n",
-                         files[i].first.c_str() + 1, files[j].first.c_str() + 1,
-                         files[i].second.c_str());
+                         files[i].what.c_str(), files[j].what.c_str(), files[i].path.c_str());
             return false;
         }
     }
     return true;
 }
 
-// True when an output would be written over the source.
-bool replaces_source(const Options &o)
+// True, said on stderr, when an output would be written over the source.
+bool replaces_source(const Options &o, int pieces = 0)
 {
     const fs::path source = fs::path(o.source).lexically_normal();
-    for (const auto &[extension, file] : outputs(o)) {
+    for (const auto &[what, suffix, file] : outputs(o, pieces)) {
         std::error_code ec;
-        if (file.lexically_normal() == source || fs::equivalent(file, source, ec))
-            return true;
+        if (file.lexically_normal() != source && !fs::equivalent(file, source, ec))
+            continue;
+        std::fprintf(stderr, "kxcc: the %s file '%s' would replace the source\n", what.c_str(),
+                     file.c_str());
+        return true;
     }
     return false;
 }
@@ -355,11 +376,7 @@ static int compile_main(int argc, char **argv)
         return 1;
     }
     Options o = *parsed;
-    if (replaces_source(o)) {
-        std::fprintf(stderr, "kxcc: the image '%s' would replace the source\n", o.image.c_str());
-        return 1;
-    }
-    if (!outputs_are_distinct(o) || !outputs_are_files(o))
+    if (replaces_source(o) || !outputs_are_distinct(o) || !outputs_are_files(o))
         return 1;
 
     const std::string resources = resource_directory_of(own_path(argv[0]));
@@ -426,12 +443,13 @@ static int compile_main(int argc, char **argv)
         return 1;
     }
     // Without -o the image is named as the compile named its own: "bpf" for a ROM count of 1.
-    if (!o.image_given) {
+    // The pieces of a cut image are known now: they pass the same checks as the other outputs.
+    if (!o.image_given)
         o.image = fs::path(o.source).replace_extension(rom_image_extension()).string();
-        if (replaces_source(o) || !outputs_are_distinct(o) || !outputs_are_files(o))
-            return 1;
-    }
-    if (!take_outputs(work_source, o)) {
+    const int pieces = split_piece_count();
+    if (replaces_source(o, pieces) || !outputs_are_distinct(o, pieces) || !outputs_are_files(o, pieces))
+        return 1;
+    if (!take_outputs(work_source, o, pieces)) {
         return 1;
     }
     return 0;

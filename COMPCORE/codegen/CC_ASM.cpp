@@ -1060,14 +1060,21 @@ const DisasmPages &pages_for_target()
     return disasmPages(t.revision == 257 ? DisasmPageSet::B : DisasmPageSet::A);
 }
 
+// Evaluates the operand's expression for the statement's next byte.
+ExprValue eval_operand(Context &ctx, const Operand &o, uint16_t flags, uint8_t opcode,
+                       const LcallFixup *lcall = nullptr)
+{
+    const ScanState saved = g_s;
+    g_s = o.expr;
+    const ExprValue v = eval_expression(ctx.address_at(ctx.buf.size()), flags, opcode, lcall);
+    g_s = saved;
+    return v;
+}
+
 int64_t emit_value(Context &ctx, const Operand &o, uint16_t flags, uint8_t opcode, int size,
                    const LcallFixup *lcall = nullptr)
 {
-    size_t pos = ctx.buf.size();
-    ScanState saved = g_s;
-    g_s = o.expr;
-    ExprValue v = eval_expression(ctx.address_at(pos), flags, opcode, lcall);
-    g_s = saved;
+    const ExprValue v = eval_operand(ctx, o, flags, opcode, lcall);
     int64_t x = v.value;
     if (size == 1) {
         if (!v.pending && (x < -128 || x > 255))
@@ -1122,7 +1129,14 @@ void emit_encoding(Context &ctx, const Encoding &e, const Operand ops[2], size_t
         const Operand &o = ops[i];
         switch (code) {
         // only a jump or call target hands its opcode on; any other operand is a value
-        case kFmtImm8: emit_value(ctx, o, kAsmFlagByte, 0, 1); break;
+        case kFmtImm8:
+            // "ld r,n" keeps the low byte of any value, so "ld a,~mask" clears a bit and
+            // "ld b,'AB'" takes 'B'; every other byte operand ("ld (hl),n", "cp n") must fit
+            if (f.mnemonic == kMnLd && ops[0].kind == Operand::Reg)
+                ctx.buf.push_back(static_cast<uint8_t>(eval_operand(ctx, o, kAsmFlagByte, 0).value & 0xFF));
+            else
+                emit_value(ctx, o, kAsmFlagByte, 0, 1);
+            break;
         case kFmtImm16: {
             const bool is_long = f.mnemonic == kMnLjp || f.mnemonic == kMnLcall;
             if (is_long || f.mnemonic == kMnJp || f.mnemonic == kMnCall) {
@@ -1141,11 +1155,8 @@ void emit_encoding(Context &ctx, const Encoding &e, const Operand ops[2], size_t
         case kFmtSPDisp:
         case kFmtDispSwap: ctx.buf.push_back(static_cast<uint8_t>(o.disp)); break;
         case kFmtRel: {
-            size_t pos = ctx.buf.size();
-            ScanState saved = g_s;
-            g_s = o.expr;
-            ExprValue v = eval_expression(ctx.address_at(pos), kAsmFlagRelByte, e.opcode, nullptr);
-            g_s = saved;
+            const size_t pos = ctx.buf.size();
+            const ExprValue v = eval_operand(ctx, o, kAsmFlagRelByte, e.opcode);
             if (v.pending || g_dry_run > 0) {
                 ctx.buf.push_back(0);
                 break;

@@ -42,6 +42,15 @@ std::vector<DownloadRecord> g_kept_bios = [] {
 }();
 ImageLayout g_layout;
 std::optional<BuiltImage> g_built;
+int g_split_pieces = 0;
+// The precompiled image file the BIOS's root region is loaded from, and its base offset.
+struct PrecompiledImage {
+    std::FILE *file = nullptr;
+    std::string path;
+    uint32_t base_offset = 0;
+} g_precompiled;
+// The region's bytes follow a header of this many bytes after the image's base offset.
+constexpr uint32_t kPrecompiledHeader = 0x22;
 
 std::string text_of(uint32_t id) { return std::string(string_resource(id)); }
 
@@ -194,7 +203,36 @@ void ui_send_block(uint32_t count, uint32_t addr, const uint8_t *bytes)
 
 bool object_file_open() { return g_object_file != nullptr; }
 
-int open_object_file(const std::string &path, bool)
+namespace {
+
+void close_precompiled_image()
+{
+    if (g_precompiled.file)
+        std::fclose(g_precompiled.file);
+    g_precompiled = PrecompiledImage{};
+}
+
+// `count` bytes of the BIOS's root region from root offset `at`, out of the precompiled image.
+bool read_precompiled_image(uint32_t at, uint8_t *bytes, uint32_t count)
+{
+    const long offset = static_cast<long>(at) + g_precompiled.base_offset + kPrecompiledHeader;
+    return std::fseek(g_precompiled.file, offset, SEEK_SET) == 0 &&
+           std::fread(bytes, 1, count, g_precompiled.file) == count;
+}
+
+}  // namespace
+
+bool open_precompiled_image(const std::string &path, uint32_t base_offset)
+{
+    close_precompiled_image();
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    g_precompiled = PrecompiledImage{file, path, base_offset};
+    return true;
+}
+
+int open_object_file(const std::string &path, bool from_file)
 {
     const uint8_t flags = output_flags();
     if (!writes_output(flags))
@@ -202,6 +240,7 @@ int open_object_file(const std::string &path, bool)
     if (g_object_file)
         std::fclose(g_object_file);
     g_built.reset();  // a listing reads only the image that this compile builds
+    g_split_pieces = 0;
     const CompileConditions &conditions = compile_conditions();
     if (conditions.bios_kept_in_memory)
         clear_kept_bios_records();  // this BIOS compile's records replace an earlier one's
@@ -215,9 +254,10 @@ int open_object_file(const std::string &path, bool)
     }
     if ((flags & 0x11) != 0x11 || (flags & 0x22) != 0)
         return 0;
-    // The BIOS's root region goes first, read back from the target: from 0 up to and including
-    // the first byte of the program's root code.
-    ShowMessageLine(false, "%s", text_of(kMsgDownloadingLibrary).c_str());
+    // The BIOS's root region goes first, read back from the target or out of the precompiled
+    // image: from 0 up to and including the first byte of the program's root code.
+    const bool from_image = from_file && g_precompiled.file;
+    ShowMessageLine(false, "%s", text_of(from_image ? kMsgLoadingLibrary : kMsgDownloadingLibrary).c_str());
     if (!conditions.bios_present)
         return 0;
     const uint32_t code_start = addr_offset(bios_root_code_end());
@@ -225,7 +265,16 @@ int open_object_file(const std::string &path, bool)
     for (uint32_t at = 0; at <= code_start;) {
         const uint32_t distance = code_start - at;
         const uint32_t n = distance <= 32 ? distance + 1 : 32;
-        target_operations().TcReadMemory(make_addr(0, static_cast<uint16_t>(at)), piece, n);
+        if (!from_image) {
+            target_operations().TcReadMemory(make_addr(0, static_cast<uint16_t>(at)), piece, n);
+        } else if (!read_precompiled_image(at, piece, n)) {
+            // A region cut short would leave the image without the BIOS's first bytes.
+            ShowMessageLine(true, text_of(kMsgPrecompiledImageShort).c_str(), g_precompiled.path.c_str());
+            close_precompiled_image();
+            std::fclose(g_object_file);
+            g_object_file = nullptr;
+            return kOutputFailureSaid;
+        }
         ui_send_block(n, make_addr(0, static_cast<uint16_t>(at)), piece);
         at += n;
     }
@@ -234,6 +283,7 @@ int open_object_file(const std::string &path, bool)
 
 void close_object_file()
 {
+    close_precompiled_image();
     if (!writes_output(output_flags()) || !g_object_file)
         return;
     std::FILE *f = g_object_file;
@@ -562,8 +612,11 @@ bool pad_bin_file(std::FILE *bin, uint32_t first_sector, uint32_t last_sector)
 
 const char *rom_image_extension() { return compiler_config().roms == 1 ? "bpf" : "bin"; }
 
+int split_piece_count() { return g_split_pieces; }
+
 bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
 {
+    g_split_pieces = 0;
     const OriginContainer &table = origin_table();
     const auto split_after = [&](const OriginDirective &o) {
         const OriginDirective *next =
@@ -627,6 +680,7 @@ bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
         const FileCloser close_hex{hex};
         if (!hex || !write_hex_end(out, hex))
             return false;
+        g_split_pieces = piece + 1;
         if (!next_start)
             break;
         start = *next_start;

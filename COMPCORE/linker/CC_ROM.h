@@ -97,12 +97,21 @@ void ui_send(uint16_t count, uint32_t addr, const uint8_t *bytes);
 void ui_send_block(uint32_t count, uint32_t addr, const uint8_t *bytes);
 
 // Opens "<path>.rom" for the records (closing one still open); copies the BIOS's root region
-// into it first when the output flags ask for that. 0 on success or when no output is wanted,
+// into it first when the output flags ask for that, from the target or, with `from_file` and a
+// precompiled image file open, from that file. The copy is made only under output flags 0x11
+// without 0x20 and 0x02; every compile the compile sequence starts sets 0x31 (it writes to the
+// target as well) and none sets `from_file`, so only a caller that sets them reaches it.
+// 0 on success or when no output is wanted,
 // `kOutputFailureSaid` when the file cannot be opened, which a box has said, naming it and why (the compile then
 // ends without a second box for the same cause).
 [[nodiscard]] int open_object_file(const std::string &path, bool from_file);
-// Writes the trailer lines and closes the file.
+// Writes the trailer lines and closes the file, and the precompiled image file when one is open.
 void close_object_file();
+// The precompiled image file that a compile opened with `from_file` loads the BIOS's root region
+// from, in place of reading it back from the target: the region's byte at root offset X lies at
+// file offset X + base_offset + 0x22. Open until `close_object_file`. False when the file cannot
+// be opened for reading (none is open then).
+[[nodiscard]] bool open_precompiled_image(const std::string &path, uint32_t base_offset);
 // Whether the object trace file is open (tests).
 bool object_file_open();
 
@@ -150,9 +159,14 @@ void WriteHexRecord(std::FILE *hex, uint16_t segment, uint16_t offset, const uin
 // follower is marked "splitbin" into "<path>N.bin" with "<path>N.hex". Nothing without such an
 // origin. False when a piece could not be written.
 [[nodiscard]] bool write_bin_hex_files(const std::string &path, uint32_t bin_base);
+// The pieces the last `write_bin_hex_files` wrote in full: "<path>N.bin" with "<path>N.hex" for
+// N below this. 0 after `open_object_file`, so it tells of the compile under way (or the last).
+int split_piece_count();
 
 // Message ids of this unit.
 enum : uint32_t {
     kMsgImproperUiSend = 7400,
     kMsgDownloadingLibrary = 7401,
+    kMsgLoadingLibrary = 7405,
+    kMsgPrecompiledImageShort = 7406,
 };

@@ -517,13 +517,21 @@ bool physically_within(uint32_t address, uint32_t low, uint32_t high)
     return addr_to_physical(low) <= pa && pa <= addr_to_physical(high);
 }
 
-// The upward origin with a size that holds the address, or nullptr.
-const OriginDirective *upward_origin_at(uint32_t address)
+// The upward origin that code recorded from `start` up to `end` filled and went on from into
+// its follower: it holds `start` but not `end`, it was left at or after `start`, and it has a
+// follower; nullptr when the range stayed in one origin. An origin declared inside another (a
+// program's xmem origin inside the BIOS's) holds the same start as the outer one, so the first
+// origin that holds it is not enough: only the one the code went on from answers all three.
+const OriginDirective *origin_left_from(uint32_t start, uint32_t end)
 {
-    for (const OriginDirective &o : g_table.origins)
-        if (o.size != 0 && o.cache && o.cache->direction > 0 &&
-            physically_within(address, o.start, origin_high_end(o)))
+    for (const OriginDirective &o : g_table.origins) {
+        if (o.size == 0 || !o.cache || o.cache->direction <= 0 || !g_table.at(o.follower))
+            continue;
+        const uint32_t past = addr_add(origin_high_end(o), 1);
+        if (physically_within(start, o.start, origin_high_end(o)) &&
+            !physically_within(end, start, past) && physically_within(o.end, start, past))
             return &o;
+    }
     return nullptr;
 }
 
@@ -534,14 +542,11 @@ std::vector<std::pair<uint32_t, uint32_t>> emitted_pieces(uint32_t start, uint32
     std::vector<std::pair<uint32_t, uint32_t>> pieces;
     // Each origin has one follower at most; a chain longer than the table would be a loop.
     for (size_t hops = 0; hops < g_table.origins.size(); ++hops) {
-        const OriginDirective *o = upward_origin_at(start);
-        if (!o || physically_within(end, start, addr_add(origin_high_end(*o), 1)))
-            break;
-        const OriginDirective *next = g_table.at(o->follower);
-        if (!next || !physically_within(o->end, start, addr_add(origin_high_end(*o), 1)))
+        const OriginDirective *o = origin_left_from(start, end);
+        if (!o)
             break;
         pieces.emplace_back(start, o->end);
-        start = next->start;
+        start = g_table.at(o->follower)->start;
     }
     pieces.emplace_back(start, end);
     return pieces;

@@ -317,6 +317,100 @@ TEST_F(Kxcc, ALinkedImageIsWrittenThroughAndStaysALink)
                                                "prog.hex", "prog.map"}));
 }
 
+// ---- the pieces of an image cut at "splitbin" origins -------------------------------------------
+
+// An xmem function that fills its origin (0x200 bytes at 7c:e000) and goes on in the follower
+// marked "splitbin" (8c:e000): the image is cut into two pieces there. What it prints.
+std::string split_program(const fs::path &source)
+{
+    std::string text = "#xcodorg first 0x7C 0xE000 0x200 apply\n"
+                       "#xcodorg second 0x8C 0xE000 0x2000 follows first splitbin\n"
+                       "int g;\nxmem int grow(int a)\n{\n";
+    int value = 0;
+    for (int i = 0; i < 60; ++i) {
+        text += "    g = g * " + std::to_string(i + 3) + " + a;\n";
+        value = static_cast<int16_t>(value * (i + 3) + 3);
+    }
+    write_file(source, text + "    return g;\n}\nvoid main(void) { printf(\"%d\\n\", grow(3)); }\n");
+    return std::to_string(value) + "\n";
+}
+
+// The pieces and their "hex" twins go beside the image, named after it as the IDE names them
+// after the source: the first piece is the image up to the end of the origin the code left, the
+// second the image from the follower's start, the 62 KB between them in neither. Nothing else
+// lands beside the source, and the image runs.
+TEST_F(Kxcc, ThePiecesOfACutImageAreDeliveredBesideTheImage)
+{
+    const std::string prints = split_program(dir / "prog.c");
+    fs::create_directories(dir / "out");
+    const ToolRun cc = run(dir, tool("kxcc"), "'" + (dir / "prog.c").string() + "' -o '" +
+                                                  (dir / "out" / "x.bin").string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    std::vector<std::string> names;
+    for (const auto &e : fs::recursive_directory_iterator(dir))
+        names.push_back(e.path().lexically_relative(dir).string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"out", "out/x.bin", "out/x.hex", "out/x.map",
+                                               "out/x0.bin", "out/x0.hex", "out/x1.bin",
+                                               "out/x1.hex", "prog.c"}));
+    const std::string image = read_file(dir / "out" / "x.bin");
+    const std::string first = read_file(dir / "out" / "x0.bin");
+    const std::string second = read_file(dir / "out" / "x1.bin");
+    constexpr std::size_t kGap = 0x9A000 - 0x8A200;  // from first's end to second's start
+    ASSERT_EQ(first.size() + kGap + second.size(), image.size());
+    EXPECT_EQ(image.compare(0, first.size(), first), 0) << "the first piece is the image's start";
+    EXPECT_EQ(image.compare(image.size() - second.size(), second.size(), second), 0)
+        << "the second piece is the image's end";
+    for (const char *hex : {"x0.hex", "x1.hex"}) {
+        const std::string text = read_file(dir / "out" / hex);
+        EXPECT_EQ(text.rfind(":02000002", 0), 0u) << hex;
+        EXPECT_EQ(text.substr(text.size() - 12), ":00000001FF\n") << hex;
+    }
+    const ToolRun program =
+        run(dir, tool("kxrun"), "--console '" + (dir / "out" / "x.bin").string() + "'");
+    EXPECT_EQ(program.out, prints) << program.err;
+}
+
+// Only what the IDE would write is written: without "splitbin" no piece, so a user's file of a
+// piece's name stays; a piece the compile did not make (one of an earlier, longer cut) stays;
+// a failed compile leaves the pieces of an earlier run as they were.
+TEST_F(Kxcc, OnlyThePiecesTheCompileCutAreWritten)
+{
+    write_file(dir / "plain.c", "int main() { return 0; }\n");
+    write_file(dir / "plain0.bin", "the user's");
+    ASSERT_EQ(run(dir, tool("kxcc"), (dir / "plain.c").string()).status, 0);
+    EXPECT_EQ(read_file(dir / "plain0.bin"), "the user's");
+    EXPECT_FALSE(fs::exists(dir / "plain0.hex"));
+
+    split_program(dir / "prog.c");
+    write_file(dir / "prog2.bin", "an earlier cut's");
+    ASSERT_EQ(run(dir, tool("kxcc"), (dir / "prog.c").string()).status, 0);
+    EXPECT_EQ(read_file(dir / "prog2.bin"), "an earlier cut's");
+    EXPECT_FALSE(fs::exists(dir / "prog2.hex"));
+    const std::string piece = read_file(dir / "prog1.bin");
+    ASSERT_FALSE(piece.empty());
+
+    write_file(dir / "prog.c", read_file(dir / "prog.c") + "int broken = nothere;\n");
+    EXPECT_EQ(run(dir, tool("kxcc"), (dir / "prog.c").string()).status, 1);
+    EXPECT_EQ(read_file(dir / "prog1.bin"), piece);
+}
+
+// A piece's name that stands for no file (here a folder) fails the compile as it fails in the
+// IDE: exit 1, the name in the message, and no output written, the image neither.
+TEST_F(Kxcc, AFolderAtAPiecesNameIsRefusedAndNothingIsWritten)
+{
+    split_program(dir / "prog.c");
+    fs::create_directory(dir / "prog1.hex");
+    const ToolRun r = run(dir, tool("kxcc"), (dir / "prog.c").string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("'" + (dir / "prog1.hex").string() + "' exists and is not a regular file"),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(fs::is_directory(dir / "prog1.hex"));
+    for (const char *name : {"prog.bin", "prog.hex", "prog.map", "prog0.bin", "prog1.bin"})
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+}
+
 // The BIOS compiles alone without an error or a missing origin, for both processors, with and
 // without the debug kernel's hooks: whatever the program's compile says, no error names the
 // BIOS.

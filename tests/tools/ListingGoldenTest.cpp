@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <regex>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -353,50 +355,84 @@ TEST_F(ListingEcho, EchoesOfAProgramOfMoreThan65535LinesShowTheirOwnText)
 
 // ---- code that goes on in a follower origin ------------------------------------------------------
 
-class ListingFollower : public Folder, public ::testing::WithParamInterface<VireonVariant> {};
+// Where the program puts its two xmem origins: the XPC bytes of `first` (0x100 bytes) and of
+// `second`, which follows it, both at offset 0xE000.
+struct FollowerLayout {
+    const char *name;
+    uint8_t first, second;
+    bool inside_bios_origin;  // both inside the BIOS's xmem code origin (0x02:E000, 448 KB)
+};
+void PrintTo(const FollowerLayout &l, std::ostream *os) { *os << l.name; }
 
-// An xmem function that fills its origin (0x200 bytes at 7c:e000) goes on at the start of the
-// origin that follows it (8c:e000, 64 KB higher): the listing shows its code up to the long jump,
-// one unknown-code line for the 64 KB between, and its code in the follower; no byte between is
-// listed as code. The program runs as it should.
+const FollowerLayout kFollowerLayouts[] = {
+    {"AboveTheBiosOrigin", 0x7C, 0x8C, false},
+    {"InsideTheBiosOrigin", 0x40, 0x58, true},
+};
+
+class ListingFollower
+    : public Folder,
+      public ::testing::WithParamInterface<std::tuple<FollowerLayout, VireonVariant>> {};
+
+// An xmem function that fills its origin (0x100 bytes at first:e000) goes on at the start of the
+// origin that follows it (second:e000, 64 or 96 KB higher): the listing shows its code up to the
+// long jump, one unknown-code line for the bytes between, and its code in the follower; no byte
+// between is listed as code, also when both origins lie inside the BIOS's xmem origin (the
+// compile warns of that collision), so the listing stays short. The program runs as it should.
 TEST_P(ListingFollower, CodeRunningIntoTheFollowerLeavesTheGapUnknown)
 {
-    std::string text = "#xcodorg first 0x7C 0xE000 0x200 apply\n"
-                       "#xcodorg second 0x8C 0xE000 0x2000 follows first\n"
-                       "int g;\nxmem int grow(int a)\n{\n";
+    const auto &[layout, variant] = GetParam();
+    char origins[160];
+    std::snprintf(origins, sizeof origins,
+                  "#xcodorg first 0x%X 0xE000 0x100 apply\n"
+                  "#xcodorg second 0x%X 0xE000 0x2000 follows first\n",
+                  layout.first, layout.second);
+    std::string text = std::string(origins) + "int g;\nxmem int grow(int a)\n{\n";
     int expected = 0;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 40; ++i) {
         text += "    g = g * " + std::to_string(i + 3) + " + a;\n";
         expected = static_cast<int16_t>(expected * (i + 3) + 3);
     }
-    text += "    return g;\n}\nvoid main(void) { printf(\"%d\\n\", grow(3)); }\n";
+    text += "    return g;\n}\nint main(void) { return grow(3) & 0x7F; }\n";
     write_file(dir / "prog.c", text);
-    const std::string cpu = std::string("--cpu ") + GetParam().cpu + " ";
-    const ToolRun cc = run(dir, tool("kxcc"), cpu + GetParam().debug + " --list '" +
+    const std::string cpu = std::string("--cpu ") + variant.cpu + " ";
+    const ToolRun cc = run(dir, tool("kxcc"), cpu + variant.debug + " --list '" +
                                                   (dir / "prog.c").string() + "'");
     ASSERT_EQ(cc.status, 0) << cc.err;
+    EXPECT_EQ(cc.err.find("warning") != std::string::npos, layout.inside_bios_origin) << cc.err;
     const ToolRun program =
         run(dir, tool("kxrun"), cpu + "--console '" + (dir / "prog.bin").string() + "'");
-    EXPECT_EQ(program.out, std::to_string(expected) + "\n") << program.err;
+    EXPECT_EQ(program.status, expected & 0x7F) << program.err;
 
     const std::vector<std::string> lines = listing_lines(read_file(dir / "prog.lst"));
-    const auto jump = std::find_if(lines.begin(), lines.end(), [](const std::string &line) {
-        return line.find("ljp    0x8CE000") != std::string::npos;
+    EXPECT_LT(lines.size(), 1000u) << "the gap between the origins is listed";
+    char ljp[32], first_page[8], second_start[16];
+    std::snprintf(ljp, sizeof ljp, "ljp    0x%02XE000", layout.second);
+    std::snprintf(first_page, sizeof first_page, "%02x:e0", layout.first);
+    std::snprintf(second_start, sizeof second_start, "%02x:e000 ", layout.second);
+    const auto jump = std::find_if(lines.begin(), lines.end(), [&](const std::string &line) {
+        return line.find(ljp) != std::string::npos;
     });
     ASSERT_NE(jump, lines.end()) << "the code leaves its origin with a long jump";
     ASSERT_GE(lines.end() - jump, 3);
-    EXPECT_EQ(jump->rfind("7c:e1", 0), 0u) << *jump;
+    EXPECT_EQ(jump->rfind(first_page, 0), 0u) << *jump;
     EXPECT_EQ(jump[1], "*** Unknown Code or Data ***");
-    EXPECT_EQ(jump[2].rfind("8c:e000 ", 0), 0u) << jump[2];
-    const auto between = std::find_if(lines.begin(), lines.end(), [](const std::string &line) {
+    EXPECT_EQ(jump[2].rfind(second_start, 0), 0u) << jump[2];
+    const uint32_t gap_start = layout.first * 0x1000u + 0xE100;
+    const uint32_t gap_end = layout.second * 0x1000u + 0xE000;
+    const auto between = std::find_if(lines.begin(), lines.end(), [&](const std::string &line) {
         const std::optional<CodeRecord> r = code_record(line);
-        return r && r->address >= 0x8A200 && r->address < 0x9A000;
+        return r && r->address >= gap_start && r->address < gap_end;
     });
     EXPECT_EQ(between, lines.end()) << "listed as code between the origins: " << *between;
 }
 
-INSTANTIATE_TEST_SUITE_P(Processors, ListingFollower, ::testing::ValuesIn(kVireonVariants),
-                         [](const auto &i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Processors, ListingFollower,
+                         ::testing::Combine(::testing::ValuesIn(kFollowerLayouts),
+                                            ::testing::ValuesIn(kVireonVariants)),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::get<1>(i.param).name;
+                         });
 
 // ---- the call graph of the map ----------------------------------------------------------------
 

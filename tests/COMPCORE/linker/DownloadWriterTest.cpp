@@ -250,6 +250,96 @@ TEST_F(DownloadWriter, LibraryFlagsCopyTheBiosRootRegionFromTheTarget)
     EXPECT_TRUE(std::equal(bios.begin(), bios.end(), image.begin()));
 }
 
+// A compile opened "from file" with a precompiled image file open loads the BIOS's root region
+// out of that file, not from the target: the region's byte X lies at file offset X + the
+// image's base offset + 0x22. The file is closed with the object file; the next compile reads
+// the target again.
+class PrecompiledImage : public DownloadWriter {
+protected:
+    static constexpr uint32_t kBase = 0x100;
+    fs::path image;
+    std::vector<uint8_t> region = pattern(0x41, 9);  // root offsets 0 .. 0x40
+
+    void SetUp() override
+    {
+        DownloadWriter::SetUp();
+        image = dir / "bios.img";
+        std::vector<uint8_t> bytes(kBase + 0x22 + region.size(), 0xEE);  // 0xEE before the region
+        std::copy(region.begin(), region.end(), bytes.begin() + kBase + 0x22);
+        write_bytes(image, bytes);
+        set_bios_root_code_end(make_addr(0, 0x40));
+        set_output_flags(0x11);
+        gDialogControl.ShowStatusBox(false, "Compiling", "");
+    }
+    void TearDown() override
+    {
+        gDialogControl.CloseStatusBox();
+        DownloadWriter::TearDown();
+    }
+    std::vector<std::string> status_lines() const
+    {
+        return static_cast<HeadlessStatusBox *>(gDialogControl.Box())->message_history;
+    }
+    std::vector<uint8_t> image_start()
+    {
+        uint32_t low = 0;
+        EXPECT_EQ(build_rom_image(source, "rom", "hex", "bin", nullptr, &low), 0);
+        std::vector<uint8_t> built = read_bytes(file("bin"));
+        built.resize(std::min(built.size(), region.size()));
+        return built;
+    }
+};
+
+TEST_F(PrecompiledImage, FromFileLoadsTheBiosRootRegionOutOfTheImageFile)
+{
+    ASSERT_TRUE(open_precompiled_image(image.string(), kBase));
+    ASSERT_EQ(open_object_file(source, true), 0);
+    close_object_file();
+    EXPECT_TRUE(target_calls("TcReadMemory").empty()) << "nothing is read from the target";
+    EXPECT_EQ(status_lines(), std::vector<std::string>{"Loading Library from file."});
+    EXPECT_EQ(image_start(), region);
+
+    // the image file went with the object file: the next compile reads the target
+    target.memory[0] = 0x5A;
+    ASSERT_EQ(open_object_file(source, true), 0);
+    close_object_file();
+    EXPECT_EQ(target_calls("TcReadMemory").size(), 2u);
+    EXPECT_EQ(status_lines().back(), "Downloading Library from target.");
+    EXPECT_EQ(image_start().front(), 0x5A);
+}
+
+TEST_F(PrecompiledImage, WithoutFromFileTheTargetIsReadThoughAnImageIsOpen)
+{
+    ASSERT_TRUE(open_precompiled_image(image.string(), kBase));
+    ASSERT_EQ(open_object_file(source, false), 0);
+    close_object_file();
+    EXPECT_EQ(target_calls("TcReadMemory"),
+              (std::vector<std::string>{"TcReadMemory 0x0 32", "TcReadMemory 0x20 33"}));
+    EXPECT_EQ(status_lines(), std::vector<std::string>{"Downloading Library from target."});
+}
+
+TEST_F(PrecompiledImage, FromFileWithoutAnImageFileReadsTheTarget)
+{
+    EXPECT_FALSE(open_precompiled_image((dir / "missing.img").string(), kBase));
+    ASSERT_EQ(open_object_file(source, true), 0);
+    close_object_file();
+    EXPECT_EQ(target_calls("TcReadMemory").size(), 2u);
+    EXPECT_EQ(status_lines(), std::vector<std::string>{"Downloading Library from target."});
+}
+
+// An image file that ends inside the region would leave the image without the BIOS's first
+// bytes: the object file is not written and a box names the image file.
+TEST_F(PrecompiledImage, AnImageFileThatEndsInsideTheRegionFails)
+{
+    ASSERT_TRUE(open_precompiled_image(image.string(), kBase + 1));  // one byte short
+    EXPECT_EQ(open_object_file(source, true), kOutputFailureSaid);
+    EXPECT_FALSE(object_file_open());
+    ASSERT_EQ(headless_message_box_host().shown.size(), 1u);
+    EXPECT_NE(headless_message_box_host().shown[0].text.find(image.string()), std::string::npos)
+        << headless_message_box_host().shown[0].text;
+    EXPECT_TRUE(target_calls("TcReadMemory").empty());
+}
+
 TEST_F(DownloadWriter, WithoutTheBiosNothingIsCopied)
 {
     compile_conditions().bios_present = false;

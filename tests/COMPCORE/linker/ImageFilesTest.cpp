@@ -443,6 +443,7 @@ TEST_F(SplitImage, PiecesHoldExactlyTheirBytes)
     EXPECT_EQ(read_bytes(dir / "main1.bin"), slice(0x20000, 0x30800));
     EXPECT_EQ(read_bytes(dir / "main2.bin"), slice(0x38000, 0x40000));
     EXPECT_FALSE(fs::exists(dir / "main3.bin"));
+    EXPECT_EQ(split_piece_count(), 3);
     if (have_objcopy()) {
         for (const char *piece : {"main0", "main1", "main2"})
             EXPECT_EQ(objcopy_binary(dir / (std::string(piece) + ".hex")),
@@ -476,6 +477,7 @@ TEST_F(SplitImage, WithoutSplitbinNothingIsWritten)
     ASSERT_TRUE(write_bin_hex_files(source, 0));
     EXPECT_FALSE(fs::exists(dir / "main0.bin"));
     EXPECT_FALSE(fs::exists(dir / "main0.hex"));
+    EXPECT_EQ(split_piece_count(), 0);
 }
 
 TEST_F(SplitImage, PieceThatCannotBeWrittenFails)
@@ -486,6 +488,7 @@ TEST_F(SplitImage, PieceThatCannotBeWrittenFails)
     fs::create_directories(dir / "main1.bin");
     EXPECT_FALSE(write_bin_hex_files(source, 0));
     EXPECT_TRUE(fs::exists(dir / "main0.bin"));
+    EXPECT_EQ(split_piece_count(), 1) << "only the pieces written in full count";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ start:  nop
         nop
         jr 0x0200
         nop
-        ld a,256
+        ld (hl),256
         nop
         ld a,5/0
         nop

@@ -7,7 +7,7 @@ start:: ld a,b        // copy
         jr later
         ljp 0x123456
 loop:   djnz loop
-        ld a,256
+        ld a,~0x80
         ld hl,table + 2*3
 later:  ret
 table:  db "ok",0FFh,11111111b
