@@ -340,6 +340,22 @@ void fnreturn_case()
                 sub16(100, 1));
 }
 
+// octalzero.c: the same formats through the host's printf and snprintf.
+void octalzero_case()
+{
+    char buf[40];
+    std::printf("%c\n", '0');
+    int r = std::printf("[%#.0o]\n", 0u);
+    std::printf("%d\n", r);
+    r = std::snprintf(buf, sizeof buf, "[%c%#.0o]", '0', 0u);
+    std::printf("%d %s\n", r, buf);
+    std::printf("[%c%#.0lo][%c%#.0x][%c%#.0X][%c%.0o]\n", '0', 0UL, '0', 0u, '0', 0u, '0', 0u);
+    std::printf("[%c%#3.0o][%c%#-3.0o][%c%#.1o][%c%#.3o][%c%#.3o]\n", '0', 0u, '0', 0u, '0', 0u,
+                '0', 8u, '0', 0u);
+    r = std::snprintf(buf, sizeof buf, "[%c%#5.0o][%c%#.0o][%c%#.0x]", '7', 0u, '0', 0u, '0', 0u);
+    std::printf("%d %s\n", r, buf);
+}
+
 // xmemread.c: the import of xmemread.txt (its length, then its first line), an xdata table of
 // ints, a root buffer written through its physical address (the lowest byte first), the same
 // across a 64 KB boundary, and two spans outside the 1 MB physical space refused.
@@ -1069,6 +1085,7 @@ constexpr Case kCases[] = {
     {"flashunary", flashunary_case}, {"retconvert", retconvert_case},
     {"longswitch", longswitch_case}, {"structdiscard", structdiscard_case},
     {"backjumpdo", backjumpdo_case}, {"backjumpfor", backjumpfor_case},
+    {"octalzero", octalzero_case},
 };
 
 }  // namespace
