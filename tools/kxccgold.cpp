@@ -340,6 +340,27 @@ void fnreturn_case()
                 sub16(100, 1));
 }
 
+// retfptr.c: each call through a returned pointer with its arguments converted to the
+// pointer's parameter types (int 16 bits, unsigned char 8, float single), the results as longs.
+void retfptr_case()
+{
+    const auto h1 = [](i16 a, i32 b) { return static_cast<i32>(static_cast<u32>(b) + static_cast<u32>(a)); };
+    const auto h2 = [](i16 a, i32 b) { return static_cast<i32>(static_cast<u32>(b) - static_cast<u32>(a)); };
+    const auto narrow = [](uint8_t c, i16 d) { return add16(c, d); };
+    const auto half = [](float x) { return static_cast<i32>(x / 2); };
+    const i32 big = 0x12345;
+    const i16 i = 6;
+    const i16 big_int = static_cast<i16>(big);
+    std::printf("%" PRId32 " %" PRId32 " %" PRId32 "\n", h1(5, 6), h1(5, 6), h1(5, 6));
+    std::printf("%" PRId32 " %" PRId32 " %" PRId32 "\n", h2(i, 100), h1(i, i), h2(big_int, 100));
+    std::printf("%" PRId32 " %" PRId32 " %" PRId32 "\n", h1(5, 6), h2(i, 7), h1(i, 7));
+    std::printf("%d %d\n", narrow(static_cast<uint8_t>(0x1FF), 2),
+                narrow(static_cast<uint8_t>(big), big_int));
+    std::printf("%" PRId32 " %" PRId32 "\n", half(7.0f), half(static_cast<float>(big)));
+    std::printf("%" PRId32 " %" PRId32 "\n", h1(5, 6), h2(big_int, i));
+    std::printf("%" PRId32 "\n", h1(5, 6));
+}
+
 // octalzero.c: the same formats through the host's printf and snprintf.
 void octalzero_case()
 {
@@ -1085,7 +1106,7 @@ constexpr Case kCases[] = {
     {"flashunary", flashunary_case}, {"retconvert", retconvert_case},
     {"longswitch", longswitch_case}, {"structdiscard", structdiscard_case},
     {"backjumpdo", backjumpdo_case}, {"backjumpfor", backjumpfor_case},
-    {"octalzero", octalzero_case},
+    {"retfptr", retfptr_case}, {"octalzero", octalzero_case},
 };
 
 }  // namespace
