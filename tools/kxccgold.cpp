@@ -359,6 +359,7 @@ void retfptr_case()
     std::printf("%" PRId32 " %" PRId32 "\n", half(7.0f), half(static_cast<float>(big)));
     std::printf("%" PRId32 " %" PRId32 "\n", h1(5, 6), h2(big_int, i));
     std::printf("%" PRId32 "\n", h1(5, 6));
+    std::printf("%" PRId32 " %" PRId32 "\n", h2(i, big), h2(big_int, 100));
 }
 
 // octalzero.c: the same formats through the host's printf and snprintf.

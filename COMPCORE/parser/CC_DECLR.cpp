@@ -436,6 +436,17 @@ bool compose_base(State &base)
     return true;
 }
 
+// The list of a typedef's first function level. A typedef of a function type at global scope
+// was declared as a function is, and the function record of its name holds the list (one
+// inside a function keeps none: a record of its name is another's).
+uint16_t typedef_prototype(const symbol &entry)
+{
+    if (decl_level(entry.declarator, 0) != kDeclFunction || !entry.name)
+        return entry.prototype;
+    const bool global = find_symbol(entry.name, false, kGlobalTable) == &entry;
+    return global ? prototype_offset(entry.name) : 0;
+}
+
 int read_into_results(int32_t type, bool with_name)
 {
     if (g_reading) {
@@ -458,7 +469,7 @@ int read_into_results(int32_t type, bool with_name)
     // The lists from the outermost level in: each names the list its result reaches, the last
     // one read the typedef's (the typedef's levels lie further out), and the name's own
     // function's is kept for its function record.
-    uint16_t reached = g_typedef ? g_typedef->prototype : 0;
+    uint16_t reached = g_typedef ? typedef_prototype(*g_typedef) : 0;
     for (auto level = g_function_lists.rbegin(); level != g_function_lists.rend(); ++level) {
         if (level->own) {
             g_result.result_prototype = reached;

@@ -140,6 +140,11 @@ std::vector<RunCase> run_cases()
          "LF get(int k) { return add; }\nLF (*pg)(int);\n"
          "int f() { pg = get; return (int)pg(0)(2, 40); }\n",
          42},
+        {"CallThroughPointerToAFunctionTypedef",
+         "long add(int a, long b) { return b + a; }\ntypedef long FN(int, long);\nFN *p;\n"
+         "FN *get(int k) { return add; }\n"
+         "int f() { p = add; return (int)(p(1, 20) + get(0)(1, 20)); }\n",
+         42},
         {"CallThroughResultOfAReturnedPointer",
          "long add(int a, long b) { return b + a; }\ntypedef long (*LF)(int, long);\n"
          "LF get(int k) { return add; }\nLF (*chooser(void))(int) { return get; }\n"

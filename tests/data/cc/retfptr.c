@@ -1,9 +1,10 @@
 /* Calls through the pointer a call returns convert each argument to that pointer's prototype,
    as a call by name or through a pointer variable does: the pointer returned through a typedef
-   or by the nested declarator, dereferenced, from an xmem function, from a call through a
+   (of the pointer, or of the function type), or by the nested declarator, dereferenced, from an xmem function, from a call through a
    structure member or a pointer variable, and a result that points to a function returning a
    pointer again. A result without a prototype passes each argument in its own size. */
 typedef long (*HF)(int, long);
+typedef long FN(int, long);
 long h1(int a, long b) { return b + a; }
 long h2(int a, long b) { return b - a; }
 int narrow(unsigned char c, int d) { return c + d; }
@@ -21,6 +22,7 @@ int (*narrowing(void))(unsigned char, int) { return narrow; }
 float (*halving(void))(float) { return half; }
 xmem long (*far_pick(int k))(int, long) { return k ? h1 : h2; }
 long (*loose(void))() { return h1; }
+FN *getfn(int k) { return h2; }
 
 struct T { HF (*get)(int); } t;
 HF (*getter)(int);
@@ -42,5 +44,6 @@ int main()
     printf("%ld %ld\n", (long)halving()(7), (long)(*halving())(big));
     printf("%ld %ld\n", far_pick(1)(5, 6), far_pick(0)(big, i));
     printf("%ld\n", loose()(5, 6L));
+    printf("%ld %ld\n", getfn(0)(i, big), (*getfn(0))(big, 100));
     return 0;
 }
