@@ -340,6 +340,44 @@ void fnreturn_case()
                 sub16(100, 1));
 }
 
+// retfptr.c: each call through a returned pointer with its arguments converted to the
+// pointer's parameter types (int 16 bits, unsigned char 8, float single), the results as longs.
+void retfptr_case()
+{
+    const auto h1 = [](i16 a, i32 b) { return static_cast<i32>(static_cast<u32>(b) + static_cast<u32>(a)); };
+    const auto h2 = [](i16 a, i32 b) { return static_cast<i32>(static_cast<u32>(b) - static_cast<u32>(a)); };
+    const auto narrow = [](uint8_t c, i16 d) { return add16(c, d); };
+    const auto half = [](float x) { return static_cast<i32>(x / 2); };
+    const i32 big = 0x12345;
+    const i16 i = 6;
+    const i16 big_int = static_cast<i16>(big);
+    std::printf("%" PRId32 " %" PRId32 " %" PRId32 "\n", h1(5, 6), h1(5, 6), h1(5, 6));
+    std::printf("%" PRId32 " %" PRId32 " %" PRId32 "\n", h2(i, 100), h1(i, i), h2(big_int, 100));
+    std::printf("%" PRId32 " %" PRId32 " %" PRId32 "\n", h1(5, 6), h2(i, 7), h1(i, 7));
+    std::printf("%d %d\n", narrow(static_cast<uint8_t>(0x1FF), 2),
+                narrow(static_cast<uint8_t>(big), big_int));
+    std::printf("%" PRId32 " %" PRId32 "\n", half(7.0f), half(static_cast<float>(big)));
+    std::printf("%" PRId32 " %" PRId32 "\n", h1(5, 6), h2(big_int, i));
+    std::printf("%" PRId32 "\n", h1(5, 6));
+    std::printf("%" PRId32 " %" PRId32 "\n", h2(i, big), h2(big_int, 100));
+}
+
+// octalzero.c: the same formats through the host's printf and snprintf.
+void octalzero_case()
+{
+    char buf[40];
+    std::printf("%c\n", '0');
+    int r = std::printf("[%#.0o]\n", 0u);
+    std::printf("%d\n", r);
+    r = std::snprintf(buf, sizeof buf, "[%c%#.0o]", '0', 0u);
+    std::printf("%d %s\n", r, buf);
+    std::printf("[%c%#.0lo][%c%#.0x][%c%#.0X][%c%.0o]\n", '0', 0UL, '0', 0u, '0', 0u, '0', 0u);
+    std::printf("[%c%#3.0o][%c%#-3.0o][%c%#.1o][%c%#.3o][%c%#.3o]\n", '0', 0u, '0', 0u, '0', 0u,
+                '0', 8u, '0', 0u);
+    r = std::snprintf(buf, sizeof buf, "[%c%#5.0o][%c%#.0o][%c%#.0x]", '7', 0u, '0', 0u, '0', 0u);
+    std::printf("%d %s\n", r, buf);
+}
+
 // xmemread.c: the import of xmemread.txt (its length, then its first line), an xdata table of
 // ints, a root buffer written through its physical address (the lowest byte first), the same
 // across a 64 KB boundary, and two spans outside the 1 MB physical space refused.
@@ -1069,6 +1107,7 @@ constexpr Case kCases[] = {
     {"flashunary", flashunary_case}, {"retconvert", retconvert_case},
     {"longswitch", longswitch_case}, {"structdiscard", structdiscard_case},
     {"backjumpdo", backjumpdo_case}, {"backjumpfor", backjumpfor_case},
+    {"retfptr", retfptr_case}, {"octalzero", octalzero_case},
 };
 
 }  // namespace

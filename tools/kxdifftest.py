@@ -7,7 +7,8 @@ arithmetic: -funsigned-char -fwrapv) and runs it on simavr, then compiles the sa
 kxcc for the Vireon 2000, the Vireon 3000 and the Z180 and runs it with kxrun --console. Each
 program prints one line, "checksum = X". A program whose checksum differs from the reference on
 a processor is reported with its seed; nothing is reduced. A program the dialect refuses, one
-too large for the memory, and one the reference cannot build or run are counted apart, by reason.
+too large for the memory, one the reference cannot build or run, and one that runs past kxrun's
+instruction limit are counted apart, by reason.
 
   kxdifftest.py BUILD N [--first SEED] [--save DIR] [--want K] [--work DIR] [--jobs J]
 
@@ -37,6 +38,11 @@ PROCESSORS = ["2000", "3000", "z180"]
 AVR_MCU = "atmega1284p"
 # kxrun's instruction limit: generated programs may loop long; the tests run with the same.
 MAX_STEPS = 100000000
+# How kxrun --console says it stopped at that limit: status 254 and this line, the last of its
+# standard error (the program's output goes to the standard output alone, and a program that
+# ends itself with code 254 leaves "exit 254" there instead).
+LIMIT_STATUS = 254
+LIMIT_LINE = re.compile(r"^instruction limit \((\d+) instructions\)$")
 # A reference run that takes longer than this on simavr is counted apart (too long for a test).
 REFERENCE_SECONDS = 15
 
@@ -351,15 +357,18 @@ def refusal_reason(err):
     return "refused: " + (err.strip().split("\n") or ["?"])[-1][:100]
 
 
-def ours(build, work, seed, source_path, cpu):
+def ours(build, work, seed, source_path, cpu, max_steps=MAX_STEPS):
+    """(what the program printed, how its run ended, whether it stopped at kxrun's instruction
+    limit); (None, why, False) when kxcc refuses it."""
     image = os.path.join(work, "%d-%s.bin" % (seed, cpu))
     rc, out, err = run([os.path.join(build, "tools", "kxcc"), "--cpu", cpu, "-o", image,
                         source_path], 300)
     if rc != 0:
-        return None, refusal_reason(err)
-    rc, out, err = run([os.path.join(build, "tools", "kxrun"), "--console", "--max", str(MAX_STEPS),
+        return None, refusal_reason(err), False
+    rc, out, err = run([os.path.join(build, "tools", "kxrun"), "--console", "--max", str(max_steps),
                         "--cpu", cpu, image], 300)
-    return out, (err.strip().split("\n") or [""])[-1]
+    end = (err.strip().split("\n") or [""])[-1]
+    return out, end, rc == LIMIT_STATUS and LIMIT_LINE.match(end) is not None
 
 
 def one_seed(args, work, seed):
@@ -381,16 +390,24 @@ def one_seed(args, work, seed):
         return why, "seed %d: %s" % (seed, why), None, None
     results = {}
     for cpu in PROCESSORS:
-        got, end = ours(args.build, work, seed, path, cpu)
+        got, end, limited = ours(args.build, work, seed, path, cpu)
         if got is None:
             return end, "seed %d: %s (%s)" % (seed, end, cpu), None, None
-        results[cpu] = (got, end)
-    wrong = [cpu for cpu in PROCESSORS if results[cpu][0] != ref]
+        results[cpu] = (got, end, limited)
+    limited = [cpu for cpu in PROCESSORS if results[cpu][2]]
+    wrong = [cpu for cpu in PROCESSORS if cpu not in limited and results[cpu][0] != ref]
     if wrong:
         return "mismatch", "seed %d: MISMATCH on %s: reference %s; %s" % (
             seed, ", ".join(wrong), ref.strip(),
             "; ".join("%s: %s (%s)" % (c, results[c][0].strip() or "nothing", results[c][1])
-                      for c in wrong)), None, None
+                      for c in wrong + limited)), None, None
+    if limited:
+        # Not a wrong checksum: the run was cut off before the program printed one.
+        reason = "runs past kxrun's instruction limit (%d instructions)" % MAX_STEPS
+        finished = [cpu for cpu in PROCESSORS if cpu not in limited]
+        return reason, "seed %d: %s on %s%s" % (
+            seed, reason, ", ".join(limited),
+            "; the reference checksum on " + ", ".join(finished) if finished else ""), None, None
     return "same checksum on all three", "seed %d: %s on all three" % (seed, ref.strip()), path, ref
 
 

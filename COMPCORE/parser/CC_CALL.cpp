@@ -308,6 +308,15 @@ std::vector<PrototypeEntry> checked_prototype(object *callee, bool push)
     return prototype;
 }
 
+uint16_t call_result_prototype(const object *callee)
+{
+    const bool through_pointer = callee->kind == 254 || callee->kind == 255;
+    if (!through_pointer && callee->sym && callee->sym != placeholder_symbol() &&
+        callee->sym->name && decl_level(callee->declarator, 0) == kDeclFunction)
+        return function_result_prototype(callee->sym->name);
+    return prototype_result(callee->prototype);
+}
+
 uint16_t push_call_arguments(object *callee, uint16_t pushed, object *node, bool push)
 {
     (void)push_argument_list(checked_prototype(callee, push), callee, node, pushed, push);

@@ -36,6 +36,11 @@ void gen_function_call(object *callee);
 // already pushed when not pushing).
 std::vector<PrototypeEntry> checked_prototype(object *callee, bool push);
 
+// The list of the function the callee's result points to (0 none known): what a call through
+// the pointer the call returns converts its arguments to. A name's comes from its function
+// record, a pointer's from the list its declaration (or member, or cast) gave it.
+uint16_t call_result_prototype(const object *callee);
+
 // Checks the argument count against the callee's prototype (715, 716), then reads (and with
 // `push` pushes) the arguments; the new count of bytes pushed. Without `push` the arguments are
 // read and checked only: nothing of them is loaded or pushed.

@@ -47,11 +47,19 @@ LocalDeclarationScope g_local;
 // positions of its characters are kept here for the definer to read.
 AsmLineText g_held_parameters;
 
-// Of the declarator being read: whether a function level was read yet (the first one read is
-// the first level), and the parameter list recorded for it when it is reached through a pointer
-// or an array (0: none, or the name's own function).
-bool g_function_level_read = false;
-uint16_t g_pointer_prototype = 0;
+// A function level's parameter list as the declarator reads it: the name's own function's (its
+// function record keeps it), or one reached through a pointer or an array. The latter is
+// recorded only once the whole declarator is read: each recorded list names the one its result
+// reaches, and the levels further out are read after it.
+struct LevelList {
+    bool own = false;
+    bool typed = false;  // each parameter has a type: recorded; otherwise calls go unconverted
+    bool varargs = false;
+    std::vector<PrototypeEntry> parameters;
+};
+// The function levels of the declarator being read, first level first (inner parentheses are
+// read before the levels around them).
+std::vector<LevelList> g_function_lists;
 
 char peek()
 {
@@ -221,27 +229,26 @@ void hold_parameter_list()
 // The parameter list of a function reached through a pointer or an array, its "(" consumed,
 // read up to and with its ")":
 //   list = "void" | param { "," param } [ "," "..." ]     param = type declarator
-// Recorded when each parameter has a type ("(void)" records an empty list); an old-style list
-// of names, an empty one or one that does not read as types records nothing (0) and is read
-// over as before. What the parameters are named is of no account.
-uint16_t read_pointer_parameter_list()
+// Typed when each parameter has a type ("(void)" is an empty list); an old-style list of names,
+// an empty one or one that does not read as types is not, and is read over as before. What the
+// parameters are named is of no account.
+LevelList read_pointer_parameter_list()
 {
+    LevelList list;
     if (!has_parameters_here()) {
         skip_parenthesised();
-        return 0;
+        return list;
     }
     const DeclaratorContext context = save_declarator_context();
     const AsmLineText held = g_held_parameters;
-    const bool level_read = g_function_level_read;
-    const uint16_t pointer_prototype = g_pointer_prototype;
+    std::vector<LevelList> levels = std::move(g_function_lists);
     const int reports = errors_seen();
-    std::vector<PrototypeEntry> parameters;
+    std::vector<PrototypeEntry> &parameters = list.parameters;
     bool typed = true;
-    bool varargs = false;
     for (;;) {
         if (peek() == '.' && std::strncmp(input_pointer(), "...", 3) == 0) {
             advance_input(3);
-            varargs = true;
+            list.varargs = true;
             break;
         }
         while (match_text("const") || match_text("register"))
@@ -269,17 +276,15 @@ uint16_t read_pointer_parameter_list()
     }
     restore_declarator_context(context);
     g_held_parameters = held;
-    g_function_level_read = level_read;
-    g_pointer_prototype = pointer_prototype;
+    g_function_lists = std::move(levels);
     if (peek() == ')') {
         advance_input(1);
     } else {
         typed = false;
         skip_parenthesised();
     }
-    if (!typed || errors_seen() != reports)
-        return 0;
-    return record_parameter_list(parameters, varargs);
+    list.typed = typed && errors_seen() == reports;
+    return list;
 }
 
 // An abstract declarator's "(" opens an inner declarator when a "*", "(" or "[" follows it;
@@ -373,11 +378,13 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
         (void)add_level(s, kDeclFunction, false);
         if (cofunction_count(current_decl_flags().word) == kCofuncCountPending)
             set_cofunction_count(1);
+        LevelList level;
+        level.own = outermost && depth == 0;
         if (peek() == ')') {
             advance_input(1);
-            if (outermost && depth == 0)
+            if (level.own)
                 r = Read{1, true};
-        } else if (outermost && depth == 0) {
+        } else if (level.own) {
             // The function-definition compiler reads the parameters.
             const char *p = input_pointer();
             const bool params = is_identifier_start(static_cast<unsigned char>(*p)) ||
@@ -390,17 +397,15 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
             // but the declarator goes on after them, so they are kept for the definer.
             hold_parameter_list();
             r = Read{2, true};
+            level.own = true;
         } else {
             // The parameters of a function that is not what the name declares (a pointer to a
-            // function, say): kept for the calls through it when its level is the first.
-            if (g_function_level_read)
-                skip_parenthesised();
-            else
-                g_pointer_prototype = read_pointer_parameter_list();
+            // function, or what a function's result points to): kept for the calls through it.
+            level = read_pointer_parameter_list();
             if (outermost)
                 r = Read{1, true};
         }
-        g_function_level_read = true;
+        g_function_lists.push_back(std::move(level));
     }
     if (has_inner)
         put_inside(s, inner);
@@ -431,6 +436,17 @@ bool compose_base(State &base)
     return true;
 }
 
+// The list of a typedef's first function level. A typedef of a function type at global scope
+// was declared as a function is, and the function record of its name holds the list (one
+// inside a function keeps none: a record of its name is another's).
+uint16_t typedef_prototype(const symbol &entry)
+{
+    if (decl_level(entry.declarator, 0) != kDeclFunction || !entry.name)
+        return entry.prototype;
+    const bool global = find_symbol(entry.name, false, kGlobalTable) == &entry;
+    return global ? prototype_offset(entry.name) : 0;
+}
+
 int read_into_results(int32_t type, bool with_name)
 {
     if (g_reading) {
@@ -445,16 +461,26 @@ int read_into_results(int32_t type, bool with_name)
     char name[kMaxIdentifier + 1] = {};
     g_result = DeclaratorResult{};
     g_held_parameters = AsmLineText{};
-    g_function_level_read = false;
-    g_pointer_prototype = 0;
+    g_function_lists.clear();
     State base;
     compose_base(base);
     State s;
     const Read r = read_declarator(s, with_name, 0, name);
-    // Without a function level of its own the first one is the typedef's, with its list.
-    g_result.prototype = g_function_level_read ? g_pointer_prototype
-                         : g_typedef           ? g_typedef->prototype
-                                               : 0;
+    // The lists from the outermost level in: each names the list its result reaches, the last
+    // one read the typedef's (the typedef's levels lie further out), and the name's own
+    // function's is kept for its function record.
+    uint16_t reached = g_typedef ? typedef_prototype(*g_typedef) : 0;
+    for (auto level = g_function_lists.rbegin(); level != g_function_lists.rend(); ++level) {
+        if (level->own) {
+            g_result.result_prototype = reached;
+            reached = 0;
+        } else {
+            reached = level->typed
+                          ? record_parameter_list(level->parameters, level->varargs, reached)
+                          : 0;
+        }
+    }
+    g_result.prototype = reached;
 
     // The levels read are the outermost: those of the typedef, then the base group, lie
     // above them. A typedef merged past 7 levels or dimensions is reported as any declarator.

@@ -105,6 +105,9 @@ struct DeclaratorResult {
     // The recorded parameter list (prototype-area offset; 0 none) of the first function level
     // when a pointer or an array reaches it, its own or its typedef's.
     uint16_t prototype = 0;
+    // When the first level is the name's own function: the list of the function its result
+    // points to (0 none), for the calls through the pointer a call returns.
+    uint16_t result_prototype = 0;
 };
 const DeclaratorResult &declarator_result();
 // The parameter list of the last declarator read when its function level stands inside

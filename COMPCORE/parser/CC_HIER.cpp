@@ -1963,13 +1963,14 @@ void compile_cofunction_index(object *node)
 }
 
 // After a call the node is its result (`kind` 255 in the registers, 254 a structure on the
-// stack), no longer the called name.
-void become_call_result(object *node, uint8_t kind)
+// stack), no longer the called name. `result_prototype`: the list of the function the result
+// points to (0 none), which a call through it converts to.
+void become_call_result(object *node, uint8_t kind, uint16_t result_prototype)
 {
     node->computed = 1;
     node->kind = kind;
     node->sym = nullptr;
-    node->prototype = 0;  // the called level is gone: a level behind it has no known list
+    node->prototype = result_prototype;
     node->dims = nullptr;
     node->dim_count = 0;
     set_lvalue(node, false);
@@ -1991,7 +1992,7 @@ void compile_chain_call(object *node)
     emit_chain_call(*chain);
     node->type = 12;  // void
     node->declarator = 0;
-    become_call_result(node, 255);
+    become_call_result(node, 255, 0);
 }
 
 // The library's functions that reach the Vireon's internal or external I/O registers: the Z180
@@ -2040,10 +2041,11 @@ void compile_call(object *node)
         make_int_zero(node);
         return;
     }
+    const uint16_t result_prototype = call_result_prototype(node);
     gen_function_call(node);
     const bool structure = node->type >= 16 && decl_level(node->declarator, 1) == kDeclNone;
     node->declarator >>= 4;
-    become_call_result(node, structure ? 254 : 255);
+    become_call_result(node, structure ? 254 : 255, result_prototype);
 }
 
 }  // namespace

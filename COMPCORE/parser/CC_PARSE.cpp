@@ -65,6 +65,7 @@ constexpr uint32_t kKeptFlagBits = kDeclTyped | kDeclFirstTime | kDeclCofuncMask
 
 struct FunctionInfo {
     uint16_t prototype = 0;  // offset of its list; 0 none
+    uint16_t result = 0;     // the list of the function its result points to; 0 none
     uint8_t placement = kPlacedUnsaid;
     bool defined = false;
     uint32_t flags = 0;  // the kept bits
@@ -540,16 +541,18 @@ std::vector<PrototypeEntry> function_prototype(const char *name)
                                           : prototype_at(it->second.prototype);
 }
 
-uint16_t record_parameter_list(const std::vector<PrototypeEntry> &parameters, bool varargs)
+uint16_t record_parameter_list(const std::vector<PrototypeEntry> &parameters, bool varargs,
+                               uint16_t result)
 {
     std::vector<PrototypeEntry> list;
     for (const PrototypeEntry &p : parameters)
-        list.push_back({passing_class(p.type, p.word), p.type, p.word});
-    list.push_back({varargs ? kEndVarargs : kEnd, 0, 0});
+        list.push_back({passing_class(p.type, p.word), p.type, p.word, 0});
+    list.push_back({varargs ? kEndVarargs : kEnd, 0, 0, result});
     // Every pointer declaration and cast with a list would take its own entries from the
     // program-wide area: the same list is shared instead.
     const auto same = [](const PrototypeEntry &a, const PrototypeEntry &b) {
-        return a.passing == b.passing && a.type == b.type && a.word == b.word;
+        return a.passing == b.passing && a.type == b.type && a.word == b.word &&
+               a.result == b.result;
     };
     const std::vector<PrototypeEntry> &area = g_tables.prototypes;
     for (std::size_t start = 1; start + list.size() <= area.size(); ++start)
@@ -566,6 +569,18 @@ uint16_t prototype_offset(const char *name)
 {
     const auto it = g_tables.functions.find(name);
     return it == g_tables.functions.end() ? 0 : it->second.prototype;
+}
+
+uint16_t prototype_result(uint16_t offset)
+{
+    const std::vector<PrototypeEntry> list = prototype_at(offset);
+    return list.empty() ? 0 : list.back().result;
+}
+
+uint16_t function_result_prototype(const char *name)
+{
+    const auto it = g_tables.functions.find(name);
+    return it == g_tables.functions.end() ? 0 : it->second.result;
 }
 
 uint32_t function_flag_word(const char *name)
@@ -588,8 +603,9 @@ int check_prototype(int parameter_count, bool new_style, symbol *function, bool 
         const std::size_t start = g_tables.prototypes.size();
         for (const Parameter &p : declared)
             append_prototype_entry({passing_class(p.type, p.word), static_cast<uint16_t>(p.type),
-                                    p.word});
-        append_prototype_entry({g_fn.varargs ? kEndVarargs : kEnd, 0, 0});
+                                    p.word, 0});
+        // A pointer to the function carries the list its result reaches, as the name does.
+        append_prototype_entry({g_fn.varargs ? kEndVarargs : kEnd, 0, 0, info.result});
         info.prototype = static_cast<uint16_t>(start);
         return 0;
     }
@@ -776,6 +792,8 @@ symbol *enter_function(const DeclaratorResult &r, int32_t return_type, int kind,
     symbol *fn = find_symbol(r.name, false, kGlobalTable);
     const bool known = g_tables.functions.count(r.name) != 0;
     FunctionInfo &info = info_of(r.name);
+    if (r.result_prototype != 0)
+        info.result = r.result_prototype;
     if (!fn) {
         fn = add_symbol(r.name, r.word, return_type, 0, static_cast<uint8_t>(kind), r.dims,
                         r.dim_count);

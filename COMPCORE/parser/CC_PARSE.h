@@ -66,22 +66,31 @@ int function_nesting();
 // Function bodies compiled since the compile started.
 int compiled_function_count();
 
-// One parameter entry of a prototype: passing class, type code, declarator word.
+// One parameter entry of a prototype: passing class, type code, declarator word. The entry that
+// ends a list names the list of the function the result points to, when it does.
 struct PrototypeEntry {
     uint8_t passing = 0;  // 2 word-sized, 4 long, 253 other; 254 "..." ends, 255 ends
     uint16_t type = 0;
     uint32_t word = 0;
+    uint16_t result = 0;  // on the entry that ends a list: the result's list (0 none)
 };
 // The list of a function (up to and with its terminator); empty when none was recorded.
 std::vector<PrototypeEntry> function_prototype(const char *name);
 // The list that starts at an offset of the area (up to and with its terminator); empty for 0.
 std::vector<PrototypeEntry> prototype_at(uint16_t offset);
 // The parameter list of a function reached through a pointer (a variable, an element, a member,
-// a parameter, a cast): recorded in the area, the passing classes worked out here; its offset.
-// An identical list already there is shared.
-uint16_t record_parameter_list(const std::vector<PrototypeEntry> &parameters, bool varargs);
+// a parameter, a cast, a function's result): recorded in the area, the passing classes worked
+// out here, with `result` the list of the function the result points to; its offset. An
+// identical list already there is shared.
+uint16_t record_parameter_list(const std::vector<PrototypeEntry> &parameters, bool varargs,
+                               uint16_t result);
 // Start of the list of a function; 0 when none.
 uint16_t prototype_offset(const char *name);
+// The list of the function that the result of a call through the list at `offset` points to;
+// 0 when none is known (or `offset` is 0).
+uint16_t prototype_result(uint16_t offset);
+// The list of the function that a call of the function `name` returns a pointer to; 0 none.
+uint16_t function_result_prototype(const char *name);
 // The declaration flags a function keeps from its first declaration (CC_DECLR: "Typed",
 // "firsttime", the cofunction instance count, "scofunc", "__lcall__"); 0 for an unknown name.
 uint32_t function_flag_word(const char *name);

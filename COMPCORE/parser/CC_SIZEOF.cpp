@@ -695,12 +695,17 @@ void call(object *node)
     if (!direct && !indirect)
         error_here(msg(kMsgSizeofInvalidCall));
     std::vector<PrototypeEntry> prototype;
-    if (direct && node->sym != placeholder_symbol())
+    uint16_t result_prototype = 0;
+    if (direct && node->sym != placeholder_symbol()) {
         prototype = function_prototype(node->sym->name);
-    else if (indirect)
+        result_prototype = function_result_prototype(node->sym->name);
+    } else if (indirect) {
         prototype = prototype_at(node->prototype);
+        result_prototype = prototype_result(node->prototype);
+    }
     sizeof_call_arguments(prototype, count);
     make_value(node, node->type, node->declarator >> 4);
+    node->prototype = result_prototype;  // a call through the result checks against it
 }
 
 // "." or "->" and the member name: the node becomes the member.

@@ -42,6 +42,11 @@ const PrintfCase kCases[] = {
     {"widths", "[%5d][%-5d][%05d][%5u][%-5x]", {I(42), I(42), I(-42), I(7), I(255)}},
     {"signs", "[%+d][% d][%+d][% d][%+05d]", {I(5), I(5), I(-5), I(-5), I(42)}},
     {"alternate_hex", "[%#x][%#X][%#x][%#06x]", {I(255), I(255), I(0), I(255)}},
+    // "#" decides on the digits written, never on a byte an earlier conversion left past them.
+    {"alternate_octal_zero", "[%#.0o][%c%#.0o][%c%#.0lo][%c%#3.0o][%c%#-3.0o][%c%#.3o][%c%#.1o]",
+     {I(0), I('0'), I(0), I('0'), L(0), I('0'), I(0), I('0'), I(0), I('0'), I(8), I('0'), I(0)}},
+    {"alternate_zero_precision", "[%c%#.0x][%c%#.0X][%c%.0o][%c%#5.0x][%c%#.0o]",
+     {I('0'), I(0), I('0'), I(0), I('0'), I(0), I('0'), I(0), I('7'), I(0)}},
     {"int_precision", "[%.3d][%.0d][%5.3d][%-6.4d][%05.3d]", {I(5), I(0), I(-5), I(12), I(7)}},
     {"longs", "%ld %ld %lu %lx %lX %li", {L(-70000), L(2147483647), L(4000000000LL), L(0xDEADBEEF),
                                          L(0xDEADBEEF), L(-2147483647LL - 1)}},
@@ -104,7 +109,7 @@ std::string host_format(const char *format, const std::vector<Arg> &args)
         if (conv)
             ++p;
         std::string conversion(start, p);
-        if (!std::strchr("diuxXcsf%", conv) || conv == 0) {
+        if (!std::strchr("diuoxXcsf%", conv) || conv == 0) {
             out += conversion;  // our printf writes an unknown conversion as it stands
             continue;
         }
@@ -126,7 +131,7 @@ std::string host_format(const char *format, const std::vector<Arg> &args)
                 if (is_long) print(long(int32_t(a.value)));
                 else print(int(int16_t(a.value)));
                 break;
-            case 'u': case 'x': case 'X':
+            case 'u': case 'o': case 'x': case 'X':
                 if (is_long) print((unsigned long)(a.value));
                 else print(unsigned(uint16_t(a.value)));
                 break;

@@ -9,6 +9,8 @@
 // computed bit by bit): they returned one-byte structures that were thrown away or passed on,
 // and closed a loop with a jump of exactly 128 bytes back. They also run without debug code,
 // where that loop is compiled another way.
+//
+// Also: the script tells a run cut off by kxrun's instruction limit from one that ended.
 #include "KxccSupport.h"
 
 #include <algorithm>
@@ -81,5 +83,44 @@ INSTANTIATE_TEST_SUITE_P(WithoutDebugCode, Difftest,
                              variant = variant.substr(0, variant.find(' '));
                              return "seed" + std::get<0>(i.param) + "_" + variant + "_nodebug";
                          });
+
+// The differential test counts a program that runs past kxrun's instruction limit apart from a
+// wrong checksum. It knows the limit by kxrun's own report of it, not by a missing checksum: a
+// program that ends itself with kxrun's status for the limit (254), or prints nothing, is not
+// taken for one. The script's run of one program (kxdifftest.ours) is asked here, with a small
+// limit.
+class DifftestRunEnd : public Folder {};
+
+TEST_F(DifftestRunEnd, TellsTheInstructionLimitFromTheProgramsOwnEnd)
+{
+    if (std::system("python3 -c '' > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3 is not installed (./kx difftest installs it)";
+    const fs::path tools = fs::path(KX_TEST_DATA).parent_path().parent_path() / "tools";
+    const fs::path build = fs::path(KX_TOOLS_DIR).parent_path();
+    struct Row {
+        const char *name;
+        const char *main_body;
+        const char *limited;  // what the script says: "True" or "False"
+    };
+    const Row rows[] = {
+        {"endless", "for (;;)\n        ;", "True"},
+        {"ends_with_254", "exit(254);", "False"},
+        {"prints_nothing", "return 0;", "False"},
+        {"prints_a_checksum", "printf(\"checksum = 1\\n\");\n    return 0;", "False"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path source = dir / (std::string(row.name) + ".c");
+        write_file(source, std::string("int main()\n{\n    ") + row.main_body + "\n}\n");
+        const fs::path script = dir / "ask.py";
+        write_file(script, "import sys\nsys.path.insert(0, '" + tools.string() +
+                               "')\nimport kxdifftest\nout, end, limited = kxdifftest.ours('" +
+                               build.string() + "', '" + dir.string() + "', 1, '" + source.string() +
+                               "', '2000', max_steps=2000000)\nprint(limited)\n");
+        const ToolRun asked = run(dir, "python3", "'" + script.string() + "'");
+        ASSERT_EQ(asked.status, 0) << asked.err;
+        EXPECT_EQ(asked.out, std::string(row.limited) + "\n");
+    }
+}
 
 }  // namespace

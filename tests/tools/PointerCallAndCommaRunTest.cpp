@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(All, PointerCallAndCommaRun, ::testing::ValuesIn(kProce
 
 // The argument count of a call through a pointer is checked against the pointer's prototype as a
 // call by name is: too many arguments (715), too few (716); a pointer without a prototype and a
-// variadic one take any count.
+// variadic one take any count. So is a call through the pointer a call returns.
 class PointerCallCount : public Folder {};
 
 TEST_F(PointerCallCount, IsCheckedAgainstThePointersPrototype)
@@ -160,6 +160,10 @@ TEST_F(PointerCallCount, IsCheckedAgainstThePointersPrototype)
         {"loose(1, 2, 3)", nullptr},
         {"va(1, 2, 3)", nullptr},
         {"fp(1, 2)", nullptr},
+        {"lookup(0)(1, 2, 3)", "Too many arguments versus prototype."},
+        {"(*lookup(0))(1)", "Insufficient arguments."},
+        {"pick(0)(1)", "Insufficient arguments."},
+        {"pick(0)(1, 2)", nullptr},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.call);
@@ -168,6 +172,9 @@ TEST_F(PointerCallCount, IsCheckedAgainstThePointersPrototype)
                                        "int (*fp)(int, int);\nint (*loose)();\n"
                                        "int (*va)(int, ...);\n"
                                        "struct T { int (*m)(int, int); } s;\n"
+                                       "typedef int (*PF)(int, int);\n"
+                                       "PF lookup(int k) { return f; }\n"
+                                       "int (*pick(int k))(int, int) { return f; }\n"
                                        "int main(void)\n{\n    fp = f;\n    loose = f;\n"
                                        "    s.m = f;\n    return ") +
                                row.call + ";\n}\n");

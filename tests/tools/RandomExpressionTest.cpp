@@ -722,8 +722,9 @@ private:
 
     // A call through a pointer to "id<type>" or "sum<type>", whose prototype converts the
     // argument: a pointer variable ("pid<type>"), an element of an array of pointers
-    // ("aid<type>[k]"), a structure member ("fn.id<type>", "pfn->sum<type>") or a parameter of
-    // the function the statement stands in ("qid<type>").
+    // ("aid<type>[k]"), a structure member ("fn.id<type>", "pfn->sum<type>"), a parameter of
+    // the function the statement stands in ("qid<type>") or the pointer a call returns
+    // ("gid<type>(k)", "(*gsum<type>(k))").
     std::optional<Expr> pointer_call(int depth)
     {
         const auto a = expression(depth - 1);
@@ -749,11 +750,13 @@ private:
             return std::nullopt;
         const std::string callee = std::string(sum ? "sum" : "id") + letter(t);
         std::string through;
-        switch (pick(5)) {
+        switch (pick(7)) {
         case 0: through = "p" + callee; break;
         case 1: through = "a" + callee + "[" + std::to_string(pick(2)) + "]"; break;
         case 2: through = "fn." + callee; break;
         case 3: through = "pfn->" + callee; break;
+        case 4: through = "g" + callee + "(" + std::to_string(pick(2)) + ")"; break;
+        case 5: through = "(*g" + callee + "(" + std::to_string(pick(2)) + "))"; break;
         default: through = "q" + callee; break;
         }
         Expr e{through + "(" + a->text + (sum ? ", " + std::to_string(n) : std::string()) + ")", *v};
@@ -1022,6 +1025,12 @@ Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
                      "; a" + f + l + "[1] = " + f + l + "; fn." + f + l + " = " + f + l + ";\n";
         members += " " + type + " (*id" + l + ")(" + type + "); " + type + " (*sum" + l +
                    ")(long, int);";
+        // The pointers calls return: an element of the array, declared through a typedef and
+        // by the nested declarator.
+        functions += "typedef " + type + " (*ID" + l + ")(" + type + ");\nID" + l + " gid" + l +
+                     "(int k)\n{\n    return aid" + l + "[k & 1];\n}\n\n";
+        functions += type + " (*gsum" + l + "(int k))(long, int)\n{\n    return asum" + l +
+                     "[k & 1];\n}\n\n";
         parameters += std::string(parameters.empty() ? "" : ", ") + type + " (*qid" + l + ")(" +
                       type + "), " + type + " (*qsum" + l + ")(long, int)";
         arguments += std::string(arguments.empty() ? "" : ", ") + "id" + l + ", sum" + l;

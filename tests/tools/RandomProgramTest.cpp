@@ -9,8 +9,10 @@
 // function pointer members, passed to and returned from functions by value; functions of up to
 // eight mixed parameters in levels (a function calls only those of lower levels, so every run
 // ends), some of them "xmem", some recursive to a bounded depth; pointers to functions in
-// variables, tables, structure members and parameters, whose prototypes' parameter types differ
-// from the arguments' (the call converts); pointers to chars, ints, longs and structures; local
+// variables, tables, structure members and parameters, and returned by calls (through a typedef,
+// by the nested declarator, dereferenced, from a function that returns a pointer to such a
+// function), whose prototypes' parameter types differ from the arguments' (the call converts);
+// pointers to chars, ints, longs and structures; local
 // frames past 255 bytes; if/else, for, while, do, switch with fall-through and default,
 // break, continue and forward goto.
 //
@@ -111,13 +113,14 @@ enum Shape : uint32_t {
     kFptr = 1u << 8,         // pointers to functions
     kStructArg = 1u << 9,    // structures passed by value
     kCharStep = 1u << 10,    // a char constant below 4 (added or subtracted as a step)
+    kRetFptr = 1u << 11,     // a call through the pointer a call returns
 };
-constexpr int kShapeCount = 11;
+constexpr int kShapeCount = 12;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {"fptrconvert", "commalogic", "callmember",
                                                   "labelname",   "xmem",       "bigframe",
                                                   "recursion",   "goto",       "fptr",
-                                                  "structarg",   "charstep"};
+                                                  "structarg",   "charstep",   "retfptr"};
 
 // ---- the interpreter's state ---------------------------------------------------------------
 
@@ -248,6 +251,7 @@ private:
     std::vector<StructDef> m_structs;
     std::vector<Signature> m_sigs;
     std::vector<Var> m_globals;
+    std::vector<int> m_sig_tables;  // per prototype: its global table of four pointers
     std::vector<Function> m_functions;
 
     // The function being made.
@@ -312,6 +316,7 @@ private:
     std::string function_head(const Function &f);
     std::vector<std::string> m_heads;  // each function's head, for its prototype and its definition
     std::string make_function(int index);
+    std::string make_selectors();
     std::string make_init(Env &env);
     std::string make_main();
 
@@ -351,6 +356,7 @@ private:
     std::optional<Args> arguments(const std::vector<CType> &params, bool exact, int skip = 0);
     Stmt call_into(const std::string &ind, const std::string &callee_text, int callee_fixed,
                    Eval callee_index, const CType &result, bool returns, Args args);
+    Stmt returned_pointer_call(const std::string &ind, int sig, Args args);
 
     Slots invoke(Env &env, int f, std::vector<Slots> args) const;
 };
@@ -451,7 +457,7 @@ void Generator::make_globals()
     for (int s = 0; s < static_cast<int>(m_sigs.size()); ++s) {
         const CType t{CType::kFunction, kInt, s};
         add("gf" + std::to_string(m_globals.size()), t, 0);
-        add("gft" + std::to_string(m_globals.size()), t, 4);
+        m_sig_tables.push_back(add("gft" + std::to_string(m_globals.size()), t, 4));
     }
 }
 
@@ -1084,6 +1090,8 @@ std::optional<Stmt> Generator::call(const std::string &ind)
         auto args = arguments(params, !allowed(kFptrConvert));
         if (!args)
             return std::nullopt;
+        if (allowed(kRetFptr) && chance(40))
+            return returned_pointer_call(ind, sig, *args);
         const Locate at = p->at;
         const std::string callee = pick(4) == 0 ? "(*" + p->text + ")" : p->text;
         return call_into(ind, callee, -1, [at](Env &env) { return read_slot(at(env)); },
@@ -1129,6 +1137,53 @@ std::optional<Stmt> Generator::call(const std::string &ind)
     if (!args)
         return std::nullopt;
     return call_into(ind, callee.name, f, nullptr, callee.result, callee.returns, *args);
+}
+
+// The functions that return a pointer of each prototype, the element of its table at "k & 3":
+// "rsN" declared through a typedef, "rpN" by the nested declarator, and "rcN", which returns a
+// pointer to rsN.
+std::string Generator::make_selectors()
+{
+    if (!allowed(kRetFptr))
+        return "";
+    std::string text;
+    for (int s = 0; s < static_cast<int>(m_sigs.size()); ++s) {
+        const Signature &sig = m_sigs[static_cast<size_t>(s)];
+        const std::string n = std::to_string(s);
+        const std::string table = m_globals[static_cast<size_t>(m_sig_tables[static_cast<size_t>(s)])].name;
+        std::string params;
+        for (size_t i = 0; i < sig.params.size(); ++i)
+            params += (i ? ", " : "") + type_name(sig.params[i]);
+        const auto placed = [&] { return allowed(kXmem) && chance(35) ? "xmem " : ""; };
+        text += "typedef " + type_name(sig.result) + " (*RF" + n + ")(" + params + ");\n";
+        text += placed() + std::string("RF") + n + " rs" + n + "(unsigned k) { return " + table + "[k & 3]; }\n";
+        text += placed() + type_name(sig.result) + " (*rp" + n + "(unsigned k))(" + params + ")\n{\n    return " +
+                table + "[k & 3];\n}\n";
+        text += placed() + std::string("RF") + n + " (*rc" + n + "(void))(unsigned) { return rs" + n + "; }\n";
+    }
+    return text + "\n";
+}
+
+// "callee(args)" where the callee is what a selector returns, maybe dereferenced: the pointer's
+// prototype converts the arguments, as a call through a variable does.
+Stmt Generator::returned_pointer_call(const std::string &ind, int sig, Args args)
+{
+    const Expr k = expr(1);
+    const std::string n = std::to_string(sig);
+    static const char *const kSelectors[] = {"rs", "rp", "rc"};
+    const int which = pick(3);
+    std::string callee = std::string(kSelectors[which]) + n + (which == 2 ? "()" : "") + "(" + k.text + ")";
+    if (chance(30))
+        callee = "(*" + callee + ")";
+    const int table = m_sig_tables[static_cast<size_t>(sig)];
+    const Eval ek = k.eval;
+    const Ty from = k.t;
+    return call_into(ind, callee, -1,
+                     [table, ek, from](Env &env) {
+                         const uint32_t at = cast_to(from, ek(env), kUnsigned) & 3;
+                         return env.globals[static_cast<size_t>(table)][at];
+                     },
+                     scalar(m_sigs[static_cast<size_t>(sig)].result), true, std::move(args));
 }
 
 Stmt Generator::if_statement(int depth, const std::string &ind)
@@ -1905,7 +1960,7 @@ Program Generator::make()
         m_heads.push_back(function_head(m_functions[i]));
         source += m_heads.back() + ";\n";
     }
-    source += "\n";
+    source += "\n" + make_selectors();
     Env env;
     const std::string init = make_init(env);
     std::string bodies;
@@ -2019,6 +2074,8 @@ TEST(RandomProgramModel, LeavesOutTheShapesNamed)
         EXPECT_EQ(p.source.find("(*vf"), std::string::npos);
         EXPECT_EQ(p.source.find(" big["), std::string::npos);
     }
+    const Program p = make_program(1, shapes_without("retfptr", unknown));
+    EXPECT_EQ(p.source.find("typedef"), std::string::npos);
     EXPECT_EQ(shapes_without("xmem,nosuch", unknown), 0u);
     EXPECT_EQ(unknown, "nosuch");
 }
@@ -2031,7 +2088,8 @@ TEST(RandomProgramModel, DrawsEveryStatement)
     for (uint32_t seed : kCiSeeds)
         all += make_program(seed, shapes_without(kCiWithout, unknown)).source;
     for (const char *text : {"xmem ", "switch (", "default:", "do {", "while (", "for (", "goto ",
-                             "break;", "continue;", " big[", "(*", "struct S", "return vs0;", "d - 1"})
+                             "break;", "continue;", " big[", "(*", "struct S", "return vs0;", "d - 1",
+                             " = rs", " = rp", "()(", " = (*r"})
         EXPECT_NE(all.find(text), std::string::npos) << text;
 }
 
@@ -2043,6 +2101,10 @@ int placed_in_xmem_by_size(const std::string &source, const std::string &map)
     for (std::string line; std::getline(text, line);)
         if (line.rfind("xmem ", 0) == 0) {
             const size_t open = line.find('(');
+            if (line.compare(open, 2, "(*") == 0) {  // "xmem T (*name(...))(...)"
+                declared.insert(line.substr(open + 2, line.find('(', open + 2) - open - 2));
+                continue;
+            }
             const size_t start = line.find_last_of(" *", open) + 1;
             declared.insert(line.substr(start, open - start));
         }
@@ -2096,7 +2158,8 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     std::string unknown;
     const uint32_t shapes = shapes_without(without ? without : "", unknown);
     ASSERT_EQ(unknown, "") << "no shape " << unknown << " (shapes: fptrconvert, commalogic, callmember, "
-                              "labelname, xmem, bigframe, recursion, goto, fptr, structarg, charstep)";
+                              "labelname, xmem, bigframe, recursion, goto, fptr, structarg, charstep, "
+                              "retfptr)";
     const fs::path dir = short_temp_root() / ("kx-randprog-" + std::to_string(::getpid()));
     const fs::path kept = short_temp_root() / "kx-randprog-kept";
     fs::create_directories(dir);

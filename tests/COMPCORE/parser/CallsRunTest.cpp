@@ -124,6 +124,32 @@ std::vector<RunCase> run_cases()
          "int add(int a, int b) { return a + b; }\nint (*fp)(int, int);\n"
          "int f() { fp = add; return (*fp)(30, 12); }\n",
          42},
+        // The pointer a call returns keeps its prototype: the int 40 goes out as the long the
+        // parameter is (pushed as an int, the long would take 2 bytes of garbage with it).
+        {"CallThroughReturnedPointerConverts",
+         "long add(int a, long b) { return b + a; }\ntypedef long (*LF)(int, long);\n"
+         "LF get(int k) { return add; }\nint f() { return (int)get(0)(2, 40); }\n",
+         42},
+        {"CallThroughDereferencedResultOfTheNestedDeclarator",
+         "long add(int a, long b) { return b + a; }\n"
+         "long (*pick(int k))(int, long) { return add; }\n"
+         "int f() { return (int)(*pick(0))(2, 40); }\n",
+         42},
+        {"CallThroughResultOfACallThroughAPointer",
+         "long add(int a, long b) { return b + a; }\ntypedef long (*LF)(int, long);\n"
+         "LF get(int k) { return add; }\nLF (*pg)(int);\n"
+         "int f() { pg = get; return (int)pg(0)(2, 40); }\n",
+         42},
+        {"CallThroughPointerToAFunctionTypedef",
+         "long add(int a, long b) { return b + a; }\ntypedef long FN(int, long);\nFN *p;\n"
+         "FN *get(int k) { return add; }\n"
+         "int f() { p = add; return (int)(p(1, 20) + get(0)(1, 20)); }\n",
+         42},
+        {"CallThroughResultOfAReturnedPointer",
+         "long add(int a, long b) { return b + a; }\ntypedef long (*LF)(int, long);\n"
+         "LF get(int k) { return add; }\nLF (*chooser(void))(int) { return get; }\n"
+         "int f() { return (int)chooser()(0)(2, 40); }\n",
+         42},
         {"StructureArgument",
          kPoint + "struct P p;\nint g(int k, struct P q, int m) { return (q.x - q.y) * k + m; }\n"
                   "int f() { p.x = 50; p.y = 8; return g(2, p, 1); }\n",
