@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
@@ -24,6 +25,7 @@
 #include "editor/frmKXEditor.h"
 #include "link/DB_BP.h"
 #include "link/DB_GO.h"
+#include "link/TC.h"
 #include "link/guiTrace.h"
 #include "settings/guiKXPreferences.h"
 
@@ -124,13 +126,17 @@ protected:
             return Main().ActiveEditorWindow() == m_editor && m_editor->Editor()->hasFocus();
         });
     }
-    std::string InFront() const
+    std::string InFront()
     {
         QMdiSubWindow *current = Main().Workspace()->currentSubWindow();
         QWidget *focus = QApplication::focusWidget();
         return std::string("active: ") +
                (current ? current->windowTitle().toStdString() : std::string("none")) +
-               ", focus: " + (focus ? focus->metaObject()->className() : "none");
+               ", focus: " + (focus ? focus->metaObject()->className() : "none") +
+               ", run state " + std::to_string(Main().RunState()) +
+               (executionPointShown() ? ", execution point in " : ", no execution point, ") +
+               gMainWindowInterface->GetCurrentSourceFile().c_str() + ", PC " +
+               std::to_string(gTargetRegisters.PC);
     }
 
     // The debug window in front, as after a click into it: the workspace's active window, one of
@@ -217,7 +223,7 @@ protected:
     }
     // The program that stopped is the one in the program's editor: its source is the current
     // debug source, and the stop lies in it.
-    bool StoppedInTheProgram() const
+    bool StoppedInTheProgram()
     {
         return Main().RunState() == 1 && executionPointShown() &&
                fs::path(gMainWindowInterface->GetCurrentSourceFile().c_str()).filename() == "prog.c";
@@ -234,8 +240,9 @@ protected:
         Open(DebugWindow::Stdio, Main().actToggleStdio);
         Open(DebugWindow::Watches, Main().actToggleWatch);
         ASSERT_FALSE(frmWatches.isNull());
-        if (WatchLines().empty())
+        if (WatchLines().empty()) {
             ASSERT_TRUE(frmWatches->AddWatch("total", ""));
+        }
         Open(DebugWindow::Trace, Main().actToggleTrace);
         ASSERT_EQ(BoxesShown(), "");
     }
@@ -360,8 +367,7 @@ TEST_P(EditorAtStop, KeysPressedWithEachDebugWindowActiveCompileTheEditorAndLose
             ClickInto(DebugWindow::Trace);
             ASSERT_FALSE(HasFailure()) << name;
             Key(Qt::Key_Q, Qt::ControlModifier);
-            ASSERT_TRUE(UntilStopped()) << name;
-            EXPECT_TRUE(StoppedInTheProgram()) << name;
+            EXPECT_TRUE(Until([&] { return StoppedInTheProgram(); })) << name << ": " << InFront();
         } else {
             FocusTheEditor();
             Key(Qt::Key_F5);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "SettingsDoubles.h"
 #include "shell/frmKXCustomToolBars.h"
 #include "settings/guiEnvironment.h"
 #include "settings/guiKXPreferences.h"
@@ -510,6 +511,15 @@ TEST_P(PaletteDrop, JoinsTheToolbarDroppedOnAndNothingElseChanges)
     dialog->close();
     Settle();
     ASSERT_TRUE(Main().FormCloseQuery());
+    // The settings written at the close, as the IDE's window host answers for the toolbars,
+    // and read back by the next start.
+    RecordingSettingsHost host;
+    host.consolidate_checked = Main().ConsolidatedToolBar() != nullptr;
+    set_settings_window_host(&host);
+    SaveEnvironment();
+    IdePreferences().consolidate_buttons = consolidate ? 0 : 1;
+    LoadEnvironment();
+    set_settings_window_host(nullptr);
     EXPECT_EQ(IdePreferences().consolidate_buttons != 0, consolidate);
     delete m_main;
     m_main = nullptr;
