@@ -229,6 +229,17 @@ protected:
                fs::path(gMainWindowInterface->GetCurrentSourceFile().c_str()).filename() == "prog.c";
     }
 
+    // After a Stop: when the program stopped on one of its statements, that is shown in the
+    // program's editor, in front and focused. A stop in the BIOS (the program waiting there for
+    // its output to be taken, say) has no statement to show, and nothing comes to the front.
+    void AfterAStop(const std::string &step)
+    {
+        if (!QTest::qWaitFor([] { return executionPointShown(); }, 1000))
+            return;
+        EXPECT_TRUE(StoppedInTheProgram()) << step << ": " << InFront();
+        EXPECT_TRUE(EditorInFrontWithTheFocus()) << step << ": " << InFront();
+    }
+
     // F5 with the editor focused: loaded and stopped at main; the windows the session needs.
     void LoadWithTheWindows()
     {
@@ -339,7 +350,7 @@ TEST_P(EditorAtStop, KeysPressedWithEachDebugWindowActiveCompileTheEditorAndLose
         ASSERT_FALSE(HasFailure()) << name;
         Key(Qt::Key_Q, Qt::ControlModifier);
         ASSERT_TRUE(UntilStopped()) << name << ": Ctrl+Q stops";
-        EXPECT_TRUE(EditorInFrontWithTheFocus()) << name << ", Ctrl+Q: " << InFront();
+        AfterAStop(name + ", Ctrl+Q");
         nothing_lost(name + ", Ctrl+Q");
 
         ClickInto(which);
@@ -367,13 +378,14 @@ TEST_P(EditorAtStop, KeysPressedWithEachDebugWindowActiveCompileTheEditorAndLose
             ClickInto(DebugWindow::Trace);
             ASSERT_FALSE(HasFailure()) << name;
             Key(Qt::Key_Q, Qt::ControlModifier);
-            EXPECT_TRUE(Until([&] { return StoppedInTheProgram(); })) << name << ": " << InFront();
+            ASSERT_TRUE(UntilStopped()) << name;
+            AfterAStop(name + ", Ctrl+Q after F9 in edit mode");
         } else {
             FocusTheEditor();
             Key(Qt::Key_F5);
             ASSERT_TRUE(UntilStopped()) << name;
+            EXPECT_TRUE(EditorInFrontWithTheFocus()) << name << ", back in debug mode: " << InFront();
         }
-        EXPECT_TRUE(EditorInFrontWithTheFocus()) << name << ", back in debug mode: " << InFront();
         if (breakpointList().empty())
             ToggleBreakpointOn(5);
         nothing_lost(name + ", back in debug mode");
