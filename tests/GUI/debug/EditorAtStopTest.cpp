@@ -103,21 +103,7 @@ protected:
         ASSERT_NE(m_editor, nullptr);
         FocusTheEditor();
     }
-    void Activate()
-    {
-        Main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-    }
-    void FocusTheEditor()
-    {
-        Activate();
-        ASSERT_FALSE(HasFailure());
-        Main().Workspace()->setActiveSubWindow(m_editor);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            m_editor->Editor()->setFocus();
-            return m_editor->Editor()->hasFocus();
-        }));
-    }
+    void FocusTheEditor() { FocusEditor(m_editor); }
     // The program's editor is the workspace's active window and its text has the keys (on an
     // X server the focus follows the server's activation: it is waited for).
     bool EditorInFrontWithTheFocus()
@@ -195,10 +181,6 @@ protected:
         m_editor->Editor()->setCursorPosition(line - 1, std::max(column, 0));
         Press(Main().actToggleBreakpoint);
     }
-    static bool Shown(DebugWindow window)
-    {
-        return debug_windows().Exists(window) && debug_windows().IsShown(window);
-    }
     void Open(DebugWindow window, QAction *toggle)
     {
         if (!Shown(window))
@@ -212,14 +194,6 @@ protected:
             if (Shown(window))
                 names += std::string(names.empty() ? "" : ", ") + debug_window_name(window);
         return names;
-    }
-    static std::vector<std::string> WatchLines()
-    {
-        std::vector<std::string> lines;
-        if (frmWatches)
-            for (int i = 0; i < frmWatches->lbxWatches->count(); ++i)
-                lines.push_back(frmWatches->lbxWatches->item(i)->text().toStdString());
-        return lines;
     }
     // The program that stopped is the one in the program's editor: its source is the current
     // debug source, and the stop lies in it.
