@@ -389,6 +389,12 @@ void TEditorInterface::UpdateMarkers(uint32_t packed)
         m_editor->ClearLineMark(packed);
 }
 
+void TEditorInterface::BringToTop()
+{
+    if (m_editor)
+        m_editor->BringToTop();
+}
+
 TEditorInterface *TEditorInterface::GetWindowInterface()
 {
     return m_editor ? m_editor->GetTextEdit() : nullptr;

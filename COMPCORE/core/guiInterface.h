@@ -314,6 +314,9 @@ public:
     virtual void SetLineMark(uint32_t packed, const TMarkKind &kind) = 0;
     virtual void ClearLineMark(uint32_t packed) = 0;
     virtual void ClearExecutionPoint() = 0;
+    // The window on top of the others and its text taking the keys, as where the program
+    // stopped is what the user reads next.
+    virtual void BringToTop() = 0;
     virtual TEditorInterface *GetTextEdit() = 0;
     virtual TEditorInterface *GetEditFrame() = 0;
     // Writes the text to its own file; true when it got there. By default the file's contents
@@ -421,6 +424,7 @@ public:
     virtual bool Save();
 
     void UpdateMarkers(uint32_t packed);
+    void BringToTop();
     TEditorInterface *GetWindowInterface();
     TEditWindow *Editor() const { return m_editor; }
     std::size_t LineTextLength() const { return m_line_length; }

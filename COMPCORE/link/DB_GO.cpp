@@ -292,6 +292,9 @@ void showExecutionPoint()
         return;
     editor->UpdateMarkers(position);
     editor->SetLineMark(position, kExecutionPointMark);
+    // Whatever came to the front while the program ran (its console at the first output, a
+    // window the user clicked), the user reads on where it stopped, and the editor's keys work.
+    editor->BringToTop();
 }
 
 void hideExecutionPoint()

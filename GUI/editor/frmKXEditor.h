@@ -185,6 +185,8 @@ public:
     void SetLineMark(uint32_t packed, const TMarkKind &kind) override;
     void ClearLineMark(uint32_t packed) override;
     void ClearExecutionPoint() override;
+    // Shown, the workspace's active window, raised, and its memo focused.
+    void BringToTop() override;
     TEditorInterface *GetTextEdit() override { return &m_text_edit; }
     TEditorInterface *GetEditFrame() override { return &m_edit_frame; }
 

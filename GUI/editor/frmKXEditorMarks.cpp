@@ -5,6 +5,9 @@
 
 #include "MemoOptions.h"
 
+#include <QApplication>
+#include <QMdiArea>
+
 #include <charconv>
 #include <filesystem>
 #include <sstream>
@@ -105,6 +108,24 @@ void TfrmEdit::SetLineMark(uint32_t packed, const TMarkKind &kind)
     } else if (same_mark_kind(kind, kBreakpointMark)) {
         m_tag->SetMark(TMemoSourceTag::Mark::Breakpoint, at);
     }
+}
+
+// The main window is made the active one only when another window of the IDE was (a floating
+// debug window) and no dialog waits for an answer: a stop never takes the keyboard from another
+// program.
+void TfrmEdit::BringToTop()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    if (QMdiArea *area = mdiArea())
+        area->setActiveSubWindow(this);
+    raise();
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != window() && !QApplication::activeModalWidget())
+        window()->activateWindow();
+    m_editor->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmEdit::ClearLineMark(uint32_t packed)

@@ -662,6 +662,8 @@ private:
     // The action runs its execute when its update rule still allows it.
     void Connect(QAction *action, std::function<bool()> allowed, std::function<void()> execute);
     bool EditorActive() const { return ActiveEditorWindow() != nullptr; }
+    // An editor is open for a compile (the one in front is compiled, whatever window is active).
+    bool CompileEditorOpen() const { return FirstEditor() != nullptr; }
     bool MessagesVisible() const;
     void RunFindDialog(bool replace);
     void RunSearch(int command);

@@ -522,9 +522,11 @@ void TfrmMainWindow::actCompileExecute()
 
 bool TfrmMainWindow::BoardConfigured() const { return gBoardParameters.boardType != 0; }
 
+// The compile commands compile the editor in front whichever window is active: the console
+// comes to the front at the program's first output, and F5 there still compiles.
 bool TfrmMainWindow::CompileRule(QAction *action) const
 {
-    const bool editor = EditorActive();
+    const bool editor = CompileEditorOpen();
     if (action == actCompile)
         return IdePreferences().compile_to_target ? editor : editor && BoardConfigured();
     if (action == actCompileToTargetFlash || action == actCompileToTargetRAM ||

@@ -277,7 +277,7 @@ bool TfrmMainWindow::DebugRule(QAction *action) const
         return windows.Exists(DebugWindow::Watches) && windows.IsShown(DebugWindow::Watches);
     };
     if (action == actRun)
-        return stopped ? !trace_running : m_run_state == 0 && EditorActive();
+        return stopped ? !trace_running : m_run_state == 0 && CompileEditorOpen();
     if (action == actStop)
         return m_run_state == 2 || trace_running;
     if (action == actStepOver || action == actTraceInto)

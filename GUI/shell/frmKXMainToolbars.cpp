@@ -940,7 +940,10 @@ void TfrmMainWindow::DropOnToolBar(QWidget *target, const QPoint &at)
         return;
     }
     const int group = ToolBarIndex(toolbar);
-    if (dragged.bar == m_consolidated) {
+    // A palette button sits on no toolbar, and without consolidation there is no consolidated
+    // toolbar either: only a button that really came off the consolidated one takes its home
+    // button along.
+    if (dragged.bar && dragged.bar == m_consolidated) {
         // Its home button goes first: the home toolbar's indexes change with the insertion.
         QAction *home_action = HomeAction(dragged.tag);
         if (home_action && home_action == before) {

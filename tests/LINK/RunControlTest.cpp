@@ -46,9 +46,12 @@ TEST_P(StartAndBreak, StartsAtMainThenRunsToTheBreakpointAtTheCaret)
     EXPECT_EQ(payloads(kDbgToggleBp).back(), toggle_payload(xmem_form, kBreakpointAddSoft))
         << "root code is set through the xmem form of its physical address";
 
+    const int on_top = editor()->brought_to_top;
+    EXPECT_GE(on_top, 1) << "the start brings the editor to the top";
     runProgram();
     ASSERT_TRUE(until_stopped());
     EXPECT_EQ(gTargetRegisters.PC, at("m3"));
+    EXPECT_EQ(editor()->brought_to_top, on_top + 1) << "and so does the stop at the breakpoint";
     EXPECT_EQ(uint16_t(gTargetRegisters.PC), board_pc()) << "the registers are the board's";
     const auto cpu = board->with_firmware([](BoardFirmware &f) { return f.cpu(); });
     EXPECT_EQ(gTargetRegisters.SP, cpu.sp);
@@ -326,6 +329,23 @@ TEST_F(DebugSession, AStopWithoutSourceLeavesTheExecutionPointHidden)
     showExecutionPoint();
     EXPECT_FALSE(executionPointShown());
     EXPECT_EQ(editor(), nullptr);
+}
+
+// Each stop that shows the execution point brings its editor to the top; a stop with no source
+// brings nothing.
+TEST_F(DebugSession, AShownExecutionPointBringsItsEditorToTheTop)
+{
+    start();
+    gTargetRegisters.PC = at("m1");
+    showExecutionPoint();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->brought_to_top, 1);
+    gTargetRegisters.PC = at("m2");
+    showExecutionPoint();
+    EXPECT_EQ(editor()->brought_to_top, 2);
+    gTargetRegisters.PC = at("xexit");
+    showExecutionPoint();
+    EXPECT_EQ(editor()->brought_to_top, 2) << "no source, nothing brought";
 }
 
 TEST_F(DebugSession, AStartRightAfterALoadOpensNoSourceButMarksAnOpenOne)

@@ -164,6 +164,8 @@ public:
     }
     void ClearLineMark(uint32_t packed) override;
     void ClearExecutionPoint() override { ++execution_point_clears; }
+    int brought_to_top = 0;
+    void BringToTop() override { ++brought_to_top; }
     TEditorInterface *GetTextEdit() override { return &text_edit; }
     TEditorInterface *GetEditFrame() override { return &edit_frame; }
 };

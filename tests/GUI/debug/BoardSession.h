@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
 #include <QTest>
 
 #include <chrono>
@@ -19,15 +21,19 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BoardStandIn.h"
 #include "SeamDoubles.h"
 #include "core/SEAM_CODEGEN.h"
 #include "core/SEAM_LINKER.h"
 #include "core/SEAM_TARGET.h"
+#include "debug/frmKXWatches.h"
+#include "debug/guiDebugWindows.h"
 #include "debug/guiDebugger.h"
 #include "debugger/TCOptions.h"
 #include "driver/CC_GO.h"
+#include "editor/frmKXEditor.h"
 #include "link/TConnection.h"
 #include "link/TSerialConnection.h"
 #include "link/TcRequests.h"
@@ -183,6 +189,38 @@ protected:
             Main().actRun->trigger();
         Until([this] { return Main().DebugMode() == 0; });
         QTest::qWait(200);
+    }
+
+    // The IDE in front (the compile's status box and the dialogs took that from it).
+    void Activate()
+    {
+        Main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    }
+    // The IDE in front, the editor's window active and its text focused, as after a click into
+    // it. On an X server the activation arrives as the server's event: the focus follows it.
+    void FocusEditor(TfrmEdit *editor)
+    {
+        Activate();
+        ASSERT_FALSE(HasFailure());
+        Main().Workspace()->setActiveSubWindow(editor);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            editor->Editor()->setFocus();
+            return editor->Editor()->hasFocus();
+        }));
+    }
+    static bool Shown(DebugWindow window)
+    {
+        return debug_windows().Exists(window) && debug_windows().IsShown(window);
+    }
+    // The lines of the watches window, none while it is not there.
+    static std::vector<std::string> WatchLines()
+    {
+        std::vector<std::string> lines;
+        if (frmWatches)
+            for (int i = 0; i < frmWatches->lbxWatches->count(); ++i)
+                lines.push_back(frmWatches->lbxWatches->item(i)->text().toStdString());
+        return lines;
     }
 
     // The watches the board holds.

@@ -171,10 +171,6 @@ protected:
         QTest::qWait(int(timeout) + 200);
     }
 
-    static bool Shown(DebugWindow window)
-    {
-        return debug_windows().Exists(window) && debug_windows().IsShown(window);
-    }
     static std::string ShownWindows()
     {
         std::string names;
@@ -182,14 +178,6 @@ protected:
             if (Shown(window))
                 names += std::string(names.empty() ? "" : ", ") + debug_window_name(window);
         return names;
-    }
-    static std::vector<std::string> WatchLines()
-    {
-        std::vector<std::string> lines;
-        if (frmWatches)
-            for (int i = 0; i < frmWatches->lbxWatches->count(); ++i)
-                lines.push_back(frmWatches->lbxWatches->item(i)->text().toStdString());
-        return lines;
     }
     // A global int as the board's memory holds it.
     int GlobalOnTheBoard(const char *name)

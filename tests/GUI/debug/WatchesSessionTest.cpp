@@ -112,24 +112,7 @@ protected:
         ASSERT_NE(m_editor, nullptr);
         FocusTheEditor();
     }
-    // The IDE in front (the compile's status box and the dialogs took that from it), the
-    // editor's window active and its text focused.
-    void Activate()
-    {
-        Main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-    }
-    void FocusTheEditor()
-    {
-        Activate();
-        ASSERT_FALSE(HasFailure());
-        Main().Workspace()->setActiveSubWindow(m_editor);
-        // On an X server the activation arrives as the server's event: the focus follows it.
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            m_editor->Editor()->setFocus();
-            return m_editor->Editor()->hasFocus();
-        }));
-    }
+    void FocusTheEditor() { FocusEditor(m_editor); }
     // A key as the user presses it in the editor.
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {

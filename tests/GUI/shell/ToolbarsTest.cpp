@@ -14,6 +14,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
+#include "SettingsDoubles.h"
 #include "shell/frmKXCustomToolBars.h"
 #include "settings/guiEnvironment.h"
 #include "settings/guiKXPreferences.h"
@@ -37,6 +40,14 @@ protected:
     QWidget *Button(const QToolBar *toolbar, int index)
     {
         return toolbar->widgetForAction(toolbar->actions().at(index));
+    }
+    // Every toolbar's commands, in the order of the toolbar table.
+    std::vector<std::vector<std::string>> AllCommands()
+    {
+        std::vector<std::vector<std::string>> all;
+        for (const TToolbarEntry &record : Main().ToolBarTable())
+            all.push_back(Commands(record.toolbar));
+        return all;
     }
     static int Tag(const QWidget *button) { return button->property(kToolButtonTagProperty).toInt(); }
     // A drag of `source` dropped on `target` at `at` (the target's coordinates), as the
@@ -397,11 +408,131 @@ TEST_F(Customize, ALabelDroppedOnAToolbarButtonInsertsItsCommandAndThePaletteKee
     ASSERT_GE(labels.size(), 4u);
     QLabel *save_all = labels[3];
     EXPECT_EQ(save_all->text(), Main().actFileSaveAll->text().remove('&'));
+    const std::vector<std::vector<std::string>> before = AllCommands();
     DropOnButton(save_all, Bar(kFile), 0);
     EXPECT_EQ(Commands(Bar(kFile)).front(), "actFileSaveAll");
     EXPECT_EQ(Commands(Bar(kFile)).size(), 4u);
     EXPECT_EQ(Commands(dialog->Palettes()[0]).at(3), "actFileSaveAll");
+    for (int group = kPrint; group <= kHelp; ++group)
+        EXPECT_EQ(Commands(Bar(group)), before[static_cast<std::size_t>(group)]) << group;
+    EXPECT_EQ(Main().ConsolidatedToolBar(), nullptr) << "the toolbars stay separate";
+    EXPECT_FALSE(Main().actConsolidate->isChecked());
 }
+
+// A palette item dropped on a toolbar, the toolbars separate and consolidated: its command joins
+// that toolbar where it was dropped (on the consolidated toolbar: its home toolbar at the matching
+// place), every other toolbar keeps its buttons, and the toolbars stay separate or consolidated as
+// they were, also after the layout was saved at the close and the IDE started again. The item is
+// "Function Lookup" wherever the toolbar does not hold that command already: its palette tag
+// names the Help toolbar's first button, which a drop once took away.
+class PaletteDrop : public Customize, public ::testing::WithParamInterface<bool> {
+protected:
+    // The palette label of a command.
+    QLabel *LabelOf(TfrmCustomToolBars *dialog, const std::string &command)
+    {
+        for (int palette = 0; palette < TfrmCustomToolBars::kGroupCount; ++palette) {
+            const std::vector<std::string> names = Commands(dialog->Palettes()[std::size_t(palette)]);
+            const std::vector<QLabel *> labels = dialog->Labels(palette);
+            for (std::size_t i = 0; i < names.size() && i < labels.size(); ++i)
+                if (names[i] == command)
+                    return labels[i];
+        }
+        return nullptr;
+    }
+    // A command of the palette that the toolbar does not hold.
+    std::string NewCommandFor(int group)
+    {
+        const std::vector<std::string> held = Commands(Bar(group));
+        for (const char *command : {"actFunctionLookup", "actFileSaveAll", "actGrep"})
+            if (std::find(held.begin(), held.end(), command) == held.end())
+                return command;
+        return {};
+    }
+};
+
+TEST_P(PaletteDrop, JoinsTheToolbarDroppedOnAndNothingElseChanges)
+{
+    const bool consolidate = GetParam();
+    Main().resize(1200, 700);
+    Settle();
+    // Every toolbar shown, so that each can be dropped on.
+    for (QAction *view : Main().ViewToolBarActions())
+        if (!view->isChecked())
+            view->trigger();
+    if (consolidate)
+        Main().actConsolidate->trigger();
+    Settle();
+    ASSERT_EQ(Main().ConsolidatedToolBar() != nullptr, consolidate);
+    TfrmCustomToolBars *dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Settle();
+
+    int drops = 0;
+    for (int group = kFile; group <= kHelp; ++group) {
+        const std::string command = NewCommandFor(group);
+        QLabel *label = LabelOf(dialog, command);
+        ASSERT_NE(label, nullptr) << command;
+        std::vector<std::vector<std::string>> expected = AllCommands();
+        std::vector<std::string> &home = expected[std::size_t(group)];
+        if (consolidate) {
+            // On the consolidated toolbar's first button of the group, if the group has one.
+            QToolBar *bar = Main().ConsolidatedToolBar();
+            ASSERT_NE(bar, nullptr);
+            int at = -1;
+            for (int i = 0; i < bar->actions().size() && at < 0; ++i)
+                if (((Tag(Button(bar, i)) >> 8) & 0xFF) == group)
+                    at = i;
+            if (at < 0)
+                continue;
+            const std::string on = bar->actions().at(at)->objectName().toStdString();
+            home.insert(std::find(home.begin(), home.end(), on), command);
+            DropOnButton(label, bar, at);
+        } else if (Bar(group)->actions().isEmpty()) {
+            home.push_back(command);
+            Drop(label, Bar(group), QPoint(2, 2));
+        } else {
+            const int at = int(home.size()) / 2;
+            home.insert(home.begin() + at, command);
+            DropOnButton(label, Bar(group), at);
+        }
+        ++drops;
+        EXPECT_EQ(AllCommands(), expected) << command << " dropped on toolbar " << group;
+        EXPECT_EQ(Main().ConsolidatedToolBar() != nullptr, consolidate) << group;
+        EXPECT_EQ(Main().actConsolidate->isChecked(), consolidate) << group;
+        if (consolidate) {
+            const std::vector<std::string> shown = Commands(Main().ConsolidatedToolBar());
+            EXPECT_NE(std::find(shown.begin(), shown.end(), command), shown.end())
+                << "the consolidated toolbar shows the new button";
+        }
+    }
+    EXPECT_GE(drops, 6);
+
+    const std::vector<std::vector<std::string>> kept = AllCommands();
+    dialog->close();
+    Settle();
+    ASSERT_TRUE(Main().FormCloseQuery());
+    // The settings written at the close, as the IDE's window host answers for the toolbars,
+    // and read back by the next start.
+    RecordingSettingsHost host;
+    host.consolidate_checked = Main().ConsolidatedToolBar() != nullptr;
+    set_settings_window_host(&host);
+    SaveEnvironment();
+    IdePreferences().consolidate_buttons = consolidate ? 0 : 1;
+    LoadEnvironment();
+    set_settings_window_host(nullptr);
+    EXPECT_EQ(IdePreferences().consolidate_buttons != 0, consolidate);
+    delete m_main;
+    m_main = nullptr;
+    Settle();
+    Main();
+    Settle();
+    EXPECT_EQ(Main().ConsolidatedToolBar() != nullptr, consolidate) << "after a restart";
+    EXPECT_EQ(Main().actConsolidate->isChecked(), consolidate);
+    EXPECT_EQ(AllCommands(), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolbars, PaletteDrop, ::testing::Bool(),
+                         [](const auto &i) { return std::string(i.param ? "Consolidated" : "Separate"); });
 
 // While the dialog is up every button of every toolbar is on, and stays on after a drop and after
 // the commands are brought up to date (no editor is open: most commands are off).
