@@ -261,7 +261,7 @@ uint32_t EmitCache::EmitByte(uint8_t b)
     // one to the bottom of the space, where no code of this page may stand.
     if (kind == kXmemCodeKind && direction > 0 && offset_of(current) == 0xFFFF)
         overrun = 1;
-    else if (offset_of(current) == (direction > 0 ? 0xFFFF : 0))
+    else if (direction > 0 && offset_of(current) == 0xFFFF)
         wrapped = 1;
     current = make_word(xpc_of(current), static_cast<uint16_t>(offset_of(current) + direction));
     return current;
@@ -350,15 +350,18 @@ void EmitCache::Finish()
 
 // Bytes from the fill point to the far end of the bound origin, counted on physical addresses
 // without wrapping: negative once the fill point has passed the end. A fill point that wrapped
-// out of the logical space stands 64 KB beyond (or below) its wrapped address.
+// out of the logical space stands 64 KB beyond its wrapped address.
 int64_t EmitCache::room_to_limit() const
 {
+    int64_t at = addr_to_physical(current);
+    if (wrapped)
+        at += 0x10000;
+    // Unbound, a cache may fill the logical space it was put in.
+    if (!is_bound())
+        return direction > 0 ? 0x10000 - at : at + 1;
     const EmitOriginExtent &o = GetOrigin();
     const int64_t start = addr_to_physical(o.start);
     const int64_t size = o.size;
-    int64_t at = addr_to_physical(current);
-    if (wrapped)
-        at += direction > 0 ? 0x10000 : -0x10000;
     if (direction > 0)
         return start + size - at;
     return at - (start - size);
@@ -400,7 +403,14 @@ bool EmitCache::HasRoom() { return SpaceLeft() > 0; }
 // function past the end of the space would look as small as its size modulo 64 KB.
 bool EmitCache::WouldOverflow(uint32_t n)
 {
-    return room_to_limit() < static_cast<int64_t>(n);
+    if (direction > 0)
+        return room_to_limit() < static_cast<int64_t>(n);
+    // Falling, measured modulo 64 KB as ever: a cache still standing where the driver put it
+    // (offset 0, nothing emitted) has all its origin before it. Variables are measured as
+    // each is placed.
+    const EmitOriginExtent &o = GetOrigin();
+    const uint32_t limit = addr_add(addr_add(o.start, 1 - static_cast<int32_t>(o.size)), -1);
+    return addr_to_physical(addr_add(current, -static_cast<int32_t>(n))) < addr_to_physical(limit);
 }
 
 // The overflow and follow rule: when fewer than n + 5 bytes are left, an origin without a

@@ -190,8 +190,8 @@ public:
     // Xmem code that wrapped past the top of the logical space: not yet reported (1), reported
     // (2); what follows it cannot be peeked until the cache is placed anew (`SetAddress`).
     uint8_t overrun = 0;
-    // The 16-bit offset ran past the top (rising) or below the bottom (falling) of the 64 KB
-    // logical space during this compile (xmem code reports its own `overrun`): the fill point
+    // The 16-bit offset of a rising cache ran past the top of the 64 KB logical space during
+    // this compile (xmem code reports its own `overrun`): the fill point
     // lies 64 KB beyond its wrapped address, past every origin of that space once a byte more
     // is emitted. Placing the cache anew does not undo it: a patch goes back and returns, and
     // the code goes on behind the wrap; only a new compile or a rewind to the origin does.
