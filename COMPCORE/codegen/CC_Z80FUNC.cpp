@@ -258,7 +258,7 @@ FunctionProlog::FunctionProlog(uint16_t autos, uint16_t registers)
     run_slots();
 }
 
-FunctionProlog::~FunctionProlog()
+FunctionProlog::~FunctionProlog() noexcept(false)
 {
     if (g_frame.kind == 0)
         return;
@@ -322,7 +322,7 @@ FunctionEpilog::FunctionEpilog(bool returns_value)
     run_slots();
 }
 
-FunctionEpilog::~FunctionEpilog()
+FunctionEpilog::~FunctionEpilog() noexcept(false)
 {
     if (g_frame.kind == 0) {
         if (g_frame.epilogue_exx)

@@ -59,7 +59,9 @@ std::optional<std::pair<const char *, const char *>> frame_routines(uint8_t kind
 // The seven operations of a prologue or an epilogue, in slot order.
 class FunctionCallInfo {
 public:
-    virtual ~FunctionCallInfo() = default;
+    // The prologue's and the epilogue's code is emitted as they close, and emitting may find
+    // the code space full: that report must reach the compile, not end the process.
+    virtual ~FunctionCallInfo() noexcept(false) = default;
     virtual void ix_frame() = 0;            // 0
     virtual void reserved_1() = 0;          // 1
     virtual void reserved_2() = 0;          // 2
@@ -89,7 +91,7 @@ public:
     // entry of an interrupt function and the inline frame.
     FunctionProlog(uint16_t autos, uint16_t registers);
     // The frame routine's call (with "exx" and its operands), and a deferred register save.
-    ~FunctionProlog() override;
+    ~FunctionProlog() noexcept(false) override;
 
     void ix_frame() override;
     void reserved_1() override {}
@@ -105,7 +107,7 @@ public:
     // `returns_value`: the primary registers hold the function's result, which must survive.
     explicit FunctionEpilog(bool returns_value);
     // The frame routine (or the closing "exx") and the return instruction.
-    ~FunctionEpilog() override;
+    ~FunctionEpilog() noexcept(false) override;
 
     void ix_frame() override;
     void reserved_1() override {}

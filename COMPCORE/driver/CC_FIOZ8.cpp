@@ -949,6 +949,15 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
 
     if (!watch)
         set_memory_words(cfg);
+    // A compile starts below any wrap of the logical space the last one left.
+    const auto forget_wraps = [] {
+        EmitCache *all[] = {&root_code_cache(), &xmem_code_cache(), &watch_code_cache(),
+                            &constant_cache(), &data_cache(), &root_variable_cache(),
+                            &kind6_variable_cache()};
+        for (EmitCache *c : all)
+            c->ForgetWrap();
+    };
+    forget_wraps();
     root_code_cache().SetAddress(root_code_start);
     data_cache().SetAddress(data_start);
     root_variable_cache().SetAddress(second_data_start);
@@ -957,6 +966,7 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
 
     point_caches_at_live_set(g_separate_id);
     codegen_seam().select_cache_set(bios ? 0 : 1);
+    forget_wraps();
     if (bios) {
         EmitCache *all[] = {&root_code_cache(), &xmem_code_cache(), &watch_code_cache(),
                             &constant_cache(), &root_variable_cache(), &kind6_variable_cache()};

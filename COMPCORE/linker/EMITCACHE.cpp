@@ -11,6 +11,7 @@
 #include "input/CC_IN.h"
 
 #include <cassert>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -196,6 +197,7 @@ EmitCache &EmitCache::operator=(const EmitCache &other)
     reserving = other.reserving;
     positioned = other.positioned;
     overrun = other.overrun;
+    wrapped = other.wrapped;
     return *this;
 }
 
@@ -246,6 +248,10 @@ uint32_t EmitCache::EmitByte(uint8_t b)
         return current;
     if (!is_bound())
         CheckOrigin();
+    // A byte behind a wrap of the logical space lies beyond every origin of that space: the
+    // space is full, whatever the wrapped address would let a later check believe.
+    if (wrapped && is_bound() && checks_room())
+        OutOfSpace();
     if (count >= size)
         Flush();
     buffer[static_cast<size_t>(index)] = b;
@@ -255,6 +261,8 @@ uint32_t EmitCache::EmitByte(uint8_t b)
     // one to the bottom of the space, where no code of this page may stand.
     if (kind == kXmemCodeKind && direction > 0 && offset_of(current) == 0xFFFF)
         overrun = 1;
+    else if (direction > 0 && offset_of(current) == 0xFFFF)
+        wrapped = 1;
     current = make_word(xpc_of(current), static_cast<uint16_t>(offset_of(current) + direction));
     return current;
 }
@@ -340,18 +348,39 @@ void EmitCache::Finish()
     Flush();
 }
 
+// Bytes from the fill point to the far end of the bound origin, counted on physical addresses
+// without wrapping: negative once the fill point has passed the end. A fill point that wrapped
+// out of the logical space stands 64 KB beyond its wrapped address.
+int64_t EmitCache::room_to_limit() const
+{
+    int64_t at = addr_to_physical(current);
+    if (wrapped)
+        at += 0x10000;
+    // Unbound, a cache may fill the logical space it was put in.
+    if (!is_bound())
+        return direction > 0 ? 0x10000 - at : at + 1;
+    const EmitOriginExtent &o = GetOrigin();
+    const int64_t start = addr_to_physical(o.start);
+    const int64_t size = o.size;
+    if (direction > 0)
+        return start + size - at;
+    return at - (start - size);
+}
+
+// Trial passes and output that goes nowhere measure nothing: their bytes are emitted again.
+bool EmitCache::checks_room() const
+{
+    return g_origins && !g_in_ensure_room && g_host->expression_trial() != -1 &&
+           g_host->no_output_counter() == 0 && !g_host->output_suppressed();
+}
+
 // Bytes left in the bound origin; 0 when unbound.
 int32_t EmitCache::SpaceLeft()
 {
     if (!is_bound())
         return 0;
-    const EmitOriginExtent &o = GetOrigin();
-    if (direction > 0) {
-        const uint32_t high = addr_add(o.start, static_cast<int32_t>(o.size) - 1);
-        return static_cast<int32_t>(addr_to_physical(high) - addr_to_physical(current));
-    }
-    const uint32_t low = addr_add(o.start, 1 - static_cast<int32_t>(o.size));
-    return static_cast<int32_t>(addr_to_physical(current) - addr_to_physical(low));
+    const int64_t room = room_to_limit() - 1;
+    return static_cast<int32_t>(room < INT32_MIN ? INT32_MIN : room);
 }
 
 void EmitCache::Reserve()
@@ -370,15 +399,17 @@ void EmitCache::ClearUsed() {}
 bool EmitCache::HasRoom() { return SpaceLeft() > 0; }
 
 // Upward: (current + n) beyond (high end + 1); downward: (current - n) below (low end - 1).
+// Measured on the real sizes: neither the fill point nor the limit may wrap at 64 KB, or a
+// function past the end of the space would look as small as its size modulo 64 KB.
 bool EmitCache::WouldOverflow(uint32_t n)
 {
+    if (direction > 0)
+        return room_to_limit() < static_cast<int64_t>(n);
+    // Falling, measured modulo 64 KB as ever: a cache still standing where the driver put it
+    // (offset 0, nothing emitted) has all its origin before it. Variables are measured as
+    // each is placed.
     const EmitOriginExtent &o = GetOrigin();
-    const int32_t size32 = static_cast<int32_t>(o.size);
-    if (direction > 0) {
-        const uint32_t limit = addr_add(addr_add(o.start, size32 - 1), 1);
-        return addr_to_physical(addr_add(current, static_cast<int32_t>(n))) > addr_to_physical(limit);
-    }
-    const uint32_t limit = addr_add(addr_add(o.start, 1 - size32), -1);
+    const uint32_t limit = addr_add(addr_add(o.start, 1 - static_cast<int32_t>(o.size)), -1);
     return addr_to_physical(addr_add(current, -static_cast<int32_t>(n))) < addr_to_physical(limit);
 }
 
@@ -388,8 +419,7 @@ bool EmitCache::WouldOverflow(uint32_t n)
 void EmitCache::EnsureRoom(uint32_t n, bool finish)
 {
     // Without an origin table there are no origins to measure against (nor to run out of).
-    if (!g_origins || g_in_ensure_room || g_host->expression_trial() == -1 || g_host->no_output_counter() != 0 ||
-        g_host->output_suppressed())
+    if (!checks_room())
         return;
     g_in_ensure_room = true;
     struct Guard {
@@ -413,6 +443,14 @@ void EmitCache::EnsureRoom(uint32_t n, bool finish)
     }
     if (finish)
         AfterEnsure();
+}
+
+void EmitCache::CheckPassedEnd()
+{
+    if (!checks_room() || !is_bound() || g_origins->origin_at(GetOrigin().follower))
+        return;
+    if (WouldOverflow(0))
+        OutOfSpace();
 }
 
 void EmitCache::OutOfSpace() {}
@@ -447,6 +485,7 @@ void EmitCache::RewindToOrigin()
 {
     CacheBuffer::Reset();
     open_window(GetOrigin().end);
+    wrapped = 0;
 }
 
 bool EmitCache::OriginHolds(uint32_t addr) const

@@ -164,6 +164,11 @@ public:
     // Makes sure the next n bytes fit in the bound origin, moving on to its follower when they
     // do not (`EnsureRoom`).
     void ReserveSpace(uint32_t n, bool finish) { EnsureRoom(n, finish); }
+    // A new compile starts below any wrap of the last one.
+    void ForgetWrap() { wrapped = 0; }
+    // Reports the space full when the fill point has passed the end of an origin that no
+    // other follows.
+    void CheckPassedEnd();
     // True when the address lies in the bound origin's range (physical addresses, both ends
     // included): start up to start + size - 1, or down to start - size + 1 for a falling cache.
     [[nodiscard]] bool OriginHolds(uint32_t addr) const;
@@ -185,8 +190,18 @@ public:
     // Xmem code that wrapped past the top of the logical space: not yet reported (1), reported
     // (2); what follows it cannot be peeked until the cache is placed anew (`SetAddress`).
     uint8_t overrun = 0;
+    // The 16-bit offset of a rising cache ran past the top of the 64 KB logical space during
+    // this compile (xmem code reports its own `overrun`): the fill point
+    // lies 64 KB beyond its wrapped address, past every origin of that space once a byte more
+    // is emitted. Placing the cache anew does not undo it: a patch goes back and returns, and
+    // the code goes on behind the wrap; only a new compile or a rewind to the origin does.
+    uint8_t wrapped = 0;
 
 protected:
+    // Bytes from the fill point to the far end of the bound origin, on the real sizes.
+    int64_t room_to_limit() const;
+    // Whether emitted bytes are measured against the origins now.
+    bool checks_room() const;
     // -3 unpositioned, -2 below the window, -1 beyond current, else the buffer offset.
     int32_t locate(uint32_t addr) const;
     void open_window(uint32_t addr);

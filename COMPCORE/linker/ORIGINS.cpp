@@ -405,6 +405,7 @@ static void forget_place(EmitCache &cache)
     cache.Reset();
     cache.window_start = cache.current = cache.window_end = 0;
     cache.positioned = 0;
+    cache.ForgetWrap();
 }
 
 void OriginContainer::Clear()

@@ -1022,6 +1022,10 @@ void compile_body(symbol *fn)
                                 unsigned(stack));
     }
 
+    // Root code that ran past its space stops here, at the function that did it: code placed
+    // behind the end (a library routine's label in the xmem window, say) would only confuse.
+    root_code_cache().CheckPassedEnd();
+
     const ADDR24 end = here();
     if (debug_record()) {
         const ADDR24 last = addr_equal(end, start) ? start : addr_add(end, -1);

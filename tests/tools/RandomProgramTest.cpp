@@ -114,13 +114,15 @@ enum Shape : uint32_t {
     kStructArg = 1u << 9,    // structures passed by value
     kCharStep = 1u << 10,    // a char constant below 4 (added or subtracted as a step)
     kRetFptr = 1u << 11,     // a call through the pointer a call returns
+    kBigCode = 1u << 12,     // one xmem function whose code crosses 32 KB or 64 KB
 };
-constexpr int kShapeCount = 12;
+constexpr int kShapeCount = 13;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {"fptrconvert", "commalogic", "callmember",
                                                   "labelname",   "xmem",       "bigframe",
                                                   "recursion",   "goto",       "fptr",
-                                                  "structarg",   "charstep",   "retfptr"};
+                                                  "structarg",   "charstep",   "retfptr",
+                                                  "bigcode"};
 
 // ---- the interpreter's state ---------------------------------------------------------------
 
@@ -236,8 +238,9 @@ struct Program {
 
 class Generator {
 public:
-    Generator(uint32_t seed, uint32_t shapes, int functions)
-        : m_rng(seed), m_shapes(shapes), m_function_count(functions)
+    // `big_code`: the bytes of code the big function should pass (0: none).
+    Generator(uint32_t seed, uint32_t shapes, int functions, int big_code = 0)
+        : m_rng(seed), m_shapes(shapes), m_function_count(functions), m_big_code(big_code)
     {
     }
 
@@ -247,6 +250,8 @@ private:
     std::mt19937 m_rng;
     uint32_t m_shapes;
     int m_function_count;
+    int m_big_code;
+    std::optional<Stmt> m_big_call;  // main's call of the big function, when there is one
     int m_traced = 0;  // mixing statements made
     std::vector<StructDef> m_structs;
     std::vector<Signature> m_sigs;
@@ -319,6 +324,7 @@ private:
     std::string make_selectors();
     std::string make_init(Env &env);
     std::string make_main();
+    std::string make_big_function();
 
     // Variables the scope reads: its locals set so far and the globals.
     std::vector<const Var *> visible(bool writable);
@@ -1721,6 +1727,30 @@ std::string Generator::make_function(int index)
     f.body = [runs](Env &env) { return run_from(env, runs, {}, 0); };
     return m_heads[static_cast<size_t>(index)] + "\n{\n" + decls + init + body.text + tail + "}\n\n";
 }
+// "xmem void big(void)": straight-line stores and mixes of globals until the source is long
+// enough for the code to pass m_big_code bytes on every processor; main calls it once.
+std::string Generator::make_big_function()
+{
+    if (m_big_code == 0)
+        return "";
+    m_scope = Scope{};
+    // The code takes 1.16 to 1.28 bytes per character of the text over the processor variants:
+    // text of three quarters of `m_big_code` makes 0.87 to 0.96 of it in code.
+    std::string text;
+    std::vector<Run> runs;
+    while (text.size() < static_cast<size_t>(m_big_code) * 3 / 4) {
+        const Stmt s = chance(50) ? assign("    ") : mix("    ", expr(2));
+        text += s.text;
+        runs.push_back(s.run);
+    }
+    m_big_call = Stmt{"    big();\n", [runs](Env &env) {
+                          for (const Run &r : runs)
+                              (void)r(env);
+                          return kNormal;
+                      }};
+    return "xmem void big(void)\n{\n" + text + "}\n\n";
+}
+
 // Every scalar (and pointer to a function) of an object's type: its text after the object's
 // name and its slot.
 struct Leaf {
@@ -1830,6 +1860,11 @@ std::string Generator::make_main()
                          env.out += line;
                          return kNormal;
                      }};
+    if (m_big_call) {
+        text += m_big_call->text + print.text;
+        runs.push_back(m_big_call->run);
+        runs.push_back(print.run);
+    }
     std::vector<Stmt> mixes;
     for (size_t id = 0; id < m_scope.locals.size(); ++id) {
         const Var &v = m_scope.locals[id];
@@ -1966,9 +2001,10 @@ Program Generator::make()
     std::string bodies;
     for (size_t i = 0; i + 1 < m_functions.size(); ++i)
         bodies += make_function(static_cast<int>(i));
+    const std::string big = make_big_function();
     const std::string main_text = make_main();
     Program p;
-    p.source = source + init + bodies + main_text;
+    p.source = source + init + bodies + big + main_text;
     // Some 20,000 statements run in well under 100 million instructions on every processor.
     env.limit = 20000;
     invoke(env, static_cast<int>(m_functions.size()) - 1, {});
@@ -1977,11 +2013,13 @@ Program Generator::make()
 }
 
 // A program from a seed; one that would run too long is drawn again from a seed made from it.
+// Of three seeds in a row one has an xmem function of some 40 KB of code, one of some 80 KB.
 Program make_program(uint32_t seed, uint32_t shapes = kAllShapes, int functions = 30)
 {
+    const int big_code = (shapes & kBigCode) && (shapes & kXmem) ? (seed % 3) * 44 * 1024 : 0;
     for (uint32_t attempt = 0;; ++attempt) {
         try {
-            return Generator(seed * 7919u + attempt * 104729u, shapes, functions).make();
+            return Generator(seed * 7919u + attempt * 104729u, shapes, functions, big_code).make();
         } catch (const TooLong &) {
         }
     }
@@ -2120,22 +2158,46 @@ int placed_in_xmem_by_size(const std::string &source, const std::string &map)
     return count;
 }
 
+// The size the map gives a function of prog.c (0 when it names none).
+long function_size_in_map(const std::string &map, const std::string &function)
+{
+    std::istringstream lines(map);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string address, size, name, file;
+        if (words >> address >> size >> name >> file && name == function && fs::path(file).filename() == "prog.c")
+            return std::strtol(size.c_str(), nullptr, 10);
+    }
+    return 0;
+}
+
 class RandomPrograms : public Folder, public ::testing::WithParamInterface<Variant> {};
 
 TEST_P(RandomPrograms, PrintWhatTheHostModelComputes)
 {
     std::string unknown;
     int moved = 0;
+    std::set<long> big_sizes;
     for (uint32_t seed : kCiSeeds) {
         const Program p = make_program(seed, shapes_without(kCiWithout, unknown));
         const RunResult r = compile_and_run(dir, p, GetParam());
         EXPECT_EQ(r.failure, "") << "seed " << seed;
         if (r.printed != p.expected)
             ADD_FAILURE() << "seed " << seed << ": " << first_difference(r.printed, p.expected);
-        moved += placed_in_xmem_by_size(p.source, read_file(dir / "prog.map"));
+        const std::string map = read_file(dir / "prog.map");
+        moved += placed_in_xmem_by_size(p.source, map);
+        big_sizes.insert(function_size_in_map(map, "big"));
     }
     // The programs are large enough that functions without the keyword land in xmem too.
     EXPECT_GT(moved, 0);
+    // One function's code passes 32 KB, another's 64 KB.
+    std::string sizes;
+    for (long n : big_sizes)
+        sizes += " " + std::to_string(n);
+    EXPECT_TRUE(std::any_of(big_sizes.begin(), big_sizes.end(), [](long n) { return n > 32768 && n < 65536; }))
+        << "sizes of big():" << sizes;
+    EXPECT_TRUE(std::any_of(big_sizes.begin(), big_sizes.end(), [](long n) { return n > 65536; }))
+        << "sizes of big():" << sizes;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RandomPrograms, ::testing::ValuesIn(kProcessors),
@@ -2159,7 +2221,7 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     const uint32_t shapes = shapes_without(without ? without : "", unknown);
     ASSERT_EQ(unknown, "") << "no shape " << unknown << " (shapes: fptrconvert, commalogic, callmember, "
                               "labelname, xmem, bigframe, recursion, goto, fptr, structarg, charstep, "
-                              "retfptr)";
+                              "retfptr, bigcode)";
     const fs::path dir = short_temp_root() / ("kx-randprog-" + std::to_string(::getpid()));
     const fs::path kept = short_temp_root() / "kx-randprog-kept";
     fs::create_directories(dir);

@@ -315,6 +315,37 @@ TEST_F(FrameCaches, OutOfRootSpaceOnlyOncePastTheEnd)
     EXPECT_EQ(host.fatals[0], "Out of root code space, try moving code to XMEM.");
 }
 
+// Root code that runs past the top of the 64 KB logical space wraps to a small address: the
+// space is full all the same, at the first byte behind the wrap, and from then on the room
+// check counts the fill point 64 KB further, however often the cache is placed again.
+TEST_F(FrameCaches, RootCodePastTheTopOfTheSpaceIsOutOfSpaceNotSmall)
+{
+    set_emit_origin_table(&origins);
+    RootCache root(64);
+    root.origin_index = origins.add(0x0000, 0xC000, &root);
+    root.SetAddress(0xFFFE);
+    root.EmitByte(1);
+    root.EmitByte(2);  // the last byte of the space: current wraps to 0
+    EXPECT_TRUE(host.fatals.empty());
+    EXPECT_EQ(root.SpaceLeft(), 0xC000 - 0x10000 - 1);
+    root.SetAddress(root.current);  // a patch went back and returned
+    EXPECT_THROW(root.EmitByte(3), FatalStop);
+    ASSERT_EQ(host.fatals.size(), 1u);
+    EXPECT_EQ(host.fatals[0], "Out of root code space, try moving code to XMEM.");
+    EXPECT_THROW(root.EnsureRoom(0, false), FatalStop);
+}
+
+// The room check adds without wrapping: 133 bytes from just below the top are past the end.
+TEST_F(FrameCaches, RoomNearTheTopOfTheSpaceDoesNotWrap)
+{
+    set_emit_origin_table(&origins);
+    RootCache root(64);
+    root.origin_index = origins.add(0x0000, 0xC000, &root);
+    root.SetAddress(0xFF80);
+    EXPECT_THROW(root.EnsureRoom(128, false), FatalStop);
+    EXPECT_EQ(host.fatals.size(), 1u);
+}
+
 struct SpaceCase {
     const char *name;
     int which;  // 0 xmem, 1 constants, 2 variables
