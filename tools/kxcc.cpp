@@ -259,14 +259,14 @@ std::vector<std::pair<std::string, fs::path>> outputs(const Options &o)
     return files;
 }
 
-// An output that names something other than a file (a folder, FIFO, device or socket) is
+// An output that names something other than a file (a folder, FIFO, device or socket, a link
+// that loops) is
 // refused before the compile starts: nothing there is removed or written.
 bool outputs_are_files(const Options &o)
 {
     for (const auto &[extension, file] : outputs(o)) {
-        std::error_code ec;
-        const fs::file_status status = fs::status(file, ec);
-        if (!fs::exists(status) || fs::is_regular_file(status))
+        if (output_path_refusal(file.string()).empty() &&
+            output_path_refusal(output_target_file(file.string())).empty())
             continue;
         std::fprintf(stderr, "kxcc: '%s' exists and is not a regular file: nothing written\n",
                      file.c_str());

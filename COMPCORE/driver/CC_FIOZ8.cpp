@@ -1094,6 +1094,30 @@ void note_writable_data_pages()
 
 }  // namespace
 
+namespace {
+
+// Every output this compile writes beside the source that is known before it starts: the map,
+// the breakpoint dump, the listing when asked for, and for a program compiled to a file its
+// image with the "hex" twin and the download image with its hex. Something other than a file
+// at any of them (a folder, FIFO, socket, device, a link that loops) refuses the whole compile
+// before anything is opened: one box names it, and no other output is written either.
+void refuse_unwritable_outputs(const std::string &source_path, bool bios)
+{
+    std::vector<std::string> paths = {path_with_extension(source_path, "map"),
+                                      path_with_extension(source_path, "brk")};
+    if (compiler_options().list_files)
+        paths.push_back(path_with_extension(source_path, "lst"));
+    if (g_conditions.to_file && !bios) {
+        for (const char *extension : {rom_image_extension(), "hex", kImageExt, kImageHexExt})
+            paths.push_back(path_with_extension(source_path, extension));
+    }
+    for (const std::string &path : paths)
+        if (output_is_not_regular(path))
+            throw xFileOpen(kMsgNotRegularOutput, path.c_str(), KX_HERE);
+}
+
+}  // namespace
+
 uint16_t compile_and_load(const std::string &source)
 {
     // Every file the compile writes is named from one absolute name: the outputs, the staged
@@ -1118,6 +1142,7 @@ uint16_t compile_and_load(const std::string &source)
         }
     } restore{cfg, saved_rams, saved_rame, saved_ramg, saved_rome};
 
+    refuse_unwritable_outputs(source_path, IsCompilingBios());
     g_compile_source = source;
     codegen_seam().reset_compile_state();  // forgets the last code label defined
     purgeStringPool();
