@@ -1098,7 +1098,7 @@ namespace {
 
 // Every output this compile writes beside the source that is known before it starts: the map,
 // the breakpoint dump, the listing when asked for, and for a program compiled to a file its
-// image with the "hex" twin and the download image with its hex. Something other than a file
+// image with the "hex" twin, the object file and the download image with its hex. Something other than a file
 // at any of them (a folder, FIFO, socket, device, a link that loops) refuses the whole compile
 // before anything is opened: one box names it, and no other output is written either.
 void refuse_unwritable_outputs(const std::string &source_path, bool bios)
@@ -1108,7 +1108,8 @@ void refuse_unwritable_outputs(const std::string &source_path, bool bios)
     if (compiler_options().list_files)
         paths.push_back(path_with_extension(source_path, "lst"));
     if (g_conditions.to_file && !bios) {
-        for (const char *extension : {rom_image_extension(), "hex", kImageExt, kImageHexExt})
+        for (const char *extension :
+             {rom_image_extension(), "hex", kObjectExt, kImageExt, kImageHexExt})
             paths.push_back(path_with_extension(source_path, extension));
     }
     for (const std::string &path : paths)
