@@ -27,8 +27,10 @@ std::string output_target_file(const std::string &path)
 
 std::string output_path_refusal(const std::string &path)
 {
+    // A link that leads round in a loop names no file either: writing "through" it could only
+    // replace the link.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+    if (::stat(path.c_str(), &st) != 0 ? errno != ELOOP : S_ISREG(st.st_mode))
         return {};
     return "'" + path + "' exists and is not a regular file";
 }

@@ -49,7 +49,8 @@ private:
 };
 
 // Why `path` may not be written as an output: "'<path>' exists and is not a regular file" for a
-// folder, FIFO, socket or device there (a link followed), else empty. Nothing is opened.
+// folder, FIFO, socket or device there (a link followed) or a link that loops, else empty.
+// Nothing is opened.
 [[nodiscard]] std::string output_path_refusal(const std::string &path);
 
 // The file an output's name stands for: a symbolic link is followed (also to a target not made

@@ -276,15 +276,14 @@ std::vector<Output> outputs(const Options &o, int pieces = 0)
     return files;
 }
 
-// An output that names something other than a file (a folder, FIFO, device or socket) is
-// refused before anything is written (the pieces of a cut image once the compile has cut them):
-// nothing there is removed or written.
+// An output that names something other than a file (a folder, FIFO, device or socket, a link
+// that loops) is refused before anything is written (the pieces of a cut image once the compile
+// has cut them): nothing there is removed or written.
 bool outputs_are_files(const Options &o, int pieces = 0)
 {
     for (const auto &[what, suffix, file] : outputs(o, pieces)) {
-        std::error_code ec;
-        const fs::file_status status = fs::status(file, ec);
-        if (!fs::exists(status) || fs::is_regular_file(status))
+        if (output_path_refusal(file.string()).empty() &&
+            output_path_refusal(output_target_file(file.string())).empty())
             continue;
         std::fprintf(stderr, "kxcc: '%s' exists and is not a regular file: nothing written\n",
                      file.c_str());

@@ -1107,6 +1107,39 @@ void note_writable_data_pages()
 
 }  // namespace
 
+namespace {
+
+// Every output this compile writes beside the source that is known before it starts: the map,
+// the breakpoint dump, the listing when asked for, and for a program compiled to a file its
+// image with the "hex" twin, the object file and the download image with its hex. Something other than a file
+// at any of them (a folder, FIFO, socket, device, a link that loops) refuses the whole compile
+// before anything is opened: one box names it, and no other output is written either. False
+// when refused.
+bool outputs_can_be_written(const std::string &source_path, bool bios)
+{
+    std::vector<std::string> paths = {path_with_extension(source_path, "map"),
+                                      path_with_extension(source_path, "brk")};
+    if (compiler_options().list_files)
+        paths.push_back(path_with_extension(source_path, "lst"));
+    if (g_conditions.to_file && !bios) {
+        for (const char *extension :
+             {rom_image_extension(), "hex", kObjectExt, kImageExt, kImageHexExt})
+            paths.push_back(path_with_extension(source_path, extension));
+    }
+    // The breakpoint dump's refusal is thrown, as its opening below always did.
+    if (output_is_not_regular(paths[1]))
+        throw xFileOpen(kMsgNotRegularOutput, paths[1].c_str(), KX_HERE);
+    for (const std::string &path : paths) {
+        if (output_is_not_regular(path)) {
+            ShowMessageLine(true, "%s", unwritable_output_text(path).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 uint16_t compile_and_load(const std::string &source)
 {
     // Every file the compile writes is named from one absolute name: the outputs, the staged
@@ -1131,6 +1164,8 @@ uint16_t compile_and_load(const std::string &source)
         }
     } restore{cfg, saved_rams, saved_rame, saved_ramg, saved_rome};
 
+    if (!outputs_can_be_written(source_path, IsCompilingBios()))
+        return static_cast<uint16_t>(get_error_status() | 2);
     g_compile_source = source;
     codegen_seam().reset_compile_state();  // forgets the last code label defined
     purgeStringPool();

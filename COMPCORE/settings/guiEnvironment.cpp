@@ -32,6 +32,10 @@ TSettingsWindowHost *g_window_host = nullptr;
 // a batch of saves the first failure only.
 std::set<std::string> g_damage_reported;
 int g_save_batch_depth = 0;
+// The stores whose save failure was said in this run: every registry object on one file finds
+// the same failure again (start-up and the close each save through several), so it is said once
+// per store until a save to it succeeds.
+std::set<std::string> g_save_failure_reported;
 bool g_batch_failure_shown = false;
 
 void show_error(const std::string &text) { ShowAppMessageBox(text, "Error", kMbOk | kMbIconError); }
@@ -103,6 +107,7 @@ bool TKXRegistry::save()
     report_settings_damage(*this);
     if (ok) {
         first_write.reset();
+        g_save_failure_reported.erase(path());
         return true;
     }
     if (failure_shown || !first_write)
@@ -113,6 +118,8 @@ bool TKXRegistry::save()
             return false;
         g_batch_failure_shown = true;
     }
+    if (!g_save_failure_reported.insert(path()).second)
+        return false;
     // The store as a whole failed: its file and why come first, then the first value the save
     // held (its first line: a toolbar's description runs over many); the session goes on with
     // the values in memory.
@@ -142,6 +149,7 @@ void end_settings_save_batch()
 void forget_settings_reports()
 {
     g_damage_reported.clear();
+    g_save_failure_reported.clear();
     g_save_batch_depth = 0;
     g_batch_failure_shown = false;
 }

@@ -1,15 +1,16 @@
 // RegularExpression: syntax translation, text matching and the file walk (see the header).
 #include "RegularExpression.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <vector>
+
+#include <fnmatch.h>
+#include <unistd.h>
 
 #include "RegularFile.h"
 #include "shell/guiHosts.h"
@@ -476,39 +477,46 @@ int RegularExpression::GrepFiles(const FileMatch &report)
     const std::string mask = slash == std::string::npos ? path_mask : path_mask.substr(slash + 1);
     if (mask.empty())
         return 0;
+    // The walk is by bytes, as the file system names things: a name that is not UTF-8 is
+    // searched and reported as it is, where a walk through QString names would lose it.
+    namespace fs = std::filesystem;
     int count = 0;
-    std::set<QString> visited;
-    std::vector<QString> pending{qpath(folder)};
+    std::set<fs::path> visited;
+    std::vector<fs::path> pending{fs::path(folder)};
     while (!pending.empty()) {
-        const QString dir_path = pending.back();
+        const fs::path dir_path = pending.back();
         pending.pop_back();
-        QDir dir(dir_path);
-        const QString canonical = dir.canonicalPath();
-        if (canonical.isEmpty() || !visited.insert(canonical).second)
+        std::error_code ec;
+        const fs::path canonical = fs::canonical(dir_path, ec);
+        if (ec || !visited.insert(canonical).second || ::access(dir_path.c_str(), R_OK | X_OK) != 0)
             continue;
-        const QFileInfoList files =
-            dir.entryInfoList({qpath(mask)}, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
-        for (const QFileInfo &info : files) {
-            if (!info.isFile())
-                continue;
-            std::string name = spath(dir_path);
+        std::vector<fs::path> files, subdirs;
+        for (fs::directory_iterator it(dir_path, fs::directory_options::skip_permission_denied, ec),
+             end;
+             !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (it->is_directory(ec))
+                subdirs.push_back(it->path());
+            else if (it->is_regular_file(ec) &&
+                     ::fnmatch(mask.c_str(), name.c_str(), FNM_CASEFOLD) == 0 &&
+                     ::access(it->path().c_str(), R_OK) == 0)
+                files.push_back(it->path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path &file : files) {
+            std::string name = dir_path.string();
             if (!name.empty() && name.back() != '/')
                 name += '/';
-            name += spath(info.fileName());
+            name += file.filename().string();
             if (!grep_file(name, report, count))
                 return count;
         }
         if (!m_subdirectories)
             continue;
-        const QFileInfoList subdirs =
-            dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable | QDir::Hidden,
-                              QDir::Name | QDir::Reversed);
-        for (const QFileInfo &info : subdirs) {
-            QString sub = dir_path;
-            if (!sub.endsWith('/'))
-                sub += '/';
-            pending.push_back(sub + info.fileName());
-        }
+        // Taken from the back: the last pushed is searched first, so they go in reversed.
+        std::sort(subdirs.rbegin(), subdirs.rend());
+        for (const fs::path &sub : subdirs)
+            pending.push_back(sub);
     }
     return count;
 }

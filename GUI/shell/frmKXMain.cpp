@@ -725,10 +725,22 @@ bool TfrmMainWindow::SaveFile(TfrmEdit *editor)
     const std::string path = normalize_separators(name);
     std::error_code status_error;
     const fs::file_status status = fs::status(path, status_error);
-    if (!fs::exists(status)) {
+    // A path that cannot even be looked at (a link that loops, a folder we may not enter): no
+    // dialog can mend that, the user is told why.
+    if (status_error && status_error != std::errc::no_such_file_or_directory) {
+        ShowAppMessageBox("Unable to save file \"" + name + "\"\n" + status_error.message(),
+                          "File Save Error", kMbOk | kMbIconError);
+        return false;
+    }
+    // A file the editor read or wrote that is gone now (its folder still there) is its text's
+    // file still: it is written again under its name.
+    const std::string folder = parent_folder(name);
+    std::error_code folder_error;
+    const bool was_on_disk = editor->FileTime() != 0 && !fs::is_symlink(path, folder_error) &&
+                             !folder.empty() && fs::is_directory(folder, folder_error);
+    if (!fs::exists(status) && !was_on_disk) {
         // The file's folder went away while it was open: said so, and Save As offers the
         // file's own name in the nearest folder that is still there.
-        const std::string folder = parent_folder(name);
         std::error_code ec;
         if (!folder.empty() && !fs::is_directory(folder, ec)) {
             ShowAppMessageBox("The folder \"" + folder + "\" of \"" + name_part(name) +
@@ -738,11 +750,13 @@ bool TfrmMainWindow::SaveFile(TfrmEdit *editor)
         }
         return SaveAs(editor);
     }
-    if (is_read_only(path, status)) {
+    if (fs::exists(status) && is_read_only(path, status)) {
         ShowAppMessageBox("Unable to save readonly file \"" + name + "\"", "File Save Error",
                           kMbOk | kMbIconError);
         return false;
     }
+    if (!MayOverwriteChangedFile(editor, name))
+        return false;
     std::string reason;
     if (!WriteToFile(editor, "", reason)) {
         ShowAppMessageBox("Unable to save file \"" + name + "\"\n" + reason, "File Save Error",
@@ -750,6 +764,19 @@ bool TfrmMainWindow::SaveFile(TfrmEdit *editor)
         return false;
     }
     return true;
+}
+
+bool TfrmMainWindow::MayOverwriteChangedFile(const TfrmEdit *editor, const std::string &name)
+{
+    // Only an ordinary file has a time stamp worth asking about: anything else at the path is
+    // refused by the write itself, with its reason.
+    std::error_code ec;
+    if (!fs::is_regular_file(normalize_separators(name), ec) ||
+        file_write_time(name) == editor->FileTime())
+        return true;
+    const std::string question =
+        "The time stamp for " + name + " has changed.  Would you like to overwrite the file?";
+    return ShowAppMessageBox(question, "Overwrite File?", kMbYesNo | kMbIconQuestion) == kIdYes;
 }
 
 bool TfrmMainWindow::WriteToFile(TfrmEdit *editor, const std::string &target,
@@ -760,8 +787,13 @@ bool TfrmMainWindow::WriteToFile(TfrmEdit *editor, const std::string &target,
         editor->StripTrailingBlanks();
     if (!replace_file_contents(normalize_separators(path), editor->Text(), reason))
         return false;
-    if (target.empty())
-        editor->MarkSaved();
+    if (!target.empty())
+        return true;
+    editor->MarkSaved();
+    // Every window on this text now shows what the file holds.
+    for (TfrmEdit *other : Editors())
+        if (other != editor && &other->MarkerState() == &editor->MarkerState())
+            other->SetFileTime(editor->FileTime());
     return true;
 }
 
@@ -819,6 +851,18 @@ bool TfrmMainWindow::SaveAs(TfrmEdit *editor, const std::string &folder)
                               "Save As", kMbYesNo | kMbIconQuestion) != kIdYes)
             return false;
     }
+    // Onto its own file: the same guards as Save. Onto another file the dialog has asked
+    // already; a read-only one is still kept.
+    std::error_code chosen_error;
+    const fs::file_status chosen_status = fs::status(normalize_separators(chosen), chosen_error);
+    if (fs::is_regular_file(chosen_status) &&
+        is_read_only(normalize_separators(chosen), chosen_status)) {
+        ShowAppMessageBox("Unable to save readonly file \"" + chosen + "\"", "File Save Error",
+                          kMbOk | kMbIconError);
+        return false;
+    }
+    if (IsSameFile(editor->FileName(), chosen) && !MayOverwriteChangedFile(editor, chosen))
+        return false;
     const std::string old_name = editor->FileName();
     const std::string old_short = editor->ShortName();
     editor->SetFileName(chosen);

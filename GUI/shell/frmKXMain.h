@@ -131,8 +131,14 @@ public:
     static bool IsSameFile(const std::string &a, const std::string &b);
     void ShareMemoSource(TfrmEdit *editor);
     // Saves the editor to its own file: a read-only file is refused with a box, a file never
-    // saved goes to Save As. True when the text reached the file.
+    // saved goes to Save As, a file deleted since the editor read it is written again, and a
+    // file another program changed since then is written over only on the user's Yes. True
+    // when the text reached the file.
     bool SaveFile(TfrmEdit *editor);
+    // Whether the editor's text may go over `name`, its own file: when the file's time stamp is
+    // no longer the one the editor read or wrote, the user is asked. No leaves the file and
+    // the text as they are, and the same change is asked about again at the next save.
+    bool MayOverwriteChangedFile(const TfrmEdit *editor, const std::string &name);
     // Save As, the dialog in `folder` (empty: where New, Open and Save As start).
     bool SaveAs(TfrmEdit *editor, const std::string &folder = std::string());
     // Writes the editor's text to `target` (empty: its own file) and leaves the old file whole

@@ -920,7 +920,8 @@ std::map<std::string, std::string> folder_state(const fs::path &folder)
     std::map<std::string, std::string> out;
     for (const auto &e : fs::directory_iterator(folder)) {
         std::string state = "kind " + std::to_string(static_cast<int>(e.symlink_status().type()));
-        if (e.is_regular_file()) {
+        std::error_code ec; // a link that loops is no regular file
+        if (e.is_regular_file(ec)) {
             std::ifstream in(e.path(), std::ios::binary);
             std::ostringstream bytes;
             bytes << in.rdbuf();
@@ -1012,6 +1013,14 @@ const BlockedOutputCase kBlockedOutputs[] = {
     {"fifo_at_the_hex_file", "hex",
      [](const std::string &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
     {"folder_at_the_bin_file", "bin", [](const std::string &p) { fs::create_directory(p); }},
+    {"looping_link_at_the_map", "map", [](const std::string &p) { fs::create_symlink(p, p); }},
+    {"link_to_a_folder_at_the_breakpoint_dump", "brk",
+     [](const std::string &p) {
+         fs::create_directory(p + ".d");
+         fs::create_directory_symlink(p + ".d", p);
+     }},
+    {"link_to_a_device_at_the_object_file", "rom",
+     [](const std::string &p) { fs::create_symlink("/dev/null", p); }},
 };
 class BlockedOutput : public CompileLoad,
                       public ::testing::WithParamInterface<BlockedOutputCase> {};
@@ -1036,13 +1045,23 @@ INSTANTIATE_TEST_SUITE_P(All, BlockedOutput, ::testing::ValuesIn(kBlockedOutputs
 
 // A FIFO at an output's name, one at a time: the compile ends (a bounded watch opens the FIFO
 // for reading should the compile hang in it, so the test ends too), says the name with "exists
-// and is not a regular file" in one box, and the FIFO stays.
+// and is not a regular file" in one box, and the FIFO stays. The whole compile is refused
+// before anything is written: the user's files at the other outputs' names keep their bytes
+// and time stamps, and no output is made.
 class FifoAtAnOutput : public CompileLoad, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(FifoAtAnOutput, IsRefusedAndTheCompileEnds)
 {
     const std::string fifo = path(std::string("prog/main.") + GetParam());
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const char *extension : {"map", "brk", "hex"}) {
+        if (std::string(extension) == GetParam())
+            continue;
+        write(std::string("prog/main.") + extension, std::string("the user's ") + extension);
+        fs::last_write_time(path(std::string("prog/main.") + extension), long_ago);
+    }
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto before = folder_state(dir / "prog");
     std::mutex m;
     std::condition_variable done_cv;
     bool done = false, hung = false;
@@ -1080,7 +1099,8 @@ TEST_P(FifoAtAnOutput, IsRefusedAndTheCompileEnds)
         EXPECT_NE(box.text, "Unable to Open Object File.") << shown;
     }
     EXPECT_EQ(boxes, 1) << shown;
-    (void)status;
+    EXPECT_EQ(status & 2, 2) << shown;
+    EXPECT_EQ(folder_state(dir / "prog"), before) << shown;
     std::set<std::string> scratch;
     for (const auto &e : fs::directory_iterator(dir / "prog"))
         if (e.path().filename().string().find(".part-") != std::string::npos)

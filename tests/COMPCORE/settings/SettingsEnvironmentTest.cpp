@@ -901,8 +901,10 @@ TEST_F(SettingsEnvironment, FontPaddingIsIgnoredAndStyleBytesAreFlags)
 
 // ---- failures ----------------------------------------------------------------------------------
 
-// A store that cannot be written: one box for the first value of the save, nothing else.
-TEST_F(SettingsEnvironment, UnwritableStoreShowsOneBoxPerSave)
+// A store that cannot be written: one box for the first value of the save, nothing else; the
+// later saves to the same store (a batch of them, another registry object) say nothing new
+// until a save to it succeeds.
+TEST_F(SettingsEnvironment, UnwritableStoreShowsOneBoxUntilASaveSucceeds)
 {
     std::ofstream(sandbox->config / "korvex") << "a file where the folder belongs";
     LoadEnvironment();
@@ -920,7 +922,7 @@ TEST_F(SettingsEnvironment, UnwritableStoreShowsOneBoxPerSave)
     EXPECT_EQ(boxes()[0].caption, "Error");
     EXPECT_EQ(boxes()[0].flags & 0xF, kMbOk);
     SaveEnvironment();
-    EXPECT_EQ(boxes().size(), 2u) << "once per save";
+    EXPECT_EQ(boxes().size(), 1u) << "the same store, already said";
     {
         TSettingsSaveBatch closing;
         TPreviewPrinter printer;
@@ -928,7 +930,15 @@ TEST_F(SettingsEnvironment, UnwritableStoreShowsOneBoxPerSave)
         SaveEnvironment();
         SavePrintSetup(&printer);
     }
-    EXPECT_EQ(boxes().size(), 3u) << "once per batch of saves";
+    EXPECT_EQ(boxes().size(), 1u) << "nor at the close";
+
+    std::filesystem::remove(sandbox->config / "korvex");
+    SaveEnvironment();
+    EXPECT_EQ(boxes().size(), 1u) << "written";
+    std::filesystem::remove_all(sandbox->config / "korvex");
+    std::ofstream(sandbox->config / "korvex") << "a file where the folder belongs";
+    SaveEnvironment();
+    EXPECT_EQ(boxes().size(), 2u) << "a new failure after a good save is said";
 }
 
 TEST_F(SettingsEnvironment, AFailedSaveLeavesTheOldFile)

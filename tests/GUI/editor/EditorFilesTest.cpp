@@ -74,8 +74,10 @@ TEST_P(ByteExact, LoadServeAndSaveKeepEveryByte)
     Type(editor, "q");
     editor->Editor()->SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
     EXPECT_TRUE(editor->IsModified());
+    // Another program's file in its place: the user says to overwrite it.
     std::remove(path.c_str());
     Write("f.c", "old");
+    m_boxes.answers = {kIdYes};
     ASSERT_TRUE(Main().SaveFile(editor));
     EXPECT_EQ(Read(path), bytes);
     EXPECT_FALSE(editor->IsModified());

@@ -416,6 +416,25 @@ TEST_F(FindInFiles, FoldersReachedTwiceThroughALinkAreSearchedOnce)
     EXPECT_EQ(Results()->Count(), 2);
 }
 
+// File and folder names that are not UTF-8 are searched as the file system names them: the
+// result names the file by its own bytes (what opens it) and shows each byte of the name as it
+// is, one character a byte.
+TEST_F(FindInFiles, NamesThatAreNotUtf8AreSearchedAndNamedByTheirBytes)
+{
+    const std::string inner = Write("tree/n\xE9w/x\xFF.c", "int hit;\n");
+    const std::string top = Write("tree/caf\xE9.c", "int hit;\n");
+    Run([&](TfrmGrepSetup &setup) {
+        Fill(setup, "hit", QString::fromStdString((m_dir / "tree").string() + "/*.c"));
+        setup.chkRecurse->setChecked(true);
+    });
+    ASSERT_NE(Results(), nullptr);
+    ASSERT_EQ(Results()->Count(), 2);
+    EXPECT_EQ(Results()->Item(0)->file, top);
+    EXPECT_EQ(Results()->Item(1)->file, inner);
+    EXPECT_TRUE(Results()->lbxResults->item(1)->text().startsWith(QString::fromLatin1(inner)))
+        << Results()->lbxResults->item(1)->text().toStdString();
+}
+
 TEST_F(FindInFiles, AClickGoesToAnOpenFileADoubleClickOpensOne)
 {
     const std::string path = Write("go.c", "int a;\n\tint total;\n");

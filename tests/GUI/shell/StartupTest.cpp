@@ -288,8 +288,9 @@ TEST_F(Startup, RealSettingsStoreKeepsThePlacementBetweenRuns)
 }
 
 // A settings store the IDE cannot read or write, through the real start-up and close: the user
-// hears of it once before the main window and once when the close cannot save, the session
-// runs on the defaults, and the file is left as it was (a damaged one is kept aside whole).
+// hears of it once before the main window and once when the close cannot save (a store whose
+// save failure was said at start-up is not said again), the session runs on the defaults, and
+// the file is left as it was (a damaged one is kept aside whole).
 struct BadStoreCase {
     const char *name;
     std::function<void(const std::string &file)> make;
@@ -319,7 +320,7 @@ const BadStoreCase kBadStores[] = {
                                                         fs::perms::others_read |
                                                         fs::perms::others_exec);
      },
-     1, 2, ""},
+     1, 1, ""},
 };
 
 class BadSettingsStore : public GuiTest, public ::testing::WithParamInterface<BadStoreCase> {};
@@ -379,8 +380,8 @@ TEST_P(BadSettingsStore, IsReportedOnceAtStartAndOnceAtAFailedSave)
 INSTANTIATE_TEST_SUITE_P(All, BadSettingsStore, ::testing::ValuesIn(kBadStores),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// A settings folder the user may not write, the projects in it too: the close says each file
-// it could not save once, not once per writer.
+// A settings folder the user may not write, the projects in it too: the run says each file it
+// could not save once, not once per writer nor again at the close.
 TEST_F(Startup, AReadOnlySettingsFolderIsSaidOnceAtExit)
 {
     set_ide_store(nullptr);
@@ -406,14 +407,20 @@ TEST_F(Startup, AReadOnlySettingsFolderIsSaidOnceAtExit)
     set_settings_registry_path("");
     std::string shown;
     int project = 0, settings = 0;
-    for (std::size_t i = at_start; i < m_boxes.shown.size(); ++i) {
+    int settings_at_exit = 0;
+    for (std::size_t i = 0; i < m_boxes.shown.size(); ++i) {
         const std::string &text = m_boxes.shown[i].text;
         shown += "[" + text + "] ";
+        const bool settings_box = text.rfind("The settings could not be saved", 0) == 0;
+        settings += settings_box ? 1 : 0;
+        if (i < at_start)
+            continue;
         project += text.rfind("Project changes could not be saved", 0) == 0 ? 1 : 0;
-        settings += text.rfind("The settings could not be saved", 0) == 0 ? 1 : 0;
+        settings_at_exit += settings_box ? 1 : 0;
     }
     EXPECT_EQ(project, 1) << shown;
     EXPECT_EQ(settings, 1) << shown;
+    EXPECT_LE(settings_at_exit, 1) << shown;
 }
 
 // The source named on the command line opens once the main window is up.
