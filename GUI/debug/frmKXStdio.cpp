@@ -614,8 +614,9 @@ void StdioOutput(const char *text, uint16_t length)
 void StdioBeginSession()
 {
     g_closed_this_run = false;
-    if (!IdePreferences().stdio.append)
-        g_log_truncate = true;
+    // A flag left by an earlier run that logged nothing (its log switched off) must not empty
+    // the file of a run that appends.
+    g_log_truncate = !IdePreferences().stdio.append;
     g_new_run = true;
 }
 
