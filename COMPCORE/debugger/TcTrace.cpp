@@ -431,10 +431,9 @@ TcTraceCallbacks TcTraceWriters()
                 put(t, hex_rows(bytes));
         });
     };
-    c.port_opened = [](const SerialLineSettings &line, uint32_t port, bool ok) {
+    c.port_opened = [](const SerialLineSettings &line, const std::string &device, bool ok) {
         with_open_trace([&](TraceFile &t) {
-            std::string s;
-            appendf(s, " COM%u %sopened\r\n", port, ok ? "" : "not ");
+            std::string s = " " + device + (ok ? " opened\r\n" : " not opened\r\n");
             if (t.verbose) {
                 appendf(s, "Baud rate: %u\r\n", line.baud_rate);
                 appendf(s, "DTR flow control type: %u\r\n", line.dtr_control);

@@ -36,7 +36,9 @@ struct TcTraceCallbacks {
     std::function<void()> send_header;
     std::function<void()> receive_header;
     std::function<void(std::span<const uint8_t> bytes, bool frame, bool escaped)> dump;
-    std::function<void(const SerialLineSettings &line, uint32_t port, bool ok)> port_opened;
+    // The device named as it was opened ("/dev/ttyUSB0", a pseudo-terminal).
+    std::function<void(const SerialLineSettings &line, const std::string &device, bool ok)>
+        port_opened;
     std::function<void()> port_closed;
     bool log_non_packet_writes = false;
     bool log_non_packet_reads = false;

@@ -285,11 +285,12 @@ void TConnection::TraceBytes(TraceKind kind, std::span<const uint8_t> bytes, boo
     });
 }
 
-void TConnection::TracePortOpened(const SerialLineSettings &line, uint32_t port, bool ok)
+void TConnection::TracePortOpened(const SerialLineSettings &line, const std::string &device,
+                                  bool ok)
 {
     trace_event([&](const TcTraceCallbacks &t) {
         if (t.port_opened)
-            t.port_opened(line, port, ok);
+            t.port_opened(line, device, ok);
     });
 }
 

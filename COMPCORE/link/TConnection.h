@@ -243,7 +243,7 @@ protected:
     // or the time stamp and a port event. Each call does nothing without its callbacks.
     enum class TraceKind : uint8_t { sent, received, spoiled };
     void TraceBytes(TraceKind kind, std::span<const uint8_t> bytes, bool frame);
-    void TracePortOpened(const SerialLineSettings &line, uint32_t port, bool ok);
+    void TracePortOpened(const SerialLineSettings &line, const std::string &device, bool ok);
     void TracePortClosed();
     bool LogNonPacketWrites() const;
     bool LogNonPacketReads() const;

@@ -195,9 +195,9 @@ void TSerialConnection::set_up_line()
 void TSerialConnection::openSerialPort(ReaderMode mode)
 {
     ClearClosing();
-    const uint32_t port = Options().com_port;
+    // The trace names the device opened, which on this system is a path, not a port number.
+    const std::string path = SerialDevicePath(Options());
     if (m_fd < 0) {
-        const std::string path = SerialDevicePath(Options());
         if (path.empty())
             throw xConnectionErr(kLinkPortOpenFailed);
         const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -212,7 +212,7 @@ void TSerialConnection::openSerialPort(ReaderMode mode)
     try {
         set_up_line();
     } catch (const xConnectionErr &) {
-        TracePortOpened(line(), port, false);
+        TracePortOpened(line(), path, false);
         StopReader();
         SetMode(ReaderMode::initial);
         ::close(m_fd);
@@ -220,7 +220,7 @@ void TSerialConnection::openSerialPort(ReaderMode mode)
         throw;
     }
     SetReaderMode(mode);
-    TracePortOpened(line(), port, true);
+    TracePortOpened(line(), path, true);
 }
 
 void TSerialConnection::SetReaderMode(ReaderMode mode)

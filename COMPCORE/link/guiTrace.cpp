@@ -595,13 +595,20 @@ void TQBTraceBuf::RefreshRegisterView()
         formatRegisterLines(*view, gTargetRegisters);
 }
 
+// The entries, rows and repeats of the last program go: its records name functions of a map
+// this compile replaces, and the window must not show them as the new program's.
 void TQBTraceBuf::PrepareTraceForCompile()
 {
     m_count = 0;
+    m_write_offset = 0;
+    m_rows.clear();
+    m_repeats.clear();
     m_pending.clear();
     m_stop_requested = false;
     if (TracingEnabled())
         gAddressNameMap.clear();
+    if (m_interface.window)
+        m_interface.window->StartNewProgram();
 }
 
 void TQBTraceBuf::UpdateTraceActions(bool on)
@@ -659,11 +666,8 @@ std::string TQBTraceBuf::FormatTraceLine(int index)
     if (m_count == 0)
         return {};
     std::string line;
-    std::string key;
-    if (InfoAction()) {
-        key = GetTraceActionName(index);
-        line += left(key, 9);
-    }
+    if (InfoAction())
+        line += left(GetTraceActionName(index), 9);
     if (InfoFunc() || InfoFile() || InfoLineCol()) {
         std::string function, file, line_col;
         ResolveTraceEntry(index, function, file, line_col);
@@ -673,15 +677,16 @@ std::string TQBTraceBuf::FormatTraceLine(int index)
             line += left(file, file_column_width(*this));
         if (InfoLineCol())
             line += left(line_col, 10);
-        key += function + file + ":" + line_col;
     }
     if (InfoTime()) {
         UnpackTraceRecord(index);
         line += left(std::to_string(m_current.time), 8);
     }
-    if (InfoRepeat() && ShowRepeats() && !m_repeats.empty())
-        if (const uint32_t *further = TraceMapFind(key))
-            line += left(std::to_string(*further), 5);
+    // The count is found by the key the rows were grouped by, whichever columns are shown.
+    if (InfoRepeat() && ShowRepeats()) {
+        const uint32_t *further = m_repeats.empty() ? nullptr : TraceMapFind(RepeatKey(index));
+        line += left(further ? std::to_string(*further) : std::string(), 5);
+    }
     if (InfoReg()) {
         UnpackTraceRecord(index);
         const uint8_t *r = m_current.regs;

@@ -30,6 +30,8 @@ public:
     virtual void AddLine(const std::string &text) = 0;
     // Empties the register lists and the row list.
     virtual void ClearLists() = 0;
+    // A program is compiled anew: the lists are emptied and the caption names its main file.
+    virtual void StartNewProgram() = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
     // The register panel and its splitter: shown only for records that carry registers.
@@ -175,6 +177,8 @@ public:
     // runs or steps again (ClearStopRequest) or the next compile.
     void RequestStop() { m_stop_requested = true; }
     void ClearStopRequest() { m_stop_requested = false; }
+    // What makes rows one group: the action, function, file and line of the row's entry.
+    std::string RepeatKey(int index);
     // The further count of a repeat key, or nothing.
     const uint32_t *TraceMapFind(const std::string &key) const;
     uint32_t WidestFunction() const { return m_widest_function; }
@@ -198,7 +202,6 @@ private:
     void UnpackRecord(int record_index);
     void DropRecords();
     uint32_t RecordAddress() const;
-    std::string RepeatKey(int index);
     void Report(uint32_t id, const std::string &argument, const std::string &reason = {});
 
     int m_kind = 0;

@@ -11,8 +11,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <memory>
 
 #include "frmKXWatches.h"
@@ -193,6 +196,7 @@ void TfrmEvalExpression::btnOKClick()
         const std::string result =
             watches ? watches->EvaluateExpression(text, true) : own->Evaluate(text, true);
         edtResult->setText(QString::fromLatin1(result.c_str()));
+        FitResult();
         // The line read from its start: the expression, then its type and value.
         edtResult->setCursorPosition(0);
     } catch (xErr &e) {
@@ -201,4 +205,22 @@ void TfrmEvalExpression::btnOKClick()
         edtResult->clear();
         e.ShowError();
     }
+}
+
+void TfrmEvalExpression::FitResult()
+{
+    // The text, the box's frame on both sides and the margins the box keeps inside it.
+    const int frame = edtResult->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edtResult);
+    const QMargins margins = edtResult->textMargins();
+    const int needed = edtResult->fontMetrics().horizontalAdvance(edtResult->text()) + 2 * frame +
+                       margins.left() + margins.right() + 8;
+    const int grow = needed - edtResult->width();
+    if (grow <= 0)
+        return;
+    int width = this->width() + grow;
+    if (const QScreen *screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width());
+    resize(width, height());
+    if (QLayout *box = layout())
+        box->activate();
 }

@@ -39,5 +39,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The dialog grows as wide as the result line needs (as far as the screen goes), so the
+    // whole line is read without scrolling the box.
+    void FitResult();
+
     TfrmMainWindow *m_main = nullptr;
 };

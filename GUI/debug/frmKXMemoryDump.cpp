@@ -418,7 +418,9 @@ void TfrmMemoryDump::AddDumpLine(const std::string &line)
     m_last_row = row;
     if (row < m_first_row || row - m_first_row >= VisibleRows())
         return;
-    auto *item = new QListWidgetItem(QString::fromStdString(line));
+    // One character a byte: the character column shows bytes from 0x80 up as their Latin-1
+    // characters, and the columns after a byte stay where they are.
+    auto *item = new QListWidgetItem(QString::fromLatin1(line.data(), qsizetype(line.size())));
     item->setData(kRoleAddress, address->address);
     item->setData(kRolePhysical, address->physical);
     item->setData(kRoleWidth, address->column_width);

@@ -174,15 +174,13 @@ QPushButton *ok_button(QDialog *dialog)
     return button;
 }
 
-// Converts an edit's text; a bad one is named in an error box and gets the focus.
+// Converts an edit's text; a bad one is named in an error box.
 std::optional<int32_t> converted(QLineEdit *edit)
 {
     const std::string text = edit->text().toStdString();
     if (auto value = register_value(text))
         return value;
     ShowAppMessageBox(invalid_value_text(text), "Error", kMbOk | kMbIconError);
-    edit->setFocus();
-    edit->selectAll();
     return std::nullopt;
 }
 
@@ -250,16 +248,14 @@ void TfrmChangeRegisters::btnOKClick()
                                            {edtaltHL, &TargetRegisterSet::HL2},
                                            {edtIX, &TargetRegisterSet::IX},
                                            {edtIY, &TargetRegisterSet::IY}}};
-    // Every field is converted before any is stored: a bad one changes nothing.
-    std::array<uint16_t, 10> values{};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::optional<int32_t> value = converted(fields[i].edit);
+    // The fields are taken in order until a bad one, which is named; the dialog closes with
+    // OK all the same, so the registers taken before it are written.
+    for (const Field &field : fields) {
+        const std::optional<int32_t> value = converted(field.edit);
         if (!value)
-            return;
-        values[i] = static_cast<uint16_t>(*value);
+            break;
+        (*m_registers).*field.word = static_cast<uint16_t>(*value);
     }
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        (*m_registers).*fields[i].word = values[i];
     accept();
 }
 
@@ -285,9 +281,13 @@ TfrmChangeSingleReg::TfrmChangeSingleReg(QWidget *owner, bool word16, uint16_t *
 
 void TfrmChangeSingleReg::btnOKClick()
 {
+    // A bad text is named and the dialog closes with the register as it was (A keeps its
+    // value: nothing of the word changes before the text is known to be a number).
     const std::optional<int32_t> converted_value = converted(edtNewRegisterValue);
-    if (!converted_value)
+    if (!converted_value) {
+        accept();
         return;
+    }
     const auto value = static_cast<uint32_t>(*converted_value);
     const uint16_t old = *m_word;
     *m_word = m_word16 ? static_cast<uint16_t>(value)

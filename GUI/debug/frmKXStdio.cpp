@@ -243,8 +243,6 @@ bool g_new_run = false;
 bool g_closed_this_run = false;
 // The next log write truncates the file.
 bool g_log_truncate = false;
-// The log could not be written in this run: it is left alone until the next run.
-bool g_log_failed = false;
 // A pending-input notification is being sent.
 bool g_notifying = false;
 
@@ -309,19 +307,19 @@ bool write_log(const std::string &name, const char *text, uint16_t length, std::
 
 void log_block(const char *text, uint16_t length)
 {
-    const StdioWindowSettings &settings = IdePreferences().stdio;
-    if (!settings.log_stdio || g_log_failed)
+    StdioWindowSettings &settings = IdePreferences().stdio;
+    if (!settings.log_stdio)
         return;
     std::string reason;
     if (write_log(settings.log_file, text, length, reason))
         return;
-    // The text still shows; the user learns once why the log stopped, and the next run tries
-    // again (the setting itself is the user's and stays).
-    g_log_failed = true;
+    // The text still shows. "Log Stdio" goes off, so no later block tries the file again, and
+    // the user learns once why the option is found off.
+    settings.log_stdio = false;
     const std::string shown = settings.log_file.empty() ? std::string("(none)")
                                                         : log_path(settings.log_file).string();
     ShowAppMessageBox("The stdio log file " + shown + " cannot be written (" + reason +
-                          "): logging stops for this run.",
+                          "): \"Log Stdio\" is switched off.",
                       "Warning", kMbOk | kMbIconWarning);
 }
 
@@ -616,9 +614,9 @@ void StdioOutput(const char *text, uint16_t length)
 void StdioBeginSession()
 {
     g_closed_this_run = false;
-    if (!IdePreferences().stdio.append)
-        g_log_truncate = true;
-    g_log_failed = false;
+    // A flag left by an earlier run that logged nothing (its log switched off) must not empty
+    // the file of a run that appends.
+    g_log_truncate = !IdePreferences().stdio.append;
     g_new_run = true;
 }
 

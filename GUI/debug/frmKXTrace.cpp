@@ -226,8 +226,7 @@ TfrmTrace::TfrmTrace(TfrmMainWindow *main, bool as_child, bool dockable)
     });
 
     BuildSections();
-    SetCaption(QString::fromStdString(
-        std::string(gMainWindowInterface->GetCurrentSourceFile().c_str()) + " Trace"));
+    TakeProgramCaption();
     trace_buf().Interface().window = this;
 
     DrawTimer = new QTimer(this);
@@ -370,9 +369,7 @@ std::string TfrmTrace::CellText(int row, Field field)
         store.UnpackTraceRecord(row);
         return std::to_string(store.Current().time);
     case Field::Repeat: {
-        const std::string action = store.GetTraceActionName(row);
-        store.ResolveTraceEntry(row, function, file, line_col);
-        const uint32_t *further = store.TraceMapFind(action + function + file + ":" + line_col);
+        const uint32_t *further = store.TraceMapFind(store.RepeatKey(row));
         return further ? std::to_string(*further) : std::string();
     }
     }
@@ -439,6 +436,20 @@ void TfrmTrace::ClearLists()
     lbxMainRegisters->clear();
     lbxFlags->clear();
     UpdateActions();
+}
+
+// The program's main source file names the trace.
+void TfrmTrace::TakeProgramCaption()
+{
+    SetCaption(QString::fromStdString(
+        std::string(gMainWindowInterface->GetCurrentSourceFile().c_str()) + " Trace"));
+}
+
+// The rows, selection and registers of the last program go with it.
+void TfrmTrace::StartNewProgram()
+{
+    ClearLists();
+    TakeProgramCaption();
 }
 
 void TfrmTrace::BeginUpdate()

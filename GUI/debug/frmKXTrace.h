@@ -42,6 +42,7 @@ public:
     // after BeginUpdate/EndUpdate.
     void AddLine(const std::string &text) override;
     void ClearLists() override;
+    void StartNewProgram() override;
     void BeginUpdate() override;
     void EndUpdate() override;
     void SetRegisterPanelVisible(bool visible) override;
@@ -92,6 +93,7 @@ public:
 
 private:
     void BuildSections();
+    void TakeProgramCaption();
     void StoreWidths();
     void SendFlagOff();
     int32_t *WidthSetting(Field field);

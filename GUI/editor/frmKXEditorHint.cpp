@@ -1,5 +1,6 @@
 // frmKXEditor: the fly-over hint. While a program is stopped under the debugger, the mouse
-// resting on a word (or inside the selection) of the focused editor starts the hint timer; its
+// resting on a word (or inside the selection) of an editor starts the hint timer, whichever
+// window has the keyboard focus (after a stop that is often the stdio or watch window); its
 // tick evaluates the text as a watch expression and shows the value just below the mouse.
 // The evaluation talks to the target and pumps messages, so keys and mouse moves can arrive
 // during it: no second evaluation starts meanwhile, and a hide request that arrives then keeps
@@ -34,11 +35,12 @@ bool g_in_mouse_move = false;
 
 const std::string &TfrmEdit::HintExpression() const { return g_hint_expression; }
 
-// Only with "Watches in Flyover" on, a program under the debugger and the focus in the memo. A
-// move right after the hint showed or went is the hint's own doing and is passed over.
+// Only with "Watches in Flyover" on and a program under the debugger; where the keyboard focus
+// is does not matter. A move right after the hint showed or went is the hint's own doing and is
+// passed over.
 void TfrmEdit::EditorMouseMove(const QPoint &at, bool left_button)
 {
-    if (!IdePreferences().watch.watches_in_flyover || m_main->IsEditMode() || !m_editor->hasFocus())
+    if (!IdePreferences().watch.watches_in_flyover || m_main->IsEditMode())
         return;
     if (left_button) {
         m_watch_hint->stop();

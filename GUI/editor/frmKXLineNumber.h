@@ -40,6 +40,6 @@ private:
 int line_number_of(const QString &text);
 
 // After OK: puts the editor's caret at column 0 of the named line (from 1) and scrolls to it. A
-// number past the end names the last line; 0 names no line and, like -1 (no number), does
-// nothing.
+// number past the end names the last line and 0 (the line before the first) the first; -1 (no
+// number) does nothing.
 void GoToLineNumber(TfrmEdit *editor, int line_number);

@@ -2676,8 +2676,8 @@ bool TfrmEditProperties::Refuse(const std::string &text, QWidget *page, QWidget 
     return false;
 }
 
-// Cancel asks after changes; OK checks the fields in the form's order and stores the stdio
-// sizes only when every check has passed.
+// Cancel asks after changes; OK checks the fields in the form's order and stores each stdio
+// size that is in its range.
 bool TfrmEditProperties::FormCloseQuery(int result)
 {
     if (result != QDialog::Accepted) {
@@ -2723,8 +2723,10 @@ bool TfrmEditProperties::FormCloseQuery(int result)
     if (!size || *size < 1 || *size > kMaxMemoFontSize)
         return Refuse(not_a_number(FontSizeEdit->currentText()), DisplayPg, FontSizeEdit);
 
-    // The stdio sizes: a value out of its range is told and the checks go on; the close is
-    // refused, and nothing is stored, when any failed.
+    // The stdio sizes: a value out of its range is told, leaves its setting as it was and the
+    // checks go on; one in its range is stored at once, also when another is refused. The
+    // spaces in a tab are bounded by the column count the settings then hold. The close is
+    // refused when any was out of its range.
     const auto show_stdio = [this] {
         for (int i = 0; i < lbxWindow->count(); ++i)
             if (lbxWindow->item(i)->text() == QLatin1String("Stdio"))
@@ -2748,16 +2750,28 @@ bool TfrmEditProperties::FormCloseQuery(int result)
                                    std::to_string(low) + " and " + std::to_string(high),
                                field);
             in_range = false;
+            value.reset();
         }
         return true;
     };
+    StdioWindowSettings &stdio = IdePreferences().stdio;
     std::optional<int> rows, columns, spaces;
     if (!stdio_value(edtRows, "row count", 0, StdioWindowSettings::kMaxRows, rows))
         return false;
+    if (rows)
+        stdio.rows = *rows;
     if (!stdio_value(edtColumns, "column count", 0, StdioWindowSettings::kMaxColumns, columns))
         return false;
-    const int columns_now = in_range ? *columns : IdePreferences().stdio.columns;
-    if (!stdio_value(edtSpacesInTab, "spaces in tab", 1, columns_now - 1, spaces) || !in_range)
+    if (columns)
+        stdio.columns = *columns;
+    if (!stdio_value(edtSpacesInTab, "spaces in tab", 1, stdio.columns - 1, spaces))
+        return false;
+    if (spaces) {
+        stdio.spaces_in_tab = *spaces;
+        if (TfrmStdio *window = open_stdio())
+            window->SetSpacesInTab(*spaces);
+    }
+    if (!in_range)
         return false;
 
     if (chkLogStdio->isChecked() && edtStdioLog->text().trimmed().isEmpty())
@@ -2766,12 +2780,6 @@ bool TfrmEditProperties::FormCloseQuery(int result)
         if (!finite_number(field->text()))
             return Refuse(not_a_number(field->text()), PrintOptionsPg, field);
 
-    StdioWindowSettings &stdio = IdePreferences().stdio;
-    stdio.rows = *rows;
-    stdio.columns = *columns;
-    stdio.spaces_in_tab = *spaces;
-    if (TfrmStdio *window = open_stdio())
-        window->SetSpacesInTab(*spaces);
     return true;
 }
 

@@ -430,6 +430,37 @@ void TfrmDockable::GiveBackSlot(const QRect &slot, const QRect &area)
     }
 }
 
+// A window of a kind open more than once (memory dumps) never opens exactly over another of
+// its kind: each new one stands a step down and right of the one there, as new editors do (up
+// and left where the area ends below it), and at the first place when neither way has room.
+QRect TfrmDockable::Cascaded(QRect bounds, const QRect &area) const
+{
+    if (!m_main)
+        return bounds;
+    constexpr int kStep = 24;
+    const std::string section = DockStateSection(Name());
+    const bool child = SubWindow() != nullptr;
+    const QRect first = bounds;
+    const auto taken = [&](const QPoint &at) {
+        for (TfrmDockable *other : m_main->Dockables())
+            if (other != this && other->IsShown() && (other->SubWindow() != nullptr) == child &&
+                DockStateSection(other->Name()) == section &&
+                other->m_host->geometry().topLeft() == at)
+                return true;
+        return false;
+    };
+    // Down and right while the area holds the window, else up and left (a slot in the lower
+    // right corner of the workspace has no room below it).
+    for (const int step : {kStep, -kStep}) {
+        bounds = first;
+        while (taken(bounds.topLeft()) && area.contains(bounds.translated(step, step)))
+            bounds.translate(step, step);
+        if (!taken(bounds.topLeft()))
+            return bounds;
+    }
+    return first;
+}
+
 void TfrmDockable::RestorePosition()
 {
     const std::string section = DockStateSection(Name());
@@ -449,6 +480,11 @@ void TfrmDockable::RestorePosition()
             GiveBackSlot(default_debug_slot(section, area), area);
             m_main->KeepEditorsClear(default_editor_area(area));
         }
+        const QRect bounds = Cascaded(QRect(m_placement.child_left, m_placement.child_top,
+                                            m_placement.child_width, m_placement.child_height),
+                                      area);
+        m_placement.child_left = bounds.left();
+        m_placement.child_top = bounds.top();
         sub->showNormal();
         sub->setGeometry(m_placement.child_left, m_placement.child_top,
                          m_placement.child_width, m_placement.child_height);
@@ -478,6 +514,13 @@ void TfrmDockable::RestorePosition()
         m_placed = true;
         GiveBackSlot(default_debug_slot(section, global), global);
         m_main->KeepEditorsClear(default_editor_area(area));
+    }
+    if (const QScreen *screen = m_host->screen()) {
+        const QRect bounds = Cascaded(QRect(m_placement.float_left, m_placement.float_top,
+                                            m_placement.float_width, m_placement.float_height),
+                                      screen->availableGeometry());
+        m_placement.float_left = bounds.left();
+        m_placement.float_top = bounds.top();
     }
     m_host->setGeometry(m_placement.float_left, m_placement.float_top, m_placement.float_width,
                         m_placement.float_height);

@@ -141,6 +141,7 @@ private:
     int FirstHostWidth() const;
     void GiveBackSlot(const QRect &slot, const QRect &area);
     QRect FreeArea(const QRect &area) const;
+    QRect Cascaded(QRect bounds, const QRect &area) const;
 
     QPointer<TfrmMainWindow> m_main;
     QRect m_first_bounds; // the bounds it was made with

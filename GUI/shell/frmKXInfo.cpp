@@ -50,6 +50,8 @@ TInfoTexts info_texts(const CompileStatistics &s, bool watch_expressions, bool s
     t.rootSize = logical(root_size);
     const uint32_t xmem_base = addr_to_physical(s.xmem_code_base);
     const uint32_t xmem_top = addr_to_physical(s.xmem_code_top);
+    // The top is the last byte the compile wrote, as for root code: the size counts it, so
+    // that the row and the total code size agree.
     const uint32_t xmem_size = size(xmem_base, xmem_top);
     t.xmemBase = physical(xmem_base);
     t.xmemTop = physical(xmem_top);

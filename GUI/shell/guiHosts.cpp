@@ -33,12 +33,14 @@ void guarded(const std::function<void()> &work, std::source_location where) noex
     }
 }
 
-int TQtMessageBoxHost::ShowMessageBox(const std::string &text, const std::string &caption,
-                                      unsigned flags)
+void prepare_message_box(QMessageBox &box, const std::string &text, const std::string &caption,
+                         unsigned flags)
 {
-    QMessageBox box(QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(QString::fromLocal8Bit(caption.c_str()));
+    // An empty caption stays empty on the screen: a window given no title at all is shown
+    // with the program's name, so it gets a blank one.
+    box.setWindowTitle(caption.empty() ? QStringLiteral(" ")
+                                       : QString::fromLocal8Bit(caption.c_str()));
     box.setText(QString::fromLocal8Bit(text.c_str()));
     switch (flags & kMbIconMask) {
     case kMbIconError:
@@ -83,6 +85,13 @@ int TQtMessageBoxHost::ShowMessageBox(const std::string &text, const std::string
             break;
         }
     }
+}
+
+int TQtMessageBoxHost::ShowMessageBox(const std::string &text, const std::string &caption,
+                                      unsigned flags)
+{
+    QMessageBox box(QApplication::activeWindow());
+    prepare_message_box(box, text, caption, flags);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return kIdOk;

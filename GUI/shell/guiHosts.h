@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 #include <functional>
@@ -33,6 +34,10 @@ private:
     bool &m_flag;
     bool m_old;
 };
+
+// The box's caption, text, buttons and icon as the flags ask; application-modal.
+void prepare_message_box(QMessageBox &box, const std::string &text, const std::string &caption,
+                         unsigned flags);
 
 // QMessageBox, application-modal, with the buttons and icon of the flags.
 class TQtMessageBoxHost : public TMessageBoxHost {

@@ -424,7 +424,9 @@ TEST_F(ConnectionTrace, RawBytesWithTheNonPacketSwitches)
     c.ReadRaw(&in, 1);
     c.Close();
     std::string text = trace_text();
-    EXPECT_NE(text.find(" COM8 opened\r\n"), std::string::npos) << text;
+    // The device opened, by its name on this system (a pseudo-terminal here).
+    EXPECT_NE(text.find(") " + peer->device() + " opened\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("COM8"), std::string::npos) << text;
     EXPECT_NE(text.find(") send \r\n80 0e 30 \r\n"), std::string::npos) << "raw bytes are not decoded\n" << text;
     EXPECT_NE(text.find(") receive\r\n42 \r\n"), std::string::npos) << text;
     EXPECT_NE(text.find(" port closed \r\n"), std::string::npos) << text;

@@ -400,14 +400,15 @@ class SerialSetup : public SerialLink, public ::testing::WithParamInterface<Setu
 TEST_P(SerialSetup, OpensOrStaysClosed)
 {
     const SetupCase &c = GetParam();
-    SetSerialDevice(kPort, c.device(*peer));
+    const std::string device = c.device(*peer);
+    SetSerialDevice(kPort, device);
     TCOptionsType o = serial_options();
     c.settings(o);
     std::vector<std::string> events;
     TSerialConnection conn;
     TcTraceCallbacks trace;
-    trace.port_opened = [&](const SerialLineSettings &line, uint32_t port, bool ok) {
-        events.push_back("COM" + std::to_string(port) + (ok ? " opened " : " not opened ") +
+    trace.port_opened = [&](const SerialLineSettings &line, const std::string &device, bool ok) {
+        events.push_back(device + (ok ? " opened " : " not opened ") +
                          std::to_string(line.baud_rate));
     };
     trace.port_closed = [&] { events.push_back("closed"); };
@@ -417,10 +418,10 @@ TEST_P(SerialSetup, OpensOrStaysClosed)
     EXPECT_EQ(conn.IsOpen(), c.code == 0);
     EXPECT_EQ(conn.ReaderRunning(), c.code == 0);
     if (c.code == kLinkPortSetupFailed) {
-        EXPECT_EQ(events, std::vector<std::string>{"COM7 not opened " + std::to_string(o.baud_rate)});
+        EXPECT_EQ(events, std::vector<std::string>{device + " not opened " + std::to_string(o.baud_rate)});
     }
     if (c.code == 0) {
-        EXPECT_EQ(events, std::vector<std::string>{"COM7 opened " + std::to_string(o.baud_rate)});
+        EXPECT_EQ(events, std::vector<std::string>{device + " opened " + std::to_string(o.baud_rate)});
         conn.Close();
         EXPECT_EQ(events.back(), "closed");
         EXPECT_FALSE(conn.IsOpen());

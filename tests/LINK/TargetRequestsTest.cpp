@@ -207,9 +207,9 @@ TEST_F(TcTest, AnEqualOpenKeepsTheConnectionAndAModeZeroOpenReopens)
     TcCloseConnection();
 
     const std::string text = trace.text();
+    const std::string opened = board->pty_path() + " opened";
     size_t opens = 0;
-    for (size_t at = text.find("COM11 opened"); at != std::string::npos;
-         at = text.find("COM11 opened", at + 1))
+    for (size_t at = text.find(opened); at != std::string::npos; at = text.find(opened, at + 1))
         ++opens;
     EXPECT_EQ(opens, 2u) << "the equal open opened nothing:\n" << text;
     EXPECT_NE(text.find(" port closed"), std::string::npos);

@@ -48,6 +48,12 @@ struct RecordingTraceWindow : TTraceWindow {
         rows.clear();
         ++clears;
     }
+    void StartNewProgram() override
+    {
+        rows.clear();
+        ++new_programs;
+    }
+    int new_programs = 0;
     void BeginUpdate() override {}
     void EndUpdate() override {}
     void SetRegisterPanelVisible(bool visible) override { register_panel = visible; }

@@ -288,17 +288,17 @@ TEST_F(TraceFileTest, PortEventsAndAFileCreatedAnew)
 {
     IdePreferences().tc_logging = true;
     ASSERT_TRUE(TcOpenTraceFile());
-    TcTraceWriters().port_opened({57600, 1, 0, 2}, 3, true);
+    TcTraceWriters().port_opened({57600, 1, 0, 2}, "/dev/pts/3", true);
     TcCloseTraceFile();
-    EXPECT_EQ(file_text(), " COM3 opened\r\n");
+    EXPECT_EQ(file_text(), " /dev/pts/3 opened\r\n") << "the device opened, named as it was";
 
     IdePreferences().tc_log_verbose = true;
     ASSERT_TRUE(TcOpenTraceFile());
     TcTraceCallbacks w = TcTraceWriters();
-    w.port_opened({2400, 0, 1, 1}, 12, false);
+    w.port_opened({2400, 0, 1, 1}, "/dev/ttyUSB12", false);
     w.port_closed();
     TcCloseTraceFile();
-    EXPECT_EQ(file_text(), " COM12 not opened\r\nBaud rate: 2400\r\nDTR flow control type: 0\r\n"
+    EXPECT_EQ(file_text(), " /dev/ttyUSB12 not opened\r\nBaud rate: 2400\r\nDTR flow control type: 0\r\n"
                            "RTS flow control: 1\r\nStop Bits (0,1,2 = 1, 1.5, 2): 1\r\n"
                            " port closed \r\n");
 }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QMdiArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -271,6 +272,57 @@ TEST_F(MemoryDump, NoCloseWhileARequestRunsAndATargetErrorLeavesItClosable)
     w->CloseWindow();
     Settle();
     EXPECT_TRUE(Main().DumpWindows().empty());
+}
+
+// The character column: bytes up to 0x20 as blanks, every other byte as the one character it
+// is (0x80 to 0xFF as their Latin-1 characters, never a replacement mark, and two bytes that
+// would make one UTF-8 character stay two).
+TEST_F(MemoryDump, EachByteIsOneCharacterInTheCharacterColumn)
+{
+    const uint8_t bytes[16] = {0x00, 0x20, 0x21, 0x41, 0x7E, 0x7F, 0x80, 0xA9,
+                               0xC3, 0xA9, 0xE9, 0xFF, 0x09, 0x7A, 0xFE, 0x30};
+    for (int i = 0; i < 16; ++i)
+        TargetMemory()[0x2340 + std::size_t(i)] = bytes[i];
+    TfrmMemoryDump *w = Open(8);
+    Dump(w, "2340");
+    const QString line = w->lbxMemoryDump->item(0)->text();
+    ASSERT_TRUE(line.toUpper().startsWith("2340 00 20 21 41 7E 7F 80 A9 C3 A9 E9 FF 09 7A FE 30"))
+        << line.toStdString();
+    QString characters;
+    for (uint8_t b : bytes)
+        characters += b <= 0x20 ? QChar(' ') : QChar(char16_t(b));
+    EXPECT_EQ(line.right(16), characters);
+    EXPECT_FALSE(line.contains(QChar(0xFFFD)));
+    EXPECT_EQ(line.right(5).left(1), QString(QChar(0xFF)));
+}
+
+// A second and third dump window open a step down and right of the one before, as new editors
+// do, never exactly over it; with the first gone its place is free again.
+TEST_F(MemoryDump, MoreWindowsCascade)
+{
+    Main().SetRunState(1);
+    Settle(); // the workspace takes its debugging size first
+    std::vector<TfrmMemoryDump *> windows;
+    for (int i = 0; i < 3; ++i) {
+        windows.push_back(new TfrmMemoryDump(&Main(), 0, 0, 1));
+        windows.back()->ShowWindow();
+        Settle();
+    }
+    // A step a window, down and right where the workspace has room below, else up and left.
+    const QPoint first = windows[0]->Host()->geometry().topLeft();
+    const QPoint step = windows[1]->Host()->geometry().topLeft() - first;
+    EXPECT_TRUE(step == QPoint(24, 24) || step == QPoint(-24, -24)) << step.x() << "," << step.y();
+    EXPECT_EQ(windows[2]->Host()->geometry().topLeft(), first + 2 * step);
+    EXPECT_EQ(windows[1]->Host()->size(), windows[0]->Host()->size());
+    for (TfrmMemoryDump *w : windows)
+        EXPECT_TRUE(Main().Workspace()->viewport()->rect().contains(w->Host()->geometry()));
+
+    delete windows[0]->Host();
+    Settle();
+    auto *fourth = new TfrmMemoryDump(&Main(), 0, 0, 1);
+    fourth->ShowWindow();
+    Settle();
+    EXPECT_EQ(fourth->Host()->geometry().topLeft(), first) << "the first place is free again";
 }
 
 TEST_F(MemoryDump, CopyAndSaveNeedASelection)

@@ -315,27 +315,31 @@ TEST_F(RegistersWindow, ChangeAllRegistersReadsFirstAndWritesTheDialogsValues)
     EXPECT_EQ(gTargetRegisters, expected);
 }
 
-TEST_F(RegistersWindow, ABadTextIsNamedAndNothingIsWritten)
+// A bad text is named and the dialog closes with OK all the same: the registers taken before
+// it (A, BC) are written with their new values, those from it on keep theirs.
+TEST_F(RegistersWindow, ABadTextIsNamedAndTheRegistersBeforeItAreWritten)
 {
-    for (const char *bad : {"", "xyz", "0x", "99999999999"}) {
+    for (const char *bad : {"", "zz", "0x", "99999999999"}) {
         m_boxes.shown.clear();
         m_journal.calls.clear();
-        QLineEdit *focused = nullptr;
+        gTargetRegisters = sample_set();
         ScriptDialog([&](QDialog &dialog) {
             auto &form = static_cast<TfrmChangeRegisters &>(dialog);
             form.edtBC->setText("0x1");
             form.edtDE->setText(bad);
-            focused = form.edtDE;
+            form.edtHL->setText("0x4444");
         });
         m_window->actChangeRegisters->trigger();
-        EXPECT_TRUE(m_dialog_stayed) << bad;
+        EXPECT_FALSE(m_dialog_stayed) << bad;
         ASSERT_EQ(m_boxes.shown.size(), 1u) << bad;
         EXPECT_EQ(m_boxes.shown[0].text, std::string("'") + bad + "' is not a valid integer value");
         EXPECT_EQ(m_boxes.shown[0].caption, "Error");
-        EXPECT_EQ(gTargetRegisters, sample_set()) << bad;
-        EXPECT_FALSE(Called("TcWriteRegisters " + set_text(sample_set()))) << bad;
-        for (const std::string &call : m_journal.calls)
-            EXPECT_NE(call.rfind("TcWriteRegisters", 0), 0u) << bad;
+        TargetRegisterSet expected = sample_set();
+        expected.BC = 0x0001;
+        EXPECT_EQ(gTargetRegisters, expected) << bad;
+        EXPECT_TRUE(InOrder({"TcReadRegisters", "TcWriteRegisters " + set_text(expected),
+                             "formatRegisterLines"}))
+            << bad;
     }
 }
 
@@ -352,6 +356,9 @@ const SingleCase kSingles[] = {
     {"AKeepsF", 0, "0x1FF", "Enter new value for A", &TargetRegisterSet::AF, 0xFFC5},
     {"BCPrime", 5, "0x1234", "Enter new value for BC'", &TargetRegisterSet::BC2, 0x1234},
     {"HLMinusOne", 3, "-1", "Enter new value for HL", &TargetRegisterSet::HL, 0xFFFF},
+    // A bad text is named, the dialog closes and the register is written as it was.
+    {"ABadTextKeepsA", 0, "zz", "Enter new value for A", &TargetRegisterSet::AF, 0x12C5},
+    {"HLBadTextKeepsHL", 3, "0x", "Enter new value for HL", &TargetRegisterSet::HL, 0x0FF1},
 };
 
 class SingleRegister : public RegistersWindow, public ::testing::WithParamInterface<SingleCase> {};
@@ -365,6 +372,9 @@ TEST_P(SingleRegister, NewValue)
     SelectRegister(c.line);
     m_window->actNewRegisterValue->trigger();
     EXPECT_EQ(m_dialog_title, c.prompt);
+    EXPECT_FALSE(m_dialog_stayed);
+    const bool bad = !register_value(c.text);
+    EXPECT_EQ(m_boxes.shown.size(), bad ? 1u : 0u);
     TargetRegisterSet expected = sample_set();
     expected.*c.word = c.after;
     EXPECT_EQ(gTargetRegisters, expected);

@@ -205,7 +205,8 @@ TEST_P(StdioBadLog, TextShowsAndTheUserIsToldOnce)
     EXPECT_NE(m_boxes.shown[0].text.find(*GetParam().file ? GetParam().file : "(none)"),
               std::string::npos)
         << m_boxes.shown[0].text;
-    EXPECT_TRUE(s.log_stdio) << "the setting stays the user's";
+    EXPECT_FALSE(s.log_stdio) << "\"Log Stdio\" is switched off";
+    EXPECT_NE(m_boxes.shown[0].text.find("\"Log Stdio\" is switched off"), std::string::npos);
     EXPECT_EQ(Read(Path("plain.txt")), "a file");
 }
 

@@ -3,6 +3,7 @@
 // an empty trace, opening an entry's source, closing in debug mode, the stored widths, and the
 // main window's toggle.
 #include "CommandTestSupport.h"
+#include "core/guiInterface.h"
 #include "HostDoubles.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sstream>
 #include <filesystem>
 #include <utility>
 
@@ -348,6 +350,102 @@ TEST_F(TraceWindow, TheTableMakesItAsTheStoresWindow)
     table.Toggle(DebugWindow::Trace);
     Settle();
     EXPECT_FALSE(table.IsShown(DebugWindow::Trace));
+}
+
+} // namespace
+
+namespace {
+
+// Grouped rows saved: under "Reps" every row has its own further count, whichever columns are
+// shown (the count is found by the entry's action, function, file and line, not by the
+// columns), and the columns after it stay under their titles.
+struct SavedRepsCase {
+    const char *name;
+    bool action, function, file, line_col, full_path;
+};
+const SavedRepsCase kSavedReps[] = {
+    {"AllColumns", true, true, true, true, true},
+    {"NoAction", false, true, true, true, true},
+    {"NoActionShortPaths", false, true, true, true, false},
+    {"ActionOnly", true, false, false, false, true},
+    {"NoActionNoPlace", false, false, false, false, true},
+};
+class TraceSavedReps : public TraceWindow, public ::testing::WithParamInterface<SavedRepsCase> {};
+
+TEST_P(TraceSavedReps, EachRowHasItsCount)
+{
+    const SavedRepsCase &c = GetParam();
+    TIdePreferences &p = IdePreferences();
+    p.trace_info_action = c.action;
+    p.trace_info_func = c.function;
+    p.trace_info_file = c.file;
+    p.trace_info_line_col = c.line_col;
+    p.trace.full_path = c.full_path;
+    TfrmTrace *w = Open();
+    const std::string func_c = Write("func.c", "void func()\n{\n  y();\n}\n");
+    addSourceEntry(func_c, 3, 3, kFunc + 4, gStatementTable);
+    for (int i = 0; i < 9; ++i)
+        Feed(packet(kExecute, kMain + 4, 0x5A));
+    for (int i = 0; i < 8; ++i)
+        Feed(packet(kExecute, kFunc + 4, 0x5A));
+    w->actEnableRepeats->trigger();
+    ASSERT_EQ(w->lbxTrace->count(), 2);
+    EXPECT_EQ(w->CellText(0, TfrmTrace::Field::Repeat), "8");
+    EXPECT_EQ(w->CellText(1, TfrmTrace::Field::Repeat), "7");
+
+    const std::string file = Path("grouped.trc");
+    GuiTest::m_dialogs.choices.push_back({file});
+    w->actWriteToFile->trigger();
+    std::vector<std::string> lines;
+    std::istringstream saved(Read(file));
+    for (std::string line; std::getline(saved, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u) << "the header and the two groups";
+    const std::size_t reps = lines[0].find("Reps");
+    const std::size_t a = lines[0].find("  A  ");
+    ASSERT_NE(reps, std::string::npos);
+    ASSERT_NE(a, std::string::npos);
+    const char *expected[] = {"8", "7"};
+    for (int row = 0; row < 2; ++row) {
+        const std::string &line = lines[std::size_t(row) + 1];
+        ASSERT_GT(line.size(), a + 6) << line;
+        EXPECT_EQ(line.substr(reps, 5), std::string(expected[row]) + "    ") << line;
+        EXPECT_EQ(line.substr(a, 4), "0x5A") << "the registers under their titles: " << line;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Columns, TraceSavedReps, ::testing::ValuesIn(kSavedReps),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A compile of another program starts its trace afresh: the window keeps no row, selection or
+// register of the last one, and its caption names the new program.
+TEST_F(TraceWindow, ACompileOfAnotherProgramEmptiesTheWindow)
+{
+    gMainWindowInterface->SetCurrentSourceFile(QBString(m_main_c));
+    TfrmTrace *w = Open();
+    Feed(packet(kExecute, kMain + 4, 0x12));
+    Feed(packet(kExecute, kMain + 4, 0x34));
+    w->actEnableRepeats->trigger();
+    ASSERT_EQ(w->lbxTrace->count(), 1);
+    ASSERT_EQ(w->lbxMainRegisters->count(), 13);
+    EXPECT_EQ(w->Host()->windowTitle().toStdString(), m_main_c + " Trace");
+
+    const std::string other = Write("other.c", "int main()\n{\n}\n");
+    gMainWindowInterface->SetCurrentSourceFile(QBString(other));
+    trace_buf().PrepareTraceForCompile();
+    EXPECT_EQ(w->lbxTrace->count(), 0);
+    EXPECT_TRUE(w->lbxTrace->selectedItems().isEmpty());
+    EXPECT_EQ(w->lbxMainRegisters->count(), 0);
+    EXPECT_EQ(w->lbxFlags->count(), 0);
+    EXPECT_EQ(trace_buf().RowCount(), 0u);
+    EXPECT_EQ(w->Host()->windowTitle().toStdString(), other + " Trace");
+    EXPECT_FALSE(w->actWriteToFile->isEnabled());
+
+    // The new program's entries are its own rows, grouped afresh.
+    gAddressNameMap[kMain] = {kMain, "main"};
+    Feed(packet(kExecute, kMain + 4, 0x56));
+    ASSERT_EQ(w->lbxTrace->count(), 1);
+    EXPECT_EQ(w->CellText(0, TfrmTrace::Field::Repeat), "0");
+    EXPECT_EQ(w->lbxMainRegisters->item(0)->text(), "A  : 0x56");
 }
 
 } // namespace

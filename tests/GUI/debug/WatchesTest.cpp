@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QPointer>
+#include <QStyle>
 #include <QTest>
 #include <Qsci/qsciscintilla.h>
 
@@ -496,6 +497,17 @@ TEST_F(Watches, EvaluateDialogWithoutAWatchesWindow)
     dialog->cboExpression->setCurrentText("minus * 2");
     QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
     EXPECT_EQ(dialog->edtResult->text().toStdString(), Line("minus * 2", "int", "-2 (0xFFFE)"));
+    // A line longer than the box: the dialog grows and the whole of it is seen, the value's
+    // closing parenthesis too.
+    const std::string sum = "minus * 2 + minus * 2 + minus * 2 + minus * 2 + minus * 2 + minus * 42";
+    dialog->cboExpression->setCurrentText(QString::fromStdString(sum));
+    QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    ASSERT_EQ(dialog->edtResult->text().toStdString(), Line(sum, "int", "-52 (0xFFCC)"));
+    const QLineEdit *result = dialog->edtResult;
+    const int frame = result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, result);
+    EXPECT_LE(result->fontMetrics().horizontalAdvance(result->text()) + 2 * frame + 4,
+              result->width())
+        << "the box cuts the line";
     dialog->cboExpression->setCurrentText("nosuch");
     QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
     EXPECT_NE(dialog->edtResult->text().toStdString().find("nosuch"), std::string::npos);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -158,11 +159,28 @@ const QuietCase kQuiet[] = {
     {"EditMode", [](EditorHint &) { frmMainWindow->SetRunState(0); }},
     {"WatchesInFlyoverOff",
      [](EditorHint &) { IdePreferences().watch.watches_in_flyover = false; }},
-    {"NoFocus", [](EditorHint &) { frmMainWindow->StatusPanel(0)->setFocus(); }},
     {"NoWordThere", [](EditorHint &t) { t.editor->Editor()->setText("   \n   \n"); }},
 };
 INSTANTIATE_TEST_SUITE_P(All, EditorHintQuiet, ::testing::ValuesIn(kQuiet),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// After a stop the keyboard focus is often elsewhere (the stdio, watch or trace window, a
+// toolbar): the mouse resting on a word shows its value all the same.
+TEST_F(EditorHint, ShownWhicheverWindowHasTheFocus)
+{
+    QLineEdit elsewhere(&Main());
+    elsewhere.show();
+    elsewhere.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return elsewhere.hasFocus(); }));
+    ASSERT_FALSE(editor->Editor()->hasFocus());
+    Move(0, 6);
+    ASSERT_TRUE(TimerOn());
+    EXPECT_EQ(editor->HintExpression(), "counter");
+    editor->tmrWatchHintTimer();
+    EXPECT_TRUE(HintShown());
+    EXPECT_EQ(HintText(), "counter = 5");
+    EXPECT_TRUE(elsewhere.hasFocus()) << "the hint takes no focus";
+}
 
 TEST_F(EditorHint, LeftButtonStopsTheTimer)
 {

@@ -72,7 +72,7 @@ struct GotoCase {
 const GotoCase kGoto[] = {
     {"First", "1", 0},
     {"Third", "3", 2},
-    {"ZeroNamesNoLine", "0", 1},
+    {"ZeroIsTheFirstLine", "0", 0},
     {"PastTheEndIsTheLastLine", "99", 4},
     {"EmptyLeavesTheCaret", "", 1},
     {"LettersLeaveTheCaret", "abc", 1},

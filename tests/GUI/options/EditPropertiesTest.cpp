@@ -476,6 +476,49 @@ TEST_F(EditProperties, RowsAndColumnsOutOfRangeAreBothToldAndNeitherStored)
     EXPECT_EQ(IdePreferences().stdio.spaces_in_tab, 79);
 }
 
+// Each stdio size in its range is stored at once, also when another is refused; the spaces in
+// a tab are bounded by the column count then held; the close is refused when any was out of
+// its range. (Before: rows 10000, columns 80, spaces 3.)
+struct StdioSizesCase {
+    const char *name;
+    const char *rows, *columns, *spaces;
+    std::vector<std::string> told;
+    bool closes;
+    int rows_after, columns_after, spaces_after;
+};
+const StdioSizesCase kStdioSizes[] = {
+    {"RowStoredColumnsRefused", "200", "600", "3",
+     {"Stdio column count must be between 0 and 512"}, false, 200, 80, 3},
+    {"ColumnsStoredRowRefused", "20000", "100", "90",
+     {"Stdio row count must be between 0 and 10000"}, false, 10000, 100, 90},
+    {"SpacesBoundByTheStoredColumns", "200", "600", "80",
+     {"Stdio column count must be between 0 and 512", "Stdio spaces in tab must be between 1 and 79"},
+     false, 200, 80, 3},
+    {"AllInRange", "24", "132", "8", {}, true, 24, 132, 8},
+};
+class EditPropertiesStdioSizes : public EditProperties,
+                                 public ::testing::WithParamInterface<StdioSizesCase> {};
+
+TEST_P(EditPropertiesStdioSizes, InRangeValuesAreStored)
+{
+    const StdioSizesCase &c = GetParam();
+    IdePreferences().stdio.spaces_in_tab = 3;
+    Run([&](TfrmEditProperties &d) {
+        Enter(d.edtRows, c.rows);
+        Enter(d.edtColumns, c.columns);
+        Enter(d.edtSpacesInTab, c.spaces);
+        d.accept();
+        EXPECT_EQ(d.isVisible(), !c.closes);
+    });
+    EXPECT_EQ(closed, c.closes);
+    EXPECT_EQ(BoxTexts(), c.told);
+    EXPECT_EQ(IdePreferences().stdio.rows, c.rows_after);
+    EXPECT_EQ(IdePreferences().stdio.columns, c.columns_after);
+    EXPECT_EQ(IdePreferences().stdio.spaces_in_tab, c.spaces_after);
+}
+INSTANTIATE_TEST_SUITE_P(All, EditPropertiesStdioSizes, ::testing::ValuesIn(kStdioSizes),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // ---- typed numbers -----------------------------------------------------------------------------
 
 TEST_F(EditProperties, FontSizeThatIsNoNumberIsToldAndAppliesNothing)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -219,6 +220,30 @@ TEST_F(Guard, ErrorsAreShownAndNothingEscapes)
     EXPECT_NE(m_boxes.shown[1].text.find("Internal error."), std::string::npos);
     EXPECT_NE(m_boxes.shown[1].text.find("DialogsTest.cpp"), std::string::npos);
     EXPECT_NE(m_boxes.shown[2].text.find("Internal error."), std::string::npos);
+}
+
+// The message box as the user meets it: an empty caption shows no title (the window system
+// would put the program's name in an empty one), any other stands as given.
+TEST_F(Guard, AnEmptyCaptionShowsNoTitle)
+{
+    for (const std::string caption : {"", "Error"}) {
+        QMessageBox box;
+        prepare_message_box(box, "Quit without saving changes?", caption,
+                            kMbYesNo | kMbIconWarning | kMbDefButton2);
+        box.show();
+        ASSERT_NE(box.windowHandle(), nullptr);
+        const QString title = box.windowHandle()->title();
+        if (caption.empty()) {
+            EXPECT_FALSE(title.isEmpty());
+            EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
+        } else {
+            EXPECT_EQ(title.toStdString(), caption);
+        }
+        EXPECT_EQ(box.text(), "Quit without saving changes?");
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+        EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+        box.close();
+    }
 }
 
 // The filters of the file dialogs in Qt's form.
