@@ -828,7 +828,7 @@ TEST_P(TraceAutoSave, WritesWhatItMadeItselfAndRefusesTheRest)
         if (done_cv.wait_for(lock, std::chrono::seconds(60), [&] { return done; }))
             return;
         hung = true;
-        for (const fs::path fifo : {folder / "fifo", folder / "proj" / "fifo"}) {
+        for (const fs::path &fifo : {folder / "fifo", folder / "proj" / "fifo"}) {
             const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
             if (fd >= 0) {
                 std::this_thread::sleep_for(std::chrono::seconds(2));
