@@ -451,11 +451,11 @@ bool compose_base(State &base)
 }
 
 // The list of a typedef's first function level. A typedef of a function type at global scope
-// was declared as a function is, and the function record of its name holds the list (one
-// inside a function keeps none: a record of its name is another's).
+// was declared as a function is, and the function record of its name holds the list; one
+// inside a function keeps its list on its own entry (a record of its name is another's).
 uint16_t typedef_prototype(const symbol &entry)
 {
-    if (decl_level(entry.declarator, 0) != kDeclFunction || !entry.name)
+    if (decl_level(entry.declarator, 0) != kDeclFunction || !entry.name || entry.prototype != 0)
         return entry.prototype;
     const bool global = find_symbol(entry.name, false, kGlobalTable) == &entry;
     return global ? prototype_offset(entry.name) : 0;
@@ -517,6 +517,13 @@ int read_into_results(int32_t type, bool with_name)
 }  // namespace
 
 const DeclaratorResult &declarator_result() { return g_result; }
+
+uint16_t record_local_function_list(bool at_cursor, uint16_t result)
+{
+    const LevelList level = at_cursor ? read_pointer_parameter_list() : LevelList{};
+    return record_level(level, result);
+}
+
 const AsmLineText &held_parameter_list() { return g_held_parameters; }
 LocalDeclarationScope &local_declaration_scope() { return g_local; }
 
