@@ -11,7 +11,7 @@
 // ends), some of them "xmem", some recursive to a bounded depth; pointers to functions in
 // variables, tables, structure members and parameters, and returned by calls (through a typedef,
 // by the nested declarator, dereferenced, from a function that returns a pointer to such a
-// function), whose prototypes' parameter types differ from the arguments' (the call converts);
+// function, with a list or without one), whose prototypes' parameter types differ from the arguments' (the call converts);
 // pointers to chars, ints, longs and structures; local
 // frames past 255 bytes; if/else, for, while, do, switch with fall-through and default,
 // break, continue and forward goto.
