@@ -172,6 +172,13 @@ std::vector<RunCase> run_cases()
          "return (int)(get(0)(1, 20) + (*get(0))(1, 20)); }\n"
          "long (*get(int k))(int, long) { return add; }\n",
          42},
+        {"CallThroughResultOfTheAddressOfAFunctionWithoutAList",
+         "long add(int a, long b) { return b + a; }\n"
+         "long (*old())(int, long) { return add; }\n"
+         "int f() { long (*get(int k))(int, long);\n"
+         "return (int)((*get)(0)(1, 20) + (*old)()(1, 20)); }\n"
+         "long (*get(int k))(int, long) { return add; }\n",
+         42},
         {"StructureArgument",
          kPoint + "struct P p;\nint g(int k, struct P q, int m) { return (q.x - q.y) * k + m; }\n"
                   "int f() { p.x = 50; p.y = 8; return g(2, p, 1); }\n",

@@ -6,7 +6,7 @@
    each argument in its own size. The prototype still converts when what returns the pointer
    has none itself (a function, or a pointer to one, called or dereferenced), through a pointer
    declared by a typedef of a function type inside a body, and from a function whose result is
-   declared only inside a body. */
+   declared only inside a body (called, or through its address). */
 typedef long (*HF)(int, long);
 typedef long FN(int, long);
 long h1(int a, long b) { return b + a; }
@@ -61,6 +61,7 @@ int main()
     unlisted = later;
     printf("%ld %ld %ld\n", unlisted(0)(big, 100), (*unlisted)(1)(i, 7), (*lp)(i, big));
     printf("%ld %ld %ld\n", later(1)(5, 6), (*later(0))(big, i), unvoid()(big, 100));
+    printf("%ld %ld\n", (*later)(1)(5, 6), (*unvoid)()(big, 100));
     return 0;
 }
 
