@@ -360,6 +360,10 @@ void retfptr_case()
     std::printf("%" PRId32 " %" PRId32 "\n", h1(5, 6), h2(big_int, i));
     std::printf("%" PRId32 "\n", h1(5, 6));
     std::printf("%" PRId32 " %" PRId32 "\n", h2(i, big), h2(big_int, 100));
+    std::printf("%" PRId32 " %" PRId32 " %" PRId32 "\n", h1(5, 6), h1(i, big), h2(big_int, 100));
+    std::printf("%" PRId32 " %" PRId32 " %" PRId32 "\n", h2(big_int, 100), h1(i, 7), h2(i, big));
+    std::printf("%" PRId32 " %" PRId32 " %" PRId32 "\n", h1(5, 6), h2(big_int, i), h2(big_int, 100));
+    std::printf("%" PRId32 " %" PRId32 "\n", h1(5, 6), h2(big_int, 100));
 }
 
 // octalzero.c: the same formats through the host's printf and snprintf.

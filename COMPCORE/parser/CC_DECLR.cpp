@@ -287,6 +287,17 @@ LevelList read_pointer_parameter_list()
     return list;
 }
 
+// A level's list as recorded, naming `reached`, the list of the function its result points to.
+// A level without a typed list converts nothing, yet a call through the pointer its call
+// returns still must: with such a list known, the level is recorded as one that takes any
+// arguments unconverted, "..." alone, as a level without a list does.
+uint16_t record_level(const LevelList &level, uint16_t reached)
+{
+    if (level.typed)
+        return record_parameter_list(level.parameters, level.varargs, reached);
+    return reached != 0 ? record_parameter_list({}, true, reached) : 0;
+}
+
 // An abstract declarator's "(" opens an inner declarator when a "*", "(" or "[" follows it;
 // otherwise it is a function's parameter list.
 bool opens_inner_declarator()
@@ -384,6 +395,9 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
             advance_input(1);
             if (level.own)
                 r = Read{1, true};
+            // The name's own function inside parentheses ("long (*f())(int, long)"): its
+            // record keeps what its result points to, as with parameters.
+            level.own = level.own || (outermost && with_name);
         } else if (level.own) {
             // The function-definition compiler reads the parameters.
             const char *p = input_pointer();
@@ -437,11 +451,11 @@ bool compose_base(State &base)
 }
 
 // The list of a typedef's first function level. A typedef of a function type at global scope
-// was declared as a function is, and the function record of its name holds the list (one
-// inside a function keeps none: a record of its name is another's).
+// was declared as a function is, and the function record of its name holds the list; one
+// inside a function keeps its list on its own entry (a record of its name is another's).
 uint16_t typedef_prototype(const symbol &entry)
 {
-    if (decl_level(entry.declarator, 0) != kDeclFunction || !entry.name)
+    if (decl_level(entry.declarator, 0) != kDeclFunction || !entry.name || entry.prototype != 0)
         return entry.prototype;
     const bool global = find_symbol(entry.name, false, kGlobalTable) == &entry;
     return global ? prototype_offset(entry.name) : 0;
@@ -475,9 +489,7 @@ int read_into_results(int32_t type, bool with_name)
             g_result.result_prototype = reached;
             reached = 0;
         } else {
-            reached = level->typed
-                          ? record_parameter_list(level->parameters, level->varargs, reached)
-                          : 0;
+            reached = record_level(*level, reached);
         }
     }
     g_result.prototype = reached;
@@ -505,6 +517,13 @@ int read_into_results(int32_t type, bool with_name)
 }  // namespace
 
 const DeclaratorResult &declarator_result() { return g_result; }
+
+uint16_t record_local_function_list(bool at_cursor, uint16_t result)
+{
+    const LevelList level = at_cursor ? read_pointer_parameter_list() : LevelList{};
+    return record_level(level, result);
+}
+
 const AsmLineText &held_parameter_list() { return g_held_parameters; }
 LocalDeclarationScope &local_declaration_scope() { return g_local; }
 

@@ -115,6 +115,11 @@ const DeclaratorResult &declarator_result();
 // position; empty when the parameters (result 2) follow in the input instead.
 struct AsmLineText;
 const AsmLineText &held_parameter_list();
+// The own list of a function type declared inside a body (a typedef there has no function
+// record to hold it), recorded with `result`, the list of the function its result points to;
+// 0 when neither is known. With `at_cursor` the parameters follow (result 2, "(" consumed) and
+// are read up to and with their ")"; without it the list was read over or held already.
+uint16_t record_local_function_list(bool at_cursor, uint16_t result);
 
 // The number of levels of a declarator word (groups from the lowest whose level is not 0).
 int declarator_levels(uint32_t word);

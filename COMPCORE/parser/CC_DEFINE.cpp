@@ -15,6 +15,7 @@
 #include "input/CC_IN.h"
 #include "CC_INASM.h"
 #include "CC_LABELS.h"
+#include "CC_PARSE.h"
 #include "core/CC_OBJ.h"
 #include "linker/CC_RELOC.h"
 #include "core/CC_STAB.h"
@@ -732,10 +733,17 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
                 return answer();
             continue;
         }
-        if (function && result == 2 && held_parameter_list().text.empty()) {
+        const bool at_cursor = function && result == 2 && held_parameter_list().text.empty();
+        if (function && context == kContextLocal && storage == kStorageTypedefLocal) {
+            // A function type named inside a body: its own list, and what its result points
+            // to, go with the typedef's entry, for the pointers declared through it.
+            r.prototype = record_local_function_list(at_cursor, r.result_prototype);
+        } else if (at_cursor) {
             // A function declared here (not defined): its parameters describe nothing kept.
             skip_parameter_list();
         }
+        if (function && context == kContextLocal && storage != kStorageTypedefLocal && r.name[0])
+            note_local_function_result(r.name, r.result_prototype);
         if (implicit && !function) {
             error_here("%s", msg(kMsgDeclNeedFunction));
             return 2;

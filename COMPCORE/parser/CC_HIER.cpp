@@ -2050,6 +2050,18 @@ void compile_call(object *node)
 
 }  // namespace
 
+// The list a function's address carries. A function without a list of its own (declared
+// without a prototype, or only inside a body) takes any arguments, yet the pointer its call
+// returns still converts: it carries a list that says both.
+static uint16_t designator_prototype(const char *name)
+{
+    const uint16_t own = prototype_offset(name);
+    const uint16_t result = function_result_prototype(name);
+    if (own != 0 || result == 0)
+        return own;
+    return record_parameter_list({}, true, result);
+}
+
 // A function name left without a call stands for the function's address.
 void finish_function_designator(object *node, bool address_taken)
 {
@@ -2061,7 +2073,7 @@ void finish_function_designator(object *node, bool address_taken)
         return;
     // The address carries the function's list to a call through it ("(*f)(x)", "(c ? f : g)(x)").
     if (function->name)
-        node->prototype = prototype_offset(function->name);
+        node->prototype = designator_prototype(function->name);
     if (no_bouncers()) {
         if (address_taken)
             function->flags[2] |= 0x01;

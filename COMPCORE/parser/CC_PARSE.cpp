@@ -75,6 +75,10 @@ struct Tables {
     std::vector<PrototypeEntry> prototypes = std::vector<PrototypeEntry>(1);  // entry 0 unused
     std::map<std::string, FunctionInfo> functions;
     std::vector<LocalVariableRecord> locals;
+    // What the results of functions declared inside bodies point to. Kept apart from the
+    // function records: a record made by such a declaration would stand for the first
+    // declaration, and the definition's placement and flags would be taken for a repeat.
+    std::map<std::string, uint16_t> local_results;
 };
 Tables g_tables;
 Tables g_bios_tables;  // what the last BIOS compile left
@@ -580,7 +584,16 @@ uint16_t prototype_result(uint16_t offset)
 uint16_t function_result_prototype(const char *name)
 {
     const auto it = g_tables.functions.find(name);
-    return it == g_tables.functions.end() ? 0 : it->second.result;
+    if (it != g_tables.functions.end() && it->second.result != 0)
+        return it->second.result;
+    const auto local = g_tables.local_results.find(name);
+    return local == g_tables.local_results.end() ? 0 : local->second;
+}
+
+void note_local_function_result(const char *name, uint16_t result)
+{
+    if (result != 0)
+        g_tables.local_results[name] = result;
 }
 
 uint32_t function_flag_word(const char *name)

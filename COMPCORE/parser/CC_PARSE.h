@@ -90,7 +90,10 @@ uint16_t prototype_offset(const char *name);
 // 0 when none is known (or `offset` is 0).
 uint16_t prototype_result(uint16_t offset);
 // The list of the function that a call of the function `name` returns a pointer to; 0 none.
+// A declaration at global scope or the definition says it; failing those, one inside a body.
 uint16_t function_result_prototype(const char *name);
+// A declaration of the function `name` inside a body gave the list its result points to.
+void note_local_function_result(const char *name, uint16_t result);
 // The declaration flags a function keeps from its first declaration (CC_DECLR: "Typed",
 // "firsttime", the cofunction instance count, "scofunc", "__lcall__"); 0 for an unknown name.
 uint32_t function_flag_word(const char *name);

@@ -164,6 +164,17 @@ TEST_F(PointerCallCount, IsCheckedAgainstThePointersPrototype)
         {"(*lookup(0))(1)", "Insufficient arguments."},
         {"pick(0)(1)", "Insufficient arguments."},
         {"pick(0)(1, 2)", nullptr},
+        // A pointer level without a list before one with a list: its own call takes any count.
+        {"unlisted()(1, 2, 3)", "Too many arguments versus prototype."},
+        {"(*unlisted)(4, 5)(1)", "Insufficient arguments."},
+        {"unlisted(4, 5, 6)(1, 2)", nullptr},
+        // A typedef of a function type inside the body; a result declared only there.
+        {"tp(1, 2, 3)", "Too many arguments versus prototype."},
+        {"tp(1)", "Insufficient arguments."},
+        {"tp(1, 2)", nullptr},
+        {"later(0)(1)", "Insufficient arguments."},
+        {"(*later(0))(1, 2, 3)", "Too many arguments versus prototype."},
+        {"later(0)(1, 2)", nullptr},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.call);
@@ -175,9 +186,12 @@ TEST_F(PointerCallCount, IsCheckedAgainstThePointersPrototype)
                                        "typedef int (*PF)(int, int);\n"
                                        "PF lookup(int k) { return f; }\n"
                                        "int (*pick(int k))(int, int) { return f; }\n"
-                                       "int main(void)\n{\n    fp = f;\n    loose = f;\n"
-                                       "    s.m = f;\n    return ") +
-                               row.call + ";\n}\n");
+                                       "int (*(*unlisted)())(int, int);\n"
+                                       "int main(void)\n{\n    typedef int FN(int, int);\n"
+                                       "    int (*later(int k))(int, int);\n    FN *tp;\n"
+                                       "    fp = f;\n    loose = f;\n"
+                                       "    s.m = f;\n    tp = f;\n    return ") +
+                               row.call + ";\n}\nint (*later(int k))(int, int) { return f; }\n");
         const ToolRun cc = run(dir, tool("kxcc"), "--cpu 3000 -o '" + (dir / "count.bin").string() +
                                                       "' '" + source.string() + "'");
         const std::string all = cc.out + cc.err;

@@ -11,7 +11,7 @@
 // ends), some of them "xmem", some recursive to a bounded depth; pointers to functions in
 // variables, tables, structure members and parameters, and returned by calls (through a typedef,
 // by the nested declarator, dereferenced, from a function that returns a pointer to such a
-// function), whose prototypes' parameter types differ from the arguments' (the call converts);
+// function, with a list or without one), whose prototypes' parameter types differ from the arguments' (the call converts);
 // pointers to chars, ints, longs and structures; local
 // frames past 255 bytes; if/else, for, while, do, switch with fall-through and default,
 // break, continue and forward goto.
@@ -1146,8 +1146,9 @@ std::optional<Stmt> Generator::call(const std::string &ind)
 }
 
 // The functions that return a pointer of each prototype, the element of its table at "k & 3":
-// "rsN" declared through a typedef, "rpN" by the nested declarator, and "rcN", which returns a
-// pointer to rsN.
+// "rsN" declared through a typedef, "rpN" by the nested declarator, "rcN", which returns a
+// pointer to rsN, and "rlN", which returns it as a pointer to a function without a list (the
+// list of what that function returns still converts).
 std::string Generator::make_selectors()
 {
     if (!allowed(kRetFptr))
@@ -1166,6 +1167,7 @@ std::string Generator::make_selectors()
         text += placed() + type_name(sig.result) + " (*rp" + n + "(unsigned k))(" + params + ")\n{\n    return " +
                 table + "[k & 3];\n}\n";
         text += placed() + std::string("RF") + n + " (*rc" + n + "(void))(unsigned) { return rs" + n + "; }\n";
+        text += placed() + std::string("RF") + n + " (*rl" + n + "(void))() { return rs" + n + "; }\n";
     }
     return text + "\n";
 }
@@ -1176,9 +1178,12 @@ Stmt Generator::returned_pointer_call(const std::string &ind, int sig, Args args
 {
     const Expr k = expr(1);
     const std::string n = std::to_string(sig);
-    static const char *const kSelectors[] = {"rs", "rp", "rc"};
-    const int which = pick(3);
-    std::string callee = std::string(kSelectors[which]) + n + (which == 2 ? "()" : "") + "(" + k.text + ")";
+    static const char *const kSelectors[] = {"rs", "rp", "rc", "rl"};
+    const int which = pick(4);
+    // What rlN returns takes its argument unconverted: it is given the unsigned rsN reads.
+    const std::string selector_argument = which == 3 ? "(unsigned)(" + k.text + ")" : k.text;
+    std::string callee = std::string(kSelectors[which]) + n + (which >= 2 ? "()" : "") + "(" +
+                         selector_argument + ")";
     if (chance(30))
         callee = "(*" + callee + ")";
     const int table = m_sig_tables[static_cast<size_t>(sig)];
@@ -2127,7 +2132,7 @@ TEST(RandomProgramModel, DrawsEveryStatement)
         all += make_program(seed, shapes_without(kCiWithout, unknown)).source;
     for (const char *text : {"xmem ", "switch (", "default:", "do {", "while (", "for (", "goto ",
                              "break;", "continue;", " big[", "(*", "struct S", "return vs0;", "d - 1",
-                             " = rs", " = rp", "()(", " = (*r"})
+                             " = rs", " = rp", " = rl", "()(", " = (*r"})
         EXPECT_NE(all.find(text), std::string::npos) << text;
 }
 

@@ -150,6 +150,35 @@ std::vector<RunCase> run_cases()
          "LF get(int k) { return add; }\nLF (*chooser(void))(int) { return get; }\n"
          "int f() { return (int)chooser()(0)(2, 40); }\n",
          42},
+        // A pointer to a function without a list, whose result points to one with a list: the
+        // calls through what it returns convert, called or dereferenced.
+        {"CallThroughResultOfAPointerWithoutAList",
+         "long add(int a, long b) { return b + a; }\nlong (*get())(int, long) { return add; }\n"
+         "long (*(*pp)())(int, long);\n"
+         "int f() { pp = get; return (int)(pp()(2, 20) + (*pp)()(2, 18)); }\n",
+         42},
+        {"CallThroughResultOfAFunctionWithoutAList",
+         "long add(int a, long b) { return b + a; }\nlong (*get())(int, long) { return add; }\n"
+         "int f() { return (int)(get()(2, 20) + (*get())(2, 18)); }\n",
+         42},
+        {"CallThroughPointerToAFunctionTypedefInsideABody",
+         "long add(int a, long b) { return b + a; }\n"
+         "int f() { typedef long FN(int, long); FN *p; p = add;\n"
+         "return (int)(p(1, 20) + (*p)(1, 20)); }\n",
+         42},
+        {"CallThroughResultOfAFunctionDeclaredInsideABody",
+         "long add(int a, long b) { return b + a; }\n"
+         "int f() { long (*get(int k))(int, long);\n"
+         "return (int)(get(0)(1, 20) + (*get(0))(1, 20)); }\n"
+         "long (*get(int k))(int, long) { return add; }\n",
+         42},
+        {"CallThroughResultOfTheAddressOfAFunctionWithoutAList",
+         "long add(int a, long b) { return b + a; }\n"
+         "long (*old())(int, long) { return add; }\n"
+         "int f() { long (*get(int k))(int, long);\n"
+         "return (int)((*get)(0)(1, 20) + (*old)()(1, 20)); }\n"
+         "long (*get(int k))(int, long) { return add; }\n",
+         42},
         {"StructureArgument",
          kPoint + "struct P p;\nint g(int k, struct P q, int m) { return (q.x - q.y) * k + m; }\n"
                   "int f() { p.x = 50; p.y = 8; return g(2, p, 1); }\n",
