@@ -544,8 +544,9 @@ TEST_F(Watches, RoutineTheProgramDoesNotLinkIsNamed)
     ASSERT_TRUE(Add(list, "total"));
     std::string error;
     for (const char *before : {"", "nosuch", "total +"}) {
-        if (*before)
+        if (*before) {
             EXPECT_THROW((void)list.EvaluateOnce(before, error), xErr);
+        }
         for (const char *expression : {"x + 100000L", "total + 100000L", "neg + 1"}) {
             SCOPED_TRACE(std::string(expression) + " after \"" + before + "\"");
             try {
