@@ -35,6 +35,13 @@ std::string output_path_refusal(const std::string &path)
     return "'" + path + "' exists and is not a regular file";
 }
 
+bool output_is_read_only(const std::string &path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 std::string StagedOutputs::stage(const std::string &final_path, std::string &why)
 {
     for (const Entry &e : m_entries) {
@@ -54,6 +61,10 @@ std::string StagedOutputs::stage(const std::string &final_path, std::string &why
     const std::string target = output_target_file(final_path);
     if (std::string refused = output_path_refusal(target); !refused.empty()) {
         why = refused;
+        return {};
+    }
+    if (output_is_read_only(target)) {
+        why = "'" + final_path + "' is read-only";
         return {};
     }
     const fs::path to(target);

@@ -18,8 +18,8 @@ public:
 
     // The scratch file to write for `final_path`, made empty and as readable as any file the
     // user makes. The same name staged again gets its scratch file emptied. Empty, with the
-    // reason ("'<path>' exists and is not a regular file", "cannot write '<path>': ..."),
-    // when it is refused; nothing is then made.
+    // reason ("'<path>' exists and is not a regular file", "'<path>' is read-only", "cannot
+    // write '<path>': ..."), when it is refused; nothing is then made.
     [[nodiscard]] std::string stage(const std::string &final_path, std::string &why);
 
     // Where what was written for `final_path` is read back before the job ends: its scratch
@@ -52,6 +52,11 @@ private:
 // folder, FIFO, socket or device there (a link followed) or a link that loops, else empty.
 // Nothing is opened.
 [[nodiscard]] std::string output_path_refusal(const std::string &path);
+
+// True when `path` (a link followed) is an existing ordinary file that nobody may write by its
+// mode bits. Moving a scratch file onto it would replace it all the same (a rename asks only
+// the folder), and so would the superuser, whom access() lets through: the bits decide.
+[[nodiscard]] bool output_is_read_only(const std::string &path);
 
 // The file an output's name stands for: a symbolic link is followed (also to a target not made
 // yet), a relative link from the link's own folder.

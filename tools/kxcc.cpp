@@ -277,16 +277,20 @@ std::vector<Output> outputs(const Options &o, int pieces = 0)
 }
 
 // An output that names something other than a file (a folder, FIFO, device or socket, a link
-// that loops) is refused before anything is written (the pieces of a cut image once the compile
-// has cut them): nothing there is removed or written.
+// that loops), or a file nobody may write, is refused before anything is written (the pieces of
+// a cut image once the compile has cut them): nothing there is removed or written.
 bool outputs_are_files(const Options &o, int pieces = 0)
 {
     for (const auto &[what, suffix, file] : outputs(o, pieces)) {
-        if (output_path_refusal(file.string()).empty() &&
-            output_path_refusal(output_target_file(file.string())).empty())
+        const char *reason = nullptr;
+        if (!output_path_refusal(file.string()).empty() ||
+            !output_path_refusal(output_target_file(file.string())).empty())
+            reason = "exists and is not a regular file";
+        else if (output_is_read_only(file.string()))
+            reason = "is read-only";
+        else
             continue;
-        std::fprintf(stderr, "kxcc: '%s' exists and is not a regular file: nothing written\n",
-                     file.c_str());
+        std::fprintf(stderr, "kxcc: '%s' %s: nothing written\n", file.c_str(), reason);
         return false;
     }
     return true;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint32_t kMsgCannotOpenFile = 5023;    // "Cannot open file '%s'."
 constexpr uint32_t kMsgNotRegularOutput = 7836;  // "'%s' exists and is not a regular file: ..."
+constexpr uint32_t kMsgTempReadOnly = 7134;      // "... A write-protected copy already exists."
 
 StagedOutputs g_outputs;
 bool g_staging = false;
@@ -24,6 +25,10 @@ std::string compile_output_to_write(const std::string &path, std::string &why)
         return g_outputs.stage(path, why);
     if (std::string refused = output_path_refusal(path); !refused.empty()) {
         why = refused;
+        return {};
+    }
+    if (output_is_read_only(path)) {
+        why = "'" + path + "' is read-only";
         return {};
     }
     // Opened without waiting: a FIFO put there since the check is refused here too.
@@ -54,10 +59,14 @@ bool output_is_not_regular(const std::string &path)
            !output_path_refusal(output_target_file(path)).empty();
 }
 
+bool output_is_write_protected(const std::string &path) { return output_is_read_only(path); }
+
 std::string unwritable_output_text(const std::string &path)
 {
-    return GetResString(output_is_not_regular(path) ? kMsgNotRegularOutput : kMsgCannotOpenFile,
-                        path.c_str());
+    const uint32_t id = output_is_not_regular(path)       ? kMsgNotRegularOutput
+                        : output_is_write_protected(path) ? kMsgTempReadOnly
+                                                          : kMsgCannotOpenFile;
+    return GetResString(id, path.c_str());
 }
 
 CompileOutputsScope::CompileOutputsScope()

@@ -2,7 +2,8 @@
 // twin, map, listing, breakpoint dump, object trace, download image and its hex, split pieces).
 // While a compile runs each goes to a scratch file beside its place and takes that place only
 // when the compile succeeds: a failed compile leaves the user's files as they were. A name that
-// stands for a folder, FIFO, socket or device is refused before anything is opened.
+// stands for a folder, FIFO, socket or device, or a file nobody may write, is refused before
+// anything is opened.
 // The compile sequence begins, commits or discards; the writers ask for the path to write and
 // the path to read back what they wrote.
 #pragma once
@@ -25,9 +26,14 @@ void drop_compile_output(const std::string &path);
 // True when something other than an ordinary file stands at the output's name (a link followed).
 [[nodiscard]] bool output_is_not_regular(const std::string &path);
 
+// True when the output's name stands for a file that nobody may write (a link followed): it is
+// not replaced.
+[[nodiscard]] bool output_is_write_protected(const std::string &path);
+
 // The message for an output that could not be opened: "'<path>' exists and is not a regular
-// file: nothing is written there." when something else stands there, else "Cannot open file
-// '<path>'.".
+// file: nothing is written there." when something else stands there, "Unable to create
+// compiler temporary file '<path>'. A write-protected copy already exists." for a file nobody
+// may write, else "Cannot open file '<path>'.".
 [[nodiscard]] std::string unwritable_output_text(const std::string &path);
 
 // The failure a writer returns once a box has named the output and why (the linker's object

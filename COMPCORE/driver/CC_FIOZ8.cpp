@@ -1111,10 +1111,10 @@ namespace {
 
 // Every output this compile writes beside the source that is known before it starts: the map,
 // the breakpoint dump, the listing when asked for, and for a program compiled to a file its
-// image with the "hex" twin, the object file and the download image with its hex. Something other than a file
-// at any of them (a folder, FIFO, socket, device, a link that loops) refuses the whole compile
-// before anything is opened: one box names it, and no other output is written either. False
-// when refused.
+// image with the "hex" twin, the object file and the download image with its hex. Something
+// other than a file at any of them (a folder, FIFO, socket, device, a link that loops), or a
+// file nobody may write, refuses the whole compile before anything is opened: one box names it,
+// and no other output is written either. False when refused.
 bool outputs_can_be_written(const std::string &source_path, bool bios)
 {
     std::vector<std::string> paths = {path_with_extension(source_path, "map"),
@@ -1129,8 +1129,10 @@ bool outputs_can_be_written(const std::string &source_path, bool bios)
     // The breakpoint dump's refusal is thrown, as its opening below always did.
     if (output_is_not_regular(paths[1]))
         throw xFileOpen(kMsgNotRegularOutput, paths[1].c_str(), KX_HERE);
+    if (output_is_write_protected(paths[1]))
+        throw xFileOpen(kMsgTempReadOnly, paths[1].c_str(), KX_HERE);
     for (const std::string &path : paths) {
-        if (output_is_not_regular(path)) {
+        if (output_is_not_regular(path) || output_is_write_protected(path)) {
             ShowMessageLine(true, "%s", unwritable_output_text(path).c_str());
             return false;
         }

@@ -1003,12 +1003,26 @@ TEST_F(CompileLoad, OnlyACompileToTheTargetLeavesADownloadImage)
 }
 
 // A good program whose compile to a file fails at an output (something other than a file at
-// its name): the user's download image and HEX twin, and every other file, stay as they were.
+// its name, or a file nobody may write): one box names it and why, and the user's download
+// image and HEX twin, the files at every other output's name and every other file stay as they
+// were, bytes and time stamps.
 struct BlockedOutputCase {
     const char *name;
     const char *extension;
     void (*make)(const std::string &path);
+    const char *reason = "exists and is not a regular file";  // what the box says of it
+    bool listing = false;  // the compile writes a listing too
 };
+
+// A file of the user's at an output's name that nobody may write (the superuser included, who
+// would pass a permission check and so is refused by the mode bits).
+void make_read_only(const std::string &p)
+{
+    std::ofstream(p, std::ios::binary) << "the user's read-only file";
+    ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+}
+constexpr const char *kReadOnly = "A write-protected copy already exists.";
+
 const BlockedOutputCase kBlockedOutputs[] = {
     {"fifo_at_the_hex_file", "hex",
      [](const std::string &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
@@ -1021,23 +1035,54 @@ const BlockedOutputCase kBlockedOutputs[] = {
      }},
     {"link_to_a_device_at_the_object_file", "rom",
      [](const std::string &p) { fs::create_symlink("/dev/null", p); }},
+    {"read_only_bin_file", "bin", make_read_only, kReadOnly},
+    {"read_only_hex_file", "hex", make_read_only, kReadOnly},
+    {"read_only_map", "map", make_read_only, kReadOnly},
+    {"read_only_breakpoint_dump", "brk", make_read_only, kReadOnly},
+    {"read_only_object_file", "rom", make_read_only, kReadOnly},
+    {"read_only_download_image", "bdl", make_read_only, kReadOnly},
+    {"read_only_download_hex", "hdl", make_read_only, kReadOnly},
+    {"read_only_listing", "lst", make_read_only, kReadOnly, true},
+    {"link_to_a_read_only_file_at_the_map", "map",
+     [](const std::string &p) {
+         make_read_only(p + ".kept");
+         fs::create_symlink(p + ".kept", p);
+     },
+     kReadOnly},
 };
 class BlockedOutput : public CompileLoad,
                       public ::testing::WithParamInterface<BlockedOutputCase> {};
 
 TEST_P(BlockedOutput, LeavesTheUsersDownloadImageAsItWas)
 {
+    const BlockedOutputCase &c = GetParam();
+    compiler_options().list_files = c.listing ? 1 : 0;
+    struct NoListing {
+        ~NoListing() { compiler_options().list_files = 0; }
+    } no_listing;
     const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
-    for (const char *extension : {"bdl", "hdl"}) {
-        write(std::string("prog/main.") + extension, std::string("the user's ") + extension);
-        fs::last_write_time(path(std::string("prog/main.") + extension), long_ago);
+    std::vector<std::string> others(std::begin(kOutputs), std::end(kOutputs));
+    if (c.listing)
+        others.emplace_back("lst");
+    for (const std::string &extension : others) {
+        if (extension == c.extension)
+            continue;
+        write("prog/main." + extension, "the user's " + extension);
+        fs::last_write_time(path("prog/main." + extension), long_ago);
     }
-    GetParam().make(path(std::string("prog/main.") + GetParam().extension));
+    const std::string blocked = path(std::string("prog/main.") + c.extension);
+    c.make(blocked);
     const auto before = folder_state(dir / "prog");
 
     EXPECT_EQ(entry([&] { return CompileFile(source, false); }) & 2, 2) << said();
     EXPECT_EQ(folder_state(dir / "prog"), before) << said();
     gDialogControl.CloseStatusBox();
+    // One box, naming the output and why.
+    int boxes = 0;
+    for (const auto &box : headless_message_box_host().shown)
+        boxes += box.text.find("'" + blocked + "'") != std::string::npos &&
+                 box.text.find(c.reason) != std::string::npos;
+    EXPECT_EQ(boxes, 1) << said();
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BlockedOutput, ::testing::ValuesIn(kBlockedOutputs),

@@ -249,13 +249,25 @@ TEST_F(Kxcc, AnExistingFileAtTheOutputIsReplacedOnlyByASuccessfulCompile)
     EXPECT_EQ(run(dir, tool("kxrun"), "--console '" + (dir / "notes.txt").string() + "'").status, 7);
 }
 
-// What stands at an output's name and is no file (a FIFO, a folder, a device) is refused before
-// the compile: exit 1, the name in the message, and nothing there removed or written.
+// What stands at an output's name and is no file (a FIFO, a folder, a device), or a file nobody
+// may write, is refused before the compile: exit 1, the name and why in the message, nothing
+// there removed or written, and the user's files at the other outputs' names kept byte for byte
+// and by time stamp.
 struct NotAFileCase {
     const char *name;
     const char *output;  // beside the source
     void (*make)(const fs::path &path);
+    const char *reason = "exists and is not a regular file";
+    const char *options = "";
 };
+
+// Nobody may write it by its mode bits: the superuser, who passes a permission check, is
+// refused too.
+void make_read_only(const fs::path &p)
+{
+    write_file(p, "the user's read-only file");
+    ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+}
 
 const NotAFileCase kNotAFile[] = {
     {"fifo_at_the_image", "prog.bin",
@@ -266,31 +278,61 @@ const NotAFileCase kNotAFile[] = {
      [](const fs::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
     {"link_to_a_device_at_the_image", "prog.bin",
      [](const fs::path &p) { fs::create_symlink("/dev/null", p); }},
+    {"read_only_image", "prog.bin", make_read_only, "is read-only"},
+    {"read_only_hex_twin", "prog.hex", make_read_only, "is read-only"},
+    {"read_only_map", "prog.map", make_read_only, "is read-only"},
+    {"read_only_listing", "prog.lst", make_read_only, "is read-only", "--list "},
 };
 
 class KxccNotAFile : public Kxcc, public ::testing::WithParamInterface<NotAFileCase> {};
+
+// Each regular file of a folder with its bytes and time stamp, anything else by its kind.
+std::map<std::string, std::string> file_states(const fs::path &folder)
+{
+    std::map<std::string, std::string> states;
+    for (const auto &e : fs::directory_iterator(folder)) {
+        std::error_code ec;
+        std::string state = "kind " + std::to_string(static_cast<int>(e.symlink_status().type()));
+        if (e.symlink_status().type() == fs::file_type::regular)
+            state = read_file(e.path()) + "@" +
+                    std::to_string(e.last_write_time(ec).time_since_epoch().count());
+        states[e.path().filename().string()] = state;
+    }
+    return states;
+}
 
 TEST_P(KxccNotAFile, IsRefusedAndLeftAlone)
 {
     const NotAFileCase &c = GetParam();
     write_file(dir / "prog.c", "#asm\nmain::\n        ret\n#endasm\n");
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    std::vector<std::string> expected{c.output, "prog.c"};
+    std::vector<std::string> others{"prog.bin", "prog.hex", "prog.map"};
+    if (*c.options)
+        others.emplace_back("prog.lst");
+    for (const std::string &other : others) {
+        if (other == c.output)
+            continue;
+        write_file(dir / other, "the user's " + other);
+        fs::last_write_time(dir / other, long_ago);
+        expected.push_back(other);
+    }
     const fs::path output = dir / c.output;
     c.make(output);
     const fs::file_type before = fs::symlink_status(output).type();
-    const ToolRun r = run(dir, tool("kxcc"), (dir / "prog.c").string() + " -o " +
-                                                 (dir / "prog.bin").string());
+    const auto states = file_states(dir);
+    const ToolRun r = run(dir, tool("kxcc"), std::string(c.options) + (dir / "prog.c").string() +
+                                                 " -o " + (dir / "prog.bin").string());
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("'" + output.string() + "' exists and is not a regular file"),
-              std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("'" + output.string() + "' " + c.reason), std::string::npos) << r.err;
     EXPECT_EQ(fs::symlink_status(output).type(), before);
     std::vector<std::string> names;
     for (const auto &e : fs::directory_iterator(dir))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    std::vector<std::string> expected{c.output, "prog.c"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected) << "nothing else written";
+    EXPECT_EQ(file_states(dir), states) << "every file kept byte for byte and by time stamp";
 }
 INSTANTIATE_TEST_SUITE_P(All, KxccNotAFile, ::testing::ValuesIn(kNotAFile),
                          [](const auto &i) { return std::string(i.param.name); });
@@ -395,21 +437,43 @@ TEST_F(Kxcc, OnlyThePiecesTheCompileCutAreWritten)
     EXPECT_EQ(read_file(dir / "prog1.bin"), piece);
 }
 
-// A piece's name that stands for no file (here a folder) fails the compile as it fails in the
-// IDE: exit 1, the name in the message, and no output written, the image neither.
-TEST_F(Kxcc, AFolderAtAPiecesNameIsRefusedAndNothingIsWritten)
+// A piece's name that stands for no file (here a folder), or a piece nobody may write, fails
+// the compile as it fails in the IDE: exit 1, the name and why in the message, what stands
+// there kept as it was, and no output written, the image neither.
+struct PieceRefusedCase {
+    const char *name;
+    const char *piece;
+    void (*make)(const fs::path &path);
+    const char *reason;
+};
+const PieceRefusedCase kPiecesRefused[] = {
+    {"folder_at_the_second_pieces_hex", "prog1.hex",
+     [](const fs::path &p) { fs::create_directory(p); }, "exists and is not a regular file"},
+    {"read_only_first_piece", "prog0.bin", make_read_only, "is read-only"},
+    {"read_only_second_pieces_hex", "prog1.hex", make_read_only, "is read-only"},
+};
+class KxccPieceRefused : public Kxcc, public ::testing::WithParamInterface<PieceRefusedCase> {};
+
+TEST_P(KxccPieceRefused, AndNothingIsWritten)
 {
+    const PieceRefusedCase &c = GetParam();
     split_program(dir / "prog.c");
-    fs::create_directory(dir / "prog1.hex");
+    c.make(dir / c.piece);
+    fs::last_write_time(dir / c.piece, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    const auto states = file_states(dir);
     const ToolRun r = run(dir, tool("kxcc"), (dir / "prog.c").string());
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("'" + (dir / "prog1.hex").string() + "' exists and is not a regular file"),
-              std::string::npos)
+    EXPECT_NE(r.err.find("'" + (dir / c.piece).string() + "' " + c.reason), std::string::npos)
         << r.err;
-    EXPECT_TRUE(fs::is_directory(dir / "prog1.hex"));
-    for (const char *name : {"prog.bin", "prog.hex", "prog.map", "prog0.bin", "prog1.bin"})
-        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(file_states(dir), states) << "no output written, the piece kept as it was";
+    for (const char *name : {"prog.bin", "prog.hex", "prog.map", "prog0.bin", "prog1.bin"}) {
+        if (name != std::string(c.piece)) {
+            EXPECT_FALSE(fs::exists(dir / name)) << name;
+        }
+    }
 }
+INSTANTIATE_TEST_SUITE_P(All, KxccPieceRefused, ::testing::ValuesIn(kPiecesRefused),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // The BIOS compiles alone without an error or a missing origin, for both processors, with and
 // without the debug kernel's hooks: whatever the program's compile says, no error names the

@@ -480,15 +480,43 @@ TEST_F(SplitImage, WithoutSplitbinNothingIsWritten)
     EXPECT_EQ(split_piece_count(), 0);
 }
 
-TEST_F(SplitImage, PieceThatCannotBeWrittenFails)
+// The second piece's name stands for a folder, or for a file nobody may write (refused by its
+// mode bits, so for the superuser too): the cut fails, and what stands there is kept as it was.
+struct UnwritablePieceCase {
+    const char *name;
+    bool read_only;
+};
+class UnwritablePiece : public SplitImage,
+                        public ::testing::WithParamInterface<UnwritablePieceCase> {};
+
+TEST_P(UnwritablePiece, PieceThatCannotBeWrittenFails)
 {
     origin_table().Clear();
     follows(origin("b", 0x20000, 0x100), origin("a", 0x10000, 0x100));
     write_bytes(file("bin"), pattern(0x30000));
-    fs::create_directories(dir / "main1.bin");
+    const fs::path piece = dir / "main1.bin";
+    const std::vector<uint8_t> users = pattern(16, 5);
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    if (GetParam().read_only) {
+        write_bytes(piece, users);
+        fs::last_write_time(piece, long_ago);
+        fs::permissions(piece, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    } else {
+        fs::create_directories(piece);
+    }
     EXPECT_FALSE(write_bin_hex_files(source, 0));
     EXPECT_TRUE(fs::exists(dir / "main0.bin"));
     EXPECT_EQ(split_piece_count(), 1) << "only the pieces written in full count";
+    if (GetParam().read_only) {
+        EXPECT_EQ(read_bytes(piece), users);
+        EXPECT_EQ(fs::last_write_time(piece), long_ago);
+    } else {
+        EXPECT_TRUE(fs::is_directory(piece));
+    }
 }
+INSTANTIATE_TEST_SUITE_P(All, UnwritablePiece,
+                         ::testing::Values(UnwritablePieceCase{"folder", false},
+                                           UnwritablePieceCase{"read_only_file", true}),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace
