@@ -130,7 +130,9 @@ protected:
         ASSERT_TRUE(m_board->start(error)) << error;
         TCOptionsType o;
         o.com_port = m_com_port;
-        o.serial_response_timeout = 1000;
+        // A live board answers in milliseconds; the margin is for a machine whose every core is
+        // busy, where the stand-in's thread may wait its turn. Only a failure waits this long.
+        o.serial_response_timeout = 5000;
         o.serial_retry_count = 0;
         o.verify_dsr = 0;
         o.max_download_baud = 460800;
@@ -138,7 +140,7 @@ protected:
             o.link_kind = 1;
             ASSERT_TRUE(set_comm_text(o.network_address, "127.0.0.1"));
             o.control_port = m_board->tcp_port();
-            o.tcp_response_timeout = 2000;
+            o.tcp_response_timeout = 5000;
             o.tcp_retry_count = 0;
             AnswerThePassPhrase();
         } else {
