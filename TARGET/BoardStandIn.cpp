@@ -223,6 +223,11 @@ void BoardStandIn::link_discard(LinkKind link)
     }
     m_serial_out.clear();
     m_serial_queued = 0;
+    // A reset UART's transmitter is idle: the next byte goes at once, not after the time the
+    // last program's chunk would have taken at whatever speed the line then ran (the cold
+    // loader's 2400 baud makes that a quarter of a second, longer than a host waits for the
+    // pilot header's echo).
+    m_out_next = Clock::now();
     // What the line holds and the host has not read went out before the reset: a board's
     // reset cannot call it back, but the host's purge of its input takes it, and taking it
     // here as well leaves nothing of it for the host to meet after its purge.

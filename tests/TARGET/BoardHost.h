@@ -331,6 +331,7 @@ private:
 inline speed_t speed_constant(uint32_t baud)
 {
     switch (baud) {
+    case 300: return B300;
     case 2400: return B2400;
     case 4800: return B4800;
     case 9600: return B9600;

@@ -9,6 +9,9 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
+
+#include <termios.h>
 
 using namespace boardtest;
 using vsim::BoardFirmware;
@@ -171,6 +174,50 @@ TEST(BoardPacingReset, AResetTakesTheLastProgramsOutput)
     b.host->write_bytes(header);
     EXPECT_EQ(b.host->read_raw(1), Bytes{0x02}) << "the echo of the header's sum, nothing older";
     EXPECT_EQ(b.board->unread_output(LinkKind::serial), 0u);
+}
+
+// A host that reads the program's output as it comes switches its line to a slow speed, as the
+// cold loader does, and resets the board: the reset leaves the board's transmitter idle, so the
+// pilot header's echo comes at once, not after the time a chunk of the dead program's output
+// would have taken at the slow speed (two seconds at 300 baud, longer than a host waits).
+TEST(BoardPacingReset, TheEchoAfterAResetWaitsForNoDeadOutput)
+{
+    StandInConfig c;
+    c.paced = true;
+    c.wait_timeout = std::chrono::milliseconds(5000);
+    PrintingBoard b;
+    ASSERT_TRUE(b.start(false, c));
+    ASSERT_TRUE(b.run());
+    size_t printed = 0;
+    while (printed < 4096) {
+        auto f = b.host->message();
+        ASSERT_TRUE(f) << printed << " bytes came";
+        if (f->type == kLinkDbg && f->kind() == kDbgStdio)
+            printed += f->payload.size();
+    }
+
+    // The line at 300 baud while the program still prints: a chunk of its output goes at that
+    // speed before the reset is heard.
+    set_line_speed(b.host->fd(), 300);
+    const auto slow_from = std::chrono::steady_clock::now();
+    while (b.host->pending().empty() && std::chrono::steady_clock::now() - slow_from < std::chrono::seconds(1))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    b.host->write_bytes({0x80, 0x50, 0x40});
+    ASSERT_TRUE(b.board->wait_until([](const BoardFirmware &fw) { return !fw.running(); }));
+    b.host->write_bytes({0x80, 0x0E, 0x20});
+    b.host->write_bytes({0x80, 0x24, 0x80});
+    ASSERT_TRUE(b.board->wait_until([](const BoardFirmware &fw) { return fw.phase() == BoardPhase::pilot_load; }));
+
+    set_line_speed(b.host->fd(), 57600);
+    tcflush(b.host->fd(), TCIFLUSH);
+    (void)b.host->pending();
+    const auto sent = std::chrono::steady_clock::now();
+    b.host->write_bytes({0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x02});
+    EXPECT_EQ(b.host->read_raw(1), Bytes{0x02}) << "the echo of the header's sum";
+    const auto waited = std::chrono::steady_clock::now() - sent;
+    EXPECT_LT(waited, std::chrono::milliseconds(1000))
+        << "the echo waited " << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
+        << " ms behind output the reset took";
 }
 
 } // namespace
