@@ -738,6 +738,12 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
             // A function type named inside a body: its own list, and what its result points
             // to, go with the typedef's entry, for the pointers declared through it.
             r.prototype = record_local_function_list(at_cursor, r.result_prototype);
+        } else if (at_cursor && context == kContextLocal && r.name[0]) {
+            // A function declared inside a body: its list converts the arguments of calls by
+            // name, as a declaration at global scope does, until one there or the definition
+            // gives the function a list of its own.
+            note_local_function_list(r.name,
+                                     record_local_function_list(true, r.result_prototype));
         } else if (at_cursor) {
             // A function declared here (not defined): its parameters describe nothing kept.
             skip_parameter_list();

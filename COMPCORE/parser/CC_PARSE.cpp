@@ -79,6 +79,8 @@ struct Tables {
     // function records: a record made by such a declaration would stand for the first
     // declaration, and the definition's placement and flags would be taken for a repeat.
     std::map<std::string, uint16_t> local_results;
+    // The parameter lists such declarations give, for the same reason.
+    std::map<std::string, uint16_t> local_lists;
 };
 Tables g_tables;
 Tables g_bios_tables;  // what the last BIOS compile left
@@ -541,8 +543,11 @@ std::vector<PrototypeEntry> prototype_at(uint16_t offset)
 std::vector<PrototypeEntry> function_prototype(const char *name)
 {
     const auto it = g_tables.functions.find(name);
-    return it == g_tables.functions.end() ? std::vector<PrototypeEntry>{}
-                                          : prototype_at(it->second.prototype);
+    if (it != g_tables.functions.end() && it->second.prototype != 0)
+        return prototype_at(it->second.prototype);
+    const auto local = g_tables.local_lists.find(name);
+    return local == g_tables.local_lists.end() ? std::vector<PrototypeEntry>{}
+                                               : prototype_at(local->second);
 }
 
 uint16_t record_parameter_list(const std::vector<PrototypeEntry> &parameters, bool varargs,
@@ -594,6 +599,12 @@ void note_local_function_result(const char *name, uint16_t result)
 {
     if (result != 0)
         g_tables.local_results[name] = result;
+}
+
+void note_local_function_list(const char *name, uint16_t list)
+{
+    if (list != 0)
+        g_tables.local_lists[name] = list;
 }
 
 uint32_t function_flag_word(const char *name)

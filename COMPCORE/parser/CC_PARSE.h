@@ -74,7 +74,8 @@ struct PrototypeEntry {
     uint32_t word = 0;
     uint16_t result = 0;  // on the entry that ends a list: the result's list (0 none)
 };
-// The list of a function (up to and with its terminator); empty when none was recorded.
+// The list of a function (up to and with its terminator): a global declaration's or the
+// definition's, else one a declaration inside a body gave; empty when none was recorded.
 std::vector<PrototypeEntry> function_prototype(const char *name);
 // The list that starts at an offset of the area (up to and with its terminator); empty for 0.
 std::vector<PrototypeEntry> prototype_at(uint16_t offset);
@@ -94,6 +95,10 @@ uint16_t prototype_result(uint16_t offset);
 uint16_t function_result_prototype(const char *name);
 // A declaration of the function `name` inside a body gave the list its result points to.
 void note_local_function_result(const char *name, uint16_t result);
+// A declaration of the function `name` inside a body gave its parameter list (an offset in the
+// prototype area): calls by name convert with it while no global declaration or definition
+// gives one.
+void note_local_function_list(const char *name, uint16_t list);
 // The declaration flags a function keeps from its first declaration (CC_DECLR: "Typed",
 // "firsttime", the cofunction instance count, "scofunc", "__lcall__"); 0 for an unknown name.
 uint32_t function_flag_word(const char *name);

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,14 +116,15 @@ enum Shape : uint32_t {
     kCharStep = 1u << 10,    // a char constant below 4 (added or subtracted as a step)
     kRetFptr = 1u << 11,     // a call through the pointer a call returns
     kBigCode = 1u << 12,     // one xmem function whose code crosses 32 KB or 64 KB
+    kLocalProto = 1u << 13,  // bodies in reverse order, some callees declared only inside callers
 };
-constexpr int kShapeCount = 13;
+constexpr int kShapeCount = 14;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {"fptrconvert", "commalogic", "callmember",
                                                   "labelname",   "xmem",       "bigframe",
                                                   "recursion",   "goto",       "fptr",
                                                   "structarg",   "charstep",   "retfptr",
-                                                  "bigcode"};
+                                                  "bigcode",     "localproto"};
 
 // ---- the interpreter's state ---------------------------------------------------------------
 
@@ -240,7 +242,8 @@ class Generator {
 public:
     // `big_code`: the bytes of code the big function should pass (0: none).
     Generator(uint32_t seed, uint32_t shapes, int functions, int big_code = 0)
-        : m_rng(seed), m_shapes(shapes), m_function_count(functions), m_big_code(big_code)
+        : m_rng(seed), m_seed(seed), m_shapes(shapes), m_function_count(functions),
+          m_big_code(big_code)
     {
     }
 
@@ -248,6 +251,7 @@ public:
 
 private:
     std::mt19937 m_rng;
+    uint32_t m_seed;
     uint32_t m_shapes;
     int m_function_count;
     int m_big_code;
@@ -1996,16 +2000,38 @@ Program Generator::make()
     }
     for (const Var &v : m_globals)
         source += declare(v.type, (v.pointer ? "*" : "") + v.name, v.count) + ";\n";
+    // With "localproto", about half the functions no pointer reaches and not in xmem are declared
+    // only inside the bodies that may call them, and the bodies come in reverse order, so every
+    // call of such a function is converted by the declaration inside its caller. The choice is
+    // made from the seed, not drawn: the draws, and so the program, are those without the shape.
+    std::set<size_t> targets;
+    for (const Signature &sig : m_sigs)
+        targets.insert(sig.targets.begin(), sig.targets.end());
+    std::vector<bool> local_only(m_functions.size(), false);
     for (size_t i = 0; i + 1 < m_functions.size(); ++i) {
         m_heads.push_back(function_head(m_functions[i]));
-        source += m_heads.back() + ";\n";
+        local_only[i] = allowed(kLocalProto) && !m_functions[i].xmem && !targets.count(i) &&
+                        ((m_seed ^ uint32_t(i) * 2654435761u) >> 11) % 2 == 1;
+        if (!local_only[i])
+            source += m_heads.back() + ";\n";
     }
     source += "\n" + make_selectors();
     Env env;
     const std::string init = make_init(env);
     std::string bodies;
-    for (size_t i = 0; i + 1 < m_functions.size(); ++i)
-        bodies += make_function(static_cast<int>(i));
+    for (size_t i = 0; i + 1 < m_functions.size(); ++i) {
+        std::string body = make_function(static_cast<int>(i));
+        if (!allowed(kLocalProto)) {
+            bodies += body;
+            continue;
+        }
+        std::string declarations;
+        for (size_t callee = 0; callee < i; ++callee)
+            if (local_only[callee])
+                declarations += "    " + m_heads[callee] + ";\n";
+        body.insert(body.find("\n{\n") + 3, declarations);
+        bodies = body + bodies;
+    }
     const std::string big = make_big_function();
     const std::string main_text = make_main();
     Program p;
@@ -2105,6 +2131,24 @@ TEST(RandomProgramModel, TheProgramIsTheSameForTheSameSeed)
 }
 
 // A shape left out is absent from the text; the names are checked.
+// The functions a body declares (a line "    TYPE name(...);" inside it).
+int functions_declared_inside_bodies(const std::string &source)
+{
+    int count = 0;
+    std::istringstream text(source);
+    for (std::string line; std::getline(text, line);) {
+        if (line.rfind("    ", 0) != 0 || line.size() < 6 || line.compare(line.size() - 2, 2, ");") != 0 ||
+            line.find('=') != std::string::npos || line.find("(*") != std::string::npos)
+            continue;  // not a statement, nor a pointer to a function
+        for (const char *type : {"char ", "int ", "long ", "unsigned ", "struct ", "void ", "float "})
+            if (line.compare(4, std::strlen(type), type) == 0) {
+                count += line.find('(') != std::string::npos;
+                break;
+            }
+    }
+    return count;
+}
+
 TEST(RandomProgramModel, LeavesOutTheShapesNamed)
 {
     std::string unknown;
@@ -2119,6 +2163,8 @@ TEST(RandomProgramModel, LeavesOutTheShapesNamed)
     }
     const Program p = make_program(1, shapes_without("retfptr", unknown));
     EXPECT_EQ(p.source.find("typedef"), std::string::npos);
+    EXPECT_EQ(functions_declared_inside_bodies(make_program(1, shapes_without("localproto", unknown)).source), 0);
+    EXPECT_GT(functions_declared_inside_bodies(make_program(1, kAllShapes).source), 0);
     EXPECT_EQ(shapes_without("xmem,nosuch", unknown), 0u);
     EXPECT_EQ(unknown, "nosuch");
 }
@@ -2226,7 +2272,7 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     const uint32_t shapes = shapes_without(without ? without : "", unknown);
     ASSERT_EQ(unknown, "") << "no shape " << unknown << " (shapes: fptrconvert, commalogic, callmember, "
                               "labelname, xmem, bigframe, recursion, goto, fptr, structarg, charstep, "
-                              "retfptr, bigcode)";
+                              "retfptr, bigcode, localproto)";
     const fs::path dir = short_temp_root() / ("kx-randprog-" + std::to_string(::getpid()));
     const fs::path kept = short_temp_root() / "kx-randprog-kept";
     fs::create_directories(dir);
