@@ -2051,7 +2051,7 @@ void compile_call(object *node)
 }  // namespace
 
 // The list a function's address carries. A function without a list of its own (declared
-// without a prototype, or only inside a body) takes any arguments, yet the pointer its call
+// without a prototype, here or inside a body) takes any arguments, yet the pointer its call
 // returns still converts: it carries a list that says both.
 static uint16_t designator_prototype(const char *name)
 {

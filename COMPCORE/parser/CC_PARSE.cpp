@@ -75,12 +75,15 @@ struct Tables {
     std::vector<PrototypeEntry> prototypes = std::vector<PrototypeEntry>(1);  // entry 0 unused
     std::map<std::string, FunctionInfo> functions;
     std::vector<LocalVariableRecord> locals;
-    // What the results of functions declared inside bodies point to. Kept apart from the
-    // function records: a record made by such a declaration would stand for the first
-    // declaration, and the definition's placement and flags would be taken for a repeat.
-    std::map<std::string, uint16_t> local_results;
-    // The parameter lists such declarations give, for the same reason.
-    std::map<std::string, uint16_t> local_lists;
+    // The parameter lists of functions declared inside bodies, and the lists their results
+    // point to (0 none). Kept apart from the function records: a record made by such a
+    // declaration would stand for the first declaration, and the definition's placement and
+    // flags would be taken for a repeat.
+    struct LocalDeclaration {
+        uint16_t list = 0;
+        uint16_t result = 0;
+    };
+    std::map<std::string, LocalDeclaration> local_declarations;
 };
 Tables g_tables;
 Tables g_bios_tables;  // what the last BIOS compile left
@@ -542,12 +545,7 @@ std::vector<PrototypeEntry> prototype_at(uint16_t offset)
 
 std::vector<PrototypeEntry> function_prototype(const char *name)
 {
-    const auto it = g_tables.functions.find(name);
-    if (it != g_tables.functions.end() && it->second.prototype != 0)
-        return prototype_at(it->second.prototype);
-    const auto local = g_tables.local_lists.find(name);
-    return local == g_tables.local_lists.end() ? std::vector<PrototypeEntry>{}
-                                               : prototype_at(local->second);
+    return prototype_at(prototype_offset(name));
 }
 
 uint16_t record_parameter_list(const std::vector<PrototypeEntry> &parameters, bool varargs,
@@ -577,7 +575,10 @@ uint16_t record_parameter_list(const std::vector<PrototypeEntry> &parameters, bo
 uint16_t prototype_offset(const char *name)
 {
     const auto it = g_tables.functions.find(name);
-    return it == g_tables.functions.end() ? 0 : it->second.prototype;
+    if (it != g_tables.functions.end() && it->second.prototype != 0)
+        return it->second.prototype;
+    const auto local = g_tables.local_declarations.find(name);
+    return local == g_tables.local_declarations.end() ? 0 : local->second.list;
 }
 
 uint16_t prototype_result(uint16_t offset)
@@ -591,20 +592,20 @@ uint16_t function_result_prototype(const char *name)
     const auto it = g_tables.functions.find(name);
     if (it != g_tables.functions.end() && it->second.result != 0)
         return it->second.result;
-    const auto local = g_tables.local_results.find(name);
-    return local == g_tables.local_results.end() ? 0 : local->second;
+    const auto local = g_tables.local_declarations.find(name);
+    return local == g_tables.local_declarations.end() ? 0 : local->second.result;
 }
 
 void note_local_function_result(const char *name, uint16_t result)
 {
     if (result != 0)
-        g_tables.local_results[name] = result;
+        g_tables.local_declarations[name].result = result;
 }
 
 void note_local_function_list(const char *name, uint16_t list)
 {
     if (list != 0)
-        g_tables.local_lists[name] = list;
+        g_tables.local_declarations[name].list = list;
 }
 
 uint32_t function_flag_word(const char *name)

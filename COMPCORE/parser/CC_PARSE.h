@@ -85,7 +85,8 @@ std::vector<PrototypeEntry> prototype_at(uint16_t offset);
 // identical list already there is shared.
 uint16_t record_parameter_list(const std::vector<PrototypeEntry> &parameters, bool varargs,
                                uint16_t result);
-// Start of the list of a function; 0 when none.
+// Start of the list of a function (a global declaration's or the definition's, else one a
+// declaration inside a body gave); 0 when none.
 uint16_t prototype_offset(const char *name);
 // The list of the function that the result of a call through the list at `offset` points to;
 // 0 when none is known (or `offset` is 0).
@@ -96,8 +97,8 @@ uint16_t function_result_prototype(const char *name);
 // A declaration of the function `name` inside a body gave the list its result points to.
 void note_local_function_result(const char *name, uint16_t result);
 // A declaration of the function `name` inside a body gave its parameter list (an offset in the
-// prototype area): calls by name convert with it while no global declaration or definition
-// gives one.
+// prototype area): calls by name and through its address convert with it while no global
+// declaration or definition gives one.
 void note_local_function_list(const char *name, uint16_t list);
 // The declaration flags a function keeps from its first declaration (CC_DECLR: "Typed",
 // "firsttime", the cofunction instance count, "scofunc", "__lcall__"); 0 for an unknown name.

@@ -172,11 +172,12 @@ std::vector<RunCase> run_cases()
          "return (int)(get(0)(1, 20) + (*get(0))(1, 20)); }\n"
          "long (*get(int k))(int, long) { return add; }\n",
          42},
-        // A declaration inside a body converts the arguments of calls by name, as one at global
-        // scope does: the int 40 goes out as the long, its high word 0.
+        // A declaration inside a body converts the arguments of calls by name and through the
+        // function's address, as one at global scope does: the int 40 goes out as the long, its
+        // high word 0.
         {"ArgumentsConvertedByADeclarationInsideABody",
-         "int f() { long add(int a, long b); long r;\n"
-         "r = add(2, 40); return r == 42L ? 42 : 1; }\n"
+         "int f() { long add(int a, long b); long r, s; c = 1;\n"
+         "r = add(2, 40); s = (c ? add : add)(2, 40); return r == 42L && s == 42L ? 42 : 1; }\n"
          "long add(int a, long b) { return b + a; }\n",
          42},
         {"CallThroughResultOfTheAddressOfAFunctionWithoutAList",
