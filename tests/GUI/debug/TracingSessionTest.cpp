@@ -631,7 +631,7 @@ TEST_F(TracingSession, TheConsoleShowsABlockUpToItsFirstNul)
     m_editor = Main().OpenFile(Write("prog.c", kProgram));
     ASSERT_NE(m_editor, nullptr);
     Press(Main().actCompile);
-    ASSERT_EQ(Main().RunState(), 1);
+    ASSERT_EQ(Main().RunState(), 1) << BoxesShown();
     Press(Main().actRun);
     auto row = [](int r) {
         auto *stdio = dynamic_cast<TfrmStdio *>(debug_windows().StdioWindow());
