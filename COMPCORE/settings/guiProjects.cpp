@@ -1428,7 +1428,8 @@ void TKXProject::WriteOpenFile(const sEditInfo &editor, const std::string &file_
 
 // ---- the file as a whole ----------------------------------------------------------------------
 
-// Built whole in memory and written at once: a failure leaves no half-written project.
+// A link at the project's name that leads to no project file is set aside (one message), so a
+// new project file takes its place; when it cannot be moved, nothing is written there.
 LinkAtName TKXProject::settle_link()
 {
     std::string target;
@@ -1450,6 +1451,7 @@ LinkAtName TKXProject::settle_link()
     return LinkAtName::SetAside;
 }
 
+// Built whole in memory and written at once: a failure leaves no half-written project.
 void TKXProject::WriteWholeFile()
 {
     Report report(*this);
