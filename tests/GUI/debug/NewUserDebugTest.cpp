@@ -69,6 +69,7 @@
 #include "debug/frmKXMemoryDump.h"
 #include "debug/frmKXTrace.h"
 #include "debugger/DumpRows.h"
+#include "debugger/TcTrace.h"
 #include "link/guiTrace.h"
 #include "options/guiOptionsHost.h"
 #include "debug/guiDebugger.h"
@@ -621,6 +622,47 @@ TEST_P(NewUserOnEachLink, TheDownloadBoxSaysWhatItWaitsForAndCountsTheProgram)
     const std::string total = program.front().substr(program.front().find('/') + 1);
     EXPECT_NE(total, "0");
     EXPECT_EQ(program.back(), "Sending Program: " + total + "/" + total);
+}
+
+// With "Enable TC Logging" on, the communication trace names what the link opened: the serial
+// device by its path, a TCP connection by the address and port connected to.
+TEST_P(NewUserOnEachLink, TheCommunicationTraceNamesWhatTheLinkOpened)
+{
+    // The trace goes to a state folder of the test's own.
+    const std::string state = (m_dir / "state").string();
+    const char *old_state = std::getenv("XDG_STATE_HOME");
+    const std::string kept = old_state ? old_state : "";
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    struct Restore {
+        const char *old;
+        std::string kept;
+        ~Restore()
+        {
+            TcCloseTraceFile();
+            IdePreferences().tc_logging = false;
+            if (old)
+                setenv("XDG_STATE_HOME", kept.c_str(), 1);
+            else
+                unsetenv("XDG_STATE_HOME");
+        }
+    } restore{old_state, kept};
+    IdePreferences().tc_logging = true;
+
+    ASSERT_NE(Main().OpenFile(Write("three.c", kThreeFunctions)), nullptr);
+    Press(Main().actCompile);
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    ASSERT_EQ(Main().RunState(), 1);
+    Press(Main().actEditMode); // F4: the connection closes, and the trace with it
+    TcCloseTraceFile();
+    ASSERT_EQ(TcTraceFilePath().rfind(state, 0), 0u) << TcTraceFilePath();
+    const std::string trace = Read(TcTraceFilePath());
+    const std::string opened = ") " +
+                               (GetParam().tcp ? "127.0.0.1:" + std::to_string(m_board->tcp_port())
+                                               : m_board->pty_path()) +
+                               " opened\r\n";
+    EXPECT_NE(trace.find(opened), std::string::npos) << opened << " in:\n" << trace.substr(0, 2000);
+    EXPECT_EQ(trace.find("not opened"), std::string::npos) << trace.substr(0, 2000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, NewUserOnEachLink, ::testing::ValuesIn(kLinks),
