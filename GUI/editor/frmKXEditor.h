@@ -139,7 +139,8 @@ public:
     TMemoSourceTag &MarkerState() { return *m_tag; }
     // This window shows the other's text from now on, with its marks and bookmarks.
     void JoinMemoSource(TfrmEdit *other);
-    // Leaving debug mode: every mark goes, the debugger forgets its breakpoints; the caret stays.
+    // Leaving debug mode: every mark and the fly-over hint go, the debugger forgets its
+    // breakpoints; the caret stays.
     void ClearDebugMarks();
     // A soft (or hard) breakpoint at the caret, through the debugger.
     void ToggleBreakpointAtCursor();
