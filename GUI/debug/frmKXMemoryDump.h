@@ -95,6 +95,8 @@ public:
     bool GroupChanged(int line, int group) const;
     // The process-wide flag: clear while a request of any dump window runs.
     static bool RequestDone();
+    // Runs `then` (once) from the event loop when the request that runs now is over.
+    static void CloseAfterRequest(std::function<void()> then);
 
     QToolBar *tbMemoryDump = nullptr;
     QComboBox *cboDumpAddress = nullptr;

@@ -325,6 +325,34 @@ TEST_F(MemoryDump, MoreWindowsCascade)
     EXPECT_EQ(fourth->Host()->geometry().topLeft(), first) << "the first place is free again";
 }
 
+// F4 arrives while a window reads its rows (the read lets events through): the windows cannot
+// go while the lines are on their way, so they close as soon as the read is over.
+TEST_F(MemoryDump, LeavingDebuggingWhileARequestRunsClosesTheWindowsWhenItEnds)
+{
+    TfrmMemoryDump *w = Open(8);
+    auto *other = new TfrmMemoryDump(&Main(), 0, 0, 1);
+    other->ShowWindow();
+    Main().AddDumpWindow(w);
+    Main().AddDumpWindow(other);
+    QPointer<TfrmMemoryDump> reading(w), waiting(other);
+    int reads = 0;
+    headless_target_operations().fail = [&](const std::string &call) {
+        if (call.rfind("TcReadMemory", 0) != 0 || reads++ > 0)
+            return;
+        Main().SetDebugMode(0); // F4
+        EXPECT_TRUE(reading && waiting) << "no window goes while the lines are on their way";
+    };
+    w->ReRequest();
+    headless_target_operations().fail = nullptr;
+    ASSERT_GE(reads, 1);
+    EXPECT_TRUE(m_boxes.shown.empty());
+    Settle();
+    EXPECT_TRUE(reading.isNull());
+    EXPECT_TRUE(waiting.isNull());
+    EXPECT_TRUE(Main().DumpWindows().empty());
+    EXPECT_EQ(Main().CurrentDumpWindow(), nullptr);
+}
+
 TEST_F(MemoryDump, CopyAndSaveNeedASelection)
 {
     TfrmMemoryDump *w = Open(8);

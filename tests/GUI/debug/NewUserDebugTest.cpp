@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
 
@@ -1072,6 +1073,76 @@ TEST_F(NewUserDumpTrace, TheWholeFlashGoesToAFileByteForByte)
     m_boxes.shown.clear();
     Press(Main().actRun);
     EXPECT_TRUE(UntilStopped()) << "the link goes on as before";
+}
+
+// Two dump windows at a stop, one in the workspace and one floating; F4 closes the one in the
+// workspace (it is gone, and out of the list) and hides the floating one, with no box about
+// the link; the next session shows the floating one again, its rows read at the first stop.
+TEST_F(NewUserDumpTrace, LeavingDebuggingClosesTheDumpWindowsAndTheNextSessionShowsTheFloatingOnes)
+{
+    TfrmEdit *editor = nullptr;
+    CompileAndSetTheBreakpoint(editor);
+    ASSERT_FALSE(HasFailure());
+    const symbol *total = find_symbol("total", false, kGlobalTable);
+    ASSERT_NE(total, nullptr);
+    m_total_at = total->address[0];
+    Press(Main().actRun);
+    ASSERT_TRUE(UntilStopped());
+    char address[8];
+    std::snprintf(address, sizeof address, "%04X", unsigned(addr_offset(m_total_at)));
+
+    IdePreferences().memory_dump.child = true;
+    DumpAtAddress(address);
+    QPointer<TfrmMemoryDump> child = Main().CurrentDumpWindow();
+    IdePreferences().memory_dump.child = false;
+    DumpAtAddress(address);
+    QPointer<TfrmMemoryDump> floating = Main().CurrentDumpWindow();
+    ASSERT_TRUE(child && floating);
+    ASSERT_NE(child, floating);
+    ASSERT_TRUE(child->IsMdiChild());
+    ASSERT_TRUE(floating->IsFloating());
+    ASSERT_EQ(Main().DumpWindows(), (std::vector<TfrmMemoryDump *>{child, floating}));
+    EXPECT_EQ(TotalByte(floating), "00");
+
+    m_boxes.shown.clear();
+    Press(Main().actEditMode); // F4
+    Settle();
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    EXPECT_TRUE(child.isNull()) << "the window in the workspace is closed and freed";
+    ASSERT_FALSE(floating.isNull()) << "the floating one is kept";
+    EXPECT_FALSE(floating->IsShown());
+    EXPECT_EQ(Main().DumpWindows(), std::vector<TfrmMemoryDump *>{floating});
+    EXPECT_EQ(Main().CurrentDumpWindow(), floating) << "the first in the list";
+    for (QMdiSubWindow *sub : Main().Workspace()->subWindowList())
+        EXPECT_EQ(qobject_cast<TfrmMemoryDump *>(sub->widget()), nullptr)
+            << "a dump window stayed in the workspace";
+
+    // The next session (F5, the breakpoint set again): the floating window is up again, and
+    // each stop at the breakpoint reads its rows.
+    Press(Main().actCompile);
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    ASSERT_EQ(Main().RunState(), 1);
+    EXPECT_TRUE(floating->IsShown());
+    EXPECT_EQ(Main().CurrentDumpWindow(), floating);
+    Main().Workspace()->setActiveSubWindow(editor);
+    editor->Editor()->setCursorPosition(7, 8);
+    Press(Main().actToggleBreakpoint);
+    ASSERT_EQ(breakpointList().size(), 1u);
+    // Round the loop: 0 is added first, then 1.
+    for (int round = 0; round < 2; ++round) {
+        Press(Main().actRun);
+        ASSERT_TRUE(UntilStopped());
+    }
+    ASSERT_EQ(Total(m_total_at), 0);
+    EXPECT_EQ(TotalByte(floating), "00");
+    Press(Main().actRun);
+    ASSERT_TRUE(UntilStopped());
+    ASSERT_EQ(Total(m_total_at), 1);
+    EXPECT_EQ(TotalByte(floating), "01") << "the stop read its rows again";
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
 }
 
 class NewUserDumpTraceUnderX : public NewUserDumpTrace {};
