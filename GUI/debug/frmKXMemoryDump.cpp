@@ -802,6 +802,19 @@ bool TfrmMemoryDump::eventFilter(QObject *watched, QEvent *event)
 
 // ---- closing -----------------------------------------------------------------------------------
 
+// "00:0000 " (the widest address), sixteen "00 " and sixteen characters, of the widest the
+// font draws (a font of the user's need not give every character one width).
+int TfrmMemoryDump::ColumnsWidth() const
+{
+    const QFontMetrics metrics(lbxMemoryDump->font());
+    const QString line = QStringLiteral("DD:DDDD ") + QStringLiteral("DD ").repeated(16) +
+                         QString(16, QLatin1Char('W'));
+    // The XPC buttons stand above and below the scroll bar in xpc:offset mode.
+    const int column = std::max({sbMemoryDump->sizeHint().width(), btnPrevXPC->sizeHint().width(),
+                                 btnNextXPC->sizeHint().width()});
+    return metrics.horizontalAdvance(line) + 2 * lbxMemoryDump->frameWidth() + column + 4;
+}
+
 bool TfrmMemoryDump::FormCloseQuery() { return g_request_done; }
 
 TfrmDockable::CloseAction TfrmMemoryDump::FormClose()

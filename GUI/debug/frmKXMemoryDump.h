@@ -69,6 +69,11 @@ public:
     void ScrollRows(int64_t delta);
     void SetScrollRow(int64_t row);
 
+    // A whole line of the widest address form, with the scroll bar beside it.
+    int ColumnsWidth() const override;
+    // Several are open at once: a new one opens where it covers least.
+    bool OpensMoreThanOnce() const override { return true; }
+
     // No close while a request runs.
     bool FormCloseQuery() override;
     CloseAction FormClose() override;

@@ -453,8 +453,11 @@ void TfrmMainWindow::ShowDumpWindows(bool visible)
     for (TfrmMemoryDump *window : DumpWindows()) {
         if (visible)
             window->ShowWindow();
-        else if (!window->IsMdiChild())
+        else if (!window->IsMdiChild()) {
+            // Where the user left it is where it comes back.
+            window->SavePosition();
             window->Host()->hide();
+        }
         else if (TfrmMemoryDump::RequestDone())
             window->CloseWindow();
         else

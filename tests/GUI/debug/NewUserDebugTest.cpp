@@ -1145,6 +1145,64 @@ TEST_F(NewUserDumpTrace, LeavingDebuggingClosesTheDumpWindowsAndTheNextSessionSh
         ADD_FAILURE() << box.caption << ": " << box.text;
 }
 
+// At a stop with the watch and stdio windows up, Ctrl+D twice: each dump window stands wholly
+// in the workspace where it covers least of the windows up (the first in its slot, which covers
+// none; the second beside the first dump, the watches, the stdio and the editor), at no place
+// any of them would cover less at, and the second shows its whole line.
+TEST_F(NewUserDumpTrace, ASecondDumpWindowOpensWhereItCoversLeast)
+{
+    TfrmEdit *editor = nullptr;
+    CompileAndSetTheBreakpoint(editor);
+    ASSERT_FALSE(HasFailure());
+    const symbol *total = find_symbol("total", false, kGlobalTable);
+    ASSERT_NE(total, nullptr);
+    Press(Main().actRun);
+    ASSERT_TRUE(UntilStopped());
+    for (QAction *toggle : {Main().actToggleWatch, Main().actToggleStdio})
+        if (!debug_windows().IsShown(toggle == Main().actToggleWatch ? DebugWindow::Watches
+                                                                      : DebugWindow::Stdio))
+            Press(toggle);
+    ASSERT_TRUE(Shown(DebugWindow::Watches) && Shown(DebugWindow::Stdio));
+    char address[8];
+    std::snprintf(address, sizeof address, "%04X", unsigned(addr_offset(total->address[0])));
+    const QRect area(QPoint(0, 0), Main().Workspace()->viewport()->size());
+    std::vector<TfrmMemoryDump *> dumps;
+    for (const std::string &typed : {std::string(address), std::string("1E:EFE0")}) {
+        SCOPED_TRACE(typed);
+        DumpAtAddress(typed);
+        TfrmMemoryDump *dump = Main().CurrentDumpWindow();
+        ASSERT_NE(dump, nullptr);
+        Settle();
+        const QRect shown = dump->Host()->geometry();
+        EXPECT_TRUE(area.contains(shown)) << "wholly in the workspace";
+        const QFontMetrics metrics(dump->lbxMemoryDump->font());
+        ASSERT_GT(dump->lbxMemoryDump->count(), 0);
+        if (!dumps.empty()) {
+            EXPECT_GE(dump->lbxMemoryDump->viewport()->width(),
+                      metrics.horizontalAdvance(dump->lbxMemoryDump->item(0)->text()))
+                << "the character column is not cut";
+        }
+        std::vector<QRect> others;
+        for (QMdiSubWindow *sub : Main().Workspace()->subWindowList())
+            if (sub->isVisible() && sub != dump->Host())
+                others.push_back(sub->geometry());
+        const auto covered = [&](const QRect &place) {
+            int64_t sum = 0;
+            for (const QRect &o : others)
+                if (const QRect part = place.intersected(o); !part.isEmpty())
+                    sum += int64_t(part.width()) * part.height();
+            return sum;
+        };
+        const int64_t chosen = covered(shown);
+        for (int x = 0; x + shown.width() <= area.width(); x += 8)
+            for (int y = 0; y + shown.height() <= area.height(); y += 8)
+                ASSERT_LE(chosen, covered(QRect(QPoint(x, y), shown.size()))) << x << "," << y;
+        for (TfrmMemoryDump *before : dumps)
+            EXPECT_NE(shown.topLeft(), before->Host()->geometry().topLeft());
+        dumps.push_back(dump);
+    }
+}
+
 class NewUserDumpTraceUnderX : public NewUserDumpTrace {};
 
 TEST_F(NewUserDumpTraceUnderX, DISABLED_DumpAndTrace)
