@@ -163,7 +163,8 @@ public:
     // One tick of the hint timer: evaluates the word under the mouse while the program is
     // stopped, and shows the value.
     void tmrWatchHintTimer();
-    // A key, the popup menu or the mouse leaving: the hint goes; a tick to come is dropped.
+    // A key, the popup menu, the mouse leaving, the program running on or debugging ending:
+    // the hint goes and its text is forgotten; a tick to come is dropped.
     void HideHint();
     QTimer *WatchHintTimer() const { return m_watch_hint; }
     QLabel *HintWindow() const { return m_hint_window; }

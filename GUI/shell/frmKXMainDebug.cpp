@@ -110,6 +110,10 @@ void TfrmMainWindow::ResumePolling()
 
 void TfrmMainWindow::SetRunState(int state)
 {
+    // A fly-over hint shows a value of the stop: it goes when the program runs on.
+    if (m_run_state == 1 && state != 1)
+        for (TfrmEdit *editor : Editors())
+            editor->HideHint();
     m_run_state = state;
     switch (state) {
     case 0:

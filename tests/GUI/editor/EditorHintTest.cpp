@@ -326,6 +326,25 @@ TEST_F(EditorHint, ASelectionThatFailedInOneSessionIsEvaluatedInTheNext)
     EXPECT_EQ(HintText(), "alpha = 5");
 }
 
+// F9 or a step while the hint shows (the key goes to the command, not the text): the value
+// belongs to the stop, so the hint goes; at the next stop resting on the word shows the new one.
+TEST_F(EditorHint, RunningOnTakesTheHintAway)
+{
+    Move(0, 6);
+    editor->tmrWatchHintTimer();
+    ASSERT_TRUE(HintShown());
+    gMainWindowInterface->SetRunState(2); // as Run and Step tell it
+    EXPECT_FALSE(HintShown());
+    EXPECT_EQ(editor->HintExpression(), "");
+    gMainWindowInterface->SetRunState(1); // the next stop
+    Move(0, 5);
+    Move(0, 6);
+    ASSERT_TRUE(TimerOn());
+    editor->tmrWatchHintTimer();
+    ASSERT_EQ(evaluations.size(), 2u);
+    EXPECT_TRUE(HintShown());
+}
+
 // An evaluation that pumps events may see the hint taken away meanwhile (the mouse leaves): it
 // still evaluates the text it began with, and shows nothing.
 TEST_F(EditorHint, LeavingDuringTheEvaluationKeepsTheTextEvaluated)
