@@ -443,6 +443,14 @@ TcTraceCallbacks TcTraceWriters()
             put(t, s);
         });
     };
+    c.connection_opened = [](const std::string &address, uint16_t port, bool ok) {
+        with_open_trace([&](TraceFile &t) {
+            std::string s = " " + address;
+            appendf(s, ":%u", unsigned(port));
+            s += ok ? " opened\r\n" : " not opened\r\n";
+            put(t, s);
+        });
+    };
     c.port_closed = [] { with_open_trace([](TraceFile &t) { put(t, " port closed \r\n"); }); };
     const TIdePreferences &prefs = IdePreferences();
     c.log_non_packet_writes = prefs.tc_log_non_packet_writes;

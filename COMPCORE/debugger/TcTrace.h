@@ -1,7 +1,7 @@
 // TcTrace: the communication trace. While "Enable TC Logging" is on, every frame and every raw
 // byte run that crosses the target link is written to the text file "tcout.txt": a time stamp,
 // the direction, in verbose mode a decoded line per message, and a hex dump. The transports
-// call six writers through the callbacks they are given (`TcTraceWriters`); the connection's
+// call seven writers through the callbacks they are given (`TcTraceWriters`); the connection's
 // open and close open and close the file. The file lies in the user's state folder
 // ($XDG_STATE_HOME/korvex, by default ~/.local/state/korvex), never in the current folder.
 // The writers run on the reader thread (received frames) and on the GUI thread (sent frames,
@@ -26,11 +26,11 @@ struct SerialLineSettings {
 // What a transport calls, each when set: the time stamp first, before every other event; the
 // direction before the dump of a sent or received frame or raw byte run; the dump itself
 // (`frame`: the bytes are a frame, else a raw byte run of the synchronous mode; `escaped`: a
-// serial frame, flag and escapes included); the port events of a serial open and close. The
-// two switches tell the transports whether to trace raw byte runs at all. A transport holds
-// `event_lock`, when set, around the calls of one event, so that the lines of an event written
-// on the reader thread never land between those of one written on the GUI thread; the writers
-// take it again on the same thread.
+// serial frame, flag and escapes included); the port events of a serial open, a TCP connect
+// and the close of either. The two switches tell the transports whether to trace raw byte
+// runs at all. A transport holds `event_lock`, when set, around the calls of one event, so that
+// the lines of an event written on the reader thread never land between those of one written
+// on the GUI thread; the writers take it again on the same thread.
 struct TcTraceCallbacks {
     std::function<void()> time_stamp;
     std::function<void()> send_header;
@@ -39,6 +39,8 @@ struct TcTraceCallbacks {
     // The device named as it was opened ("/dev/ttyUSB0", a pseudo-terminal).
     std::function<void(const SerialLineSettings &line, const std::string &device, bool ok)>
         port_opened;
+    // A TCP connection to the address (as the settings give it) and port, made or not made.
+    std::function<void(const std::string &address, uint16_t port, bool ok)> connection_opened;
     std::function<void()> port_closed;
     bool log_non_packet_writes = false;
     bool log_non_packet_reads = false;
@@ -58,7 +60,7 @@ std::string TcTraceFilePath();
 void TcCloseTraceFile();
 bool TcTraceFileIsOpen();
 
-// The six writers and the two switches, for a connection's trace callbacks. Each writer does
+// The seven writers and the two switches, for a connection's trace callbacks. Each writer does
 // nothing while no trace is open.
 TcTraceCallbacks TcTraceWriters();
 

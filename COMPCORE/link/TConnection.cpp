@@ -294,6 +294,14 @@ void TConnection::TracePortOpened(const SerialLineSettings &line, const std::str
     });
 }
 
+void TConnection::TraceConnectionOpened(const std::string &address, uint16_t port, bool ok)
+{
+    trace_event([&](const TcTraceCallbacks &t) {
+        if (t.connection_opened)
+            t.connection_opened(address, port, ok);
+    });
+}
+
 void TConnection::TracePortClosed()
 {
     trace_event([&](const TcTraceCallbacks &t) {

@@ -244,6 +244,7 @@ protected:
     enum class TraceKind : uint8_t { sent, received, spoiled };
     void TraceBytes(TraceKind kind, std::span<const uint8_t> bytes, bool frame);
     void TracePortOpened(const SerialLineSettings &line, const std::string &device, bool ok);
+    void TraceConnectionOpened(const std::string &address, uint16_t port, bool ok);
     void TracePortClosed();
     bool LogNonPacketWrites() const;
     bool LogNonPacketReads() const;

@@ -25,17 +25,23 @@ void TEthernetConnection::connectTcp(ReaderMode mode)
     ClearClosing();
     ClearCancel();
     const TCOptionsType &o = Options();
+    // The trace names the address and port connected to, as it names a serial device opened.
+    const std::string address_text = comm_text(o.network_address);
+    const uint16_t port = o.control_port;
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
+    if (fd < 0) {
+        TraceConnectionOpened(address_text, port, false);
         throw xConnectionErr(kLinkNoSocket);
-    auto fail = [fd](int code) {
+    }
+    auto fail = [&](int code) {
         ::close(fd);
+        TraceConnectionOpened(address_text, port, false);
         throw xConnectionErr(code);
     };
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(o.control_port);
-    if (::inet_pton(AF_INET, comm_text(o.network_address).c_str(), &address.sin_addr) != 1)
+    address.sin_port = htons(port);
+    if (::inet_pton(AF_INET, address_text.c_str(), &address.sin_addr) != 1)
         fail(kLinkConnectFailed);
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
         if (errno != EINPROGRESS)
@@ -59,6 +65,7 @@ void TEthernetConnection::connectTcp(ReaderMode mode)
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one); // requests are small
     m_socket = fd;
+    TraceConnectionOpened(address_text, port, true);
     SetMode(mode);
     try {
         StartReader(false);
@@ -90,6 +97,7 @@ void TEthernetConnection::Close()
     ::shutdown(m_socket, SHUT_WR);
     ::close(m_socket);
     m_socket = -1;
+    TracePortClosed();
 }
 
 void TEthernetConnection::WriteBytes(const uint8_t *bytes, size_t count)

@@ -462,6 +462,14 @@ std::string TQBTraceBuf::FunctionNameAt(uint32_t address) const
 void TQBTraceBuf::ResolveTraceEntry(int index, std::string &function, std::string &file,
                                     std::string &line_col)
 {
+    ResolveTraceSource(index, function, file, line_col);
+    ShowTraceFile(file);
+}
+
+// Function, file (its full path, as the source tables hold it), line and column of an entry.
+void TQBTraceBuf::ResolveTraceSource(int index, std::string &function, std::string &file,
+                                     std::string &line_col)
+{
     UnpackTraceRecord(index);
     const uint32_t address = RecordAddress();
     const uint32_t physical = addr_to_physical(address);
@@ -506,6 +514,12 @@ void TQBTraceBuf::ResolveTraceEntry(int index, std::string &function, std::strin
     line_col = std::to_string(line) + "," + std::to_string(column);
 
     m_widest_function = std::max<uint32_t>(m_widest_function, uint32_t(function.size()));
+}
+
+// The file as the window shows it: without its folder while the full-path option is off. The
+// column widths grow to it.
+void TQBTraceBuf::ShowTraceFile(std::string &file)
+{
     const bool full_path = m_interface.window ? m_interface.window->FullPath() : true;
     if (!full_path) {
         file = short_name(file);
@@ -515,11 +529,16 @@ void TQBTraceBuf::ResolveTraceEntry(int index, std::string &function, std::strin
     m_widest_file = std::max<uint32_t>(m_widest_file, uint32_t(file.size()));
 }
 
+// The key holds the file's full path whatever the window shows: the option may change after
+// the rows were grouped, and every key must still find its group (two files of one name in
+// two folders stay two groups, too).
 std::string TQBTraceBuf::RepeatKey(int index)
 {
     std::string function, file, line_col;
     const std::string action = GetTraceActionName(index);
-    ResolveTraceEntry(index, function, file, line_col);
+    ResolveTraceSource(index, function, file, line_col);
+    std::string shown = file;
+    ShowTraceFile(shown);
     return action + function + file + ":" + line_col;
 }
 

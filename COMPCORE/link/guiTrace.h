@@ -177,7 +177,8 @@ public:
     // runs or steps again (ClearStopRequest) or the next compile.
     void RequestStop() { m_stop_requested = true; }
     void ClearStopRequest() { m_stop_requested = false; }
-    // What makes rows one group: the action, function, file and line of the row's entry.
+    // What makes rows one group: the action, function, file (its full path, whatever the
+    // window shows) and line of the row's entry.
     std::string RepeatKey(int index);
     // The further count of a repeat key, or nothing.
     const uint32_t *TraceMapFind(const std::string &key) const;
@@ -200,6 +201,9 @@ public:
 
 private:
     void UnpackRecord(int record_index);
+    void ResolveTraceSource(int index, std::string &function, std::string &file,
+                            std::string &line_col);
+    void ShowTraceFile(std::string &file);
     void DropRecords();
     uint32_t RecordAddress() const;
     void Report(uint32_t id, const std::string &argument, const std::string &reason = {});

@@ -2,6 +2,7 @@
 #include "frmKXMemoryDump.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "core/CC_ADDR.h"
 #include "core/guiExceptions.h"
@@ -35,9 +37,11 @@ namespace {
 
 const QRect kFormBounds(0, 0, 600, 400);
 
-// Process-wide, shared by every dump window: a request in progress, a scroll being handled.
+// Process-wide, shared by every dump window: a request in progress, a scroll being handled,
+// what is to follow the request (windows to close that could not go while it ran).
 bool g_request_done = true;
 bool g_scrolling = false;
+std::function<void()> g_after_request;
 
 constexpr int kRoleAddress = Qt::UserRole;      // ADDR24 of the line (physical mode: physical)
 constexpr int kRolePhysical = Qt::UserRole + 1; // physical address of its first byte
@@ -114,6 +118,11 @@ DumpMode mode_of(uint8_t physical, uint8_t xpc_offset)
 } // namespace
 
 bool TfrmMemoryDump::RequestDone() { return g_request_done; }
+
+void TfrmMemoryDump::CloseAfterRequest(std::function<void()> then)
+{
+    g_after_request = std::move(then);
+}
 
 TfrmMemoryDump::TfrmMemoryDump(TfrmMainWindow *main, uint8_t physical, uint8_t xpc_offset,
                                uint8_t data_space)
@@ -456,7 +465,13 @@ void TfrmMemoryDump::RequestDumpPage(bool change_marking)
     // must still close and resize.
     g_request_done = false;
     struct Done {
-        ~Done() { g_request_done = true; }
+        ~Done()
+        {
+            g_request_done = true;
+            if (g_after_request)
+                QMetaObject::invokeMethod(qApp, std::exchange(g_after_request, nullptr),
+                                          Qt::QueuedConnection);
+        }
     } done;
     TfrmMainWindow *main = MainWindow();
     if (!main)
@@ -786,6 +801,19 @@ bool TfrmMemoryDump::eventFilter(QObject *watched, QEvent *event)
 }
 
 // ---- closing -----------------------------------------------------------------------------------
+
+// "00:0000 " (the widest address), sixteen "00 " and sixteen characters, of the widest the
+// font draws (a font of the user's need not give every character one width).
+int TfrmMemoryDump::ColumnsWidth() const
+{
+    const QFontMetrics metrics(lbxMemoryDump->font());
+    const QString line = QStringLiteral("DD:DDDD ") + QStringLiteral("DD ").repeated(16) +
+                         QString(16, QLatin1Char('W'));
+    // The XPC buttons stand above and below the scroll bar in xpc:offset mode.
+    const int column = std::max({sbMemoryDump->sizeHint().width(), btnPrevXPC->sizeHint().width(),
+                                 btnNextXPC->sizeHint().width()});
+    return metrics.horizontalAdvance(line) + 2 * lbxMemoryDump->frameWidth() + column + 4;
+}
 
 bool TfrmMemoryDump::FormCloseQuery() { return g_request_done; }
 

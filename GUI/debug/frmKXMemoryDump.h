@@ -69,6 +69,11 @@ public:
     void ScrollRows(int64_t delta);
     void SetScrollRow(int64_t row);
 
+    // A whole line of the widest address form, with the scroll bar beside it.
+    int ColumnsWidth() const override;
+    // Several are open at once: a new one opens where it covers least.
+    bool OpensMoreThanOnce() const override { return true; }
+
     // No close while a request runs.
     bool FormCloseQuery() override;
     CloseAction FormClose() override;
@@ -95,6 +100,8 @@ public:
     bool GroupChanged(int line, int group) const;
     // The process-wide flag: clear while a request of any dump window runs.
     static bool RequestDone();
+    // Runs `then` (once) from the event loop when the request that runs now is over.
+    static void CloseAfterRequest(std::function<void()> then);
 
     QToolBar *tbMemoryDump = nullptr;
     QComboBox *cboDumpAddress = nullptr;

@@ -139,7 +139,8 @@ public:
     TMemoSourceTag &MarkerState() { return *m_tag; }
     // This window shows the other's text from now on, with its marks and bookmarks.
     void JoinMemoSource(TfrmEdit *other);
-    // Leaving debug mode: every mark goes, the debugger forgets its breakpoints; the caret stays.
+    // Leaving debug mode: every mark and the fly-over hint go, the debugger forgets its
+    // breakpoints; the caret stays.
     void ClearDebugMarks();
     // A soft (or hard) breakpoint at the caret, through the debugger.
     void ToggleBreakpointAtCursor();
@@ -162,7 +163,8 @@ public:
     // One tick of the hint timer: evaluates the word under the mouse while the program is
     // stopped, and shows the value.
     void tmrWatchHintTimer();
-    // A key, the popup menu or the mouse leaving: the hint goes; a tick to come is dropped.
+    // A key, the popup menu, the mouse leaving, the program running on or debugging ending:
+    // the hint goes and its text is forgotten; a tick to come is dropped.
     void HideHint();
     QTimer *WatchHintTimer() const { return m_watch_hint; }
     QLabel *HintWindow() const { return m_hint_window; }

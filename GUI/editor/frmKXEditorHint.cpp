@@ -5,6 +5,9 @@
 // The evaluation talks to the target and pumps messages, so keys and mouse moves can arrive
 // during it: no second evaluation starts meanwhile, and a hide request that arrives then keeps
 // the finished evaluation's hint from showing and drops the next tick.
+// The remembered expression is that of the hint shown or on its way: whatever takes the hint
+// away (a key, the mouse leaving the editor, the end of the debugging session) forgets it too,
+// so that resting on the same text again asks for it again.
 #include "frmKXEditor.h"
 
 #include <QCursor>
@@ -60,7 +63,6 @@ void TfrmEdit::EditorMouseMove(const QPoint &at, bool left_button)
     const std::string word = m_editor->wordAtPoint(at).toLatin1().toStdString();
     const bool selected = m_editor->hasSelectedText();
     if (!selected && word.empty()) {
-        g_hint_expression.clear();
         HideHint();
         m_watch_hint->stop();
         return;
@@ -74,7 +76,6 @@ void TfrmEdit::EditorMouseMove(const QPoint &at, bool left_button)
             QsciScintillaBase::SCI_CHARPOSITIONFROMPOINTCLOSE, static_cast<unsigned long>(at.x()),
             static_cast<long>(at.y()));
         if (under < from || under >= to) {
-            g_hint_expression.clear();
             HideHint();
             m_watch_hint->stop();
             return;
@@ -105,6 +106,8 @@ void TfrmEdit::tmrWatchHintTimer()
     m_watch_hint->stop();
     m_main->PausePolling();
     const bool keep_error = IdePreferences().watch.errors_in_flyover;
+    // The events the evaluation lets through may take the hint away and forget its text.
+    const std::string expression = g_hint_expression;
     std::string result;
     try {
         // A watches window evaluates with its own list, unless that holds all the watches the
@@ -112,12 +115,12 @@ void TfrmEdit::tmrWatchHintTimer()
         if (TWatchesWindow *watches = m_main->WatchesWindow()) {
             if (watches->WatchCount() < target_operations().getMaxWatches()) {
                 m_main->LockStatusPanel(7, true);
-                result = watches->EvaluateExpression(g_hint_expression, keep_error);
+                result = watches->EvaluateExpression(expression, keep_error);
             }
         } else {
             std::unique_ptr<TFlyOverWatch> watch = make_flyover_watch();
             m_main->LockStatusPanel(7, true);
-            result = watch->Evaluate(g_hint_expression, keep_error);
+            result = watch->Evaluate(expression, keep_error);
         }
     } catch (...) {
         result = kEvaluationFailed;
@@ -145,9 +148,12 @@ void TfrmEdit::ShowHint(const std::string &text)
 
 void TfrmEdit::HideHint()
 {
+    g_hint_expression.clear();
     if (m_hint_window->isVisible()) {
+        // The move its hiding causes is passed over now; that of its showing no longer matters.
         m_hint_window->hide();
         m_hint_just_hidden = true;
+        m_hint_just_shown = false;
     }
     if (m_evaluating) {
         m_skip_tick = true;

@@ -143,6 +143,9 @@ void TfrmEdit::ClearExecutionPoint()
 // The marks go first, so that they are gone even when the debugger cannot be told.
 void TfrmEdit::ClearDebugMarks()
 {
+    // The fly-over hint showed a value of the session that ends: it goes, and its text is
+    // evaluated anew in the next one.
+    HideHint();
     TFlagScope marking(m_marking);
     int line = 0, column = 0;
     m_editor->getCursorPosition(&line, &column);

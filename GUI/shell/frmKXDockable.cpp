@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -51,9 +52,11 @@ namespace {
 // Edges of the layout in thousandths of the area. The editors keep the upper left; the
 // disassembly, the registers and the stack stand beside them; the memory dump has the lower right
 // corner, as tall as the lower band. Left of it two rows: the messages and the watches, then the
-// trace and the stdio. The windows with columns (messages, watches, trace) have the widest slots
-// of their rows, so on a screen of 1600 pixels each shows its columns beside its neighbours.
-constexpr int kEditorRight = 500, kMiddleRight = 740, kUpperBottom = 560, kLowerMiddle = 780;
+// trace and the stdio. The windows with columns (messages, watches, trace, memory dump) have the
+// widest slots of their rows, so on a screen of 1600 pixels each shows its columns (a dump its
+// whole line, the characters too) beside its neighbours.
+constexpr int kEditorRight = 500, kMiddleRight = 740, kUpperBottom = 560, kLowerMiddle = 780,
+              kLowerRight = 670, kMessagesRight = 325;
 
 struct Slot {
     const char *section;
@@ -64,11 +67,11 @@ constexpr std::array<Slot, 8> kSlots = {{
     {"Assembly Window", kEditorRight, 0, kMiddleRight, kUpperBottom},
     {"Register Window", kMiddleRight, 0, 1000, 280},
     {"Stack Window", kMiddleRight, 280, 1000, kUpperBottom},
-    {"Message Window", 0, kUpperBottom, 380, kLowerMiddle},
-    {"Watch Window", 380, kUpperBottom, kMiddleRight, kLowerMiddle},
+    {"Message Window", 0, kUpperBottom, kMessagesRight, kLowerMiddle},
+    {"Watch Window", kMessagesRight, kUpperBottom, kLowerRight, kLowerMiddle},
     {"Trace Window", 0, kLowerMiddle, 460, 1000},
-    {"Stdio Window", 460, kLowerMiddle, kMiddleRight, 1000},
-    {"Dump Window", kMiddleRight, kUpperBottom, 1000, 1000},
+    {"Stdio Window", 460, kLowerMiddle, kLowerRight, 1000},
+    {"Dump Window", kLowerRight, kUpperBottom, 1000, 1000},
 }};
 
 QRect scaled(const QRect &area, int left, int top, int right, int bottom)
@@ -108,6 +111,53 @@ bool placement_usable(const QRect &bounds, const QRect &area)
     const QRect seen = bounds.intersected(area);
     return bounds.top() >= area.top() && seen.width() >= std::min(bounds.width(), 64) &&
            seen.height() >= std::min(bounds.height(), 24);
+}
+
+QRect least_covering_place(QSize size, const QRect &area, const std::vector<QRect> &others,
+                           const QPoint &preferred)
+{
+    size = size.boundedTo(area.size());
+    const int w = size.width(), h = size.height();
+    const int min_x = area.left(), max_x = area.right() - w + 1;
+    const int min_y = area.top(), max_y = area.bottom() - h + 1;
+    // How much of one other window a window at x covers across (or at y down) grows, stays and
+    // shrinks in straight stretches whose ends are where an edge of the one meets an edge of
+    // the other. Between such ends across and down the covered sum is bilinear, so its least
+    // is at one of them (or at the area's edges); the preferred place is tried too, so that
+    // of equal places the nearest to it can win.
+    std::vector<int> xs = {min_x, max_x, std::clamp(preferred.x(), min_x, max_x)};
+    std::vector<int> ys = {min_y, max_y, std::clamp(preferred.y(), min_y, max_y)};
+    for (const QRect &o : others) {
+        for (int x : {o.left() - w, o.left(), o.right() + 1 - w, o.right() + 1})
+            xs.push_back(std::clamp(x, min_x, max_x));
+        for (int y : {o.top() - h, o.top(), o.bottom() + 1 - h, o.bottom() + 1})
+            ys.push_back(std::clamp(y, min_y, max_y));
+    }
+    for (std::vector<int> *v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    QRect best;
+    int64_t best_cost = -1, best_distance = 0;
+    for (const int x : xs)
+        for (const int y : ys) {
+            const QRect place(x, y, w, h);
+            int64_t cost = 0;
+            for (const QRect &o : others) {
+                const QRect covered = place.intersected(o);
+                if (!covered.isEmpty())
+                    cost += int64_t(covered.width()) * covered.height();
+            }
+            const int64_t distance =
+                std::abs(int64_t(x) - preferred.x()) + std::abs(int64_t(y) - preferred.y());
+            if (best_cost < 0 || cost < best_cost ||
+                (cost == best_cost && distance < best_distance)) {
+                best = place;
+                best_cost = cost;
+                best_distance = distance;
+            }
+        }
+    return best;
 }
 
 // ---- the two hosts ---------------------------------------------------------------------------
@@ -430,35 +480,39 @@ void TfrmDockable::GiveBackSlot(const QRect &slot, const QRect &area)
     }
 }
 
-// A window of a kind open more than once (memory dumps) never opens exactly over another of
-// its kind: each new one stands a step down and right of the one there, as new editors do (up
-// and left where the area ends below it), and at the first place when neither way has room.
-QRect TfrmDockable::Cascaded(QRect bounds, const QRect &area) const
+bool TfrmDockable::OtherOfItsKindShown() const
 {
     if (!m_main)
-        return bounds;
-    constexpr int kStep = 24;
-    const std::string section = DockStateSection(Name());
-    const bool child = SubWindow() != nullptr;
-    const QRect first = bounds;
-    const auto taken = [&](const QPoint &at) {
-        for (TfrmDockable *other : m_main->Dockables())
-            if (other != this && other->IsShown() && (other->SubWindow() != nullptr) == child &&
-                DockStateSection(other->Name()) == section &&
-                other->m_host->geometry().topLeft() == at)
-                return true;
         return false;
-    };
-    // Down and right while the area holds the window, else up and left (a slot in the lower
-    // right corner of the workspace has no room below it).
-    for (const int step : {kStep, -kStep}) {
-        bounds = first;
-        while (taken(bounds.topLeft()) && area.contains(bounds.translated(step, step)))
-            bounds.translate(step, step);
-        if (!taken(bounds.topLeft()))
-            return bounds;
+    const std::string section = DockStateSection(Name());
+    for (TfrmDockable *other : m_main->Dockables())
+        if (other != this && other->IsShown() && DockStateSection(other->Name()) == section)
+            return true;
+    return false;
+}
+
+// In the workspace: every other window shown there (editors, debug windows). Floating, on the
+// screen: those too, and the other floating windows.
+std::vector<QRect> TfrmDockable::OtherWindowBounds() const
+{
+    std::vector<QRect> others;
+    if (!m_main || !m_main->Workspace())
+        return others;
+    const QMdiArea *workspace = m_main->Workspace();
+    const bool child = SubWindow() != nullptr;
+    for (const QMdiSubWindow *sub : workspace->subWindowList()) {
+        if (sub == m_host || !sub->isVisible())
+            continue;
+        const QRect bounds = sub->geometry();
+        others.push_back(child ? bounds
+                               : QRect(workspace->viewport()->mapToGlobal(bounds.topLeft()),
+                                       bounds.size()));
     }
-    return first;
+    if (!child)
+        for (TfrmDockable *other : m_main->Dockables())
+            if (other != this && other->IsFloating() && other->IsShown())
+                others.push_back(other->m_host->frameGeometry());
+    return others;
 }
 
 void TfrmDockable::RestorePosition()
@@ -480,11 +534,15 @@ void TfrmDockable::RestorePosition()
             GiveBackSlot(default_debug_slot(section, area), area);
             m_main->KeepEditorsClear(default_editor_area(area));
         }
-        const QRect bounds = Cascaded(QRect(m_placement.child_left, m_placement.child_top,
-                                            m_placement.child_width, m_placement.child_height),
-                                      area);
-        m_placement.child_left = bounds.left();
-        m_placement.child_top = bounds.top();
+        if (!area.isEmpty() && NewBesideItsKind()) {
+            const QRect bounds = least_covering_place(
+                SizeBesideItsKind(QSize(m_placement.child_width, m_placement.child_height), area),
+                area, OtherWindowBounds(), QPoint(m_placement.child_left, m_placement.child_top));
+            m_placement.child_left = bounds.left();
+            m_placement.child_top = bounds.top();
+            m_placement.child_width = bounds.width();
+            m_placement.child_height = bounds.height();
+        }
         sub->showNormal();
         sub->setGeometry(m_placement.child_left, m_placement.child_top,
                          m_placement.child_width, m_placement.child_height);
@@ -499,6 +557,8 @@ void TfrmDockable::RestorePosition()
     const QRect stored(m_placement.float_left, m_placement.float_top, m_placement.float_width,
                        m_placement.float_height);
     const QRect area = workspace_area(m_main);
+    const QScreen *screen = m_host->screen();
+    const QRect screen_area = screen ? screen->availableGeometry() : QRect();
     // A window shown floating for the first time (a child until now, its floating bounds still
     // those it was made with) takes its slot as a new one does.
     if (!area.isEmpty() && (!m_placed || !on_some_screen(stored) || stored == m_first_bounds)) {
@@ -515,12 +575,16 @@ void TfrmDockable::RestorePosition()
         GiveBackSlot(default_debug_slot(section, global), global);
         m_main->KeepEditorsClear(default_editor_area(area));
     }
-    if (const QScreen *screen = m_host->screen()) {
-        const QRect bounds = Cascaded(QRect(m_placement.float_left, m_placement.float_top,
-                                            m_placement.float_width, m_placement.float_height),
-                                      screen->availableGeometry());
+    if (!screen_area.isEmpty() && NewBesideItsKind()) {
+        const QRect bounds = least_covering_place(
+            SizeBesideItsKind(QSize(m_placement.float_width, m_placement.float_height),
+                              screen_area),
+            screen_area, OtherWindowBounds(),
+            QPoint(m_placement.float_left, m_placement.float_top));
         m_placement.float_left = bounds.left();
         m_placement.float_top = bounds.top();
+        m_placement.float_width = bounds.width();
+        m_placement.float_height = bounds.height();
     }
     m_host->setGeometry(m_placement.float_left, m_placement.float_top, m_placement.float_width,
                         m_placement.float_height);
@@ -534,7 +598,23 @@ void TfrmDockable::FormShow()
         return;
     const QScopedValueRollback<bool> restoring(m_restoring, true);
     RestorePosition();
+    m_shown_once = true;
 }
+
+// A new window of a kind open more than once while another of its kind is up: its slot or its
+// stored place (where the last of its kind stood) may be that one's.
+bool TfrmDockable::NewBesideItsKind() const
+{
+    return OpensMoreThanOnce() && !m_shown_once && OtherOfItsKindShown();
+}
+
+// As wide as its columns, as far as the area goes; as high as it would have been.
+QSize TfrmDockable::SizeBesideItsKind(QSize size, const QRect &area) const
+{
+    size.setWidth(std::max(size.width(), FirstHostWidth()));
+    return size.boundedTo(area.size());
+}
+
 
 // The debug window a section stands for; none for the messages window.
 static std::optional<DebugWindow> debug_window_of(const std::string &section)

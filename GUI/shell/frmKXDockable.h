@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "settings/guiEnvironment.h"
 
@@ -60,6 +61,12 @@ QRect default_editor_area(const QRect &area);
 // A stored placement is kept when it has a size, is no larger than the area and shows enough
 // of itself in the area to be taken by its title bar; else the window is laid out anew.
 bool placement_usable(const QRect &bounds, const QRect &area);
+// Where a window of `size` (cut to the area where larger) stands wholly inside `area` and
+// covers least of the `others`: the sum of the parts of each it covers is the smallest, so a
+// place over windows that already cover one another costs more. Of equal places the one
+// nearest `preferred` (its top-left corner; by the sum of the distances across and down).
+QRect least_covering_place(QSize size, const QRect &area, const std::vector<QRect> &others,
+                           const QPoint &preferred);
 
 class TfrmDockable : public QWidget, public TDockableWindowHost {
     Q_OBJECT
@@ -102,6 +109,10 @@ public:
     // The width the window needs to show all its columns at its font (0: any); the first
     // placement of a window (no stored place) is at least as wide, as far as the area goes.
     virtual int ColumnsWidth() const { return 0; }
+    // A kind of window open more than once (the memory dumps): a new one opened while another
+    // of its kind is up opens where it covers least of the other windows, as wide as its
+    // columns, wholly in the workspace (floating: on the screen). The first takes its slot.
+    virtual bool OpensMoreThanOnce() const { return false; }
     // Each time the window is shown: it counts as up until it is closed.
     void FormShow();
     // Edit > Copy while the window is the active one: whether it has a selection to copy, and
@@ -141,7 +152,11 @@ private:
     int FirstHostWidth() const;
     void GiveBackSlot(const QRect &slot, const QRect &area);
     QRect FreeArea(const QRect &area) const;
-    QRect Cascaded(QRect bounds, const QRect &area) const;
+    bool OtherOfItsKindShown() const;
+    bool NewBesideItsKind() const;
+    QSize SizeBesideItsKind(QSize size, const QRect &area) const;
+    // The other windows a new one could cover, in the coordinates of its own host's area.
+    std::vector<QRect> OtherWindowBounds() const;
 
     QPointer<TfrmMainWindow> m_main;
     QRect m_first_bounds; // the bounds it was made with
@@ -154,6 +169,8 @@ private:
     bool m_constructing = false;
     // A placement of the window was stored (or the default layout placed it this session).
     bool m_placed = false;
+    // It has been shown: a window shown again keeps its place.
+    bool m_shown_once = false;
     // A drag in progress over another window.
     QPointer<TfrmDockable> m_drag_site;
     QRubberBand *m_drag_band = nullptr;

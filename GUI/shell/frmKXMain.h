@@ -372,6 +372,10 @@ public:
     void SetCurrentDumpWindow(TfrmMemoryDump *window);
     TfrmMemoryDump *CurrentDumpWindow() const;
     std::vector<TfrmMemoryDump *> DumpWindows() const;
+    // Entering debug mode (true) shows every dump window; leaving it (false) closes those in
+    // the workspace (freed, out of the list) and hides the others. The current one is then the
+    // first in the list, or none.
+    void ShowDumpWindows(bool visible);
     // The memory dump part of the settings handed to every dump window.
     void ApplyDumpWindowOptions(const DumpWindowSettings &options);
     // One look handed to every dump window (the Environment Options while "Apply changes to

@@ -110,6 +110,10 @@ void TfrmMainWindow::ResumePolling()
 
 void TfrmMainWindow::SetRunState(int state)
 {
+    // A fly-over hint shows a value of the stop: it goes when the program runs on.
+    if (m_run_state == 1 && state != 1)
+        for (TfrmEdit *editor : Editors())
+            editor->HideHint();
     m_run_state = state;
     switch (state) {
     case 0:
@@ -265,6 +269,7 @@ void TfrmMainWindow::SetDebugMode(int mode)
                     settings.show = was_up;
                 SetAutoShow(window, settings.show);
             }
+            keep([&] { ShowDumpWindows(false); });
             keep([&] { unless_link_gone([&] { m_adapter.SetRunState(0); }); });
             // What they evaluated belongs to the session that ended.
             for (TfrmEvalExpression *evaluate : findChildren<TfrmEvalExpression *>())
@@ -304,6 +309,7 @@ void TfrmMainWindow::SetDebugMode(int mode)
         for (DebugWindow window : kModeWindows)
             if (AutoShow(window))
                 keep([&] { AutoShowWindow(window, true); });
+        keep([&] { ShowDumpWindows(true); });
         // A window up before debugging began asks as one opened now: the new link's data
         // flags start from nothing.
         for (DebugWindow window : kModeWindows)
@@ -442,6 +448,30 @@ std::vector<TfrmMemoryDump *> TfrmMainWindow::DumpWindows() const
         if (w)
             windows.push_back(w.data());
     return windows;
+}
+
+// A window whose rows are being read cannot go before the read is over (its lines are on
+// their way): it closes as soon as the read ends, when debugging has not started again.
+void TfrmMainWindow::ShowDumpWindows(bool visible)
+{
+    for (TfrmMemoryDump *window : DumpWindows()) {
+        if (visible)
+            window->ShowWindow();
+        else if (!window->IsMdiChild()) {
+            // Where the user left it is where it comes back.
+            window->SavePosition();
+            window->Host()->hide();
+        }
+        else if (TfrmMemoryDump::RequestDone())
+            window->CloseWindow();
+        else
+            TfrmMemoryDump::CloseAfterRequest([main = QPointer<TfrmMainWindow>(this)] {
+                if (main && main->IsEditMode())
+                    main->ShowDumpWindows(false);
+            });
+    }
+    const std::vector<TfrmMemoryDump *> left = DumpWindows();
+    m_current_dump = left.empty() ? nullptr : left.front();
 }
 
 void TfrmMainWindow::RefreshDumpWindows()

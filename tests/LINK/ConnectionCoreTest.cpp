@@ -21,6 +21,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace linktest;
 
 namespace {
@@ -430,6 +435,54 @@ TEST_F(ConnectionTrace, RawBytesWithTheNonPacketSwitches)
     EXPECT_NE(text.find(") send \r\n80 0e 30 \r\n"), std::string::npos) << "raw bytes are not decoded\n" << text;
     EXPECT_NE(text.find(") receive\r\n42 \r\n"), std::string::npos) << text;
     EXPECT_NE(text.find(" port closed \r\n"), std::string::npos) << text;
+}
+
+// A TCP connection is named by the address and port connected to, as a serial device is by its
+// path: when it is made, when it is refused, and its close.
+TEST_F(ConnectionTrace, ATcpConnectNamesTheAddressAndPort)
+{
+    IdePreferences().tc_logging = true;
+    ASSERT_TRUE(TcOpenTraceFile());
+    auto tcp = RawPeer::tcp();
+    ASSERT_TRUE(tcp);
+    // A port bound on loopback that listens to nobody refuses the connect.
+    const int bound = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(bound, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(bound, reinterpret_cast<const sockaddr *>(&at), sizeof at), 0);
+    socklen_t size = sizeof at;
+    ASSERT_EQ(::getsockname(bound, reinterpret_cast<sockaddr *>(&at), &size), 0);
+    const uint16_t refusing = ntohs(at.sin_port);
+
+    const auto connect_to = [](uint16_t port) {
+        TEthernetConnection c;
+        TCOptionsType o;
+        (void)set_comm_text(o.network_address, "127.0.0.1");
+        o.control_port = port;
+        c.SetOptions(o);
+        c.SetTraceCallbacks(TcTraceWriters());
+        const int code = code_of([&] { c.connectTcp(ReaderMode::threaded); });
+        c.Close();
+        return code;
+    };
+    EXPECT_EQ(connect_to(tcp->port()), 0);
+    EXPECT_EQ(connect_to(refusing), kLinkConnectFailed);
+    ::close(bound);
+    TcCloseTraceFile();
+
+    const std::string text = trace_text();
+    const std::string opened = ") 127.0.0.1:" + std::to_string(tcp->port()) + " opened\r\n";
+    const std::string refused = ") 127.0.0.1:" + std::to_string(refusing) + " not opened\r\n";
+    const size_t open_at = text.find(opened);
+    ASSERT_NE(open_at, std::string::npos) << text;
+    const size_t closed_at = text.find(") port closed \r\n", open_at);
+    ASSERT_NE(closed_at, std::string::npos) << text;
+    const size_t refused_at = text.find(refused, closed_at);
+    ASSERT_NE(refused_at, std::string::npos) << text;
+    EXPECT_EQ(text.find("port closed", refused_at), std::string::npos)
+        << "a connection never made is never closed\n" << text;
 }
 
 TEST_F(ConnectionTrace, LoggingOffWritesNoFile)

@@ -301,6 +301,14 @@ TEST_F(TraceFileTest, PortEventsAndAFileCreatedAnew)
     EXPECT_EQ(file_text(), " /dev/ttyUSB12 not opened\r\nBaud rate: 2400\r\nDTR flow control type: 0\r\n"
                            "RTS flow control: 1\r\nStop Bits (0,1,2 = 1, 1.5, 2): 1\r\n"
                            " port closed \r\n");
+
+    // A TCP connection by its address and port, in the same manner; it has no line settings.
+    ASSERT_TRUE(TcOpenTraceFile());
+    w = TcTraceWriters();
+    w.connection_opened("10.1.2.3", 4244, true);
+    w.connection_opened("127.0.0.1", 65535, false);
+    TcCloseTraceFile();
+    EXPECT_EQ(file_text(), " 10.1.2.3:4244 opened\r\n 127.0.0.1:65535 not opened\r\n");
 }
 
 TEST_F(TraceFileTest, AFileThatCannotBeCreatedIsReported)

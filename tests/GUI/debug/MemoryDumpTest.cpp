@@ -19,6 +19,8 @@
 
 #include "core/CC_ADDR.h"
 #include "debug/frmKXMemoryDump.h"
+#include "editor/frmKXEditor.h"
+#include "shell/frmKXDockable.h"
 #include "debug/guiDebugger.h"
 #include "settings/guiKXPreferences.h"
 
@@ -296,33 +298,121 @@ TEST_F(MemoryDump, EachByteIsOneCharacterInTheCharacterColumn)
     EXPECT_EQ(line.right(5).left(1), QString(QChar(0xFF)));
 }
 
-// A second and third dump window open a step down and right of the one before, as new editors
-// do, never exactly over it; with the first gone its place is free again.
-TEST_F(MemoryDump, MoreWindowsCascade)
+// What a window at `place` covers of the others: the sum of the parts of each.
+int64_t Covered(const QRect &place, const std::vector<QRect> &others)
+{
+    int64_t sum = 0;
+    for (const QRect &o : others) {
+        const QRect part = place.intersected(o);
+        if (!part.isEmpty())
+            sum += int64_t(part.width()) * part.height();
+    }
+    return sum;
+}
+
+// The least a window of `size` wholly inside `area` covers at the places tried: every 4 pixels
+// and at the far edges. The place chosen covers no more.
+int64_t LeastCovered(QSize size, const QRect &area, const std::vector<QRect> &others)
+{
+    int64_t least = -1;
+    const int max_x = area.right() - size.width() + 1, max_y = area.bottom() - size.height() + 1;
+    for (int x = area.left();; x = std::min(x + 4, max_x)) {
+        for (int y = area.top();; y = std::min(y + 4, max_y)) {
+            const int64_t c = Covered(QRect(QPoint(x, y), size), others);
+            if (least < 0 || c < least)
+                least = c;
+            if (y == max_y)
+                break;
+        }
+        if (x == max_x)
+            break;
+    }
+    return least;
+}
+
+// Two editors are up; the first dump window takes its slot, each one opened while another is
+// up opens wholly in the workspace, its whole line in view, where it covers least of the windows
+// up (never a step beside the one before, over most of it); with the first gone a fourth does
+// the same.
+TEST_F(MemoryDump, NewWindowsOpenWhereTheyCoverLeastWhollyInTheWorkspace)
 {
     Main().SetRunState(1);
-    Settle(); // the workspace takes its debugging size first
-    std::vector<TfrmMemoryDump *> windows;
-    for (int i = 0; i < 3; ++i) {
-        windows.push_back(new TfrmMemoryDump(&Main(), 0, 0, 1));
-        windows.back()->ShowWindow();
-        Settle();
+    Settle();
+    const QRect area(QPoint(0, 0), Main().Workspace()->viewport()->size());
+    for (const char *name : {"a.c", "b.c"}) {
+        TfrmEdit *editor = Main().OpenFile(Write(name, "int x;\n"));
+        ASSERT_NE(editor, nullptr);
+        editor->showNormal();
+        const int shift = name[0] == 'a' ? 0 : area.width() / 5;
+        editor->setGeometry(shift, shift, area.width() / 3, area.height() / 3);
     }
-    // A step a window, down and right where the workspace has room below, else up and left.
-    const QPoint first = windows[0]->Host()->geometry().topLeft();
-    const QPoint step = windows[1]->Host()->geometry().topLeft() - first;
-    EXPECT_TRUE(step == QPoint(24, 24) || step == QPoint(-24, -24)) << step.x() << "," << step.y();
-    EXPECT_EQ(windows[2]->Host()->geometry().topLeft(), first + 2 * step);
-    EXPECT_EQ(windows[1]->Host()->size(), windows[0]->Host()->size());
-    for (TfrmMemoryDump *w : windows)
-        EXPECT_TRUE(Main().Workspace()->viewport()->rect().contains(w->Host()->geometry()));
+    const auto others = [&](QWidget *except) {
+        std::vector<QRect> bounds;
+        for (QMdiSubWindow *sub : Main().Workspace()->subWindowList())
+            if (sub->isVisible() && sub != except)
+                bounds.push_back(sub->geometry());
+        return bounds;
+    };
+    const auto open = [&](const char *address) {
+        auto *w = new TfrmMemoryDump(&Main(), 0, 0, 1);
+        Main().AddDumpWindow(w);
+        w->ShowWindow();
+        Settle();
+        Dump(w, address);
+        // The others as they stand now: the first debug window moves the editors into their
+        // part of the workspace before it finds its place.
+        const std::vector<QRect> around = others(w->Host());
+        const QRect shown = w->Host()->geometry();
+        EXPECT_TRUE(area.contains(shown)) << "wholly in the workspace";
+        EXPECT_LE(Covered(shown, around), LeastCovered(shown.size(), area, around));
+        if (Main().DumpWindows().size() > 1) {
+            const QFontMetrics metrics(w->lbxMemoryDump->font());
+            EXPECT_GE(w->lbxMemoryDump->viewport()->width(),
+                      metrics.horizontalAdvance(w->lbxMemoryDump->item(0)->text()))
+                << "the character column is not cut";
+        }
+        return w;
+    };
+    std::vector<QPointer<TfrmMemoryDump>> windows;
+    for (const char *address : {"2340", "1E:EFE0", "23450"}) {
+        SCOPED_TRACE(address);
+        windows.emplace_back(open(address));
+        for (std::size_t k = 0; k + 1 < windows.size(); ++k)
+            EXPECT_NE(windows.back()->Host()->geometry().topLeft(),
+                      windows[k]->Host()->geometry().topLeft());
+    }
+    windows[0]->CloseWindow();
+    Settle();
+    SCOPED_TRACE("fourth");
+    open("2340");
+}
 
-    delete windows[0]->Host();
+// F4 arrives while a window reads its rows (the read lets events through): the windows cannot
+// go while the lines are on their way, so they close as soon as the read is over.
+TEST_F(MemoryDump, LeavingDebuggingWhileARequestRunsClosesTheWindowsWhenItEnds)
+{
+    TfrmMemoryDump *w = Open(8);
+    auto *other = new TfrmMemoryDump(&Main(), 0, 0, 1);
+    other->ShowWindow();
+    Main().AddDumpWindow(w);
+    Main().AddDumpWindow(other);
+    QPointer<TfrmMemoryDump> reading(w), waiting(other);
+    int reads = 0;
+    headless_target_operations().fail = [&](const std::string &call) {
+        if (call.rfind("TcReadMemory", 0) != 0 || reads++ > 0)
+            return;
+        Main().SetDebugMode(0); // F4
+        EXPECT_TRUE(reading && waiting) << "no window goes while the lines are on their way";
+    };
+    w->ReRequest();
+    headless_target_operations().fail = nullptr;
+    ASSERT_GE(reads, 1);
+    EXPECT_TRUE(m_boxes.shown.empty());
     Settle();
-    auto *fourth = new TfrmMemoryDump(&Main(), 0, 0, 1);
-    fourth->ShowWindow();
-    Settle();
-    EXPECT_EQ(fourth->Host()->geometry().topLeft(), first) << "the first place is free again";
+    EXPECT_TRUE(reading.isNull());
+    EXPECT_TRUE(waiting.isNull());
+    EXPECT_TRUE(Main().DumpWindows().empty());
+    EXPECT_EQ(Main().CurrentDumpWindow(), nullptr);
 }
 
 TEST_F(MemoryDump, CopyAndSaveNeedASelection)

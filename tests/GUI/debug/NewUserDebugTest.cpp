@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
 
@@ -69,6 +70,7 @@
 #include "debug/frmKXMemoryDump.h"
 #include "debug/frmKXTrace.h"
 #include "debugger/DumpRows.h"
+#include "debugger/TcTrace.h"
 #include "link/guiTrace.h"
 #include "options/guiOptionsHost.h"
 #include "debug/guiDebugger.h"
@@ -623,6 +625,47 @@ TEST_P(NewUserOnEachLink, TheDownloadBoxSaysWhatItWaitsForAndCountsTheProgram)
     EXPECT_EQ(program.back(), "Sending Program: " + total + "/" + total);
 }
 
+// With "Enable TC Logging" on, the communication trace names what the link opened: the serial
+// device by its path, a TCP connection by the address and port connected to.
+TEST_P(NewUserOnEachLink, TheCommunicationTraceNamesWhatTheLinkOpened)
+{
+    // The trace goes to a state folder of the test's own.
+    const std::string state = (m_dir / "state").string();
+    const char *old_state = std::getenv("XDG_STATE_HOME");
+    const std::string kept = old_state ? old_state : "";
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    struct Restore {
+        const char *old;
+        std::string kept;
+        ~Restore()
+        {
+            TcCloseTraceFile();
+            IdePreferences().tc_logging = false;
+            if (old)
+                setenv("XDG_STATE_HOME", kept.c_str(), 1);
+            else
+                unsetenv("XDG_STATE_HOME");
+        }
+    } restore{old_state, kept};
+    IdePreferences().tc_logging = true;
+
+    ASSERT_NE(Main().OpenFile(Write("three.c", kThreeFunctions)), nullptr);
+    Press(Main().actCompile);
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    ASSERT_EQ(Main().RunState(), 1);
+    Press(Main().actEditMode); // F4: the connection closes, and the trace with it
+    TcCloseTraceFile();
+    ASSERT_EQ(TcTraceFilePath().rfind(state, 0), 0u) << TcTraceFilePath();
+    const std::string trace = Read(TcTraceFilePath());
+    const std::string opened = ") " +
+                               (GetParam().tcp ? "127.0.0.1:" + std::to_string(m_board->tcp_port())
+                                               : m_board->pty_path()) +
+                               " opened\r\n";
+    EXPECT_NE(trace.find(opened), std::string::npos) << opened << " in:\n" << trace.substr(0, 2000);
+    EXPECT_EQ(trace.find("not opened"), std::string::npos) << trace.substr(0, 2000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, NewUserOnEachLink, ::testing::ValuesIn(kLinks),
                          [](const auto &i) { return std::string(i.param.name); });
 
@@ -1030,6 +1073,134 @@ TEST_F(NewUserDumpTrace, TheWholeFlashGoesToAFileByteForByte)
     m_boxes.shown.clear();
     Press(Main().actRun);
     EXPECT_TRUE(UntilStopped()) << "the link goes on as before";
+}
+
+// Two dump windows at a stop, one in the workspace and one floating; F4 closes the one in the
+// workspace (it is gone, and out of the list) and hides the floating one, with no box about
+// the link; the next session shows the floating one again, its rows read at the first stop.
+TEST_F(NewUserDumpTrace, LeavingDebuggingClosesTheDumpWindowsAndTheNextSessionShowsTheFloatingOnes)
+{
+    TfrmEdit *editor = nullptr;
+    CompileAndSetTheBreakpoint(editor);
+    ASSERT_FALSE(HasFailure());
+    const symbol *total = find_symbol("total", false, kGlobalTable);
+    ASSERT_NE(total, nullptr);
+    m_total_at = total->address[0];
+    Press(Main().actRun);
+    ASSERT_TRUE(UntilStopped());
+    char address[8];
+    std::snprintf(address, sizeof address, "%04X", unsigned(addr_offset(m_total_at)));
+
+    IdePreferences().memory_dump.child = true;
+    DumpAtAddress(address);
+    QPointer<TfrmMemoryDump> child = Main().CurrentDumpWindow();
+    IdePreferences().memory_dump.child = false;
+    DumpAtAddress(address);
+    QPointer<TfrmMemoryDump> floating = Main().CurrentDumpWindow();
+    ASSERT_TRUE(child && floating);
+    ASSERT_NE(child, floating);
+    ASSERT_TRUE(child->IsMdiChild());
+    ASSERT_TRUE(floating->IsFloating());
+    ASSERT_EQ(Main().DumpWindows(), (std::vector<TfrmMemoryDump *>{child, floating}));
+    EXPECT_EQ(TotalByte(floating), "00");
+
+    m_boxes.shown.clear();
+    Press(Main().actEditMode); // F4
+    Settle();
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    EXPECT_TRUE(child.isNull()) << "the window in the workspace is closed and freed";
+    ASSERT_FALSE(floating.isNull()) << "the floating one is kept";
+    EXPECT_FALSE(floating->IsShown());
+    EXPECT_EQ(Main().DumpWindows(), std::vector<TfrmMemoryDump *>{floating});
+    EXPECT_EQ(Main().CurrentDumpWindow(), floating) << "the first in the list";
+    for (QMdiSubWindow *sub : Main().Workspace()->subWindowList())
+        EXPECT_EQ(qobject_cast<TfrmMemoryDump *>(sub->widget()), nullptr)
+            << "a dump window stayed in the workspace";
+
+    // The next session (F5, the breakpoint set again): the floating window is up again, and
+    // each stop at the breakpoint reads its rows.
+    Press(Main().actCompile);
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+    ASSERT_EQ(Main().RunState(), 1);
+    EXPECT_TRUE(floating->IsShown());
+    EXPECT_EQ(Main().CurrentDumpWindow(), floating);
+    Main().Workspace()->setActiveSubWindow(editor);
+    editor->Editor()->setCursorPosition(7, 8);
+    Press(Main().actToggleBreakpoint);
+    ASSERT_EQ(breakpointList().size(), 1u);
+    // Round the loop: 0 is added first, then 1.
+    for (int round = 0; round < 2; ++round) {
+        Press(Main().actRun);
+        ASSERT_TRUE(UntilStopped());
+    }
+    ASSERT_EQ(Total(m_total_at), 0);
+    EXPECT_EQ(TotalByte(floating), "00");
+    Press(Main().actRun);
+    ASSERT_TRUE(UntilStopped());
+    ASSERT_EQ(Total(m_total_at), 1);
+    EXPECT_EQ(TotalByte(floating), "01") << "the stop read its rows again";
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.caption << ": " << box.text;
+}
+
+// At a stop with the watch and stdio windows up, Ctrl+D twice: each dump window stands wholly
+// in the workspace where it covers least of the windows up (the first in its slot, which covers
+// none; the second beside the first dump, the watches, the stdio and the editor), at no place
+// any of them would cover less at, and the second shows its whole line.
+TEST_F(NewUserDumpTrace, ASecondDumpWindowOpensWhereItCoversLeast)
+{
+    TfrmEdit *editor = nullptr;
+    CompileAndSetTheBreakpoint(editor);
+    ASSERT_FALSE(HasFailure());
+    const symbol *total = find_symbol("total", false, kGlobalTable);
+    ASSERT_NE(total, nullptr);
+    Press(Main().actRun);
+    ASSERT_TRUE(UntilStopped());
+    for (QAction *toggle : {Main().actToggleWatch, Main().actToggleStdio})
+        if (!debug_windows().IsShown(toggle == Main().actToggleWatch ? DebugWindow::Watches
+                                                                      : DebugWindow::Stdio))
+            Press(toggle);
+    ASSERT_TRUE(Shown(DebugWindow::Watches) && Shown(DebugWindow::Stdio));
+    char address[8];
+    std::snprintf(address, sizeof address, "%04X", unsigned(addr_offset(total->address[0])));
+    const QRect area(QPoint(0, 0), Main().Workspace()->viewport()->size());
+    std::vector<TfrmMemoryDump *> dumps;
+    for (const std::string &typed : {std::string(address), std::string("1E:EFE0")}) {
+        SCOPED_TRACE(typed);
+        DumpAtAddress(typed);
+        TfrmMemoryDump *dump = Main().CurrentDumpWindow();
+        ASSERT_NE(dump, nullptr);
+        Settle();
+        const QRect shown = dump->Host()->geometry();
+        EXPECT_TRUE(area.contains(shown)) << "wholly in the workspace";
+        const QFontMetrics metrics(dump->lbxMemoryDump->font());
+        ASSERT_GT(dump->lbxMemoryDump->count(), 0);
+        if (!dumps.empty()) {
+            EXPECT_GE(dump->lbxMemoryDump->viewport()->width(),
+                      metrics.horizontalAdvance(dump->lbxMemoryDump->item(0)->text()))
+                << "the character column is not cut";
+        }
+        std::vector<QRect> others;
+        for (QMdiSubWindow *sub : Main().Workspace()->subWindowList())
+            if (sub->isVisible() && sub != dump->Host())
+                others.push_back(sub->geometry());
+        const auto covered = [&](const QRect &place) {
+            int64_t sum = 0;
+            for (const QRect &o : others)
+                if (const QRect part = place.intersected(o); !part.isEmpty())
+                    sum += int64_t(part.width()) * part.height();
+            return sum;
+        };
+        const int64_t chosen = covered(shown);
+        for (int x = 0; x + shown.width() <= area.width(); x += 8)
+            for (int y = 0; y + shown.height() <= area.height(); y += 8)
+                ASSERT_LE(chosen, covered(QRect(QPoint(x, y), shown.size()))) << x << "," << y;
+        for (TfrmMemoryDump *before : dumps)
+            EXPECT_NE(shown.topLeft(), before->Host()->geometry().topLeft());
+        dumps.push_back(dump);
+    }
 }
 
 class NewUserDumpTraceUnderX : public NewUserDumpTrace {};

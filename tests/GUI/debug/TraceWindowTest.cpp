@@ -358,10 +358,12 @@ namespace {
 
 // Grouped rows saved: under "Reps" every row has its own further count, whichever columns are
 // shown (the count is found by the entry's action, function, file and line, not by the
-// columns), and the columns after it stay under their titles.
+// columns), and the columns after it stay under their titles. "Full file pathname" switched
+// after the grouping changes how the file is shown, not which group a row is.
 struct SavedRepsCase {
     const char *name;
     bool action, function, file, line_col, full_path;
+    bool switch_full_path = false; // after the grouping
 };
 const SavedRepsCase kSavedReps[] = {
     {"AllColumns", true, true, true, true, true},
@@ -369,6 +371,9 @@ const SavedRepsCase kSavedReps[] = {
     {"NoActionShortPaths", false, true, true, true, false},
     {"ActionOnly", true, false, false, false, true},
     {"NoActionNoPlace", false, false, false, false, true},
+    {"FullPathSwitchedOff", true, true, true, true, true, true},
+    {"FullPathSwitchedOn", true, true, true, true, false, true},
+    {"FullPathSwitchedOffFileHidden", true, true, false, true, true, true},
 };
 class TraceSavedReps : public TraceWindow, public ::testing::WithParamInterface<SavedRepsCase> {};
 
@@ -390,6 +395,21 @@ TEST_P(TraceSavedReps, EachRowHasItsCount)
         Feed(packet(kExecute, kFunc + 4, 0x5A));
     w->actEnableRepeats->trigger();
     ASSERT_EQ(w->lbxTrace->count(), 2);
+    if (c.switch_full_path) {
+        // From the window's menu; with the file column hidden the menu has it off, and the
+        // Environment Options switch it.
+        w->UpdateActions();
+        ASSERT_EQ(w->actFullPath->isEnabled(), c.file);
+        if (c.file)
+            w->actFullPath->trigger();
+        else
+            p.trace.full_path = !c.full_path;
+        ASSERT_EQ(p.trace.full_path, !c.full_path);
+        if (c.file) {
+            EXPECT_EQ(w->CellText(0, TfrmTrace::Field::File),
+                      c.full_path ? std::string("main.c") : m_main_c);
+        }
+    }
     EXPECT_EQ(w->CellText(0, TfrmTrace::Field::Repeat), "8");
     EXPECT_EQ(w->CellText(1, TfrmTrace::Field::Repeat), "7");
 

@@ -26,6 +26,7 @@ protected:
     struct Evaluation {
         std::string expression;
         bool keep_error;
+        std::string after_events;
     };
     // The watch list the hint makes without a watches window: records, runs `during` (the
     // events that arrive while the target is asked), then answers or throws.
@@ -34,10 +35,12 @@ protected:
         explicit RecordingWatch(EditorHint &test) : m_test(test) {}
         std::string Evaluate(const std::string &expression, bool keep_error) override
         {
-            m_test.evaluations.push_back({expression, keep_error});
+            m_test.evaluations.push_back({expression, keep_error, {}});
             m_test.paused_during.push_back(m_test.main->pauses > m_test.main->resumes);
             if (m_test.during)
                 m_test.during();
+            // The text as the evaluation reads it after the events that came meanwhile.
+            m_test.evaluations.back().after_events = expression;
             if (m_test.fails)
                 throw xErr(5065, KX_HERE);
             return expression + " = 5";
@@ -259,6 +262,103 @@ TEST_F(EditorHint, SelectionIsTheExpressionInsideItsArea)
     Move(0, 2);
     EXPECT_FALSE(TimerOn());
     EXPECT_EQ(editor->HintExpression(), "");
+}
+
+// The mouse leaves the editor while the hint shows and comes straight back onto the same word:
+// the hint went with the mouse, so resting there again evaluates and shows it again.
+TEST_F(EditorHint, BackOnTheSameWordAfterLeavingShowsTheHintAgain)
+{
+    Move(0, 6);
+    editor->tmrWatchHintTimer();
+    ASSERT_TRUE(HintShown());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(editor->Editor()->viewport(), &leave);
+    EXPECT_FALSE(HintShown());
+    EXPECT_FALSE(TimerOn());
+    EXPECT_EQ(editor->HintExpression(), "") << "nothing is shown for it any more";
+    // Back onto "counter": the first move is the one the hiding caused, the next rests there.
+    Move(0, 5);
+    Move(0, 6);
+    ASSERT_TRUE(TimerOn());
+    editor->tmrWatchHintTimer();
+    ASSERT_EQ(evaluations.size(), 2u);
+    EXPECT_EQ(evaluations[1].expression, "counter");
+    EXPECT_TRUE(HintShown());
+    EXPECT_EQ(HintText(), "counter = 5");
+
+    // Leaving while the timer runs stops it; back on the word it starts again.
+    Move(0, 7); // the move the showing caused
+    Move(1, 6);
+    ASSERT_TRUE(TimerOn());
+    QApplication::sendEvent(editor->Editor()->viewport(), &leave);
+    EXPECT_FALSE(TimerOn());
+    Move(1, 6);
+    Move(1, 7);
+    EXPECT_TRUE(TimerOn());
+    EXPECT_EQ(editor->HintExpression(), "alpha");
+}
+
+// A selection whose evaluation failed in one program is evaluated again in the next one, though
+// the mouse never left it: the hint belongs to the session that ended.
+TEST_F(EditorHint, ASelectionThatFailedInOneSessionIsEvaluatedInTheNext)
+{
+    IdePreferences().watch.errors_in_flyover = true;
+    editor->Editor()->setSelection(1, 4, 1, 9);
+    fails = true;
+    Move(1, 6);
+    editor->tmrWatchHintTimer();
+    ASSERT_EQ(evaluations.size(), 1u);
+    EXPECT_EQ(HintText(), "An error occurred while attempting to evaluate the expression");
+
+    Main().SetDebugMode(0); // F4
+    EXPECT_FALSE(HintShown()) << "the hint goes with the session";
+    // The next program is loaded and stops; the selection is where it was.
+    fails = false;
+    Main().SetDebugMode(1);
+    editor->Editor()->setSelection(1, 4, 1, 9);
+    Move(1, 7);
+    Move(1, 6);
+    ASSERT_TRUE(TimerOn());
+    editor->tmrWatchHintTimer();
+    ASSERT_EQ(evaluations.size(), 2u);
+    EXPECT_EQ(evaluations[1].expression, "alpha");
+    EXPECT_TRUE(HintShown());
+    EXPECT_EQ(HintText(), "alpha = 5");
+}
+
+// F9 or a step while the hint shows (the key goes to the command, not the text): the value
+// belongs to the stop, so the hint goes; at the next stop resting on the word shows the new one.
+TEST_F(EditorHint, RunningOnTakesTheHintAway)
+{
+    Move(0, 6);
+    editor->tmrWatchHintTimer();
+    ASSERT_TRUE(HintShown());
+    gMainWindowInterface->SetRunState(2); // as Run and Step tell it
+    EXPECT_FALSE(HintShown());
+    EXPECT_EQ(editor->HintExpression(), "");
+    gMainWindowInterface->SetRunState(1); // the next stop
+    Move(0, 5);
+    Move(0, 6);
+    ASSERT_TRUE(TimerOn());
+    editor->tmrWatchHintTimer();
+    ASSERT_EQ(evaluations.size(), 2u);
+    EXPECT_TRUE(HintShown());
+}
+
+// An evaluation that pumps events may see the hint taken away meanwhile (the mouse leaves): it
+// still evaluates the text it began with, and shows nothing.
+TEST_F(EditorHint, LeavingDuringTheEvaluationKeepsTheTextEvaluated)
+{
+    during = [this] {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(editor->Editor()->viewport(), &leave);
+    };
+    Move(0, 6);
+    editor->tmrWatchHintTimer();
+    ASSERT_EQ(evaluations.size(), 1u);
+    EXPECT_EQ(evaluations[0].expression, "counter");
+    EXPECT_EQ(evaluations[0].after_events, "counter");
+    EXPECT_FALSE(HintShown());
 }
 
 } // namespace

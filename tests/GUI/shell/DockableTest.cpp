@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include <iterator>
+#include <vector>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "shell/frmKXDockable.h"
@@ -92,7 +95,41 @@ public:
     static inline const QRect kBounds{20, 30, 300, 200};
     int columns = 0;
     int ColumnsWidth() const override { return columns; }
+    bool many = false; // open more than once, as the memory dumps are
+    bool OpensMoreThanOnce() const override { return many; }
 };
+
+// What a window at `place` covers of the others: the sum of the parts of each.
+int64_t covered(const QRect &place, const std::vector<QRect> &others)
+{
+    int64_t sum = 0;
+    for (const QRect &o : others) {
+        const QRect part = place.intersected(o);
+        if (!part.isEmpty())
+            sum += int64_t(part.width()) * part.height();
+    }
+    return sum;
+}
+
+// The least any place of `size` wholly inside `area` covers, tried at every `step` pixels
+// and at the area's far edges (every place with a step of 1).
+int64_t least_covered(QSize size, const QRect &area, const std::vector<QRect> &others, int step)
+{
+    int64_t least = -1;
+    const int max_x = area.right() - size.width() + 1, max_y = area.bottom() - size.height() + 1;
+    for (int x = area.left();; x = std::min(x + step, max_x)) {
+        for (int y = area.top();; y = std::min(y + step, max_y)) {
+            const int64_t c = covered(QRect(QPoint(x, y), size), others);
+            if (least < 0 || c < least)
+                least = c;
+            if (y == max_y)
+                break;
+        }
+        if (x == max_x)
+            break;
+    }
+    return least;
+}
 
 class Dockable : public GuiTest {
 protected:
@@ -596,6 +633,134 @@ TEST_F(DefaultPlacement, AFloatingWindowOffEveryScreenComesBackOverTheWorkspace)
     window->ShowWindow();
     const QRect workspace(Main().Workspace()->viewport()->mapToGlobal(QPoint(0, 0)), area.size());
     EXPECT_EQ(window->Host()->geometry(), default_debug_slot("Trace Window", workspace));
+}
+
+// ---- where a window of a kind open more than once goes ----------------------------------------
+
+struct PlaceCase {
+    const char *name;
+    QSize size;
+    std::vector<QRect> others;
+    QPoint preferred;
+    QRect place;
+};
+
+// One area of 1000 x 800 at the origin.
+const PlaceCase kPlaces[] = {
+    {"NothingAroundKeepsThePreferred", {300, 200}, {}, {100, 50}, {100, 50, 300, 200}},
+    {"PreferredPastTheEdgesComesWhollyInside", {300, 200}, {}, {900, 750}, {700, 600, 300, 200}},
+    {"PreferredBeforeTheEdgesToo", {300, 200}, {}, {-40, -9}, {0, 0, 300, 200}},
+    {"LargerThanTheAreaIsCutToIt", {1200, 900}, {}, {10, 10}, {0, 0, 1000, 800}},
+    {"BesideTheWindowItWouldCover", {300, 200}, {{0, 0, 600, 800}}, {0, 0}, {600, 0, 300, 200}},
+    {"TheOneFreeCorner",
+     {300, 200},
+     {{0, 0, 1000, 600}, {0, 600, 700, 200}},
+     {0, 0},
+     {700, 600, 300, 200}},
+    // Everything is covered once; where two windows lie over one another it costs twice.
+    {"OverOneLayerRatherThanTwo",
+     {400, 300},
+     {{0, 0, 1000, 800}, {0, 0, 500, 400}},
+     {0, 0},
+     {0, 400, 400, 300}},
+    // No place is free: the least covered is a strip of the narrower window.
+    {"AsLittleAsItMust",
+     {500, 800},
+     {{0, 0, 450, 800}, {450, 0, 550, 800}},
+     {0, 0},
+     {0, 0, 500, 800}},
+    {"OfTwoFreePlacesTheNearer",
+     {200, 200},
+     {{0, 0, 1000, 300}, {0, 500, 1000, 300}, {200, 300, 600, 200}},
+     {900, 400},
+     {800, 300, 200, 200}},
+};
+
+class LeastCoveringPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(LeastCoveringPlace, WhollyInsideAndCoveringLeast)
+{
+    const PlaceCase &c = GetParam();
+    const QRect area(0, 0, 1000, 800);
+    const QRect place = least_covering_place(c.size, area, c.others, c.preferred);
+    EXPECT_EQ(place, c.place);
+    EXPECT_TRUE(area.contains(place));
+    EXPECT_LE(covered(place, c.others), least_covered(place.size(), area, c.others, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LeastCoveringPlace, ::testing::ValuesIn(kPlaces),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// Random windows over small areas, every place tried: none covers less than the one chosen.
+// KX_PLACE_SEED picks another run of seeds.
+TEST(LeastCoveringPlaceRandom, NoPlaceCoversLess)
+{
+    const char *first = std::getenv("KX_PLACE_SEED");
+    const uint32_t seed = first ? uint32_t(std::strtoul(first, nullptr, 10)) : 103;
+    std::mt19937 random(seed);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int round = 0; round < 300; ++round) {
+        const QRect area(between(-50, 50), between(-50, 50), between(40, 160), between(40, 120));
+        std::vector<QRect> others;
+        for (int n = between(0, 7); n > 0; --n)
+            others.emplace_back(area.left() + between(-30, area.width()),
+                                area.top() + between(-30, area.height()), between(1, 120),
+                                between(1, 90));
+        const QSize size(between(1, area.width() + 20), between(1, area.height() + 20));
+        const QPoint preferred(area.left() + between(-60, area.width() + 60),
+                               area.top() + between(-60, area.height() + 60));
+        const QRect place = least_covering_place(size, area, others, preferred);
+        SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round));
+        ASSERT_TRUE(area.contains(place));
+        ASSERT_EQ(place.size(), size.boundedTo(area.size()));
+        ASSERT_EQ(covered(place, others), least_covered(place.size(), area, others, 1));
+    }
+}
+
+// Watches and stdio are up. A first memory dump takes its slot; a second opens wholly in the
+// workspace, as wide as its columns, where it covers least of the windows up (not a step beside
+// the first); a third the same. Shown again after a hide, a window keeps its place.
+TEST_F(DefaultPlacement, ASecondDumpOpensWhereItCoversLeastWhollyInTheWorkspace)
+{
+    const QRect area = Area();
+    for (const char *name : {"frmWatches", "frmStdio"}) {
+        auto *window = new TestWindow(&Main(), name, true);
+        window->ShowWindow();
+    }
+    std::vector<TestWindow *> dumps;
+    for (int i = 1; i <= 3; ++i) {
+        auto *dump = new TestWindow(&Main(), ("frmMemoryDump" + std::to_string(i)).c_str(), true);
+        dump->many = true;
+        dump->columns = 620;
+        std::vector<QRect> others;
+        for (QMdiSubWindow *sub : Main().Workspace()->subWindowList())
+            if (sub->isVisible())
+                others.push_back(sub->geometry());
+        dump->ShowWindow();
+        Settle();
+        const QRect shown = dump->SubWindow()->geometry();
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(area.contains(shown));
+        if (i == 1)
+            EXPECT_EQ(shown, default_debug_slot("Dump Window", area));
+        else
+            EXPECT_GE(dump->width(), 620) << "the columns are not cut";
+        EXPECT_LE(covered(shown, others), least_covered(shown.size(), area, others, 4));
+        for (TestWindow *before : dumps)
+            EXPECT_NE(shown.topLeft(), before->SubWindow()->geometry().topLeft());
+        dumps.push_back(dump);
+    }
+    const QRect second = dumps[1]->SubWindow()->geometry();
+    EXPECT_EQ(second.height(), dumps[0]->SubWindow()->geometry().height());
+    EXPECT_FALSE(second.intersects(dumps[0]->SubWindow()->geometry()))
+        << "the workspace had room beside it";
+
+    dumps[1]->SubWindow()->hide();
+    dumps[1]->ShowWindow();
+    Settle();
+    EXPECT_EQ(dumps[1]->SubWindow()->geometry(), second);
 }
 
 } // namespace
