@@ -163,6 +163,7 @@ protected:
         ASSERT_TRUE(frmWatches->AddWatch("total", ""));
         ASSERT_TRUE(frmWatches->AddWatch("rounds + 1", ""));
         ToggleBreakpointOn(11);
+        Press(Main().actUpdateWatchWindow);
         ASSERT_EQ(BoxesShown(), "");
         m_user_windows = ShownWindows();
     }
@@ -172,9 +173,9 @@ protected:
     void FocusTheEditor()
     {
         Main().activateWindow();
-        QTest::qWaitForWindowActive(&Main());
+        (void)QTest::qWaitForWindowActive(&Main());
         Main().Workspace()->setActiveSubWindow(m_editor);
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             m_editor->Editor()->setFocus();
             return m_editor->Editor()->hasFocus();
         });
@@ -310,15 +311,11 @@ protected:
     std::vector<std::string> ExpectedWatchLines()
     {
         return {IntLine("total", GlobalOnTheBoard("total")),
-                IntLine("rounds + 1", GlobalOnTheBoard("rounds") + 1)};
+                IntLine("rounds + 1", int16_t(GlobalOnTheBoard("rounds") + 1))};
     }
     std::size_t BoardBreakpoints()
     {
         return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.breakpoints().size(); });
-    }
-    std::size_t MarkedBreakpoints() const
-    {
-        return m_editor->MarkerState().Breakpoints().size();
     }
     // The registers window's PC line and the board's PC.
     std::string RegistersPc() const
@@ -329,8 +326,12 @@ protected:
             return "no registers window";
         for (int i = 0; i < registers->lbxMainRegisters->count(); ++i) {
             const QString line = registers->lbxMainRegisters->item(i)->text();
-            if (line.startsWith("PC : "))
-                return line.mid(5).trimmed().left(4).toUpper().toStdString();
+            if (line.startsWith("PC : ")) {
+                QString value = line.mid(5).trimmed().toUpper();
+                if (value.startsWith("0X"))
+                    value = value.mid(2);
+                return value.left(4).toStdString();
+            }
         }
         return "no PC line";
     }
@@ -342,13 +343,14 @@ protected:
         return text;
     }
 
-    // Events run as long as a request of the link may wait for its answer, and a little more:
+    // Events run until no command, window operation or link exchange is under way and no key
+    // waits for its turn, and a little more (the reports the board sends after its answers):
     // a request left unanswered has timed out by then, and its box come.
     void LetTheLinkSettle()
     {
-        const TCOptionsType o = target_operations().GetCommSettings();
-        const uint32_t timeout = OverTcp() ? o.tcp_response_timeout : o.serial_response_timeout;
-        QTest::qWait(int(timeout) + 200);
+        Until([&] { return !Main().CommandsBusy() && Main().QueuedCommands() == 0; });
+        QTest::qWait(150);
+        Until([&] { return !Main().CommandsBusy() && Main().QueuedCommands() == 0; });
     }
 
     // What must hold after a sequence, checked as the user sees it: first in whatever state the
@@ -402,17 +404,34 @@ protected:
             for (const std::string &line : WatchLines())
                 lines += "[" + line + "]";
             return failed("watch lines " + lines + " against the board's total " +
-                          std::to_string(GlobalOnTheBoard("total")));
+                          std::to_string(GlobalOnTheBoard("total")) + " and rounds " +
+                          std::to_string(GlobalOnTheBoard("rounds")) + " at PC " + BoardPc());
         }
         if (RegistersPc() != BoardPc())
             return failed("registers PC " + RegistersPc() + ", board " + BoardPc());
         if (BoardWatches() != 2u)
             return failed("the board holds " + std::to_string(BoardWatches()) + " watches");
+        // A breakpoint under the execution point shows as the execution point.
+        const std::optional<TTextPosition> here = m_editor->MarkerState().ExecutionPoint();
+        std::size_t under_the_point = 0;
+        for (const BreakpointRecord &b : breakpointList())
+            if (here && here->line + 1 == b.line && here->column + 1 == b.column &&
+                m_editor->MarkerState().ShownAt(*here) == TMemoSourceTag::Mark::ExecutionPoint)
+                under_the_point = 1;
+        std::size_t marked_elsewhere = 0;
+        for (const TTextPosition &at : m_editor->MarkerState().Breakpoints())
+            if (!here || at != *here)
+                ++marked_elsewhere;
         if (breakpointList().size() != BoardBreakpoints() ||
-            MarkedBreakpoints() != breakpointList().size())
-            return failed("breakpoints: " + std::to_string(breakpointList().size()) +
-                          " listed, " + std::to_string(BoardBreakpoints()) + " on the board, " +
-                          std::to_string(MarkedBreakpoints()) + " marked");
+            marked_elsewhere + under_the_point != breakpointList().size()) {
+            std::string listed, marked;
+            for (const BreakpointRecord &b : breakpointList())
+                listed += " " + std::to_string(b.line) + ":" + std::to_string(b.column);
+            for (const TTextPosition &at : m_editor->MarkerState().Breakpoints())
+                marked += " " + std::to_string(at.line + 1) + ":" + std::to_string(at.column + 1);
+            return failed("breakpoints listed" + listed + ", " + std::to_string(BoardBreakpoints()) +
+                          " on the board, marked" + marked);
+        }
         if (!m_editor->MarkerState().ExecutionPoint() && executionPointShown())
             return failed("no execution mark at the stop");
         return "";
