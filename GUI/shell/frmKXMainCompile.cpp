@@ -171,6 +171,9 @@ void TfrmMainWindow::HandleCommandError(xErr &error)
         });
         return;
     }
+    // The keys pressed while the failing command ran were meant for a session that has
+    // ended: the one box tells the failure, and they do not run into it again.
+    m_queued_commands.clear();
     show_failure([&] {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();

@@ -167,6 +167,8 @@ void TfrmMainWindow::tmrPollTimer()
         reset_compile_mode();
         m_link_lost = true;
         m_poll_pending = false;
+        // What was pressed meanwhile was meant for the session the lost link ended.
+        m_queued_commands.clear();
         gDialogControl.CloseStatusBox();
         if (resume)
             e.ShowError();

@@ -195,6 +195,9 @@ protected:
     // focus in it, as a click into it does.
     void Deliver(Key key)
     {
+        // A box is up (modal, until the user answers it): the key goes to the box.
+        if (m_box_up)
+            return;
         if (key == Key::Switch) {
             QMdiArea *area = Main().Workspace();
             area->activateNextSubWindow();
@@ -462,6 +465,7 @@ protected:
 
     TfrmEdit *m_editor = nullptr;
     std::string m_user_windows;
+    bool m_box_up = false;
 };
 
 class QuickKeysOnLink : public QuickKeys, public ::testing::WithParamInterface<bool> {
@@ -514,6 +518,108 @@ TEST_P(QuickKeysOnLink, RandomSequencesKeepTheSessionWhole)
         const std::string failure = RunAndCheck(keys);
         EXPECT_EQ(failure, "") << "seed " << seed << ": " << describe(keys);
     }
+}
+
+// A key pressed while a command waits for the board's answer (Ctrl+U running the watches, F9
+// arriving inside its exchange): F9 runs once Ctrl+U has its answer, no box, nothing lost; the
+// program runs and Ctrl+Q stops it where the windows show the board's memory.
+TEST_P(QuickKeysOnLink, AKeyWhileAnExchangeIsPendingRunsAfterIt)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    FocusTheEditor();
+    bool pending_when_pressed = false;
+    const std::string pc_before = BoardPc();
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        // The F9 comes at the first turn of the events: inside Ctrl+U's exchange.
+        QTimer::singleShot(0, &Main(), [&] {
+            pending_when_pressed = Main().LinkExchangePending();
+            Deliver(Key::F9);
+        });
+        Deliver(Key::CtrlU);
+        loop.quit();
+    });
+    loop.exec();
+    LetTheLinkSettle();
+    EXPECT_TRUE(pending_when_pressed) << "F9 came while Ctrl+U waited for the board";
+    EXPECT_EQ(BoxesShown(), "");
+    EXPECT_NE(Main().RunState(), 0);
+    EXPECT_NE(BoardPc(), pc_before) << "F9 ran after Ctrl+U (to the breakpoint, or on)";
+    EXPECT_EQ(Check(), "");
+}
+
+// The board goes away in the middle of a sequence (the stand-in ends after F9): the keys after
+// it meet the lost link; one box says so, debugging ends, the watches are kept; with the board
+// back, F5 gives a working session.
+TEST_P(QuickKeysOnLink, TheBoardGoneInTheMiddleOfASequenceIsToldOnce)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    FocusTheEditor();
+    QEventLoop loop;
+    Sequence keys = {{Key::F9, 0}, {Key::F8, 120}, {Key::CtrlQ, 80}, {Key::F7, 60},
+                     {Key::CtrlU, 90}, {Key::F9, 40}};
+    QTimer::singleShot(60, &Main(), [&] { m_board.reset(); });
+    // The keys after the box came go to the box.
+    QTimer watch_for_box;
+    QObject::connect(&watch_for_box, &QTimer::timeout, [&] { m_box_up = !m_boxes.shown.empty(); });
+    watch_for_box.start(1);
+    TypeKeys(keys);
+    watch_for_box.stop();
+    m_box_up = false;
+    Until([&] { return Main().DebugMode() == 0; });
+    LetTheLinkSettle();
+    QTest::qWait(300);
+    LetTheLinkSettle();
+    ASSERT_EQ(m_boxes.shown.size(), 1u) << BoxesShown();
+    EXPECT_EQ(Main().DebugMode(), 0);
+    EXPECT_EQ(WindowsByKind(), "");
+    for (TfrmEdit *editor : Main().Editors())
+        EXPECT_FALSE(editor->MarkerState().ExecutionPoint()) << "no execution mark in edit mode";
+    m_boxes.shown.clear();
+
+    StartBoard();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(Check(), "") << "F5 with the board back";
+    EXPECT_EQ(WatchLines().size(), 2u);
+}
+
+// The user closes the Watch window while Ctrl+U refreshes it (the close comes inside the
+// command's exchange): the window closes once the command has ended, no box, no second window;
+// opened again it shows the watches, and F5 gives a working session.
+TEST_P(QuickKeysOnLink, AWindowClosedWhileACommandRefreshesItClosesAfterIt)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    FocusTheEditor();
+    bool pending_when_closed = false;
+    bool open_right_after = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QTimer::singleShot(0, &Main(), [&] {
+            pending_when_closed = Main().LinkExchangePending();
+            TfrmDockable *watches = debug_windows().Window(DebugWindow::Watches);
+            if (watches && watches->Host())
+                watches->Host()->close(); // the title bar's close
+            open_right_after = Shown(DebugWindow::Watches);
+        });
+        Deliver(Key::CtrlU);
+        loop.quit();
+    });
+    loop.exec();
+    LetTheLinkSettle();
+    Settle();
+    EXPECT_TRUE(pending_when_closed) << "closed while Ctrl+U waited for the board";
+    EXPECT_TRUE(open_right_after) << "the window stays while the command fills it";
+    EXPECT_FALSE(Shown(DebugWindow::Watches)) << "closed once the command ended";
+    EXPECT_EQ(BoxesShown(), "");
+    EXPECT_EQ(WindowsByKind(), "");
+    Press(Main().actToggleWatch);
+    ASSERT_TRUE(Shown(DebugWindow::Watches));
+    EXPECT_EQ(WatchLines().size(), 2u) << "the watches kept";
+    m_user_windows = ShownWindows();
+    EXPECT_EQ(RunAndCheck({{Key::F5, 0}, {Key::F9, 200}}), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, QuickKeysOnLink, ::testing::Bool(),
