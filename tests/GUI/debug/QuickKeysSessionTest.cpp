@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -677,6 +678,12 @@ TEST_F(QuickKeysSeeds, Run)
                 static_cast<unsigned long long>(pressed),
                 static_cast<unsigned long long>(sequences),
                 static_cast<unsigned long long>(failures), clock.elapsed() / 1000.0);
+    if (const char *shot = std::getenv("KX_KEYSEQ_SHOT")) {
+        Settle();
+        QScreen *screen = Main().screen();
+        EXPECT_TRUE(screen && screen->grabWindow(0).save(QString::fromLocal8Bit(shot), "PNG"))
+            << shot;
+    }
     EXPECT_EQ(failures, 0u);
 }
 

@@ -147,6 +147,10 @@ TEST_P(StepWithTrace, F8FromADebugWindowStepsTheSameOnBothLinks)
     ASSERT_TRUE(UntilStopped()) << BoxesShown();
     if (!Main().actToggleAsm->isChecked())
         Press(Main().actToggleAsm);
+    // The Watch window up too: a step's stop while tracing sets the target's trace flags
+    // again for it.
+    if (!Main().actToggleWatch->isChecked())
+        Press(Main().actToggleWatch);
     if (GetParam().tracing) {
         Press(Main().actToggleTrace);
         ASSERT_TRUE(Until([] { return frmTrace && frmTrace->IsShown(); }));
