@@ -133,8 +133,21 @@ bool ProgramDebugWindows::IsShown(DebugWindow window)
     return form && form->IsShown();
 }
 
+// A window on its way in or out may talk to the target (the watches' list is set up on the
+// board as the window is made, and taken off it as the window closes); the events that run
+// meanwhile (a stop's report asking for the window) find the toggle under way and leave it
+// alone: a second window of the kind is never made beside one being made, nor a closing one
+// closed again.
 void ProgramDebugWindows::Toggle(DebugWindow window)
 {
+    bool &toggling = m_toggling[index_of(window)];
+    if (toggling)
+        return;
+    toggling = true;
+    struct Done {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{toggling};
     const DebugWindowKind &kind = m_kinds[index_of(window)];
     TfrmDockable *form = Window(window);
     if (form && form->IsShown()) {

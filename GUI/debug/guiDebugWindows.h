@@ -64,8 +64,9 @@ extern const std::array<DebugWindowKind, kDebugWindowCount> kProgramDebugWindows
 // A table over rows: each window is made by its row's maker the first time it is toggled and
 // lives until it is freed (a child window freed by its close is made again by the next toggle).
 // The toggle of a shown window closes it as the user's close does. A row without a maker
-// refuses with "The debug windows are not part of this build.". The windows belong to the main
-// window (`frmMainWindow` unless one is given).
+// refuses with "The debug windows are not part of this build.". A toggle that comes while the
+// same window's toggle is under way (its making or its close ran the events) does nothing. The
+// windows belong to the main window (`frmMainWindow` unless one is given).
 class ProgramDebugWindows : public TDebugWindows {
 public:
     explicit ProgramDebugWindows(std::span<const DebugWindowKind, kDebugWindowCount> kinds =
@@ -82,6 +83,7 @@ private:
     std::span<const DebugWindowKind, kDebugWindowCount> m_kinds;
     TfrmMainWindow *m_main;
     std::array<QPointer<TfrmDockable>, kDebugWindowCount> m_windows;
+    std::array<bool, kDebugWindowCount> m_toggling{};
 };
 
 // The table in use (never null: the program's own until another is installed).

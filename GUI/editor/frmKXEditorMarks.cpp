@@ -188,9 +188,12 @@ void TfrmEdit::ToggleBreakpointAtCursor()
             tables.lookupAddressBySource(upper_case(m_file_name), static_cast<uint16_t>(line + 1),
                                          static_cast<uint16_t>(column + 1));
         source_item item;
+        // The execution point stays where it is: the breakpoint toggled under it shows again
+        // when the program moves on.
         if ((address & 0xFFFF) != 0 &&
             tables.lookupBreakpointByAddress(address, SourceTable::Line, item) && item.line > 0 &&
-            item.column > 0)
+            item.column > 0 &&
+            m_tag->ExecutionPoint() != TTextPosition{int(item.line) - 1, int(item.column) - 1})
             ClearLineMark(pack_position(item.line - 1u, item.column - 1u));
     }
     if (debugger.toggleBreakpoint(m_text_edit))

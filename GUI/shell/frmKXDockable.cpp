@@ -182,7 +182,7 @@ protected:
     }
     void closeEvent(QCloseEvent *event) override
     {
-        if (m_form && !m_form->FormCloseQuery()) {
+        if (m_form && (m_form->CloseLater() || !m_form->FormCloseQuery())) {
             event->ignore();
             return;
         }
@@ -240,7 +240,7 @@ protected:
     }
     void closeEvent(QCloseEvent *event) override
     {
-        if (m_form && !m_form->FormCloseQuery()) {
+        if (m_form && (m_form->CloseLater() || !m_form->FormCloseQuery())) {
             event->ignore();
             return;
         }
@@ -364,8 +364,25 @@ void TfrmDockable::BringToFront()
 
 void TfrmDockable::CloseWindow()
 {
-    if (m_host)
-        m_host->close();
+    if (!m_host)
+        return;
+    QScopedValueRollback<bool> ours(m_closing_by_program, true);
+    m_host->close();
+}
+
+// The user's close (the title bar, the window's menu) while a command or a link exchange is
+// under way: the events run inside that work, which may be filling this very window (and its
+// own close talks to the target). The window closes as the next command once that work has
+// ended.
+bool TfrmDockable::CloseLater()
+{
+    if (m_closing_by_program || !m_main || !m_main->CommandsBusy())
+        return false;
+    m_main->RunCommand([window = QPointer<TfrmDockable>(this)] {
+        if (window && !window->Freed() && window->IsShown())
+            window->CloseWindow();
+    });
+    return true;
 }
 
 void TfrmDockable::SetCaption(const QString &caption)

@@ -146,6 +146,7 @@ private:
     friend class TDockableDock;
 
     void HostGone() { m_host_gone = true; }
+    bool CloseLater();
     void MarkFreed() { m_freed = true; }
     void NoteNormalBounds(const QRect &bounds) { m_normal_bounds = bounds; }
     TfrmDockable *SiteUnderCursor() const;
@@ -163,6 +164,7 @@ private:
     QWidget *m_host = nullptr;
     bool m_host_gone = false;
     bool m_freed = false;
+    bool m_closing_by_program = false;
     TDockPlacement m_placement;
     QRect m_normal_bounds;
     bool m_restoring = false;

@@ -210,6 +210,11 @@ TfrmMainWindow::TfrmMainWindow(QWidget *parent) : QMainWindow(parent), m_adapter
     m_poll_timer = new QTimer(this);
     m_poll_timer->setInterval(100);
     connect(m_poll_timer, &QTimer::timeout, this, [this] { guarded([&] { tmrPollTimer(); }); });
+    // Looks again a little later while the work a command waits for is still under way.
+    m_command_queue_timer = new QTimer(this);
+    m_command_queue_timer->setSingleShot(true);
+    m_command_queue_timer->setInterval(10);
+    connect(m_command_queue_timer, &QTimer::timeout, this, [this] { RunQueuedCommand(); });
     const TIdePreferences &prefs = IdePreferences();
     SetAutoShow(DebugWindow::Disassembly, prefs.assembly.show);
     SetAutoShow(DebugWindow::Stdio, prefs.stdio.show);

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <cstdint>
 #include <exception>
@@ -398,6 +399,19 @@ public:
     // nothing else; any other error of ours resets the compile mode, closes the status box, is
     // shown and leaves debug mode; anything else is shown as an internal error. Never throws.
     void RunCompileOperation(const std::function<void()> &operation);
+    // A command of the user (a key, a menu pick, a toolbar button): run now, or, while another
+    // command, a debug window's operation or a link exchange is under way (the link runs the
+    // events while it waits, so the key arrived inside that work), kept in order and run once
+    // that work has ended, each then as its key would run it at that moment (a command whose
+    // rule is off does nothing). Nothing the user pressed is lost, and no command runs inside
+    // another one's exchange with the target.
+    void RunCommand(std::function<void()> command);
+    // Some command, debug window operation or link exchange is under way.
+    bool CommandsBusy() const;
+    // A link exchange waits for the target's answer now (a request or a poll).
+    bool LinkExchangePending() const;
+    // The commands pressed meanwhile that wait for their turn.
+    std::size_t QueuedCommands() const { return m_queued_commands.size(); }
     // The action is off while the operation runs and on again however it ends.
     void RunLocked(QAction *action, const std::function<void()> &operation, bool through_runner);
     // True when the file to compile is on the libraries list and the user declines.
@@ -724,6 +738,10 @@ private:
     TSearchRequest m_last_search;
     bool m_compiling_bios = false;
     int m_operations_running = 0;
+    int m_commands_running = 0;
+    std::deque<std::function<void()>> m_queued_commands;
+    QTimer *m_command_queue_timer = nullptr;
+    void RunQueuedCommand();
     std::set<QAction *> m_locked_actions;
     std::vector<QAction *> m_command_actions;
     QMenu *m_window_menu = nullptr;

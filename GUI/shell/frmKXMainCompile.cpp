@@ -30,6 +30,7 @@
 #include "linker/CC_ROM.h"
 #include "link/DB_BP.h"
 #include "link/DB_GO.h"
+#include "link/TcRequests.h"
 #include "settings/guiProjects.h"
 
 namespace {
@@ -170,6 +171,9 @@ void TfrmMainWindow::HandleCommandError(xErr &error)
         });
         return;
     }
+    // The keys pressed while the failing command ran were meant for a session that has
+    // ended: the one box tells the failure, and they do not run into it again.
+    m_queued_commands.clear();
     show_failure([&] {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
@@ -219,6 +223,53 @@ void TfrmMainWindow::RunCompileOperation(const std::function<void()> &operation)
             xInternal(KX_HERE).ShowError();
         });
     }
+}
+
+bool TfrmMainWindow::LinkExchangePending() const
+{
+    return m_poll_pending || IsRequestInProgress();
+}
+
+bool TfrmMainWindow::CommandsBusy() const
+{
+    return m_commands_running > 0 || m_operations_running > 0 || LinkExchangePending();
+}
+
+void TfrmMainWindow::RunCommand(std::function<void()> command)
+{
+    if (CommandsBusy() || !m_queued_commands.empty()) {
+        m_queued_commands.push_back(std::move(command));
+        if (m_command_queue_timer)
+            m_command_queue_timer->start();
+        return;
+    }
+    ++m_commands_running;
+    Finally done([this] {
+        --m_commands_running;
+        if (!m_queued_commands.empty() && m_command_queue_timer)
+            m_command_queue_timer->start();
+    });
+    command();
+}
+
+// One command that waited, once nothing else is under way; the next one after it.
+void TfrmMainWindow::RunQueuedCommand()
+{
+    if (m_queued_commands.empty())
+        return;
+    if (CommandsBusy()) {
+        m_command_queue_timer->start();
+        return;
+    }
+    std::function<void()> command = std::move(m_queued_commands.front());
+    m_queued_commands.pop_front();
+    ++m_commands_running;
+    Finally done([this] {
+        --m_commands_running;
+        if (!m_queued_commands.empty())
+            m_command_queue_timer->start();
+    });
+    command();
 }
 
 void TfrmMainWindow::RunLocked(QAction *action, const std::function<void()> &operation,
@@ -549,11 +600,13 @@ void TfrmMainWindow::BuildCompileMenu()
         action->setShortcut(shortcut);
         m_command_actions.push_back(action);
         connect(action, &QAction::triggered, this, [this, action, execute] {
-            guarded([&] {
-                UpdateContext(action);
-                if (!CommandAllowed(action))
-                    return;
-                execute();
+            RunCommand([this, action, execute] {
+                guarded([&] {
+                    UpdateContext(action);
+                    if (!CommandAllowed(action))
+                        return;
+                    execute();
+                });
             });
         });
         return action;

@@ -154,7 +154,9 @@ void TfrmMainWindow::tmrPollTimer()
         // ticks of a period (lowered meanwhile, it polls at the next tick).
         const uint32_t ticks_per_poll =
             std::max<uint32_t>(1, period / static_cast<uint32_t>(m_poll_timer->interval()));
-        if (m_poll_ticks >= ticks_per_poll && !m_poll_pending) {
+        // A tick that comes while a command or another exchange waits for the target (the
+        // link runs the events meanwhile) sends nothing: its request would cross theirs.
+        if (m_poll_ticks >= ticks_per_poll && !CommandsBusy()) {
             m_poll_ticks = 0;
             m_poll_pending = true;
             if (settings.link_kind)
@@ -169,6 +171,8 @@ void TfrmMainWindow::tmrPollTimer()
         reset_compile_mode();
         m_link_lost = true;
         m_poll_pending = false;
+        // What was pressed meanwhile was meant for the session the lost link ended.
+        m_queued_commands.clear();
         gDialogControl.CloseStatusBox();
         if (resume)
             e.ShowError();
@@ -589,7 +593,7 @@ void TfrmMainWindow::BuildDebugActions(QMenu *window_menu)
     actTraceOff = run->addAction(tr("Trace O&ff"));
     for (QAction *action : {actTraceOn, actTraceOff})
         action->setCheckable(true);
-    connect(actTraceOn, &QAction::triggered, this, [this] {
+    connect(actTraceOn, &QAction::triggered, this, [this] { RunCommand([this] {
         bool sent = false;
         guarded([&] {
             UpdateContext(actTraceOn);
@@ -599,8 +603,8 @@ void TfrmMainWindow::BuildDebugActions(QMenu *window_menu)
             }
         });
         ShowTraceChoice(sent ? std::optional<bool>(true) : std::nullopt);
-    });
-    connect(actTraceOff, &QAction::triggered, this, [this] {
+    }); });
+    connect(actTraceOff, &QAction::triggered, this, [this] { RunCommand([this] {
         bool sent = false;
         guarded([&] {
             UpdateContext(actTraceOff);
@@ -610,7 +614,7 @@ void TfrmMainWindow::BuildDebugActions(QMenu *window_menu)
             }
         });
         ShowTraceChoice(sent ? std::optional<bool>(false) : std::nullopt);
-    });
+    }); });
     BuildRunCommands(run);
     connect(run, &QMenu::aboutToShow, this, [this] {
         guarded([&] {

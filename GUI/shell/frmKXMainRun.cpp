@@ -319,16 +319,18 @@ void TfrmMainWindow::BuildRunCommands(QMenu *run)
         action->setShortcut(shortcut);
         m_command_actions.push_back(action);
         connect(action, &QAction::triggered, this, [this, action, mode, execute] {
-            guarded([&] {
-                UpdateContext(action);
-                if (!CommandAllowed(action))
-                    return;
-                if (mode & LockedOnly)
-                    RunLocked(action, execute, (mode & Runner) != 0);
-                else if (mode & Runner)
-                    RunCompileOperation(execute);
-                else
-                    execute();
+            RunCommand([this, action, mode, execute] {
+                guarded([&] {
+                    UpdateContext(action);
+                    if (!CommandAllowed(action))
+                        return;
+                    if (mode & LockedOnly)
+                        RunLocked(action, execute, (mode & Runner) != 0);
+                    else if (mode & Runner)
+                        RunCompileOperation(execute);
+                    else
+                        execute();
+                });
             });
         });
         return action;

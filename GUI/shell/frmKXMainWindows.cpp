@@ -96,7 +96,7 @@ void TfrmMainWindow::BuildWindowMenu()
                       DebugWindow which) {
         QAction *action = add_action(window, caption, hint, key);
         Connect(action, [this] { return !IsEditMode(); },
-                [this, which] { ToggleDebugWindow(which); });
+                [this, which] { RunCommand([this, which] { ToggleDebugWindow(which); }); });
         return action;
     };
     actToggleStdio = toggle(tr("&Stdio"), tr("Standard I/O Window"), {}, DebugWindow::Stdio);
@@ -107,7 +107,7 @@ void TfrmMainWindow::BuildWindowMenu()
     actToggleWatch = toggle(tr("&Watch"), tr("Toggle Watch list item"), {}, DebugWindow::Watches);
     actToggleTrace = add_action(window, tr("Tr&ace"), tr("Trace Window"), {});
     Connect(actToggleTrace, [this] { return actToggleTraceUpdate(); },
-            [this] { ToggleDebugWindow(DebugWindow::Trace); });
+            [this] { RunCommand([this] { ToggleDebugWindow(DebugWindow::Trace); }); });
     window->addSeparator();
 
     // The three groups: each acts on a snapshot taken before any window changes.
@@ -138,8 +138,9 @@ void TfrmMainWindow::BuildWindowMenu()
 
     QMenu *close = window->addMenu(tr("C&lose"));
     actCloseDebugWindows = add_action(close, tr("&Debug Windows"));
-    Connect(actCloseDebugWindows, debug_mode,
-            [=, this] { close_last_first(DebugWorkspaceWindows()); });
+    Connect(actCloseDebugWindows, debug_mode, [=, this] {
+        RunCommand([=, this] { close_last_first(DebugWorkspaceWindows()); });
+    });
     actCloseEditors = add_action(close, tr("&Editors"));
     Connect(actCloseEditors, any_editor,
             [=, this] { close_last_first(EditorWorkspaceWindows()); });

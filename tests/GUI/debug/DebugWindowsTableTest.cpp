@@ -12,6 +12,7 @@
 #include "core/guiExceptions.h"
 #include "settings/guiKXPreferences.h"
 
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -32,10 +33,15 @@ public:
 
 int g_made = 0;
 bool g_as_child = false;
+// Runs while a window is made (as the watches window talks to the board then, and the events
+// run meanwhile).
+std::function<void()> g_while_making;
 
 TfrmDockable *make_test_window(TfrmMainWindow &main)
 {
     ++g_made;
+    if (g_while_making)
+        g_while_making();
     return new TableTestWindow(&main, g_as_child);
 }
 TGuiInterface *test_adapter(TfrmDockable &window)
@@ -61,6 +67,12 @@ protected:
         GuiTest::SetUp();
         g_made = 0;
         g_as_child = GetParam();
+        g_while_making = nullptr;
+    }
+    void TearDown() override
+    {
+        g_while_making = nullptr;
+        GuiTest::TearDown();
     }
     std::array<DebugWindowKind, kDebugWindowCount> m_rows = test_rows();
 };
@@ -89,6 +101,26 @@ TEST_P(DebugWindowsTable, ToggleMakesClosesAndShowsAgain)
     table.Toggle(DebugWindow::Stdio);
     EXPECT_TRUE(table.IsShown(DebugWindow::Stdio));
     EXPECT_EQ(g_made, GetParam() ? 2 : 1);
+}
+
+// A toggle of the window that comes while the window is being made (the events ran inside its
+// making: a stop's report asking for it) makes no second one; the window made is the one the
+// table answers with, shown once.
+TEST_P(DebugWindowsTable, AToggleWhileTheWindowIsMadeMakesNoSecond)
+{
+    ProgramDebugWindows table(m_rows, &Main());
+    int inner_toggles = 0;
+    g_while_making = [&] {
+        ++inner_toggles;
+        table.Toggle(DebugWindow::Stdio);
+    };
+    table.Toggle(DebugWindow::Stdio);
+    g_while_making = nullptr;
+    EXPECT_EQ(inner_toggles, 1);
+    EXPECT_EQ(g_made, 1) << "one window made";
+    ASSERT_TRUE(table.Exists(DebugWindow::Stdio));
+    EXPECT_TRUE(table.IsShown(DebugWindow::Stdio));
+    EXPECT_EQ(Main().findChildren<TableTestWindow *>().size(), 1u);
 }
 
 TEST_P(DebugWindowsTable, RowsWithoutMakerRefuse)

@@ -203,7 +203,8 @@ protected:
     {
         const int total = GlobalOnTheBoard("total");
         const int rounds = GlobalOnTheBoard("rounds");
-        return {IntLine("total", total), IntLine("rounds + 1", rounds + 1)};
+        // The watch shows the int the board computes: past 32767 rounds the sum wraps negative.
+        return {IntLine("total", total), IntLine("rounds + 1", int16_t(rounds + 1))};
     }
     std::size_t BoardBreakpoints()
     {

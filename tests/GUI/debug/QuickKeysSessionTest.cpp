@@ -1,0 +1,690 @@
+// The debug session under quick hands, in the IDE on the board stand-in over the pseudo-terminal
+// and loopback TCP: sequences of the debug keys (F5, F4, F9, F8, F7, F2, Ctrl+Q, Ctrl+U and a
+// switch to another window) pressed 0 to 300 ms apart where the focus is, as real keys arrive:
+// also while a command still waits for the board's answer. After each sequence: at most one
+// window of each kind, the windows the user opened still up and showing the board's memory at
+// the stop, no box, no execution mark in edit mode, the watches and the breakpoints as the board
+// holds them, and F5 from edit mode gives a working session. The sequences the issue found are
+// fixed rows; random ones come from seeds (a few in CI, any number by `./kx keyseq`).
+#include "BoardSession.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/CC_ADDR.h"
+#include "core/CC_STAB.h"
+#include "debug/frmKXDisassembly.h"
+#include "debug/frmKXMemoryDump.h"
+#include "debug/frmKXRegisters.h"
+#include "debug/frmKXStack.h"
+#include "debug/frmKXStdio.h"
+#include "debug/frmKXTrace.h"
+#include "debug/frmKXWatches.h"
+#include "editor/MemoSourceTag.h"
+#include "link/DB_BP.h"
+#include "link/DB_GO.h"
+#include "link/TC.h"
+#include "link/cWatchList.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kComPort = 25;
+
+constexpr const char *kLoop = "int total;\n"                               // 1
+                              "int rounds;\n"                              // 2
+                              "main()\n"                                   // 3
+                              "{\n"                                        // 4
+                              "    int i;\n"                               // 5
+                              "    for (rounds = 0; ; rounds++) {\n"       // 6
+                              "        total = 0;\n"                       // 7
+                              "        for (i = 0; i < 10; i++) {\n"       // 8
+                              "            total = total + i;\n"           // 9
+                              "        }\n"                                // 10
+                              "        rounds = rounds + 0;\n"             // 11
+                              "    }\n"                                    // 12
+                              "}\n";                                       // 13
+
+enum class Key { F5, F4, F9, F8, F7, F2, CtrlQ, CtrlU, Switch };
+constexpr std::array<Key, 9> kKeys = {Key::F5, Key::F4,    Key::F9,    Key::F8,    Key::F7,
+                                      Key::F2, Key::CtrlQ, Key::CtrlU, Key::Switch};
+
+const char *key_name(Key key)
+{
+    switch (key) {
+    case Key::F5: return "F5";
+    case Key::F4: return "F4";
+    case Key::F9: return "F9";
+    case Key::F8: return "F8";
+    case Key::F7: return "F7";
+    case Key::F2: return "F2";
+    case Key::CtrlQ: return "Ctrl+Q";
+    case Key::CtrlU: return "Ctrl+U";
+    case Key::Switch: return "switch";
+    }
+    return "";
+}
+
+// One key and the time since the one before it.
+struct KeyPress {
+    Key key;
+    int after_ms;
+};
+using Sequence = std::vector<KeyPress>;
+
+std::string describe(const Sequence &sequence)
+{
+    std::string text;
+    for (const KeyPress &p : sequence)
+        text += std::string(text.empty() ? "" : " ") + key_name(p.key) + " " +
+                std::to_string(p.after_ms) + "ms";
+    return text;
+}
+
+// A seed's sequence: five keys, each 0 to 300 ms after the one before.
+Sequence random_sequence(uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<int> key(0, int(kKeys.size()) - 1);
+    std::uniform_int_distribution<int> delay(0, 300);
+    Sequence sequence;
+    for (int i = 0; i < 5; ++i)
+        sequence.push_back({kKeys[std::size_t(key(random))], delay(random)});
+    return sequence;
+}
+
+// The windows entering debug mode opens.
+constexpr std::array<DebugWindow, 5> kModeWindows = {DebugWindow::Disassembly, DebugWindow::Stack,
+                                                     DebugWindow::Registers, DebugWindow::Stdio,
+                                                     DebugWindow::Watches};
+
+class QuickKeys : public BoardSession {
+protected:
+    QuickKeys() : BoardSession(kComPort) {}
+
+    void SetUp() override
+    {
+        BoardSession::SetUp();
+        set_debug_windows(nullptr);
+        install_stdio_unit();
+        TCOptionsType o = target_operations().GetCommSettings();
+        o.serial_poll_period = 100;
+        o.tcp_poll_period = 100;
+        // A request left unanswered is told within half a second.
+        o.serial_response_timeout = 500;
+        o.tcp_response_timeout = 500;
+        target_operations().SetCommSettings(o);
+    }
+    void TearDown() override
+    {
+        BoardSession::TearDown();
+        remove_stdio_unit();
+    }
+
+    std::string BoxesShown() const
+    {
+        std::string shown;
+        for (const auto &box : m_boxes.shown)
+            shown += box.caption + ": " + box.text + "\n";
+        return shown;
+    }
+
+    // The program loaded and stopped at main, the Registers and Watch windows up with two
+    // watches, a breakpoint on line 11.
+    void StartTheSession()
+    {
+        if (!fs::exists(Path("loop.c")))
+            Write("loop.c", kLoop);
+        m_editor = Main().OpenFile(Path("loop.c"));
+        ASSERT_NE(m_editor, nullptr);
+        FocusTheEditor();
+        Press(Main().actCompile);
+        ASSERT_TRUE(UntilStopped()) << BoxesShown();
+        ASSERT_EQ(BoxesShown(), "");
+        for (QAction *toggle : {Main().actToggleReg, Main().actToggleWatch})
+            if (!toggle->isChecked())
+                Press(toggle);
+        ASSERT_TRUE(Shown(DebugWindow::Watches));
+        ASSERT_TRUE(frmWatches->AddWatch("total", ""));
+        ASSERT_TRUE(frmWatches->AddWatch("rounds + 1", ""));
+        ToggleBreakpointOn(11);
+        Press(Main().actUpdateWatchWindow);
+        ASSERT_EQ(BoxesShown(), "");
+        m_user_windows = ShownWindows();
+    }
+
+    // The editor in front with the keys, as after a click into it (a sequence that failed
+    // before does not keep the next one from starting).
+    void FocusTheEditor()
+    {
+        Main().activateWindow();
+        (void)QTest::qWaitForWindowActive(&Main());
+        Main().Workspace()->setActiveSubWindow(m_editor);
+        (void)QTest::qWaitFor([&] {
+            m_editor->Editor()->setFocus();
+            return m_editor->Editor()->hasFocus();
+        });
+    }
+
+    void ToggleBreakpointOn(int line)
+    {
+        FocusTheEditor();
+        const QString text = m_editor->Editor()->text(line - 1);
+        const int column = int(text.indexOf(QRegularExpression("\\S")));
+        m_editor->Editor()->setCursorPosition(line - 1, std::max(column, 0));
+        Press(Main().actToggleBreakpoint);
+    }
+
+    // The key as the user presses it, where the focus is (the main window when nothing of it
+    // has the focus); a switch brings the next window of the workspace to the front with the
+    // focus in it, as a click into it does.
+    void Deliver(Key key)
+    {
+        // A box is up (modal, until the user answers it): the key goes to the box.
+        if (m_box_up)
+            return;
+        if (key == Key::Switch) {
+            QMdiArea *area = Main().Workspace();
+            area->activateNextSubWindow();
+            if (QMdiSubWindow *sub = area->activeSubWindow())
+                if (QWidget *inside = sub->widget()) {
+                    QWidget *control = inside;
+                    for (QWidget *child : inside->findChildren<QWidget *>())
+                        if (child->isVisible() && child->focusPolicy() != Qt::NoFocus) {
+                            control = child;
+                            break;
+                        }
+                    control->setFocus();
+                }
+            return;
+        }
+        static const std::map<Key, std::pair<Qt::Key, Qt::KeyboardModifiers>> codes = {
+            {Key::F5, {Qt::Key_F5, Qt::NoModifier}},    {Key::F4, {Qt::Key_F4, Qt::NoModifier}},
+            {Key::F9, {Qt::Key_F9, Qt::NoModifier}},    {Key::F8, {Qt::Key_F8, Qt::NoModifier}},
+            {Key::F7, {Qt::Key_F7, Qt::NoModifier}},    {Key::F2, {Qt::Key_F2, Qt::NoModifier}},
+            {Key::CtrlQ, {Qt::Key_Q, Qt::ControlModifier}},
+            {Key::CtrlU, {Qt::Key_U, Qt::ControlModifier}}};
+        const auto &[code, modifiers] = codes.at(key);
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus->window() != &Main())
+            focus = &Main();
+        QTest::keyClick(focus, code, modifiers);
+    }
+
+    // The keys at their times, as the window system hands them over: each when its time has
+    // come, also while the one before is still at work (waiting for the board in a nested
+    // loop of events). Returns once the last key's own work has returned.
+    void TypeKeys(const Sequence &sequence)
+    {
+        QEventLoop loop;
+        std::size_t next = 0;
+        int running = 0;
+        std::function<void()> fire = [&] {
+            const Key key = sequence[next].key;
+            ++next;
+            if (next < sequence.size())
+                QTimer::singleShot(sequence[next].after_ms, &loop, fire);
+            ++running;
+            Deliver(key);
+            --running;
+            if (next == sequence.size() && running == 0)
+                loop.quit();
+        };
+        QTimer::singleShot(sequence.front().after_ms, &loop, fire);
+        loop.exec();
+    }
+
+    static bool Shown(DebugWindow window)
+    {
+        return debug_windows().Exists(window) && debug_windows().IsShown(window);
+    }
+    static std::string ShownWindows()
+    {
+        std::string names;
+        for (DebugWindow window : kModeWindows)
+            if (Shown(window))
+                names += std::string(names.empty() ? "" : ", ") + debug_window_name(window);
+        return names;
+    }
+    // The live debug windows of each kind (those closed and waiting for deletion not counted).
+    template <class Window>
+    int Live() const
+    {
+        int count = 0;
+        for (Window *w : m_main->findChildren<Window *>())
+            if (!w->Freed())
+                ++count;
+        return count;
+    }
+    std::string WindowsByKind() const
+    {
+        std::string text;
+        const auto add = [&](const char *name, int count) {
+            if (count > 1)
+                text += std::string(text.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+        };
+        add("Watch", Live<TfrmWatches>());
+        add("Registers", Live<TfrmRegisters>());
+        add("Assembly", Live<TfrmDisassembly>());
+        add("Stack", Live<TfrmStack>());
+        add("Stdio", Live<TfrmStdio>());
+        add("Trace", Live<TfrmTrace>());
+        return text;
+    }
+    static std::vector<std::string> WatchLines()
+    {
+        std::vector<std::string> lines;
+        if (frmWatches)
+            for (int i = 0; i < frmWatches->lbxWatches->count(); ++i)
+                lines.push_back(frmWatches->lbxWatches->item(i)->text().toStdString());
+        return lines;
+    }
+    int GlobalOnTheBoard(const char *name)
+    {
+        const symbol *found = find_symbol(name, false, kGlobalTable);
+        if (!found)
+            return -1;
+        const uint16_t at = addr_offset(found->address[0]);
+        return m_board->with_firmware([&](vsim::BoardFirmware &f) {
+            return f.board().read(at, 0) | f.board().read(uint16_t(at + 1), 0) << 8;
+        });
+    }
+    static std::string IntLine(const std::string &expression, int value)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d (0x%04X)", value, unsigned(value) & 0xFFFF);
+        const std::string type = "int";
+        return watch_line(expression, &type, text);
+    }
+    std::vector<std::string> ExpectedWatchLines()
+    {
+        return {IntLine("total", GlobalOnTheBoard("total")),
+                IntLine("rounds + 1", int16_t(GlobalOnTheBoard("rounds") + 1))};
+    }
+    std::size_t BoardBreakpoints()
+    {
+        return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.breakpoints().size(); });
+    }
+    // The registers window's PC line and the board's PC.
+    std::string RegistersPc() const
+    {
+        TfrmDockable *window = debug_windows().Window(DebugWindow::Registers);
+        auto *registers = qobject_cast<TfrmRegisters *>(window);
+        if (!registers)
+            return "no registers window";
+        for (int i = 0; i < registers->lbxMainRegisters->count(); ++i) {
+            const QString line = registers->lbxMainRegisters->item(i)->text();
+            if (line.startsWith("PC : ")) {
+                QString value = line.mid(5).trimmed().toUpper();
+                if (value.startsWith("0X"))
+                    value = value.mid(2);
+                return value.left(4).toStdString();
+            }
+        }
+        return "no PC line";
+    }
+    std::string BoardPc()
+    {
+        const uint16_t pc = m_board->with_firmware([](vsim::BoardFirmware &f) { return f.cpu().pc; });
+        char text[8];
+        std::snprintf(text, sizeof text, "%04X", pc);
+        return text;
+    }
+
+    // Events run until no command, window operation or link exchange is under way and no key
+    // waits for its turn, and a little more (the reports the board sends after its answers):
+    // a request left unanswered has timed out by then, and its box come.
+    void LetTheLinkSettle()
+    {
+        Until([&] { return !Main().CommandsBusy() && Main().QueuedCommands() == 0; });
+        QTest::qWait(150);
+        Until([&] { return !Main().CommandsBusy() && Main().QueuedCommands() == 0; });
+    }
+
+    // What must hold after a sequence, checked as the user sees it: first in whatever state the
+    // keys left (edit mode: no mark; debugging: no second window of a kind), then at a stop
+    // (Ctrl+Q while it runs, F5 from edit mode with the editor in front): the windows the user
+    // opened up, the watches showing the board's memory, the board holding the watches and
+    // the breakpoints the editor marks. The first thing that does not hold, or "".
+    std::string Check(bool link_failure_expected = false)
+    {
+        LetTheLinkSettle();
+        Settle();
+        const auto failed = [&](const std::string &what) {
+            return what + " (run state " + std::to_string(Main().RunState()) + ", boxes: " +
+                   BoxesShown() + ")";
+        };
+        if (!link_failure_expected && !m_boxes.shown.empty())
+            return failed("a box");
+        if (const std::string two = WindowsByKind(); !two.empty())
+            return failed("more than one window of a kind: " + two);
+        if (Main().DebugMode() == 0) {
+            for (TfrmEdit *editor : Main().Editors()) {
+                if (editor->MarkerState().ExecutionPoint())
+                    return failed("an execution mark in edit mode");
+                if (!editor->MarkerState().Breakpoints().empty())
+                    return failed("a breakpoint mark in edit mode");
+            }
+            m_boxes.shown.clear();
+            FocusTheEditor();
+            Deliver(Key::F5);
+            if (!UntilStopped())
+                return failed("F5 from edit mode did not stop at main");
+            LetTheLinkSettle();
+        } else if (Main().RunState() == 2) {
+            FocusTheEditor();
+            Deliver(Key::CtrlQ);
+            if (!Until([&] { return Main().RunState() != 2 || !m_boxes.shown.empty(); }))
+                return failed("Ctrl+Q did not stop");
+            LetTheLinkSettle();
+        }
+        Settle();
+        if (!m_boxes.shown.empty())
+            return failed("a box at the stop");
+        if (Main().RunState() != 1)
+            return failed("not stopped");
+        if (const std::string two = WindowsByKind(); !two.empty())
+            return failed("more than one window of a kind at the stop: " + two);
+        if (ShownWindows() != m_user_windows)
+            return failed("windows up: " + ShownWindows() + ", not " + m_user_windows);
+        if (WatchLines() != ExpectedWatchLines()) {
+            std::string lines;
+            for (const std::string &line : WatchLines())
+                lines += "[" + line + "]";
+            return failed("watch lines " + lines + " against the board's total " +
+                          std::to_string(GlobalOnTheBoard("total")) + " and rounds " +
+                          std::to_string(GlobalOnTheBoard("rounds")) + " at PC " + BoardPc());
+        }
+        if (RegistersPc() != BoardPc())
+            return failed("registers PC " + RegistersPc() + ", board " + BoardPc());
+        if (BoardWatches() != 2u)
+            return failed("the board holds " + std::to_string(BoardWatches()) + " watches");
+        // A breakpoint under the execution point shows as the execution point.
+        const std::optional<TTextPosition> here = m_editor->MarkerState().ExecutionPoint();
+        std::size_t under_the_point = 0;
+        for (const BreakpointRecord &b : breakpointList())
+            if (here && here->line + 1 == b.line && here->column + 1 == b.column &&
+                m_editor->MarkerState().ShownAt(*here) == TMemoSourceTag::Mark::ExecutionPoint)
+                under_the_point = 1;
+        std::size_t marked_elsewhere = 0;
+        for (const TTextPosition &at : m_editor->MarkerState().Breakpoints())
+            if (!here || at != *here)
+                ++marked_elsewhere;
+        if (breakpointList().size() != BoardBreakpoints() ||
+            marked_elsewhere + under_the_point != breakpointList().size()) {
+            std::string listed, marked;
+            for (const BreakpointRecord &b : breakpointList())
+                listed += " " + std::to_string(b.line) + ":" + std::to_string(b.column);
+            for (const TTextPosition &at : m_editor->MarkerState().Breakpoints())
+                marked += " " + std::to_string(at.line + 1) + ":" + std::to_string(at.column + 1);
+            return failed("breakpoints listed" + listed + ", " + std::to_string(BoardBreakpoints()) +
+                          " on the board, marked" + marked);
+        }
+        if (!m_editor->MarkerState().ExecutionPoint() && executionPointShown())
+            return failed("no execution mark at the stop");
+        return "";
+    }
+
+    // Runs the sequence and checks; on a failure the session is brought back (the boxes
+    // forgotten, F5 until it stops) so that a long run goes on. The failure, or "".
+    std::string RunAndCheck(const Sequence &sequence)
+    {
+        FocusTheEditor();
+        TypeKeys(sequence);
+        std::string failure = Check();
+        if (!failure.empty()) {
+            m_boxes.shown.clear();
+            for (int tries = 0; tries < 3 && Main().RunState() != 1; ++tries) {
+                if (Main().RunState() == 2)
+                    Deliver(Key::CtrlQ);
+                else
+                    Deliver(Key::F5);
+                UntilStopped();
+                LetTheLinkSettle();
+            }
+            m_boxes.shown.clear();
+            m_user_windows = ShownWindows();
+        }
+        return failure;
+    }
+
+    TfrmEdit *m_editor = nullptr;
+    std::string m_user_windows;
+    bool m_box_up = false;
+};
+
+class QuickKeysOnLink : public QuickKeys, public ::testing::WithParamInterface<bool> {
+protected:
+    bool OverTcp() const override { return GetParam(); }
+};
+
+struct FixedRow {
+    const char *name;
+    Sequence keys;
+};
+
+// The sequences the issue found, each from a stop with the windows, watches and breakpoint
+// set up.
+const FixedRow kFixedRows[] = {
+    {"F5 F4 F5 F9 Ctrl+Q 150 ms apart",
+     {{Key::F5, 0}, {Key::F4, 150}, {Key::F5, 150}, {Key::F9, 150}, {Key::CtrlQ, 150}}},
+    {"F5 F9 Ctrl+Q F4 300 ms apart",
+     {{Key::F5, 0}, {Key::F9, 300}, {Key::CtrlQ, 300}, {Key::F4, 300}}},
+    {"Ctrl+Q F5 Ctrl+Q F5 F8",
+     {{Key::CtrlQ, 187}, {Key::F5, 230}, {Key::CtrlQ, 90}, {Key::F5, 163}, {Key::F8, 295}}},
+    {"F8 F5 Ctrl+Q F9 Ctrl+Q",
+     {{Key::F8, 181}, {Key::F5, 257}, {Key::CtrlQ, 26}, {Key::F9, 29}, {Key::CtrlQ, 133}}},
+    {"F5 F5 F8 F7 F5", {{Key::F5, 233}, {Key::F5, 125}, {Key::F8, 180}, {Key::F7, 152}, {Key::F5, 1}}},
+    {"F9 Ctrl+Q F5 F4 at once",
+     {{Key::F9, 0}, {Key::CtrlQ, 0}, {Key::F5, 0}, {Key::F4, 0}, {Key::F5, 0}}},
+};
+
+// Each of the issue's sequences, three times over: every invariant holds after each.
+TEST_P(QuickKeysOnLink, TheIssuesSequencesKeepTheSessionWhole)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    for (int round = 0; round < 3; ++round)
+        for (const FixedRow &row : kFixedRows) {
+            const std::string failure = RunAndCheck(row.keys);
+            EXPECT_EQ(failure, "") << row.name << " (" << describe(row.keys) << "), round "
+                                   << round;
+        }
+}
+
+// Random sequences of a few fixed seeds (no seed another run of the command uses by default:
+// `./kx keyseq` starts at 1000).
+TEST_P(QuickKeysOnLink, RandomSequencesKeepTheSessionWhole)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        const Sequence keys = random_sequence(seed);
+        const std::string failure = RunAndCheck(keys);
+        EXPECT_EQ(failure, "") << "seed " << seed << ": " << describe(keys);
+    }
+}
+
+// A key pressed while a command waits for the board's answer (Ctrl+U running the watches, F9
+// arriving inside its exchange): F9 runs once Ctrl+U has its answer, no box, nothing lost; the
+// program runs and Ctrl+Q stops it where the windows show the board's memory.
+TEST_P(QuickKeysOnLink, AKeyWhileAnExchangeIsPendingRunsAfterIt)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    FocusTheEditor();
+    bool pending_when_pressed = false;
+    const std::string pc_before = BoardPc();
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        // The F9 comes at the first turn of the events: inside Ctrl+U's exchange.
+        QTimer::singleShot(0, &Main(), [&] {
+            pending_when_pressed = Main().LinkExchangePending();
+            Deliver(Key::F9);
+        });
+        Deliver(Key::CtrlU);
+        loop.quit();
+    });
+    loop.exec();
+    LetTheLinkSettle();
+    EXPECT_TRUE(pending_when_pressed) << "F9 came while Ctrl+U waited for the board";
+    EXPECT_EQ(BoxesShown(), "");
+    EXPECT_NE(Main().RunState(), 0);
+    EXPECT_NE(BoardPc(), pc_before) << "F9 ran after Ctrl+U (to the breakpoint, or on)";
+    EXPECT_EQ(Check(), "");
+}
+
+// The board goes away in the middle of a sequence (the stand-in ends after F9): the keys after
+// it meet the lost link; one box says so, debugging ends, the watches are kept; with the board
+// back, F5 gives a working session.
+TEST_P(QuickKeysOnLink, TheBoardGoneInTheMiddleOfASequenceIsToldOnce)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    FocusTheEditor();
+    QEventLoop loop;
+    Sequence keys = {{Key::F9, 0}, {Key::F8, 120}, {Key::CtrlQ, 80}, {Key::F7, 60},
+                     {Key::CtrlU, 90}, {Key::F9, 40}};
+    QTimer::singleShot(60, &Main(), [&] { m_board.reset(); });
+    // The keys after the box came go to the box.
+    QTimer watch_for_box;
+    QObject::connect(&watch_for_box, &QTimer::timeout, [&] { m_box_up = !m_boxes.shown.empty(); });
+    watch_for_box.start(1);
+    TypeKeys(keys);
+    watch_for_box.stop();
+    m_box_up = false;
+    Until([&] { return Main().DebugMode() == 0; });
+    LetTheLinkSettle();
+    QTest::qWait(300);
+    LetTheLinkSettle();
+    ASSERT_EQ(m_boxes.shown.size(), 1u) << BoxesShown();
+    EXPECT_EQ(Main().DebugMode(), 0);
+    EXPECT_EQ(WindowsByKind(), "");
+    for (TfrmEdit *editor : Main().Editors())
+        EXPECT_FALSE(editor->MarkerState().ExecutionPoint()) << "no execution mark in edit mode";
+    m_boxes.shown.clear();
+
+    StartBoard();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(Check(), "") << "F5 with the board back";
+    EXPECT_EQ(WatchLines().size(), 2u);
+}
+
+// The user closes the Watch window while Ctrl+U refreshes it (the close comes inside the
+// command's exchange): the window closes once the command has ended, no box, no second window;
+// opened again it shows the watches, and F5 gives a working session.
+TEST_P(QuickKeysOnLink, AWindowClosedWhileACommandRefreshesItClosesAfterIt)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    FocusTheEditor();
+    bool pending_when_closed = false;
+    bool open_right_after = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QTimer::singleShot(0, &Main(), [&] {
+            pending_when_closed = Main().LinkExchangePending();
+            TfrmDockable *watches = debug_windows().Window(DebugWindow::Watches);
+            if (watches && watches->Host())
+                watches->Host()->close(); // the title bar's close
+            open_right_after = Shown(DebugWindow::Watches);
+        });
+        Deliver(Key::CtrlU);
+        loop.quit();
+    });
+    loop.exec();
+    LetTheLinkSettle();
+    Settle();
+    EXPECT_TRUE(pending_when_closed) << "closed while Ctrl+U waited for the board";
+    EXPECT_TRUE(open_right_after) << "the window stays while the command fills it";
+    EXPECT_FALSE(Shown(DebugWindow::Watches)) << "closed once the command ended";
+    EXPECT_EQ(BoxesShown(), "");
+    EXPECT_EQ(WindowsByKind(), "");
+    Press(Main().actToggleWatch);
+    ASSERT_TRUE(Shown(DebugWindow::Watches));
+    EXPECT_EQ(WatchLines().size(), 2u) << "the watches kept";
+    m_user_windows = ShownWindows();
+    EXPECT_EQ(RunAndCheck({{Key::F5, 0}, {Key::F9, 200}}), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, QuickKeysOnLink, ::testing::Bool(),
+                         [](const auto &i) { return std::string(i.param ? "Tcp" : "Pty"); });
+
+// `./kx keyseq N [--first SEED] [--link pty|tcp]`: N keys in sequences of five, one seed each
+// from SEED (KX_KEYSEQ_KEYS, KX_KEYSEQ_FIRST, KX_KEYSEQ_LINK); every failing sequence is
+// printed with its seed, and the counts at the end. Skipped without KX_KEYSEQ_KEYS.
+class QuickKeysSeeds : public QuickKeys {
+protected:
+    bool OverTcp() const override
+    {
+        const char *link = std::getenv("KX_KEYSEQ_LINK");
+        return link && std::string(link) == "tcp";
+    }
+};
+
+TEST_F(QuickKeysSeeds, Run)
+{
+    const char *keys_text = std::getenv("KX_KEYSEQ_KEYS");
+    if (!keys_text)
+        GTEST_SKIP() << "KX_KEYSEQ_KEYS not set";
+    const uint64_t keys = std::strtoull(keys_text, nullptr, 10);
+    const char *first_text = std::getenv("KX_KEYSEQ_FIRST");
+    const uint64_t first = first_text ? std::strtoull(first_text, nullptr, 10) : 1000;
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    QElapsedTimer clock;
+    clock.start();
+    uint64_t sequences = 0, pressed = 0, failures = 0;
+    for (uint64_t seed = first; pressed < keys; ++seed) {
+        const Sequence sequence = random_sequence(seed);
+        const std::string failure = RunAndCheck(sequence);
+        ++sequences;
+        pressed += sequence.size();
+        if (!failure.empty()) {
+            ++failures;
+            std::printf("keyseq %s seed %llu: %s: %s\n", OverTcp() ? "tcp" : "pty",
+                        static_cast<unsigned long long>(seed), describe(sequence).c_str(),
+                        failure.c_str());
+            std::fflush(stdout);
+        }
+        if (sequences % 100 == 0) {
+            std::printf("keyseq %s: %llu keys, %llu sequences, %llu failed, %.0f s\n",
+                        OverTcp() ? "tcp" : "pty", static_cast<unsigned long long>(pressed),
+                        static_cast<unsigned long long>(sequences),
+                        static_cast<unsigned long long>(failures), clock.elapsed() / 1000.0);
+            std::fflush(stdout);
+        }
+    }
+    std::printf("keyseq %s: seeds %llu to %llu, %llu keys in %llu sequences, %llu failed, "
+                "%.0f s\n",
+                OverTcp() ? "tcp" : "pty", static_cast<unsigned long long>(first),
+                static_cast<unsigned long long>(first + sequences - 1),
+                static_cast<unsigned long long>(pressed),
+                static_cast<unsigned long long>(sequences),
+                static_cast<unsigned long long>(failures), clock.elapsed() / 1000.0);
+    if (const char *shot = std::getenv("KX_KEYSEQ_SHOT")) {
+        Settle();
+        QScreen *screen = Main().screen();
+        EXPECT_TRUE(screen && screen->grabWindow(0).save(QString::fromLocal8Bit(shot), "PNG"))
+            << shot;
+    }
+    EXPECT_EQ(failures, 0u);
+}
+
+} // namespace
