@@ -875,7 +875,7 @@ void TConnection::WaitPumping(uint32_t ms)
     }
 }
 
-bool TConnection::WaitWritable(int fd, uint32_t ms)
+bool TConnection::WaitReady(int fd, uint32_t ms, bool write)
 {
     if (g_in_callback) {
         // Nothing else may run inside a callback: watch the descriptor alone.
@@ -891,8 +891,8 @@ bool TConnection::WaitWritable(int fd, uint32_t ms)
                 m_cancel = false;
                 throw xConnectionErr(kLinkUserCancel);
             }
-            pollfd p{fd, POLLOUT, 0};
-            const uint32_t slice = std::min(deadline.MsTimerLeft(), link_timings().sync_poll_ms);
+            pollfd p{fd, short(write ? POLLOUT : POLLIN), 0};
+            const uint32_t slice = std::min(deadline.MsTimerLeft(), link_timings().queue_poll_ms);
             if (::poll(&p, 1, int(slice)) > 0)
                 return true;
             if (deadline.MsTimerExpired())
@@ -900,7 +900,7 @@ bool TConnection::WaitWritable(int fd, uint32_t ms)
         }
     }
     LocalWait wait(*this);
-    QSocketNotifier notifier(fd, QSocketNotifier::Write);
+    QSocketNotifier notifier(fd, write ? QSocketNotifier::Write : QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, [&wait] { wait.wake(); });
     switch (wait.run(ms)) {
     case LocalWait::End::woken:
@@ -917,3 +917,7 @@ bool TConnection::WaitWritable(int fd, uint32_t ms)
     }
     return false;
 }
+
+bool TConnection::WaitWritable(int fd, uint32_t ms) { return WaitReady(fd, ms, true); }
+
+bool TConnection::WaitInputPumping(int fd, uint32_t ms) { return WaitReady(fd, ms, false); }

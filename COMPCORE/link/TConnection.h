@@ -46,7 +46,8 @@ struct TLinkTimings {
     uint32_t connect_ms = 60000;  // a TCP connect
     uint32_t send_ms = 60000;     // one frame or raw byte run written out
     uint32_t sync_read_ms = 5000; // a synchronous read whose bytes stop coming
-    uint32_t sync_poll_ms = 10;   // between the checks of a synchronous read for bytes
+    uint32_t sync_poll_ms = 10;   // at most between the checks of a synchronous read for bytes
+    uint32_t queue_poll_ms = 10;  // between the checks of the output queue, or of a cancel
     // The serial cold load: each DTR level is held this long, the modem lines are read this
     // long after the start and the end sequences, and the line drains this long at the end.
     uint32_t cold_dtr_ms = 500;
@@ -231,6 +232,9 @@ protected:
     // Waits until `fd` is writable, at most `ms` milliseconds; true when it is. Inside a
     // callback no other event is dispatched meanwhile. A cancel is thrown as 4124.
     bool WaitWritable(int fd, uint32_t ms);
+    // Runs the event loop until `fd` has input, at most `ms` milliseconds; true when it has. A
+    // cancel, the connection closing and the application quitting end it as WaitPumping does.
+    bool WaitInputPumping(int fd, uint32_t ms);
 
     // Sets the closing flag and wakes every wait of this connection.
     void MarkClosing();
@@ -269,6 +273,8 @@ private:
     };
 
     void reader_main();
+    // WaitWritable and WaitInputPumping: until `fd` is ready to write (or has input).
+    bool WaitReady(int fd, uint32_t ms, bool write);
     // 0 while a reader runs; otherwise the code requests fail with.
     int reader_failure() const;
     void frame_ended(LinkFrameReader::Event event, uint8_t type, uint8_t subtype,

@@ -282,7 +282,7 @@ void TSerialConnection::WriteRaw(const uint8_t *bytes, size_t count)
             break;
         if (deadline.MsTimerExpired())
             throw xConnectionErr(kLinkWriteWaitFailed);
-        WaitPumping(link_timings().sync_poll_ms);
+        WaitPumping(link_timings().queue_poll_ms);
     }
     WriteBytes(bytes, count);
     if (LogNonPacketWrites()) {
@@ -305,7 +305,7 @@ void TSerialConnection::WaitOutputEmpty()
             return;
         if (deadline.MsTimerExpired())
             throw xConnectionErr(kLinkWriteWaitFailed);
-        WaitPumping(link_timings().sync_poll_ms);
+        WaitPumping(link_timings().queue_poll_ms);
     }
 }
 
@@ -367,18 +367,35 @@ size_t TSerialConnection::ReadBytes()
     return 0;
 }
 
+// GUI thread, no reader: pumps the event loop until input is queued, at most `ms`. A line
+// that went away ends the wait at once (it stays readable with nothing to read).
+void TSerialConnection::wait_for_input(uint32_t ms)
+{
+    MsTimer slice(ms);
+    slice.MsTimerStart();
+    while (!slice.MsTimerExpired()) {
+        if (!WaitInputPumping(m_fd, slice.MsTimerLeft()) || queued_input() != 0)
+            return;
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
+            return;
+    }
+}
+
 // GUI thread, no reader: `wanted` bytes into the input buffer.
 size_t TSerialConnection::read_synchronous(size_t wanted)
 {
     const TLinkTimings &timing = link_timings();
     const auto deadline = after(timing.sync_read_ms);
+    // Three checks at most `sync_poll_ms` apart; the wait between two ends as soon as bytes
+    // come, so a longer interval costs nothing to a board that answers.
     size_t queued = 0;
     for (int check = 0; check < 3; ++check) {
         queued = queued_input();
         if (queued != 0)
             break;
         if (check < 2)
-            WaitPumping(timing.sync_poll_ms);
+            wait_for_input(timing.sync_poll_ms);
     }
     if (queued == 0)
         throw xConnectionErr(kLinkNothingReceived);

@@ -75,6 +75,7 @@ protected:
 private:
     void set_up_line();
     size_t read_synchronous(size_t wanted);
+    void wait_for_input(uint32_t ms);
     size_t queued_input() const;
     SerialLineSettings line() const;
 

@@ -73,7 +73,7 @@ protected:
         t.cold_dtr_ms = t.cold_start_ms = t.cold_end_ms = t.cold_drain_ms = 1;
         t.usb_serial_delay_ms = 0;
         t.sync_read_ms = 2000;
-        t.sync_poll_ms = 100;
+        t.sync_poll_ms = 5000; // at most: the read goes on as soon as the board answers
         t.bios_start_ms = 0;
         TIdePreferences &p = IdePreferences();
         p.cold_loader_file = KX_TARGET_BIOS "/coldload.bin";

@@ -330,6 +330,26 @@ TEST_F(SerialLink, ReadRawWithNothingComingFailsAfterThreeChecks)
     EXPECT_LT(ms, 1000);
 }
 
+// A long interval between the checks costs nothing to a board that answers: the wait ends as
+// soon as the first byte comes, and a line that goes away ends the checks at once.
+TEST_F(SerialLink, ReadRawChecksWakeAsSoonAsInputComes)
+{
+    link_timings().sync_poll_ms = 20000;
+    auto c = open_on(peer->device(), ReaderMode::synchronous);
+    QTimer::singleShot(30, [&] { peer->write({0x42, 0x43}); });
+    Bytes b(2);
+    int code = -1;
+    auto ms = elapsed_ms([&] { code = code_of([&] { c->ReadRaw(b.data(), 2); }); });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(b, (Bytes{0x42, 0x43}));
+    EXPECT_LT(ms, 10000);
+
+    QTimer::singleShot(30, [&] { peer.reset(); });
+    ms = elapsed_ms([&] { code = code_of([&] { c->ReadRaw(b.data(), 2); }); });
+    EXPECT_EQ(code, kLinkNothingReceived);
+    EXPECT_LT(ms, 10000);
+}
+
 TEST_F(SerialLink, ReadRawWhoseBytesStopFailsAtTheReadLimit)
 {
     link_timings().sync_read_ms = 250;
@@ -564,9 +584,9 @@ TEST_F(SerialStandIn, NakFromTheBoardFails)
 // image, its check, and framed requests on the same line.
 TEST_F(SerialStandIn, PilotHeaderSumComesBackInSynchronousMode)
 {
-    // The echo may come late on a loaded machine: the read looks for it three times this far
-    // apart.
-    link_timings().sync_poll_ms = 100;
+    // The echo may come late on a loaded machine: the read looks for it three times at most
+    // this far apart (and goes on as soon as it comes).
+    link_timings().sync_poll_ms = 5000;
     board = boardtest::start_board(serial_board(vsim::BoardPhase::pilot_load));
     ASSERT_TRUE(board);
     auto c = open_on(board->pty_path(), ReaderMode::synchronous);

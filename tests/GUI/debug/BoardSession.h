@@ -61,9 +61,10 @@ protected:
         TLinkTimings &t = link_timings();
         t.cold_dtr_ms = t.cold_start_ms = t.cold_end_ms = t.cold_drain_ms = 1;
         t.usb_serial_delay_ms = 0;
-        // The loader gives the pilot BIOS's echo three checks this far apart; a stand-in thread
-        // waiting its turn on a machine whose every core is busy may need more than 200 ms.
-        t.sync_poll_ms = 300;
+        // The loader gives the pilot BIOS's echo three checks at most this far apart and goes on
+        // as soon as it comes: a stand-in thread waiting its turn on a machine whose every core
+        // is busy may need far more than the link's own 10 ms.
+        t.sync_poll_ms = 5000;
         t.bios_start_ms = 0;
 
         const fs::path resources = fs::path(KX_TOOLS_DIR).parent_path() / "korvex";
