@@ -151,6 +151,7 @@ void enter_member(Layout &l, int32_t type, uint16_t sharing)
         m->flags[0] = static_cast<uint8_t>((m->flags[0] & ~(3u << kSymSharingShift)) |
                                            (sharing << kSymSharingShift));
         m->size = static_cast<uint16_t>(r.size);
+        m->refused = r.refused;
         if (!l.redefined)
             (void)add_tag_member(l.code, m);
     }
@@ -173,12 +174,16 @@ bool member_declaration(Layout &l)
     const DeclarationFrontState front = save_declaration_front();
     (void)match_text("const");
     (void)peek();
-    const int32_t type = parse_type_or_typedef();
+    int32_t type = parse_type_or_typedef();
+    // A member whose type name is none is reported once and goes on as an int: the structure
+    // and the members after it stand.
+    if (type == kTypeNone)
+        type = read_unknown_type_name(TypePlace::member);
     if (type == kTypeNone || type == kTypeBadStruct) {
         if (type == kTypeNone) {
             char name[kMaxIdentifier + 1] = {};
             (void)scan_identifier(name, true, true);
-            error_here(msg(kMsgDeclBadType), name);
+            error_here(msg(kMsgDeclBadType), name, name);
         }
         restore_declaration_front(front);
         return false;
