@@ -5,7 +5,9 @@
 // their own exit codes: no crash, no abort, no sanitizer report, no run past the time limit.
 // A mistake in a mutated C program is the user's: kxcc reports it and never adds an internal
 // error ("Internal error" or "Internal Error" in what it prints), nor places a message in a
-// library file unless the program defines macros, which may change a library's text.
+// library file unless the program defines macros, which may change a library's text, nor
+// cascades: the kinds of message it gives that the unmutated program does not are at most 10
+// per mutation (kMessagesPerMutation).
 // Mutated images also run on kxboard through its link, which must answer the stop request of
 // every one and end on a signal.
 // A failing input is kept in fuzz-failures/ beside the test program, with the command that
@@ -123,9 +125,12 @@ public:
 
     size_t below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(m_rng); }
 
-    std::string mutate(std::string s, const std::vector<std::string> &seeds)
+    // `made`, when given, receives the number of mutations made.
+    std::string mutate(std::string s, const std::vector<std::string> &seeds, size_t *made = nullptr)
     {
         const size_t rounds = 1 + below(4);
+        if (made)
+            *made = rounds;
         for (size_t r = 0; r < rounds; ++r) {
             const size_t at = below(s.size() + 1);
             switch (below(8)) {
@@ -232,6 +237,9 @@ struct ToolCase {
     // undefines no macro stands in a library file (a user's macro may change a library's
     // text, and the fault then shows where it breaks it).
     bool messages_in_user_file = false;
+    // kxcc: one mistake, one message. The kinds of message a mutated program earns that its
+    // seed does not are at most this many per mutation (0: not counted).
+    int messages_per_mutation = 0;
 };
 
 std::vector<std::string> pp_seeds() { return files_with(kData / "pp", ".c"); }
@@ -292,6 +300,12 @@ std::vector<std::string> store_seeds()
     };
 }
 
+// The bound of message kinds per mutation: over 2,000 mutated programs of the default seed
+// (which the 500 of CI begin), after one mistake in a declaration was made one message, the
+// most was 9 new kinds for one mutation (a string left open, brackets that no longer match);
+// a cascade past that is a fault of its own.
+constexpr int kMessagesPerMutation = 10;
+
 const ToolCase kTools[] = {
     {"kxpp", "kxpp", ".c", {{"-L", kPpLib}, {"-p", "-L", kPpLib}}, {0, 1}, pp_seeds},
     {"kxasm", "kxasm", ".asm",
@@ -308,8 +322,30 @@ const ToolCase kTools[] = {
     // 3 is kxreg's own report of a store that reads back differently: a failure here.
     {"kxreg", "kxreg", ".kxreg", {{}}, {0, 1}, store_seeds},
     {"kxcc", "kxcc", ".c", {{}, {"--nodebug", "--cpu", "3000"}, {"--cpu", "z180"}}, {0, 1}, cc_seeds,
-     {"Internal error", "Internal Error"}, true},
+     {"Internal error", "Internal Error"}, true, kMessagesPerMutation},
 };
+
+// The kinds of message in kxcc's output: the texts of its "error" and "warning" lines after
+// their place ("error prog.c:3:7: TEXT"), each once. An undeclared name is said at each of its
+// uses, and a mutation that takes a declaration away leaves many: every such message is one
+// kind, whatever the name.
+std::set<std::string> message_kinds(const std::string &output)
+{
+    static const std::string kUndeclared = " is out of scope/ not declared.";
+    std::set<std::string> kinds;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("error ", 0) != 0 && line.rfind("warning ", 0) != 0)
+            continue;
+        const size_t place = line.find(": ");
+        std::string text = place == std::string::npos ? line : line.substr(place + 2);
+        if (text.size() >= kUndeclared.size() &&
+            text.compare(text.size() - kUndeclared.size(), kUndeclared.size(), kUndeclared) == 0)
+            text = "NAME" + kUndeclared;
+        kinds.insert(line.substr(0, line.find(' ')) + " " + text);
+    }
+    return kinds;
+}
 
 // The first message of the output placed in a library file ("error X.LIB:1:1: ..."), or "".
 std::string message_in_library(const std::string &output)
@@ -350,7 +386,8 @@ TEST_P(ToolFuzz, MutatedInputsEndNormally)
 
     int failed = 0;
     for (uint64_t i = 0; i < runs && failed < 5; ++i) {
-        const std::string text = mutator.mutate(seeds[i % seeds.size()], seeds);
+        size_t mutations = 0;
+        const std::string text = mutator.mutate(seeds[i % seeds.size()], seeds, &mutations);
         // What the last run left beside its input (an image, a store set aside) goes first.
         for (const auto &entry : fs::directory_iterator(work))
             fs::remove_all(entry.path());
@@ -374,6 +411,25 @@ TEST_P(ToolFuzz, MutatedInputsEndNormally)
         if (c.messages_in_user_file && wrong_text.empty() &&
             text.find("#define") == std::string::npos && text.find("#undef") == std::string::npos)
             wrong_text = message_in_library(read_file(said));
+        if (c.messages_per_mutation > 0 && wrong_text.empty() && out.exited) {
+            const std::set<std::string> kinds = message_kinds(read_file(said));
+            const size_t bound = size_t(c.messages_per_mutation) * mutations;
+            if (kinds.size() > bound) {
+                // The seed's own messages (a preprocessor test's source is no whole program)
+                // are not the mutation's: it is compiled as it stands, with the same arguments.
+                std::ofstream(input, std::ios::binary | std::ios::trunc) << seeds[i % seeds.size()];
+                (void)run(argv, 20, &said);
+                const std::set<std::string> seed_kinds = message_kinds(read_file(said));
+                std::ofstream(input, std::ios::binary | std::ios::trunc) << text;
+                size_t added = 0;
+                for (const std::string &kind : kinds)
+                    added += seed_kinds.count(kind) ? 0 : 1;
+                if (added > bound)
+                    wrong_text = std::to_string(added) + " kinds of message its seed does not give, "
+                                 "for " + std::to_string(mutations) + " mutations (at most " +
+                                 std::to_string(c.messages_per_mutation) + " each)";
+            }
+        }
         if (out.exited && c.codes.count(out.code) && wrong_text.empty())
             continue;
         ++failed;
