@@ -299,7 +299,8 @@ uint16_t compile_file()
     // A source that cannot be read (missing, a FIFO, too large) is the one fault of the
     // compile: said first and alone, in the source's file, before the set-up misses the
     // origins and the layout its text would have given.
-    const std::string refusal = source_held_by_editor(g_source) ? "" : program_file_refusal(g_source);
+    const std::string refusal =
+        source_held_by_editor(g_source) ? std::string() : program_file_refusal(g_source);
     if (!refusal.empty()) {
         (void)report_error_in_file(1, 1, g_source.c_str(), "%s", refusal.c_str());
         return 3;

@@ -708,7 +708,7 @@ int32_t parse_type_specifier()
     }
     // Words read across a line end are spelled from the first extra one.
     const std::string words = spelled_words(current_line() == line ? from : extra);
-    error_here(msg(kMsgDeclBadType), words.c_str());
+    error_here(msg(kMsgDeclBadType), words.c_str(), words.c_str());
     g_type_refused = true;
     return type;
 }
@@ -782,7 +782,8 @@ int32_t read_unknown_type_name(TypePlace place)
     };
     const char *from = input_pointer();
     const char *past = identifier_end(from);
-    const std::string name(from, static_cast<std::size_t>(std::min<std::ptrdiff_t>(past - from, kMaxIdentifier)));
+    const std::size_t length = static_cast<std::size_t>(past - from);
+    const std::string name(from, std::min<std::size_t>(length, kMaxIdentifier));
     if (is_keyword(name.c_str()))
         return kTypeNone;
     const char *next = blanks_end(past);
