@@ -159,6 +159,13 @@ std::vector<Mistake> mistakes()
                  "mytype f(int a) { return a; }\nint main()\n{\n    return f(1) - 1;\n}\n",
                  "int f(int a) { return a; }\nint main()\n{\n    return f(1) - 1;\n}\n", {1}});
 
+    // After a refused declaration the compile goes on: the next mistake, which has nothing
+    // to do with it, is said at its own line.
+    m.push_back({"RefusedDeclarationThenAnotherMistake",
+                 in_main("int big[0];\n", "", "    big[1] = 1;\n    r = big[2] +;\n"),
+                 in_main("int big[4];\n", "", "    big[1] = 1;\n    r = big[2] + 1;\n"),
+                 {1, 8}});
+
     // An undeclared name: its message at each use (lines 6 on), nothing beside.
     m.push_back({"UndeclaredName",
                  in_main("", "", "    nowhere = 1;\n    r = nowhere + 1;\n    r = sink(nowhere);\n"),
