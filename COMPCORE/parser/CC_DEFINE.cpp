@@ -684,7 +684,19 @@ symbol *define_parameter(Definition &d, int context)
         s->size = static_cast<uint16_t>(r.size);
         return s;
     }
+    const symbol *earlier = find_symbol(r.name, false, kLocalTable);
     symbol *s = add_symbol(r.name, r.word, d.type, 0, kStorageAuto, r.dims, r.dim_count);
+    if (earlier && s == earlier) {
+        // A name the list holds already, said as a name defined before: the parameter keeps its
+        // place in the list (its count, its slot, what a call passes it) under a name no use
+        // reaches ("``" never stands in a name the source can spell), so the calls say nothing.
+        const std::string stem(r.name, std::min<std::size_t>(std::strlen(r.name), kMaxIdentifier - 5));
+        std::string hidden;
+        for (int n = 1; hidden.empty() || find_symbol(hidden.c_str(), false, kLocalTable); ++n)
+            hidden = stem + "``" + std::to_string(n);
+        s = add_symbol(hidden.c_str(), r.word, d.type, 0, kStorageAuto, r.dims, r.dim_count);
+        s->refused = true;
+    }
     s->prototype = r.prototype;
     s->size = static_cast<uint16_t>(r.size);
     return s;

@@ -188,15 +188,41 @@ bool member_declaration(Layout &l)
         restore_declaration_front(front);
         return false;
     }
+    // A bit-field's width (": constant"), which members here do not take, is said once for the
+    // declaration as the ";" it stands in place of and read over: each such member stands as a
+    // member of its type, and the declarators after it are read as usual.
+    bool width_reported = false;
     for (;;) {
         (void)parse_declarator(type, true);
         enter_member(l, type, sharing);
+        if (peek() == ':') {
+            if (!width_reported)
+                report_missing(";");
+            width_reported = true;
+            for (char c = peek(); c != 0 && c != ',' && c != ';' && c != '}'; c = peek())
+                advance_input(1);
+        }
         if (peek() != ',')
             break;
         advance_input(1);
     }
     restore_declaration_front(front);
-    expect_text(";");
+    if (peek() == ';') {
+        advance_input(1);
+        return true;
+    }
+    if (!width_reported)
+        report_missing(";");
+    // What stands between the last declarator and its ";" (stray words) is read over with the
+    // ";": that one message stands for it, and the members after it are read as usual. A member
+    // that begins where only the ";" was left out is read as the next.
+    if (is_identifier_start(static_cast<unsigned char>(peek())))
+        return true;
+    for (char c = peek(); c != 0 && c != '}'; c = peek()) {
+        advance_input(1);
+        if (c == ';')
+            break;
+    }
     return true;
 }
 

@@ -89,6 +89,18 @@ std::vector<Mistake> mistakes()
          "struct S { int a; int b; } s;\n", "    s.a = 1;\n    s.b = 2;\n    r = s.a + s.b;\n");
     both("MemberNoDeclaration", "struct S { int a; 5; int b; } s;\n",
          "struct S { int a; int b; } s;\n", "    s.a = 1;\n    s.b = 2;\n    r = s.a;\n");
+    // A bit-field's width, which members do not take here: said once for the declaration, and
+    // every member of it stands.
+    both("BitFields", "struct S { unsigned a : 1, b : 2; int c; } s;\n",
+         "struct S { unsigned a, b; int c; } s;\n",
+         "    s.a = 1;\n    s.b = s.a;\n    s.c = 2;\n    r = s.b + s.c;\n");
+    both("MemberNameTwice", "struct S { int a; int a; } s;\n", "struct S { int a; int b; } s;\n",
+         "    s.a = 1;\n    r = s.a;\n");
+    both("NameDeclaredTwice", "int x; long x;\n", "int x; long y;\n", "    x = 2;\n    r = x;\n");
+    both("InitialiserOfADimensionZero", "static const int t[0] = { 1, 2, 3 };\n",
+         "static const int t[3] = { 1, 2, 3 };\n", "    r = t[1] + t[2];\n    r = sink(t[0]);\n");
+    both("InitialiserOfADimensionTooLarge", "static const char t[40000] = { 1, 2 };\n",
+         "static const char t[2] = { 1, 2 };\n", "    r = t[1];\n    r = sink(t[0]);\n");
 
     const std::string scalar_uses = "    x = 1;\n    r = x + 1;\n";
     m.push_back({"UnknownTypeOfAPointer", in_main("mytype *q, x;\n", "", scalar_uses),
@@ -154,6 +166,24 @@ std::vector<Mistake> mistakes()
                  "    b[1] = 0;\n    return f(b);\n}\n",
                  "int f(int a[2]) { return a[1]; }\nint main()\n{\n    int b[2];\n"
                  "    b[1] = 0;\n    return f(b);\n}\n",
+                 {1}});
+    m.push_back({"ParameterNameTwice",
+                 "int f(int a, int a) { return a; }\nint main()\n{\n    return f(1, 2) - 1;\n}\n",
+                 "int f(int a, int b) { return a; }\nint main()\n{\n    return f(1, 2) - 1;\n}\n",
+                 {1}});
+    m.push_back({"ParameterNameTwiceInAPrototype",
+                 "int f(int a, int a);\nint main()\n{\n    return f(1, 2) - 1;\n}\n"
+                 "int f(int a, int b) { return a; }\n",
+                 "int f(int a, int b);\nint main()\n{\n    return f(1, 2) - 1;\n}\n"
+                 "int f(int a, int b) { return a; }\n",
+                 {1}});
+    m.push_back({"TypedefTwice", in_main("typedef int T;\ntypedef long T;\nT x;\n", "", scalar_uses),
+                 in_main("typedef int T;\ntypedef long U;\nT x;\n", "", scalar_uses), {2}});
+    m.push_back({"RefusedReturnType",
+                 "long char f(int a) { return a; }\nint main()\n{\n    int r;\n    r = f(1);\n"
+                 "    return f(2) + r - 3;\n}\n",
+                 "long f(int a) { return a; }\nint main()\n{\n    int r;\n    r = f(1);\n"
+                 "    return f(2) + r - 3;\n}\n",
                  {1}});
     m.push_back({"UnknownReturnType",
                  "mytype f(int a) { return a; }\nint main()\n{\n    return f(1) - 1;\n}\n",
