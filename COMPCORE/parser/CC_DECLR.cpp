@@ -541,9 +541,11 @@ int read_into_results(int32_t type, bool with_name)
     if (with_name && r.function_outermost && declarator_levels(base.word) == 1 &&
         (base.word & (4u << 4)) != 0)
         error_here("%s", msg(kMsgDeclConstLocal));
+    // A dimension refused already was that declarator's message: the product of the values it
+    // went on with is not said again.
     const int reports = errors_seen();
     g_result.size = declarator_size(g_result.word, type, g_result.dims, g_result.dim_count,
-                                    &g_result.element_size, true);
+                                    &g_result.element_size, !base.bad_dimension);
     if (errors_seen() != reports)
         g_result.refused = true;  // the product of the dimensions is too large
     return g_result.result;
@@ -790,16 +792,20 @@ int32_t read_unknown_type_name(TypePlace place)
     const bool name_follows = is_identifier_start(static_cast<unsigned char>(*next));
     bool unknown = false;
     if (place == TypePlace::local) {
-        // A name declared nowhere, then a name and what ends a declarator after it: no
-        // statement reads so.
+        // A name declared nowhere, then a name (after pointer stars, "mytype *p;") and what
+        // ends a declarator after it: no statement reads so but a product of names declared
+        // nowhere, which is a fault as well.
         const bool declared = find_symbol(name.c_str(), false, kLocalTable) ||
                               find_symbol(name.c_str(), false, kGlobalTable);
+        while (*next == '*')
+            next = blanks_end(next + 1);
+        const bool declarator_follows = is_identifier_start(static_cast<unsigned char>(*next));
         const char *next_end = identifier_end(next);
         const std::string next_word(next, static_cast<std::size_t>(next_end - next));
         const char after = *blanks_end(next_end);
         const bool type_follows = next_word == "char" || next_word == "int" ||
                                   next_word == "short" || next_word == "long";
-        unknown = !declared && name_follows &&
+        unknown = !declared && declarator_follows &&
                   (type_follows || after == ';' || after == ',' || after == '=' || after == '[');
     } else {
         unknown = name_follows || *next == '*';

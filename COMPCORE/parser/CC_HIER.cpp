@@ -2361,11 +2361,15 @@ std::optional<uint16_t> parse_sizeof_operand(object *node)
     } else {
         evaluate_type_only([node] { sizeof_unary(node); });
     }
+    // The size of what stands for a fault reported already (a refused declaration, a type
+    // named by one) says nothing more, also when the values it went on with make it too large.
+    const bool quiet = by_type ? declarator_result().refused : node->quiet != 0;
     if (!by_type) {
-        QuietReports quiet(node->quiet != 0);
+        QuietReports quiet_operand(quiet);
         size = operand_size(node);
     }
     if (size >= 0x8000) {
+        QuietReports quiet_size(quiet);
         error_here(msg(kMsgExprSizeTooLarge));
         size = 0;
     }
