@@ -57,6 +57,8 @@ std::vector<Mistake> mistakes()
     both("DimensionNotConstant", "int big[3 +];\n", "int big[3 + 7];\n", array_uses);
     both("DimensionsTooLargeTogether", "char big[200][200];\n", "char big[20][20];\n",
          "    big[1][2] = 1;\n    r = big[3][4];\n    r = sink(big[5][6]);\n");
+    both("DimensionTooLargeBesideAnother", "long la[40000][4];\n", "long la[100][4];\n",
+         "    la[1][2] = 1;\n    r = sizeof(la) > 0;\n    r = sizeof(la[1]) + la[3][0];\n");
     both("EightDimensions", "char m[2][2][2][2][2][2][2][2];\n", "char m[2][2][2][2][2][2][2];\n",
          "    m[0][0][0][0][0][0][0] = 1;\n    r = m[1][1][1][1][1][1][1];\n");
     both("EightLevels", "int *******(*fp8)(void);\n", "int (*fp8)(void);\n",
@@ -105,6 +107,10 @@ std::vector<Mistake> mistakes()
     const std::string scalar_uses = "    x = 1;\n    r = x + 1;\n";
     m.push_back({"UnknownTypeOfAPointer", in_main("mytype *q, x;\n", "", scalar_uses),
                  in_main("int *q, x;\n", "", scalar_uses), {1}});
+    m.push_back({"UnknownTypeOfALocalPointer",
+                 in_main("", "    mytype *p;\n", "    p = &r;\n    r = p != 0;\n    r = sink(*p);\n"),
+                 in_main("", "    int *p;\n", "    p = &r;\n    r = p != 0;\n    r = sink(*p);\n"),
+                 {locals_line(0)}});
     m.push_back({"TypedefOfAnUnknownType", in_main("typedef mytype T;\nT x;\n", "", scalar_uses),
                  in_main("typedef int T;\nT x;\n", "", scalar_uses), {1}});
     m.push_back({"TypedefOfARefusedArray",
