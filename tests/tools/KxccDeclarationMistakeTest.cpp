@@ -173,6 +173,15 @@ std::vector<Mistake> mistakes()
                  "int f(int a[2]) { return a[1]; }\nint main()\n{\n    int b[2];\n"
                  "    b[1] = 0;\n    return f(b);\n}\n",
                  {1}});
+    // Dimensions after a function's parameter list (a function returns no array): said once,
+    // and the declaration goes on as the function it is.
+    m.push_back({"FunctionReturningAnArray",
+                 "int g(void)[3];\nint main()\n{\n    return g() - 1;\n}\nint g(void) { return 1; }\n",
+                 "int g(void);\nint main()\n{\n    return g() - 1;\n}\nint g(void) { return 1; }\n",
+                 {1}});
+    m.push_back({"FunctionDefinitionReturningAnArray",
+                 "int g(void)[3] { return 1; }\nint main()\n{\n    return g() - 1;\n}\n",
+                 "int g(void) { return 1; }\nint main()\n{\n    return g() - 1;\n}\n", {1}});
     m.push_back({"ParameterNameTwice",
                  "int f(int a, int a) { return a; }\nint main()\n{\n    return f(1, 2) - 1;\n}\n",
                  "int f(int a, int b) { return a; }\nint main()\n{\n    return f(1, 2) - 1;\n}\n",
