@@ -101,7 +101,7 @@ extern const StringResource kStringTable[] = {
     {602, "Cannot load object, report to Brantel."},
     {603, "Cannot push object, report to Brantel."},
     {610, "Internal limit: Calls nested too deep."},
-    {612, "Internal limit: too many active whiles."},
+    {612, "Internal limit: too many active whiles; at most %d loops and switches can be open at once."},
     {614, "Internal limit: Too many xstrings, the rest ignored."},
     {616, "Too many or fatal compilation error."},
     {619, "Invalid class storage."},

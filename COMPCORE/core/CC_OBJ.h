@@ -35,6 +35,10 @@ struct object {
     // the declarator: taken from the symbol, a member or a cast, kept while levels in front of
     // that one come and go.
     uint16_t prototype = 0;
+    // The node stands for a fault reported already (an undeclared name, a name whose
+    // declaration was refused, an operation on such a node): what is done with it reports
+    // nothing more. Kept through the operations that make a node over (set_object and the like).
+    uint8_t quiet = 0;
 };
 
 // Declarator levels.

@@ -78,6 +78,9 @@ struct symbol {
     // declarator reaches through pointers or arrays: what a call through it converts to. A
     // function's own list is its function record's.
     uint16_t prototype = 0;
+    // Its declaration was refused with a message (a bad type or dimension, too many levels, an
+    // unknown type name): the name is declared with what was read, and its uses say nothing more.
+    bool refused = false;
     // dimension list: one entry per array level given (at most 7)
     static constexpr int kMaxDims = 7;
     uint8_t dim_count = 0;

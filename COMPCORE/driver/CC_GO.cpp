@@ -251,6 +251,20 @@ int16_t save_edited_bios_libraries()
 
 // ---- the compile entry -------------------------------------------------------------------------
 
+namespace {
+
+// An open editor holds the source: the compile reads the editor's text, not the file.
+bool source_held_by_editor(const std::string &path)
+{
+    if (!gMainWindowInterface)
+        return false;
+    TEditorInterface *editor = gMainWindowInterface->FindEditorInterface(path);
+    return editor && equal_ignoring_case(normalize_separators(editor->GetFileName()),
+                                         normalize_separators(path));
+}
+
+}  // namespace
+
 uint16_t compile_file()
 {
     ensure_compiler_joins();
@@ -281,6 +295,15 @@ uint16_t compile_file()
     if (bios) {
         g_bios_libraries.clear();
         reset_errors();
+    }
+    // A source that cannot be read (missing, a FIFO, too large) is the one fault of the
+    // compile: said first and alone, in the source's file, before the set-up misses the
+    // origins and the layout its text would have given.
+    const std::string refusal =
+        source_held_by_editor(g_source) ? std::string() : program_file_refusal(g_source);
+    if (!refusal.empty()) {
+        (void)report_error_in_file(1, 1, g_source.c_str(), "%s", refusal.c_str());
+        return 3;
     }
     unmute_messages();
     if (!bios) {

@@ -74,6 +74,7 @@ void CompileStatisticsScope::Record()
         const EmitCache &constants = constant_cache();
         s.root_constants_base = constants.window_start & 0xFFFFFF;
         s.root_constants_top = last_written(constants);
+        s.root_constants_recorded = true;
     }
     s.stack_base = addr_offset(memory_summary().stack_origin);
     s.stack_top = addr_offset(memory_summary().stack_top);

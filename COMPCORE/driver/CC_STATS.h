@@ -16,6 +16,9 @@ struct CompileStatistics {
     uint16_t root_data_base = 0, root_data_top = 0;
     // Target addresses; only with separate instruction and data space.
     uint32_t root_constants_base = 0, root_constants_top = 0;
+    // The compile placed its constants apart (it used separate instruction and data space):
+    // without it the area above holds nothing, whatever the option says now.
+    bool root_constants_recorded = false;
     uint16_t stack_base = 0, stack_top = 0;
     uint16_t watch_code_base = 0, watch_code_top = 0;
     uint32_t lines_compiled = 0;

@@ -12,15 +12,18 @@
 #include "CC_IN.h"
 #include "core/CC_MISC.h"
 #include "core/SEAM_TARGET.h"
+#include "BoundedFormat.h"
 #include "RegularFile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -258,6 +261,22 @@ SourceEditorText *source_editor_text() { return g_editor; }
 
 // Open: report the brackets still open, start at line 0, switch progress on, make the program
 // file the current input file.
+// The message of a program source that was not read.
+static std::string source_refusal_text(const std::string &path, RegularFileStatus status) {
+    switch (status) {
+    case RegularFileStatus::NotRegular:
+        return bounded_format(msg(kMsgSourceNotAFile), path.c_str());
+    case RegularFileStatus::TooLarge:
+        return bounded_format(msg(kMsgSourceTooLarge), path.c_str(),
+                              static_cast<int>(kMaxProgramFileBytes >> 20));
+    case RegularFileStatus::Read:
+    case RegularFileStatus::NotOpened:
+    case RegularFileStatus::ReadError:
+        break;
+    }
+    return bounded_format(msg(2079), path.c_str());
+}
+
 void ProgThread::Open() {
     report_unmatched_brackets();
     select_xmem_code_cache(persistent_decl_flags(), 1);  // program text: debug code
@@ -281,25 +300,25 @@ void ProgThread::Open() {
     // Only an ordinary file is read, and only up to a limit: a FIFO would wait for a writer
     // and a device would be read without end.
     std::vector<uint8_t> bytes;
-    switch (read_regular_file(g_program_file, kMaxProgramFileBytes, bytes)) {
-    case RegularFileStatus::Read:
+    const RegularFileStatus status = read_regular_file(g_program_file, kMaxProgramFileBytes, bytes);
+    if (status == RegularFileStatus::Read) {
         m_text.assign(bytes.begin(), bytes.end());
         return;
-    case RegularFileStatus::NotRegular:
-        m_missing = true;
-        error_here(msg(kMsgSourceNotAFile), g_program_file.c_str());
-        return;
-    case RegularFileStatus::TooLarge:
-        m_missing = true;
-        error_here(msg(kMsgSourceTooLarge), g_program_file.c_str(),
-                   static_cast<int>(kMaxProgramFileBytes >> 20));
-        return;
-    case RegularFileStatus::NotOpened:
-    case RegularFileStatus::ReadError:
-        break;
     }
     m_missing = true;
-    error_here(msg(2079), g_program_file.c_str());
+    error_here("%s", source_refusal_text(g_program_file, status).c_str());
+}
+
+std::string program_file_refusal(const std::string &path) {
+    // The head is enough to know the file can be read; the size is known without reading.
+    std::vector<uint8_t> head;
+    bool cut = false;
+    RegularFileStatus status = read_regular_file_head(path, 1, head, cut);
+    std::error_code ec;
+    if (status == RegularFileStatus::Read && cut &&
+        std::filesystem::file_size(path, ec) > kMaxProgramFileBytes && !ec)
+        status = RegularFileStatus::TooLarge;
+    return status == RegularFileStatus::Read ? std::string() : source_refusal_text(path, status);
 }
 
 bool ProgThread::HasLine() {

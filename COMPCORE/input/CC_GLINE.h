@@ -83,6 +83,9 @@ private:
 // seam answers for the watch and unsaved-editor cases.
 void set_program_file(std::string_view path);
 const std::string &program_file();
+// Why the program's source file at `path` cannot be read (the message the compile gives,
+// naming it: missing or unreadable, not an ordinary file, too large), or "" when it can.
+std::string program_file_refusal(const std::string &path);
 // The program compile reads this text (an open editor's unsaved text) under the program file's
 // name instead of the file, until the next set_program_file.
 void set_program_text(std::string text);

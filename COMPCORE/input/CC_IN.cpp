@@ -84,6 +84,8 @@ ifdef_stack_t g_ifdefs;
 // Reporter state.
 uint16_t g_compile_mode = 0;
 bool g_reporting = true;
+// QuietReports alive (nested ones count).
+int g_quiet = 0;
 uint16_t g_serious_on = 1;
 uint16_t g_trivial_on = 1;
 uint16_t g_fatal = 0;
@@ -126,7 +128,7 @@ void set_current_maps(const ExpandableBuffer<uint32_t> *lines,
 }
 
 void warning_v(int level, const char *format, va_list args) {
-    if (!g_reporting)
+    if (!g_reporting || g_quiet > 0)
         return;
     std::string text;
     if (level == 1) {
@@ -332,7 +334,7 @@ void serious_warning_here(const char *format, ...) {
 }
 
 void serious_warning_in_file(const char *file, int line, int column, const char *format, ...) {
-    if (!g_reporting || !g_serious_on)
+    if (!g_reporting || !g_serious_on || g_quiet > 0)
         return;
     va_list args;
     va_start(args, format);
@@ -372,6 +374,10 @@ void error_at(int line, int column, const char *format, ...) {
 void error_at_v(int line, int column, const char *format, va_list args) {
     if (!g_reporting)
         return;
+    if (g_quiet > 0) {
+        note_error_seen();
+        return;
+    }
     if (past_end_of_input() && static_cast<uint32_t>(line) == g_lex.end_line &&
         column == g_lex.end_column) {
         if (g_lex.end_reported)
@@ -453,6 +459,15 @@ uint16_t compile_mode_word() { return g_compile_mode; }
 void set_compile_mode_word(uint16_t mode) { g_compile_mode = mode; }
 void set_reporting(bool on) { g_reporting = on; }
 bool reporting() { return g_reporting; }
+QuietReports::QuietReports(bool active) : m_active(active) {
+    if (m_active)
+        ++g_quiet;
+}
+QuietReports::~QuietReports() {
+    if (m_active)
+        --g_quiet;
+}
+bool reports_quiet() { return g_quiet > 0; }
 void set_warning_switches(uint16_t serious, uint16_t trivial) {
     g_serious_on = serious;
     g_trivial_on = trivial;

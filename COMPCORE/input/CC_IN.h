@@ -350,6 +350,21 @@ uint16_t compile_mode_word();
 void set_compile_mode_word(uint16_t mode);
 void set_reporting(bool on);
 [[nodiscard]] bool reporting();
+// While one lives (made with `active` true), an error reported is counted as seen and not
+// recorded, and a warning is dropped: an operation on an operand that stands for a fault
+// reported already (an undeclared name, a refused declaration) has nothing to add to that one
+// message. Bracket reports and fatal errors are not affected.
+class QuietReports {
+public:
+    explicit QuietReports(bool active = true);
+    ~QuietReports();
+    QuietReports(const QuietReports &) = delete;
+    QuietReports &operator=(const QuietReports &) = delete;
+
+private:
+    bool m_active;
+};
+[[nodiscard]] bool reports_quiet();
 void set_warning_switches(uint16_t serious, uint16_t trivial);
 uint16_t serious_warning_switch();
 uint16_t trivial_warning_switch();

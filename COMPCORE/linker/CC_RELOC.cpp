@@ -329,10 +329,10 @@ void note_undefined(const char *name)
 }
 
 // A global label at the symbol's declaration when the program declares it, in the symbol's
-// file; else at every line of source that referred to it (an "#asm" operand, a call); a label
-// that only the compile's own code wanted (main, called by the start-up block) at the end of
-// the program's file, which the user opens from the message. A watch expression keeps the
-// text for its one xWatch instead.
+// file; else at every line of source that referred to it (an "#asm" operand, a call). A main
+// the program never declared is the compile's own requirement (the start-up calls it): said as
+// the missing main it is, at the end of the program's file, which the user opens from the
+// message. A watch expression keeps the text for its one xWatch instead.
 void report_undefined(const char *name, bool silent, bool global, const QBFixupRec &rec)
 {
     g_undefined_found = true;
@@ -356,10 +356,11 @@ void report_undefined(const char *name, bool silent, bool global, const QBFixupR
         if (!rec.places.empty())
             return;
     }
+    const char *text = program_entry ? msg(kMsgNoMainFunction) : msg(id);
     if (!program_file().empty())
-        report_error_in_file(program_line_reached(), 1, program_file().c_str(), msg(id), name);
+        report_error_in_file(program_line_reached(), 1, program_file().c_str(), text, name);
     else
-        report_error(1, 1, msg(id), name);
+        report_error(1, 1, text, name);
 }
 
 std::vector<LabelPair *> pairs_of(LabelTable &table)

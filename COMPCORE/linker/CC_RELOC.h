@@ -210,6 +210,7 @@ enum : uint32_t {
     kMsgUndefinedGlobal = 7206,
     kMsgCannotLinkInWatch = 7207,
     kMsgNoXmemJumpPatcher = 7208,
+    kMsgNoMainFunction = 745,  // "a function named main is required."
     kMsgUserSymbolOverrides = 7272,
     kMsgUserCodeOverrides = 7273,
 };

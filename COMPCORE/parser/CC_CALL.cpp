@@ -250,6 +250,8 @@ int push_argument_list(const std::vector<PrototypeEntry> &prototype, object *cal
             source_index >= 0 && source_index < parameters
                 ? &prototype[static_cast<std::size_t>(source_index)]
                 : nullptr;
+        // An argument that stands for a fault reported has nothing more to say as it is passed.
+        QuietReports quiet(node->quiet != 0);
         if (is_structure_value(node)) {
             const uint16_t size = pushed_size(node);
             if (push)

@@ -22,7 +22,9 @@
 #include "core/SEAM_DECL.h"
 #include "settings/guiKXPreferences.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,6 +36,9 @@ DeclaratorResult g_result;
 const symbol *g_typedef = nullptr;
 // The const flag of the declaration's type.
 bool g_const = false;
+// The declaration's type was refused with its message (words that do not make a type together,
+// a name that is no type): every declarator of it declares its name, refused.
+bool g_type_refused = false;
 // A declarator is being read: the results are program-wide, so a nested read would spoil them.
 bool g_reading = false;
 
@@ -78,6 +83,7 @@ struct State {
     int dim_count = 0;
     bool too_complicated = false;  // reported once per declarator
     bool too_many_dims = false;
+    bool bad_dimension = false;    // a dimension refused (and reported) as it was read
 };
 
 void report_too_complicated(State &s)
@@ -112,6 +118,7 @@ void put_inside(State &outer, const State &inner)
     // What the inner part reported already is not reported again for the whole.
     outer.too_complicated |= inner.too_complicated;
     outer.too_many_dims |= inner.too_many_dims;
+    outer.bad_dimension |= inner.bad_dimension;
     if (outer.dim_count + inner.dim_count > kMaxDimensions) {
         report_too_many_dims(outer);
         return;
@@ -147,30 +154,39 @@ void skip_parenthesised()
     }
 }
 
+struct Dimension {
+    uint16_t value = 0;
+    bool refused = false;  // reported: the value is the one read, clamped to 1 to 32767
+};
+
 // "[" constant-expression "]" or "[]": the dimension (0 for "[]"). A dimension outside 1 to
-// 32767 is reported and taken as 1, so no size is computed from a wrapped value.
-uint16_t read_dimension()
+// 32767 is reported and goes on clamped to that range, so no size is computed from a wrapped
+// value; one whose expression reported a fault goes on as 1.
+Dimension read_dimension()
 {
     if (peek() == ']') {
         advance_input(1);
-        return 0;
+        return {};
     }
-    int32_t value = 1;
+    Dimension d{1, false};
     const int reports = errors_seen();
     const int32_t read = static_cast<int32_t>(parse_long_constant_expression());
-    if (errors_seen() == reports) {
-        if (read > kMaxDimension)
-            error_here(msg(kMsgDeclDimensionTooLarge), kMaxDimension);
-        else if (read < 1)
-            error_here("%s", msg(kMsgDeclDimensionTooSmall));
-        else
-            value = read;
+    if (errors_seen() != reports) {
+        d.refused = true;
+    } else if (read > kMaxDimension) {
+        error_here(msg(kMsgDeclDimensionTooLarge), kMaxDimension);
+        d = {static_cast<uint16_t>(kMaxDimension), true};
+    } else if (read < 1) {
+        error_here("%s", msg(kMsgDeclDimensionTooSmall));
+        d.refused = true;
+    } else {
+        d.value = static_cast<uint16_t>(read);
     }
     if (peek() == ']')
         advance_input(1);
     else
         error_here("%s", msg(kMsgDeclBracketExpected));
-    return static_cast<uint16_t>(value);
+    return d;
 }
 
 // The instance count a cofunction takes from its first dimension: 1 to 62; anything else is
@@ -356,9 +372,13 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
     uint16_t indexes[kMaxDimensions];
     int index_count = 0;
     bool arrays = false;
+    int array_levels = 0;  // array levels this loop added (the lowest groups of the word)
     while (peek() == '[') {
         advance_input(1);
-        const uint16_t dim = read_dimension();
+        const Dimension read = read_dimension();
+        s.bad_dimension |= read.refused;
+        // A refused instance count was reported with the dimension: the cofunction has one.
+        const uint16_t dim = cofunction_pending && read.refused ? 1 : read.value;
         if (cofunction_pending) {
             if (index_count < kMaxDimensions)
                 indexes[index_count++] = dim;
@@ -369,8 +389,10 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
             report_too_many_dims(s);
             continue;
         }
-        if (add_level(s, kDeclArray, g_const))
+        if (add_level(s, kDeclArray, g_const)) {
             s.dims[s.dim_count++] = dim;
+            ++array_levels;
+        }
     }
     if (cofunction_pending && index_count > 0 && peek() != '(') {
         // No function follows: the indexes were dimensions after all.
@@ -380,10 +402,17 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
     }
 
     if (peek() == '(') {
-        if (index_count > 0)
+        if (index_count > 0) {
             set_cofunction_count(instance_count(indexes[0]));
-        else if (arrays)
+        } else if (arrays) {
+            // Indexes before a parameter list that are no cofunction's instance count: the
+            // declarator goes on as the function it is, without them.
             error_here("%s", msg(kMsgDeclIndexedFunction));
+            s.word >>= 4 * array_levels;
+            s.levels -= array_levels;
+            s.dim_count -= array_levels;
+            arrays = false;
+        }
         advance_input(1);
         const bool outermost = !arrays && !(has_inner && inner.levels > 0);
         (void)add_level(s, kDeclFunction, false);
@@ -504,13 +533,21 @@ int read_into_results(int32_t type, bool with_name)
     g_result.dim_count = base.dim_count;
     std::memcpy(g_result.dims, base.dims, sizeof(uint16_t) * base.dim_count);
     g_result.result = r.function_outermost ? r.result : 0;
-    g_result.refused = base.too_complicated || base.too_many_dims;
+    // A declaration refused already (its type, the typedef it names) makes every declarator
+    // of it refused: the one message stands for all their uses.
+    g_result.refused = base.too_complicated || base.too_many_dims || base.bad_dimension ||
+                       g_type_refused || (g_typedef && g_typedef->refused);
     // A function that returns a const value: const places data, and a function's result is none.
     if (with_name && r.function_outermost && declarator_levels(base.word) == 1 &&
         (base.word & (4u << 4)) != 0)
         error_here("%s", msg(kMsgDeclConstLocal));
+    // A dimension refused already was that declarator's message: the product of the values it
+    // went on with is not said again.
+    const int reports = errors_seen();
     g_result.size = declarator_size(g_result.word, type, g_result.dims, g_result.dim_count,
-                                    &g_result.element_size, true);
+                                    &g_result.element_size, !base.bad_dimension);
+    if (errors_seen() != reports)
+        g_result.refused = true;  // the product of the dimensions is too large
     return g_result.result;
 }
 
@@ -568,7 +605,12 @@ int parse_abstract_declarator(int32_t type) { return read_into_results(type, fal
 
 // ---- type specifiers ------------------------------------------------------------------------------
 
-int32_t parse_type_specifier()
+namespace {
+
+// type-specifier = "short" [ "int" ] | "void" | "long" [ "int" ] | "float" | "double"
+//                | "unsigned" [ "long" [ "int" ] | "short" [ "int" ] | "int" | "char" ]
+//                | "char" | "int" | struct-or-union | enum
+int32_t read_type_words()
 {
     (void)peek();
     if (match_text("short")) {
@@ -616,6 +658,63 @@ int32_t parse_type_specifier()
     return kTypeNone;
 }
 
+// A word that begins a type specifier stands at the cursor.
+bool type_word_here()
+{
+    static constexpr const char *kWords[] = {"char",   "int",    "short",  "long",
+                                             "float",  "double", "void",   "unsigned",
+                                             "signed", "struct", "union",  "enum"};
+    (void)peek();
+    const char *p = input_pointer();
+    for (const char *word : kWords) {
+        const std::size_t n = std::strlen(word);
+        if (std::strncmp(p, word, n) == 0 && !is_identifier_char(static_cast<unsigned char>(p[n])))
+            return true;
+    }
+    return false;
+}
+
+// The text from `from` to the cursor with its blanks made single, at most 64 characters.
+std::string spelled_words(const char *from)
+{
+    std::string text;
+    for (const char *p = from; p < input_pointer() && text.size() < 64; ++p) {
+        const bool blank = *p == ' ' || *p == '\t';
+        if (blank && (text.empty() || text.back() == ' '))
+            continue;
+        text += blank ? ' ' : *p;
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+// Type words that make no type together ("long char", "unsigned float", "short long") are one
+// fault: reported once with the words, read over, and the declaration goes on with the type the
+// first words make, refused.
+int32_t parse_type_specifier()
+{
+    (void)peek();
+    const char *from = input_pointer();
+    const uint32_t line = current_line();
+    const int32_t type = read_type_words();
+    if (type == kTypeNone || !type_word_here())
+        return type;
+    const char *extra = input_pointer();
+    while (type_word_here()) {
+        char word[kMaxIdentifier + 1];
+        if (read_type_words() == kTypeNone)
+            (void)scan_identifier(word, true, false);  // "signed", which begins no type here
+    }
+    // Words read across a line end are spelled from the first extra one.
+    const std::string words = spelled_words(current_line() == line ? from : extra);
+    error_here(msg(kMsgDeclBadType), words.c_str(), words.c_str());
+    g_type_refused = true;
+    return type;
+}
+
 // A typedef name at the cursor (local table first): its entry, consumed; else nothing consumed.
 static const symbol *read_typedef_name()
 {
@@ -640,9 +739,10 @@ static const symbol *read_typedef_name()
 // The type of a declaration: a specifier or a typedef name (remembered for the declarators).
 DeclarationFrontState save_declaration_front()
 {
-    DeclarationFrontState state{g_typedef, g_const};
+    DeclarationFrontState state{g_typedef, g_const, g_type_refused};
     g_typedef = nullptr;
     g_const = false;
+    g_type_refused = false;
     return state;
 }
 
@@ -650,6 +750,7 @@ void restore_declaration_front(const DeclarationFrontState &state)
 {
     g_typedef = state.typedef_entry;
     g_const = state.constant;
+    g_type_refused = state.type_refused;
 }
 
 DeclaratorContext save_declarator_context()
@@ -664,6 +765,60 @@ void restore_declarator_context(const DeclaratorContext &context)
     g_result = context.result;
     restore_declaration_front(context.front);
     g_reading = context.reading;
+}
+
+int32_t read_unknown_type_name(TypePlace place)
+{
+    if (!is_ident_here())
+        return kTypeNone;
+    // Looked at in the line's text, nothing consumed: the name, and what follows it.
+    const auto identifier_end = [](const char *p) {
+        while (is_identifier_char(static_cast<unsigned char>(*p)))
+            ++p;
+        return p;
+    };
+    const auto blanks_end = [](const char *p) {
+        while (*p == ' ' || *p == '\t')
+            ++p;
+        return p;
+    };
+    const char *from = input_pointer();
+    const char *past = identifier_end(from);
+    const std::size_t length = static_cast<std::size_t>(past - from);
+    const std::string name(from, std::min<std::size_t>(length, kMaxIdentifier));
+    if (is_keyword(name.c_str()))
+        return kTypeNone;
+    const char *next = blanks_end(past);
+    const bool name_follows = is_identifier_start(static_cast<unsigned char>(*next));
+    bool unknown = false;
+    if (place == TypePlace::local) {
+        // A name declared nowhere, then a name (after pointer stars, "mytype *p;") and what
+        // ends a declarator after it: no statement reads so but a product of names declared
+        // nowhere, which is a fault as well.
+        const bool declared = find_symbol(name.c_str(), false, kLocalTable) ||
+                              find_symbol(name.c_str(), false, kGlobalTable);
+        while (*next == '*')
+            next = blanks_end(next + 1);
+        const bool declarator_follows = is_identifier_start(static_cast<unsigned char>(*next));
+        const char *next_end = identifier_end(next);
+        const std::string next_word(next, static_cast<std::size_t>(next_end - next));
+        const char after = *blanks_end(next_end);
+        const bool type_follows = next_word == "char" || next_word == "int" ||
+                                  next_word == "short" || next_word == "long";
+        unknown = !declared && declarator_follows &&
+                  (type_follows || after == ';' || after == ',' || after == '=' || after == '[');
+    } else {
+        unknown = name_follows || *next == '*';
+    }
+    if (!unknown)
+        return kTypeNone;
+    char read[kMaxIdentifier + 1];
+    (void)scan_identifier(read, true, false);
+    error_here(msg(kMsgDeclBadType), read, read);
+    g_type_refused = true;
+    // "signed char": the type words after the name give the type.
+    const int32_t type = parse_type_specifier();
+    return type == kTypeNone ? kTypeInt : type;
 }
 
 int32_t parse_type_or_typedef()
@@ -682,6 +837,7 @@ void reset_declaration_parser()
 {
     g_typedef = nullptr;
     g_const = false;
+    g_type_refused = false;
     g_reading = false;
     g_local = LocalDeclarationScope{};
 }
@@ -834,6 +990,7 @@ int one_declaration(bool global)
     const int reports = errors_seen();
     g_typedef = nullptr;
     g_const = false;
+    g_type_refused = false;
     skip_blanks_across_lines();
     if (*input_pointer() == 0 && end_of_input())
         return global ? 1 : 0;
@@ -849,6 +1006,13 @@ int one_declaration(bool global)
     while (leading_word(f, global)) {
     }
     int32_t type = parse_type_or_typedef();
+    if (type == kTypeNone)
+        type = read_unknown_type_name(global ? TypePlace::global : TypePlace::local);
+    if (type == kTypeBadStruct) {
+        // The structure reported what is wrong with it: the names declared with it stand.
+        type = kTypeInt;
+        g_type_refused = true;
+    }
     const uint32_t flag_word = current_decl_flags().word;
     const bool interrupt = (flag_word & kDeclInterruptMask) != 0;
     if (type == kTypeNone && interrupt)
@@ -884,21 +1048,19 @@ int one_declaration(bool global)
         type = kTypeInt;
     }
 
-    if (type != kTypeBadStruct) {
-        set_sharing_marker(f.sharing);
-        set_io_attribute(f.io);
-        const int32_t answer = define_declarators(type, f.storage,
-                                                  global ? kContextGlobal : kContextLocal,
-                                                  implicit, f.protect);
-        g_typedef = nullptr;
-        if (global) {
-            if (answer == 1)
-                return 1;
-            if (answer == 2)
-                return 0;
-        }
-    }
+    set_sharing_marker(f.sharing);
+    set_io_attribute(f.io);
+    const int32_t answer = define_declarators(type, f.storage,
+                                              global ? kContextGlobal : kContextLocal, implicit,
+                                              f.protect);
     g_typedef = nullptr;
+    g_type_refused = false;
+    if (global) {
+        if (answer == 1)
+            return 1;
+        if (answer == 2)
+            return 0;
+    }
     // A declaration that reported a fault already may have lost its ";" over it.
     skip_blanks_across_lines();
     if (!match_text(";") && errors_seen() == reports)
@@ -953,7 +1115,14 @@ int parse_parameter_list()
                 return count;
             g_typedef = nullptr;
             g_const = false;
+            g_type_refused = false;
             int32_t type = parse_type_or_typedef();
+            if (type == kTypeNone)
+                type = read_unknown_type_name(TypePlace::parameter);
+            if (type == kTypeBadStruct) {
+                type = kTypeInt;
+                g_type_refused = true;
+            }
             if (type != kTypeNone && match_text("const"))
                 error_here("%s", msg(kMsgDeclConstLocal));
             if (type == kTypeNone) {
@@ -970,6 +1139,7 @@ int parse_parameter_list()
             (void)define_declarators(type, storage ? storage : kStorageParameter,
                                      kContextParameter, false, false);
             g_typedef = nullptr;
+            g_type_refused = false;
         }
         const char c = peek();
         if (c == ',') {
@@ -1001,14 +1171,22 @@ int parse_old_style_parameters()
         }
         g_typedef = nullptr;
         g_const = false;
-        const int32_t type = parse_type_or_typedef();
+        g_type_refused = false;
+        int32_t type = parse_type_or_typedef();
+        if (type == kTypeNone)
+            type = read_unknown_type_name(TypePlace::parameter);
         if (type == kTypeNone) {
             if (!read)
                 error_here("%s", msg(kMsgDeclOldStyleMissing));
             return read;
         }
+        if (type == kTypeBadStruct) {
+            type = kTypeInt;
+            g_type_refused = true;
+        }
         (void)define_declarators(type, kStorageOldParameter, kContextOldParameter, false, false);
         g_typedef = nullptr;
+        g_type_refused = false;
         expect_text(";");
         read = 1;
     }

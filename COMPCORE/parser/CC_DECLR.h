@@ -149,12 +149,22 @@ int parse_old_style_parameters();
 // A type specifier, else a typedef name (local table first), which the declarators of the
 // declaration then take their levels and dimensions from. 0 when neither stands there.
 int32_t parse_type_or_typedef();
+// Where a declaration's type is read.
+enum class TypePlace { global, local, parameter, member };
+// A name that stands where a declaration's type belongs, a declarator after it, yet is no type
+// (a misspelled or undeclared type name, "signed"): reported once as a bad type and read over,
+// and the declaration goes on with the type words after it, else int, with every declarator
+// refused (its name declared, its uses quiet). In a block only a name declared nowhere, followed
+// by a name and what ends a declarator, is taken for one. kTypeNone, nothing consumed, when no
+// such name stands here.
+int32_t read_unknown_type_name(TypePlace place);
 // What a declaration read so far keeps for its declarators (its typedef and const flag): a
 // nested declaration (the members of a structure defined in it) saves and restores it.
 struct symbol;
 struct DeclarationFrontState {
     const symbol *typedef_entry = nullptr;
     bool constant = false;
+    bool type_refused = false;
 };
 DeclarationFrontState save_declaration_front();
 void restore_declaration_front(const DeclarationFrontState &state);

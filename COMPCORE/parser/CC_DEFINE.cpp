@@ -489,8 +489,21 @@ std::optional<ADDR24> read_port_address(bool pointer)
     return make_addr(0, static_cast<uint16_t>(value->value));
 }
 
-// A global, static, register, extern or typedef name.
-void define_static(Definition &d)
+// An object of no size (a structure not defined yet, an array without a dimension) is reported;
+// a void one was reported as it was read.
+void report_size_of_nothing(const Definition &d)
+{
+    const DeclaratorResult &r = d.r;
+    if (r.size != 0 || (d.type == kTypeVoid && decl_level(r.word, 0) == kDeclNone))
+        return;
+    if (is_tag_type(d.type) && !tag_defined(d.type) && decl_level(r.word, 0) == kDeclNone)
+        error_here("%s", msg(kMsgDeclStructBeforeDefinition));
+    else
+        error_here("%s", msg(kMsgDeclDimensionMissing));
+}
+
+// A global, static, register, extern or typedef name: its entry.
+symbol *define_static(Definition &d)
 {
     DeclaratorResult &r = d.r;
     const bool pointer = decl_level(r.word, 0) == kDeclPointer;
@@ -611,43 +624,44 @@ void define_static(Definition &d)
         error_here("%s", msg(kMsgDeclSharedPlacement));
 
     if (!placed)
-        return;
-    if (r.size == 0 && !(d.type == kTypeVoid && decl_level(r.word, 0) == kDeclNone)) {
-        if (is_tag_type(d.type) && !tag_defined(d.type) && decl_level(r.word, 0) == kDeclNone)
-            error_here("%s", msg(kMsgDeclStructBeforeDefinition));
-        else
-            error_here("%s", msg(kMsgDeclDimensionMissing));
-    }
+        return s;
+    report_size_of_nothing(d);
     if (d.storage == kStorageNoneGlobal || d.storage == kStorageStaticGlobal ||
         d.storage == kStorageStaticLocal)
         list_global_data(*s, d.storage == kStorageStaticLocal);
+    return s;
 }
 
-// An automatic variable: its frame offset, counted downward from the block base.
-void define_auto(Definition &d, bool written)
+// An automatic variable: its frame offset, counted downward from the block base. One past the
+// frame's limit is declared at the block base, refused. Its entry.
+symbol *define_auto(Definition &d, bool written)
 {
     LocalDeclarationScope &scope = local_declaration_scope();
     const int32_t frame = scope.frame - static_cast<int32_t>(d.r.size);
-    if (frame < -kMaxFrame) {
+    const bool fits = frame >= -kMaxFrame;
+    if (!fits)
         error_here(msg(kMsgDeclFrameTooLarge), kMaxFrame);
-    } else {
+    else
         scope.frame = static_cast<int16_t>(frame);
-        symbol *s = add_symbol(d.r.name, d.r.word, d.type, scope.frame, kStorageAuto, d.r.dims,
-                               d.r.dim_count);
-        s->prototype = d.r.prototype;
-        s->size = static_cast<uint16_t>(d.r.size);
-        if (decl_level(d.r.word, 0) == kDeclPointer)
-            s->flags[0] = static_cast<uint8_t>((s->flags[0] & ~(3u << kSymSharingShift)) |
-                                               (g_sharing << kSymSharingShift));
-    }
+    symbol *s = add_symbol(d.r.name, d.r.word, d.type, scope.frame, kStorageAuto, d.r.dims,
+                           d.r.dim_count);
+    s->prototype = d.r.prototype;
+    s->size = static_cast<uint16_t>(d.r.size);
+    s->refused = !fits;
+    report_size_of_nothing(d);
+    if (decl_level(d.r.word, 0) == kDeclPointer)
+        s->flags[0] = static_cast<uint8_t>((s->flags[0] & ~(3u << kSymSharingShift)) |
+                                           (g_sharing << kSymSharingShift));
     if (peek() == '=') {
         error_here("%s", msg(written ? kMsgDeclAutoInit : kMsgDeclClassAutoInit));
         skip_declarator_rest();
     }
+    return s;
 }
 
 // A parameter: an array is passed as a pointer. Its frame offset is the function's to give.
-void define_parameter(Definition &d, int context)
+// Its entry (nullptr for an old-style declaration of a name the list does not hold).
+symbol *define_parameter(Definition &d, int context)
 {
     DeclaratorResult &r = d.r;
     if (decl_level(r.word, 0) == kDeclArray) {
@@ -662,22 +676,36 @@ void define_parameter(Definition &d, int context)
         symbol *s = find_symbol(r.name, false, kLocalTable);
         if (!s) {
             error_here(msg(kMsgDeclImproperArgument), r.name);
-            return;
+            return nullptr;
         }
         s->type = d.type;
         s->declarator = r.word;
         s->prototype = r.prototype;
         s->size = static_cast<uint16_t>(r.size);
-        return;
+        return s;
     }
+    const symbol *earlier = find_symbol(r.name, false, kLocalTable);
     symbol *s = add_symbol(r.name, r.word, d.type, 0, kStorageAuto, r.dims, r.dim_count);
+    if (earlier && s == earlier) {
+        // A name the list holds already, said as a name defined before: the parameter keeps its
+        // place in the list (its count, its slot, what a call passes it) under a name no use
+        // reaches ("``" never stands in a name the source can spell), so the calls say nothing.
+        const std::string stem(r.name, std::min<std::size_t>(std::strlen(r.name), kMaxIdentifier - 5));
+        std::string hidden;
+        for (int n = 1; hidden.empty() || find_symbol(hidden.c_str(), false, kLocalTable); ++n)
+            hidden = stem + "``" + std::to_string(n);
+        s = add_symbol(hidden.c_str(), r.word, d.type, 0, kStorageAuto, r.dims, r.dim_count);
+        s->refused = true;
+    }
     s->prototype = r.prototype;
     s->size = static_cast<uint16_t>(r.size);
+    return s;
 }
 
-// A declarator refused while it was read (too many levels or dimensions): its name stands for
-// the levels that were read, placed nowhere, as an extern, an automatic or a typedef of that
-// shape. The compile has failed already, so nothing is laid out for it.
+// A declarator refused while it was read (too many levels or dimensions, a dimension out of
+// range, a type refused): its name stands for the levels that were read, placed nowhere, as an
+// extern, an automatic or a typedef of that shape, refused, so that its uses say nothing. The
+// compile has failed already, so nothing is laid out for it.
 void declare_refused(const Definition &d, int context)
 {
     const DeclaratorResult &r = d.r;
@@ -691,6 +719,7 @@ void declare_refused(const Definition &d, int context)
     symbol *s = add_symbol(r.name, r.word, d.type, 0, kind, r.dims, r.dim_count);
     s->prototype = r.prototype;
     s->size = static_cast<uint16_t>(declarator_size(r.word, d.type, r.dims, r.dim_count));
+    s->refused = true;
 }
 
 }  // namespace
@@ -791,12 +820,17 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
             if (!local_declaration_scope().registers)
                 d.storage = cls = kStorageAuto;
         }
+        symbol *entry = nullptr;
         if (parameter)
-            define_parameter(d, context);
+            entry = define_parameter(d, context);
         else if (cls == kStorageAuto)
-            define_auto(d, storage == kStorageAuto || storage == kStorageRegister);
+            entry = define_auto(d, storage == kStorageAuto || storage == kStorageRegister);
         else
-            define_static(d);
+            entry = define_static(d);
+        // A declarator that reported a fault (its type, a size of nothing, its initialiser)
+        // declares its name all the same: its uses add nothing to that message.
+        if (entry && (r.refused || errors_seen() != reports))
+            entry->refused = true;
         if (context == kContextParameter || !next_declarator())
             return answer();
     }

@@ -52,6 +52,7 @@
 #include <exception>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -754,8 +755,10 @@ object *name_primary(object *node, const char *name)
     if (!entry) {
         skip_white();
         if (at() != '(') {
+            // Said at each use, and only there: what the use does with the name says nothing.
             error_here(msg(kMsgExprNotDeclared), name);
             make_unsigned_zero(node);
+            node->quiet = 1;
             return node;
         }
         entry = add_symbol(name, kDeclFunction, 2, 0, 1, nullptr, 0);
@@ -800,6 +803,7 @@ object *name_primary(object *node, const char *name)
                entry->dims, entry->dim_count, first == kDeclNone || first == kDeclPointer, false);
     node->flags[1] = static_cast<uint8_t>((node->flags[1] & ~0x40) | ((entry->flags[1] & 0x20) << 1));
     obj_take_io_space(node, entry);
+    node->quiet = entry->refused ? 1 : 0;
     return node;
 }
 
@@ -807,6 +811,7 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
 {
     LevelTree t(tree, {ctok::IDENTIFIER, ctok::STRING, ctok::OCTALINT, ctok::DECIMALINT,
                        ctok::HEXADECIMALINT, ctok::CHARACTER, ctok::FLOATONE, ctok::FLOATTWO});
+    node->quiet = 0;
     skip_white();
     if (already_open || at() == '(') {
         if (!already_open)
@@ -1122,6 +1127,7 @@ int require_lvalue(const object *node)
     }
     if (lvalue)
         return 1;
+    QuietReports quiet(node->quiet != 0);
     error_here(msg(kMsgExprNeedLvalue));
     return 0;
 }
@@ -1402,6 +1408,34 @@ int32_t read_type_name()
     return parse_type_or_typedef();
 }
 
+// After a "(": a name declared nowhere, pointer stars, ")" and then the start of an operand (a
+// name, a number, a character or string constant, "("): a cast to a type name that is none, as
+// no parenthesised expression reads. Looked at in the line's text, nothing consumed.
+bool unknown_cast_type_here()
+{
+    skip_white();
+    const char *p = input_pointer();
+    if (!is_identifier_start(static_cast<unsigned char>(*p)))
+        return false;
+    const char *from = p;
+    while (is_identifier_char(static_cast<unsigned char>(*p)))
+        ++p;
+    const std::string name(from, static_cast<std::size_t>(p - from));
+    if (name.size() > kMaxIdentifier || is_keyword(name.c_str()) ||
+        find_symbol(name.c_str(), false, kLocalTable) ||
+        find_symbol(name.c_str(), false, kGlobalTable))
+        return false;
+    while (*p == ' ' || *p == '\t' || *p == '*')
+        ++p;
+    if (*p != ')')
+        return false;
+    ++p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return is_identifier_char(static_cast<unsigned char>(*p)) || *p == '(' || *p == '\'' ||
+           *p == '"';
+}
+
 // ---- prefix operators ----
 
 // "*": the operand's value is the address of the result.
@@ -1543,6 +1577,7 @@ void compile_cast(int32_t type, object *node, AST *tree)
     const uint32_t cast_first = word & 3;
 
     parse_unary_expression(node, tree);
+    QuietReports quiet(node->quiet != 0);
     if (g_nesting_refused || !check_not_void(node))
         return;
     const uint32_t operand_first = first_level(node);
@@ -1699,6 +1734,7 @@ void take_member_description(object *node, const symbol *member)
     node->prototype = member->prototype;
     node->flags[0] = static_cast<uint8_t>((node->flags[0] & ~0x0C) | (member->flags[0] & 0x0C));
     set_lvalue(node, true);
+    node->quiet |= member->refused ? 1 : 0;
 }
 
 // A member of the structure whose address the registers hold (or whose value is a pointer in
@@ -1734,9 +1770,19 @@ symbol *read_member_name(const object *node)
 
 void report_bad_member_access(object *node)
 {
+    if (node->quiet) {
+        // What stands for a fault reported already has no members to look for: the member's
+        // name is read over, and what follows it is read as usual.
+        skip_white();
+        char name[kMaxIdentifier + 1];
+        (void)scan_identifier(name, false, false);
+        make_int_zero(node);
+        return;
+    }
     error_here(msg(kMsgExprBadStructReference));
     error_recovery();
     make_int_zero(node);
+    node->quiet = 1;
 }
 
 // "->" member, the arrow consumed.
@@ -1854,6 +1900,7 @@ void compile_dot(object *node, uint16_t *held)
     set_object(node, 255, static_cast<uint16_t>(member->type), member->declarator, nullptr, 0,
                member->dims, member->dim_count, false, false);
     node->prototype = member->prototype;
+    node->quiet |= member->refused ? 1 : 0;
 }
 
 // The dimension a subscript is checked against (0: none).
@@ -1909,6 +1956,7 @@ void compile_subscript(object *node)
     if (!indexable && !g_nesting_refused) {
         const char *name = obj_name(node);
         const char *tag = node->sym && node->sym != placeholder_symbol() ? node->sym->name : nullptr;
+        QuietReports quiet(node->quiet != 0);
         error_here(msg(kMsgExprCannotSubscript), name ? name : "unknown",
                    format_type_name(node->type, node->declarator, tag).c_str());
     }
@@ -1920,8 +1968,15 @@ void compile_subscript(object *node)
     if (!indexable || g_nesting_refused) {
         (void)claim_pending_value(node);
         require_closing(']');
+        // The element of what cannot be indexed stands for the fault reported.
+        if (!indexable) {
+            make_int_zero(node);
+            node->quiet = 1;
+        }
         return;
     }
+    QuietReports quiet(node->quiet != 0 || index->quiet != 0);
+    node->quiet |= index->quiet;
     if (dimension != 0) {
         if (index->kind == 0) {
             ConvertCCObject(index, 2, false, 0);
@@ -2036,9 +2091,21 @@ void compile_call(object *node)
         return;
     }
     if (first_level(node) != kDeclFunction) {
-        error_here("%s", msg(kMsgExprNeedFunction));
-        skip_group('(', ')', 1);
+        if (node->quiet) {
+            // What stands for a fault reported already is no function to call: its arguments
+            // are read for their own faults, and the call says nothing more.
+            skip_white();
+            if (at() != ')') {
+                object *arguments = fresh_node();
+                parse_comma_level(arguments, 0, nullptr);
+            }
+            require_closing(')');
+        } else {
+            error_here("%s", msg(kMsgExprNeedFunction));
+            skip_group('(', ')', 1);
+        }
         make_int_zero(node);
+        node->quiet = 1;
         return;
     }
     const uint16_t result_prototype = call_result_prototype(node);
@@ -2174,6 +2241,7 @@ object *parse_unary_expression(object *node, AST *tree)
         if (increment) {
             const char *op = scan_increment_operator();
             parse_unary_expression(node, t.first());
+            QuietReports quiet(node->quiet != 0);
             compile_increment(node, op, true);
             return node;
         }
@@ -2182,6 +2250,7 @@ object *parse_unary_expression(object *node, AST *tree)
         parse_unary_expression(node, t.first());
         if (g_nesting_refused)
             return node;
+        QuietReports quiet(node->quiet != 0);
         if (c == '*')
             apply_indirection(node);
         else if (c == '&')
@@ -2204,13 +2273,32 @@ object *parse_unary_expression(object *node, AST *tree)
             compile_cast(type, node, t.first());
             return node;
         }
+        if (unknown_cast_type_here()) {
+            // A cast to a name that is no type: said once, the cast goes on as one to int, and
+            // what it gives stands for the fault.
+            NestedOperand nested;
+            char name[kMaxIdentifier + 1];
+            (void)scan_identifier(name, false, false);
+            error_here(msg(kMsgDeclBadType), name, name);
+            if (!nested.entered()) {
+                make_int_zero(node);
+                skip_group('(', ')', 1);
+                skip_operand();
+                return node;
+            }
+            compile_cast(kTypeInt, node, t.first());
+            node->quiet = 1;
+            return node;
+        }
         parse_postfix_expression(node, 1, t.first());
     } else {
         parse_postfix_expression(node, 0, t.first());
     }
     skip_white();
-    if (const char *op = scan_increment_operator())
+    if (const char *op = scan_increment_operator()) {
+        QuietReports quiet(node->quiet != 0);
         compile_increment(node, op, false);
+    }
     return node;
 }
 
@@ -2273,9 +2361,15 @@ std::optional<uint16_t> parse_sizeof_operand(object *node)
     } else {
         evaluate_type_only([node] { sizeof_unary(node); });
     }
-    if (!by_type)
+    // The size of what stands for a fault reported already (a refused declaration, a type
+    // named by one) says nothing more, also when the values it went on with make it too large.
+    const bool quiet = by_type ? declarator_result().refused : node->quiet != 0;
+    if (!by_type) {
+        QuietReports quiet_operand(quiet);
         size = operand_size(node);
+    }
     if (size >= 0x8000) {
+        QuietReports quiet_size(quiet);
         error_here(msg(kMsgExprSizeTooLarge));
         size = 0;
     }
@@ -2295,6 +2389,8 @@ void binary_step(const char *op, LevelRoutine next, object *left, AST *tree, boo
         defer_load(left, false);
     next(right, tree);
     (void)claim_pending_value(left);
+    QuietReports quiet(left->quiet != 0 || right->quiet != 0);
+    left->quiet |= right->quiet;
     if (stored_as_char)
         gen_char_store_operation(op, left, right);
     else
@@ -2367,6 +2463,8 @@ void comparison_step(const char *op, LevelRoutine next, object *left, LevelTree 
     object *right = fresh_node();
     next(right, tree.next_right());
     (void)claim_pending_value(left);
+    QuietReports quiet(left->quiet != 0 || right->quiet != 0);
+    left->quiet |= right->quiet;
     const AST *node = tree.last_operator();
     const bool saved = g_inner_comparison;
     g_inner_comparison = !node || node->parent() != nullptr;
@@ -2433,8 +2531,11 @@ void save_waiting_value(const object *deciding)
 void short_circuit_step(int level, object *left, AST *right_tree)
 {
     // A void left operand has no truth: reported once, it counts as 0.
-    if (!check_not_void(left))
-        make_int_zero(left);
+    {
+        QuietReports quiet(left->quiet != 0);
+        if (!check_not_void(left))
+            make_int_zero(left);
+    }
     const bool left_constant = left->kind == 0;
     // A constant left operand emits no jump: the value waiting for this operator stays where it
     // is, and whatever the right operand compiles saves it when it needs to (every branch and
@@ -2455,6 +2556,8 @@ void short_circuit_step(int level, object *left, AST *right_tree)
         DiscardedCode guard(dead);
         parse_logical_level(right, level + 1, right_tree);
     }
+    QuietReports quiet(right->quiet != 0);
+    left->quiet |= right->quiet;
     if (!check_not_void(right))
         make_int_zero(right);
     if (right->kind == 0)
@@ -2510,6 +2613,8 @@ object *parse_logical_level(object *node, int level, AST *tree)
         parse_logical_level(right, level + 1, t.next_right());
         (void)clear_condition_state();
         (void)claim_pending_value(node);
+        QuietReports quiet(node->quiet != 0 || right->quiet != 0);
+        node->quiet |= right->quiet;
         gen_binary_operation(row.text, node, right);
         (void)clear_condition_state();
     }
@@ -2572,9 +2677,13 @@ object *parse_conditional(object *node, AST *tree)
     consume();
     set_condition_inversion_count(0);
     save_waiting_value(node);
-    gen_load_value(node);
-    g_comparison_hint = false;
-    const BranchRecord to_third = gen_conditional_jump(node, kDummyAddress, 1, false);
+    BranchRecord to_third{};
+    {
+        QuietReports quiet(node->quiet != 0);
+        gen_load_value(node);
+        g_comparison_hint = false;
+        to_third = gen_conditional_jump(node, kDummyAddress, 1, false);
+    }
 
     object *second = fresh_node();
     parse_conditional(second, second_tree);
@@ -2594,6 +2703,11 @@ object *parse_conditional(object *node, AST *tree)
     const bool third_zero = obj_const_equals(third, 0.0);
     returned_struct = returned_struct || (is_struct_value(third) && third->kind == 254);
     load_conditional_branch(third);
+    // The branches meet: a branch that stands for a fault reported has no type to hold against
+    // the other.
+    const bool quiet_branch = second->quiet != 0 || third->quiet != 0;
+    QuietReports quiet(quiet_branch);
+    third->quiet = quiet_branch ? 1 : 0;
 
     // A structure meets only the same structure; against anything else the pair is refused
     // once (and a structure a call returned, which has no address, is refused as the load of
@@ -2923,9 +3037,13 @@ object *gen_assignment(object *target, const char *op, uint16_t mode, AST *tree)
     AssignmentDepth depth;
 
     if (!require_lvalue(target)) {
-        // Nothing can be stored: the value is read for its own effects.
+        // Nothing can be stored: the value is read for its own effects, and a structure a
+        // call left on the stack for the store is given back.
         parse_assignment(value, 1, tree);
+        if (value->kind == 254 && is_struct_value(value))
+            discard_stack_value(value);
         *target = *value;
+        target->quiet = 1;  // the assignment's fault is reported
         return target;
     }
     if (!is_directly_addressable(target) && target->kind != 255) {
@@ -2963,6 +3081,8 @@ object *gen_assignment(object *target, const char *op, uint16_t mode, AST *tree)
     // A value that reported an error as it was read (a "?:" of a structure and an int) has
     // said what is wrong with it: its stand-in type is not held against the target again.
     const bool value_refused = errors_seen() != errors_before_value;
+    QuietReports quiet(target->quiet != 0 || value->quiet != 0);
+    target->quiet |= value->quiet;
     if (!value_refused)
         report_assignment_mismatch(
             classify_assignment(target->type, value->type, target->declarator, value->declarator),

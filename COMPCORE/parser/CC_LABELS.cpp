@@ -29,6 +29,9 @@ StatementMark g_last_mark;
 std::function<void(ADDR24, ADDR24, int)> g_listing;
 
 std::vector<LoopEntry> g_loops;
+// The limit was reported for the nest that passed it: the loops inside it add nothing until the
+// nest is left.
+bool g_loop_limit_reported = false;
 
 bool positions_suppressed()
 {
@@ -147,7 +150,9 @@ void set_listing_recorder(std::function<void(ADDR24, ADDR24, int)> recorder)
 void push_loop(const uint16_t pair[2])
 {
     if (static_cast<int>(g_loops.size()) >= kMaxActiveLoops) {
-        error_here(msg(kMsgTooManyActiveWhiles));
+        if (!g_loop_limit_reported)
+            error_here(msg(kMsgTooManyActiveWhiles), kMaxActiveLoops);
+        g_loop_limit_reported = true;
         return;
     }
     g_loops.push_back(LoopEntry{pair[0], pair[1]});
@@ -167,11 +172,17 @@ std::optional<LoopEntry> pop_loop()
     std::optional<LoopEntry> top = top_loop();
     if (top)
         g_loops.pop_back();
+    if (static_cast<int>(g_loops.size()) < kMaxActiveLoops)
+        g_loop_limit_reported = false;
     return top;
 }
 
 int loop_depth() { return static_cast<int>(g_loops.size()); }
-void reset_loop_stack() { g_loops.clear(); }
+void reset_loop_stack()
+{
+    g_loops.clear();
+    g_loop_limit_reported = false;
+}
 
 // ---- scanner utilities ------------------------------------------------------------------------
 

@@ -79,7 +79,8 @@ struct LoopEntry {
 };
 inline constexpr int kMaxActiveLoops = 19;
 
-// Error 612 and nothing pushed when 19 entries are there already.
+// Error 612 (naming the limit) and nothing pushed when 19 entries are there already; said once
+// for the nest that passes the limit, again only after the stack went below it.
 void push_loop(const uint16_t pair[2]);
 // The top entry; error 495 and nothing on an empty stack.
 std::optional<LoopEntry> top_loop();

@@ -1144,10 +1144,22 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     g_fn.parameters = count_locals();
     invalid = invalid || invalid_parameter_names(g_fn.parameters);
 
-    const char c = peek_here();
-    const bool body = c == '{';
-    if (!body && c != ';' && c != ',')
+    char c = peek_here();
+    if (c != '{' && c != ';' && c != ',') {
         error_here("%s", msg(kMsgParseExpectsSemicolon));
+        // What stands on the line after the parameter list in place of the ";" (dimensions of
+        // a function, which returns no array, stray characters) is that one fault: read over up
+        // to the ";" or the body. A declaration that begins there, or on the next line, is
+        // read as the next.
+        if (!is_identifier_start(static_cast<unsigned char>(c))) {
+            while (c != 0 && c != '\n' && c != ';' && c != '{') {
+                advance_input(1);
+                c = *input_pointer();
+            }
+            c = peek_here();
+        }
+    }
+    const bool body = c == '{';
 
     const int unusable = check_prototype(g_fn.parameters, count >= 1, fn, body);
     g_body_read = body;

@@ -151,6 +151,7 @@ void enter_member(Layout &l, int32_t type, uint16_t sharing)
         m->flags[0] = static_cast<uint8_t>((m->flags[0] & ~(3u << kSymSharingShift)) |
                                            (sharing << kSymSharingShift));
         m->size = static_cast<uint16_t>(r.size);
+        m->refused = r.refused;
         if (!l.redefined)
             (void)add_tag_member(l.code, m);
     }
@@ -173,25 +174,55 @@ bool member_declaration(Layout &l)
     const DeclarationFrontState front = save_declaration_front();
     (void)match_text("const");
     (void)peek();
-    const int32_t type = parse_type_or_typedef();
+    int32_t type = parse_type_or_typedef();
+    // A member whose type name is none is reported once and goes on as an int: the structure
+    // and the members after it stand.
+    if (type == kTypeNone)
+        type = read_unknown_type_name(TypePlace::member);
     if (type == kTypeNone || type == kTypeBadStruct) {
         if (type == kTypeNone) {
             char name[kMaxIdentifier + 1] = {};
             (void)scan_identifier(name, true, true);
-            error_here(msg(kMsgDeclBadType), name);
+            error_here(msg(kMsgDeclBadType), name, name);
         }
         restore_declaration_front(front);
         return false;
     }
+    // A bit-field's width (": constant"), which members here do not take, is said once for the
+    // declaration as the ";" it stands in place of and read over: each such member stands as a
+    // member of its type, and the declarators after it are read as usual.
+    bool width_reported = false;
     for (;;) {
         (void)parse_declarator(type, true);
         enter_member(l, type, sharing);
+        if (peek() == ':') {
+            if (!width_reported)
+                report_missing(";");
+            width_reported = true;
+            for (char c = peek(); c != 0 && c != ',' && c != ';' && c != '}'; c = peek())
+                advance_input(1);
+        }
         if (peek() != ',')
             break;
         advance_input(1);
     }
     restore_declaration_front(front);
-    expect_text(";");
+    if (peek() == ';') {
+        advance_input(1);
+        return true;
+    }
+    if (!width_reported)
+        report_missing(";");
+    // What stands between the last declarator and its ";" (stray words) is read over with the
+    // ";": that one message stands for it, and the members after it are read as usual. A member
+    // that begins where only the ";" was left out is read as the next.
+    if (is_identifier_start(static_cast<unsigned char>(peek())))
+        return true;
+    for (char c = peek(); c != 0 && c != '}'; c = peek()) {
+        advance_input(1);
+        if (c == ';')
+            break;
+    }
     return true;
 }
 

@@ -457,10 +457,11 @@ void stdio_window(SettingsIo &io, StdioWindowSettings &w)
     window_tail(io, w);
     last_used(io, w);
     io.close();
-    // The console sizes its buffer from these; the options dialog allows no more. No rows is
-    // a value the dialog takes (the console keeps one line all the same).
+    // The console sizes its buffer from these; the options dialog allows no more. No rows and
+    // no columns are values the dialog takes (the console keeps one line all the same, and
+    // no columns is its widest): they stay as the user set them from one session to the next.
     const StdioWindowSettings defaults;
-    limit(w.columns, StdioWindowSettings::kMaxColumns, defaults.columns);
+    limit(w.columns, StdioWindowSettings::kMaxColumns, defaults.columns, 0);
     limit(w.rows, StdioWindowSettings::kMaxRows, defaults.rows, 0);
     if (w.spaces_in_tab < 1)
         w.spaces_in_tab = defaults.spaces_in_tab;

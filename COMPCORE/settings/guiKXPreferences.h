@@ -108,6 +108,10 @@ struct StdioWindowSettings : DebugWindowSettings {
     int32_t columns = 80;
     int32_t rows = 10000;
     int32_t spaces_in_tab = 8;
+    // The columns the console has: the count given, or for 0 (a count the dialog allows, which
+    // gives no width of its own) the most a console can have. The spaces in a tab are bounded
+    // by it.
+    int32_t console_columns() const { return columns > 0 ? columns : kMaxColumns; }
     bool operator==(const StdioWindowSettings &) const = default;
 };
 

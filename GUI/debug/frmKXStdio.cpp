@@ -399,7 +399,7 @@ TfrmStdio::TfrmStdio(TfrmMainWindow *main, bool as_child, bool dockable)
     TColorConsole &model = console->Model();
     model.SetSpacesInTab(settings.spaces_in_tab);
     model.SetRows(settings.rows);
-    model.SetCols(settings.columns);
+    model.SetCols(settings.console_columns());
     uint8_t options = coLazyWrite;
     if (settings.horizontal_scroll)
         options |= coAutoTrackingX;

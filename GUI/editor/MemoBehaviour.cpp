@@ -236,8 +236,10 @@ bool TMemoBehaviour::Typed(QKeyEvent *event)
     const long end = send(m_memo, Sci::SCI_GETSELECTIONEND);
     if (!source.Options[soOverwriteBlocks] && end > start)
         send(m_memo, Sci::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(start));
-    if (source.Options[soGroupUndo])
+    if (source.Options[soGroupUndo]) {
+        RealizeVirtualSpace();
         return false;
+    }
     // Each key its own step: the memo joins a run of typing into one otherwise.
     send(m_memo, Sci::SCI_BEGINUNDOACTION);
     m_forwarding = true;
@@ -245,6 +247,36 @@ bool TMemoBehaviour::Typed(QKeyEvent *event)
     m_forwarding = false;
     send(m_memo, Sci::SCI_ENDUNDOACTION);
     return true;
+}
+
+// A caret past its line's end gets the blanks up to it before a grouped key is typed, as plain
+// text the typing joins: the memo would fill an empty or blank line's room as a change of its
+// indentation, a step of its own, and the run of typing would take two undo steps. The blanks
+// are what the memo puts there: the indentation's tabs and spaces, else spaces.
+void TMemoBehaviour::RealizeVirtualSpace()
+{
+    const long space = send(m_memo, Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0);
+    if (space <= 0 || send(m_memo, Sci::SCI_GETSELECTIONS) != 1 ||
+        send(m_memo, Sci::SCI_GETSELECTIONEMPTY) == 0 || m_memo->isReadOnly())
+        return;
+    const long caret = Caret();
+    const long line = send(m_memo, Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long column = send(m_memo, Sci::SCI_GETCOLUMN, static_cast<unsigned long>(caret));
+    const bool indentation =
+        send(m_memo, Sci::SCI_GETLINEINDENTPOSITION, static_cast<unsigned long>(line)) == caret;
+    QByteArray fill;
+    long col = column;
+    if (indentation && m_memo->indentationsUseTabs()) {
+        const long width = std::max(1, m_memo->tabWidth());
+        for (long next = (col / width + 1) * width; next <= column + space; next += width) {
+            fill += '\t';
+            col = next;
+        }
+    }
+    fill += QByteArray(static_cast<int>(column + space - col), ' ');
+    send(m_memo, Sci::SCI_INSERTTEXT, static_cast<unsigned long>(caret),
+         reinterpret_cast<long>(fill.constData()));
+    send(m_memo, Sci::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret + fill.size()));
 }
 
 // Tab to the next word start of the nearest non-blank line above the caret's, in the memo's

@@ -69,6 +69,7 @@ private:
     bool KeyPress(QKeyEvent *event);
     bool ColumnBlockUpOrDown(QKeyEvent *event);
     bool Typed(QKeyEvent *event);
+    void RealizeVirtualSpace();
     bool Tab();
     bool TabToStop();
     void FillTo(long column, long at);

@@ -213,6 +213,15 @@ namespace {
 constexpr int kNumberMargin = 0;
 constexpr int kGutterMargin = 1;
 
+// The room five-digit line numbers take in a margin: the editor draws a number a few pixels in
+// from the margin's right edge, so the numbers' width alone would cut their first digit; the
+// width of one digit more keeps it whole at every font size.
+int line_number_width(QsciScintilla *memo)
+{
+    return static_cast<int>(memo->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                                QsciScintillaBase::STYLE_LINENUMBER, "999999"));
+}
+
 QFont memo_font(const TMemoEnvOptions &env)
 {
     QFont font(QString::fromStdString(env.FontName));
@@ -277,15 +286,13 @@ void ApplyMemoOptions(QsciScintilla *memo, TKorvexLexer *lexer)
     memo->setMarginsBackgroundColor(colour_of(env.LineNumberBackgroundColor));
     memo->setMarginType(kNumberMargin, QsciScintilla::NumberMargin);
     if (numbers && !on_gutter)
-        memo->setMarginWidth(kNumberMargin, QStringLiteral("99999"));
+        memo->setMarginWidth(kNumberMargin, line_number_width(memo));
     else
         memo->setMarginWidth(kNumberMargin, 0);
     TMemoSourceTag::DefineBookmarkLook(memo, on_gutter);
     if (on_gutter) {
         memo->setMarginType(kGutterMargin, QsciScintilla::NumberMargin);
-        memo->setMarginWidth(kGutterMargin, QStringLiteral("99999"));
-        memo->setMarginWidth(kGutterMargin, std::max(memo->marginWidth(kGutterMargin),
-                                                     gutter_width));
+        memo->setMarginWidth(kGutterMargin, std::max(line_number_width(memo), gutter_width));
     } else {
         memo->setMarginType(kGutterMargin, QsciScintilla::SymbolMarginColor);
         memo->setMarginBackgroundColor(kGutterMargin, colour_of(env.GutterColor));

@@ -2725,8 +2725,8 @@ bool TfrmEditProperties::FormCloseQuery(int result)
 
     // The stdio sizes: a value out of its range is told, leaves its setting as it was and the
     // checks go on; one in its range is stored at once, also when another is refused. The
-    // spaces in a tab are bounded by the column count the settings then hold. The close is
-    // refused when any was out of its range.
+    // spaces in a tab are bounded by the columns the console has with the count the settings
+    // then hold (0 gives it its widest). The close is refused when any was out of its range.
     const auto show_stdio = [this] {
         for (int i = 0; i < lbxWindow->count(); ++i)
             if (lbxWindow->item(i)->text() == QLatin1String("Stdio"))
@@ -2764,7 +2764,7 @@ bool TfrmEditProperties::FormCloseQuery(int result)
         return false;
     if (columns)
         stdio.columns = *columns;
-    if (!stdio_value(edtSpacesInTab, "spaces in tab", 1, stdio.columns - 1, spaces))
+    if (!stdio_value(edtSpacesInTab, "spaces in tab", 1, stdio.console_columns() - 1, spaces))
         return false;
     if (spaces) {
         stdio.spaces_in_tab = *spaces;

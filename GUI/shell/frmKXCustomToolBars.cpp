@@ -168,6 +168,13 @@ void TfrmCustomToolBars::AddGroup(int group)
         const int kind = action == m_main->actSeparator ? 3 : 0;
         button->setProperty(kToolButtonTagProperty, ((index & 0xFFFF) << 16) | ((home & 0xFF) << 8) | kind);
         button->setFixedSize(23, kButtonHeight);
+        // The palette shows what each command is, not its state: a checked command ("Poll
+        // Target" while polling runs) stands there unchecked and raised, now and whenever its
+        // state changes.
+        if (action->isCheckable()) {
+            button->setCheckable(false);
+            connect(action, &QAction::changed, button, [button] { button->setCheckable(false); });
+        }
         button->setEnabled(true);
         button->setAcceptDrops(true);
         button->installEventFilter(m_main);

@@ -78,7 +78,9 @@ TInfoTexts info_texts(const CompileStatistics &s, bool watch_expressions, bool s
         const uint32_t top = addr_to_physical(s.root_constants_top);
         t.rootconstBase = physical(base);
         t.rootconstTop = physical(top);
-        t.rootconstSize = physical(size(base, top));
+        // A compile that placed no constants apart (the option was set after it, or its
+        // processor has no such space) wrote nothing there: the area is empty.
+        t.rootconstSize = physical(s.root_constants_recorded ? size(base, top) : 0);
     } else {
         t.rootconst_shown = false;
         t.rootconstBase = "Only in Separate I&D";

@@ -4,7 +4,8 @@
 // return type, automatics in a slice, a switch that returns everywhere, the Vireon's I/O
 // functions on the Z180, and the bit built-ins with run-time bit numbers on every processor
 // without a word from their library; and no more than one message for one mistake (an
-// internal error after the user's, a false bracket or const report after a declaration's).
+// internal error after the user's, a false bracket or const report after a declaration's, a
+// stack report after an assignment to no place, a limit of nested loops said per loop).
 #include "KxccSupport.h"
 
 #include <set>
@@ -46,6 +47,18 @@ void PrintTo(const MessageCase &c, std::ostream *os) { *os << c.name; }
 
 const char *kUndefined = "Undefined (but used) global label ";
 
+// `count` while loops nested in main, each one line deeper, from line 5.
+std::string nested_loops(int count)
+{
+    std::string text = "int main()\n{\n    int i;\n    i = 0;\n";
+    for (int k = 0; k < count; ++k)
+        text += "    while (i < " + std::to_string(k + 1) + ") {\n";
+    text += "    i++;\n";
+    for (int k = 0; k < count; ++k)
+        text += "    }\n";
+    return text + "    return i;\n}\n";
+}
+
 std::vector<MessageCase> cases()
 {
     const std::string u = kUndefined;
@@ -76,8 +89,10 @@ std::vector<MessageCase> cases()
          "#asm\nfirst::\n    ld hl,zork\n    ret\n#endasm\n"
          "int main()\n{\n#asm\n    ld de,zork\n#endasm\n    return 0;\n}\n",
          {"error prog.c:3:15: " + u + "zork", "error prog.c:9:15: " + u + "zork"}},
-        // Without main the fault is the program's: its file, at its last line.
-        {"NoMain", "int f()\n{\n    return 1;\n}\n", {"error prog.c:4:1: " + u + "main"}},
+        // Without main the fault is the program's: its file, at its last line, in the
+        // compiler's own words, not the linker's for the start-up's call.
+        {"NoMain", "int f()\n{\n    return 1;\n}\n",
+         {"error prog.c:4:1: a function named main is required."}},
         {"EmptyProgram", "", {"error prog.c:1:1: a function named main is required."}},
         {"RedeclaredReturnType", "int f();\nlong f();\nint main()\n{\n    return 0;\n}\n",
          {"error prog.c:2:9: Return type (re)declared differently after use."}},
@@ -185,6 +200,17 @@ std::vector<MessageCase> cases()
          {"error prog.c:5:15: foo previously defined."}},
         {"AutoInitialisedUnderClassAuto", "#class auto\nint main()\n{\n    int a = 1;\n    return a;\n}\n",
          {"error prog.c:4:11: Keyword 'const' can only be used with globals and static locals."}},
+        // The assignment to what is no place is the one fault: the structure the call left
+        // for the store is given back, and no word of the stack follows.
+        {"AssignmentOfAStructureCallToAConstant",
+         "struct T { char a, b, c; } g;\nstruct T mk(void) { return g; }\nint main()\n{\n"
+         "    1 = mk();\n    return 0;\n}\n",
+         {"error prog.c:5:8: Invalid expression - need lvalue."}},
+        // Loops nested past the limit: one message for the nest, at the first loop past it,
+        // naming the limit.
+        {"LoopsNestedPastTheLimit", nested_loops(25),
+         {"error prog.c:24:19: Internal limit: too many active whiles; at most 19 loops and "
+          "switches can be open at once."}},
         {"LabelDefinedTwice",
          "int main()\n{\n    int a;\n    a = 1;\na:\n    a++;\na:\n    if (a < 3)\n"
          "        goto a;\n    return a;\n}\n",

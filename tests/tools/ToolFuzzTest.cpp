@@ -5,7 +5,10 @@
 // their own exit codes: no crash, no abort, no sanitizer report, no run past the time limit.
 // A mistake in a mutated C program is the user's: kxcc reports it and never adds an internal
 // error ("Internal error" or "Internal Error" in what it prints), nor places a message in a
-// library file unless the program defines macros, which may change a library's text.
+// library file unless the program defines macros, which may change a library's text, nor
+// gives more kinds of message that the unmutated program does not than 10 per mutation
+// (kMessagesPerMutation). Mistakes made in declarations of programs that compile clean are
+// counted message by message: exactly one at each mutated line (ToolFuzzDeclarations).
 // Mutated images also run on kxboard through its link, which must answer the stop request of
 // every one and end on a signal.
 // A failing input is kept in fuzz-failures/ beside the test program, with the command that
@@ -20,12 +23,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -123,9 +129,12 @@ public:
 
     size_t below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(m_rng); }
 
-    std::string mutate(std::string s, const std::vector<std::string> &seeds)
+    // `made`, when given, receives the number of mutations made.
+    std::string mutate(std::string s, const std::vector<std::string> &seeds, size_t *made = nullptr)
     {
         const size_t rounds = 1 + below(4);
+        if (made)
+            *made = rounds;
         for (size_t r = 0; r < rounds; ++r) {
             const size_t at = below(s.size() + 1);
             switch (below(8)) {
@@ -232,6 +241,9 @@ struct ToolCase {
     // undefines no macro stands in a library file (a user's macro may change a library's
     // text, and the fault then shows where it breaks it).
     bool messages_in_user_file = false;
+    // kxcc: one mistake, one message. The kinds of message a mutated program earns that its
+    // seed does not are at most this many per mutation (0: not counted).
+    int messages_per_mutation = 0;
 };
 
 std::vector<std::string> pp_seeds() { return files_with(kData / "pp", ".c"); }
@@ -292,6 +304,17 @@ std::vector<std::string> store_seeds()
     };
 }
 
+// The bound of message kinds per mutation. Over 2,000 mutated programs of the default seed
+// (which the 500 of CI begin) the new kinds were at most 9 for one mutation (99th percentile
+// 7 per mutation; at most 13 for a program, 99th percentile 10): a string left open, brackets
+// that no longer match. Kinds, not messages, are bounded here: a random mutation breaks
+// brackets, strings and statements as often as declarations, and the bracket layer's reports
+// and the statements read after it give many messages of one kind (up to 16 for one mutation,
+// 99th percentile 11 per mutation), which the compile's maximum of 10 errors cuts short in a
+// third of the programs. One mistake, one message is counted exactly where the mistake is
+// known to be one: the mistakes in declarations below.
+constexpr int kMessagesPerMutation = 10;
+
 const ToolCase kTools[] = {
     {"kxpp", "kxpp", ".c", {{"-L", kPpLib}, {"-p", "-L", kPpLib}}, {0, 1}, pp_seeds},
     {"kxasm", "kxasm", ".asm",
@@ -308,8 +331,30 @@ const ToolCase kTools[] = {
     // 3 is kxreg's own report of a store that reads back differently: a failure here.
     {"kxreg", "kxreg", ".kxreg", {{}}, {0, 1}, store_seeds},
     {"kxcc", "kxcc", ".c", {{}, {"--nodebug", "--cpu", "3000"}, {"--cpu", "z180"}}, {0, 1}, cc_seeds,
-     {"Internal error", "Internal Error"}, true},
+     {"Internal error", "Internal Error"}, true, kMessagesPerMutation},
 };
+
+// The kinds of message in kxcc's output: the texts of its "error" and "warning" lines after
+// their place ("error prog.c:3:7: TEXT"), each once. An undeclared name is said at each of its
+// uses, and a mutation that takes a declaration away leaves many: every such message is one
+// kind, whatever the name.
+std::set<std::string> message_kinds(const std::string &output)
+{
+    static const std::string kUndeclared = " is out of scope/ not declared.";
+    std::set<std::string> kinds;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("error ", 0) != 0 && line.rfind("warning ", 0) != 0)
+            continue;
+        const size_t place = line.find(": ");
+        std::string text = place == std::string::npos ? line : line.substr(place + 2);
+        if (text.size() >= kUndeclared.size() &&
+            text.compare(text.size() - kUndeclared.size(), kUndeclared.size(), kUndeclared) == 0)
+            text = "NAME" + kUndeclared;
+        kinds.insert(line.substr(0, line.find(' ')) + " " + text);
+    }
+    return kinds;
+}
 
 // The first message of the output placed in a library file ("error X.LIB:1:1: ..."), or "".
 std::string message_in_library(const std::string &output)
@@ -350,7 +395,8 @@ TEST_P(ToolFuzz, MutatedInputsEndNormally)
 
     int failed = 0;
     for (uint64_t i = 0; i < runs && failed < 5; ++i) {
-        const std::string text = mutator.mutate(seeds[i % seeds.size()], seeds);
+        size_t mutations = 0;
+        const std::string text = mutator.mutate(seeds[i % seeds.size()], seeds, &mutations);
         // What the last run left beside its input (an image, a store set aside) goes first.
         for (const auto &entry : fs::directory_iterator(work))
             fs::remove_all(entry.path());
@@ -374,6 +420,25 @@ TEST_P(ToolFuzz, MutatedInputsEndNormally)
         if (c.messages_in_user_file && wrong_text.empty() &&
             text.find("#define") == std::string::npos && text.find("#undef") == std::string::npos)
             wrong_text = message_in_library(read_file(said));
+        if (c.messages_per_mutation > 0 && wrong_text.empty() && out.exited) {
+            const std::set<std::string> kinds = message_kinds(read_file(said));
+            const size_t bound = size_t(c.messages_per_mutation) * mutations;
+            if (kinds.size() > bound) {
+                // The seed's own messages (a preprocessor test's source is no whole program)
+                // are not the mutation's: it is compiled as it stands, with the same arguments.
+                std::ofstream(input, std::ios::binary | std::ios::trunc) << seeds[i % seeds.size()];
+                (void)run(argv, 20, &said);
+                const std::set<std::string> seed_kinds = message_kinds(read_file(said));
+                std::ofstream(input, std::ios::binary | std::ios::trunc) << text;
+                size_t added = 0;
+                for (const std::string &kind : kinds)
+                    added += seed_kinds.count(kind) ? 0 : 1;
+                if (added > bound)
+                    wrong_text = std::to_string(added) + " kinds of message its seed does not give, "
+                                 "for " + std::to_string(mutations) + " mutations (at most " +
+                                 std::to_string(c.messages_per_mutation) + " each)";
+            }
+        }
         if (out.exited && c.codes.count(out.code) && wrong_text.empty())
             continue;
         ++failed;
@@ -398,6 +463,211 @@ TEST_P(ToolFuzz, MutatedInputsEndNormally)
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolFuzz, ::testing::ValuesIn(kTools),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// ---- one mistake in a declaration ----------------------------------------------------------------
+
+// The places in a C program where one mistake in a declaration can be made: the dimension of an
+// array (its digits), the type word of a declaration (the word), each on a line that begins
+// with the declaration ("    static const int t[4] = ...", "char *p, q;"), never in a comment.
+struct DeclarationSite {
+    size_t at;     // of the text replaced
+    size_t size;
+    bool dimension;
+    int line;      // from 1
+};
+
+std::vector<DeclarationSite> declaration_sites(const std::string &text)
+{
+    static const std::set<std::string> kLeading = {"static", "const", "unsigned", "signed"};
+    static const std::set<std::string> kTypes = {"char", "int", "long", "short", "float"};
+    const auto blanks = [&](size_t p) {
+        while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
+            ++p;
+        return p;
+    };
+    const auto word_end = [&](size_t p) {
+        while (p < text.size() && (std::isalnum(static_cast<unsigned char>(text[p])) || text[p] == '_'))
+            ++p;
+        return p;
+    };
+    std::vector<DeclarationSite> sites;
+    bool in_comment = false;
+    int line = 1;
+    for (size_t start = 0; start < text.size(); ++line) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view row(text.data() + start, end - start);
+        const bool was_in_comment = in_comment;
+        for (size_t k = 0; k + 1 < row.size(); ++k) {
+            if (!in_comment && row[k] == '/' && row[k + 1] == '/')
+                break;
+            if (row[k] == (in_comment ? '*' : '/') && row[k + 1] == (in_comment ? '/' : '*')) {
+                in_comment = !in_comment;
+                ++k;
+            }
+        }
+        size_t p = blanks(start);
+        size_t type_at = std::string::npos;
+        bool leading = false;
+        while (!was_in_comment && p < end) {
+            const size_t q = word_end(p);
+            const std::string word = text.substr(p, q - p);
+            if (kTypes.count(word)) {
+                type_at = p;
+                p = blanks(q);
+                break;
+            }
+            if (!kLeading.count(word))
+                break;
+            leading = true;
+            p = blanks(q);
+        }
+        if (type_at != std::string::npos) {
+            while (p < end && (text[p] == '*' || text[p] == ' ' || text[p] == '\t'))
+                ++p;
+            const size_t name_end = word_end(p);
+            const size_t after = blanks(name_end);
+            if (name_end > p && !std::isdigit(static_cast<unsigned char>(text[p])) && after < end) {
+                if (text[after] == '[') {
+                    const size_t digits = after + 1;
+                    size_t q = digits;
+                    while (q < end && std::isdigit(static_cast<unsigned char>(text[q])))
+                        ++q;
+                    if (q > digits && q < end && text[q] == ']')
+                        sites.push_back({digits, q - digits, true, line});
+                }
+                // The type word itself, where no word before it joins it to make the type.
+                if (!leading && std::string(";,=[").find(text[after]) != std::string::npos)
+                    sites.push_back({type_at, word_end(type_at) - type_at, false, line});
+            }
+        }
+        start = end + 1;
+    }
+    return sites;
+}
+
+// One mistake in a declaration is one message, at its line, and nothing more: programs that
+// kxcc compiles without a word get one to three such mistakes on lines of their own (a dimension
+// made 0, negative, too large or no constant; the type word made words that make no type
+// together, a name that is no type, or itself twice), and each compile must say exactly one
+// message at each mutated line (kDeclarationMessagesPerMistake), no internal error: every later
+// use of the name, the initialiser, the structure around it stay quiet. KX_FUZZ_RUNS / 4 programs
+// (125 by default), from the same seed as the fuzzing above.
+constexpr int kDeclarationMessagesPerMistake = 1;
+
+TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
+{
+    const std::vector<std::string> seeds = cc_seeds();
+    ASSERT_FALSE(seeds.empty());
+    const uint64_t runs = (env_number("KX_FUZZ_RUNS", 500) + 3) / 4;
+    Mutator rng(env_number("KX_FUZZ_SEED", 20240601) + std::hash<std::string>{}("declarations"));
+    const std::vector<std::vector<std::string>> arguments = {{}, {"--nodebug", "--cpu", "3000"},
+                                                             {"--cpu", "z180"}};
+    static const char *const kDimensions[] = {"0", "-3", "40000", "3 +"};
+    static const char *const kTypeMistakes[] = {"long char", "unsigned float", "short long", "mytype"};
+
+    const fs::path work = fs::temp_directory_path() / ("kx-fuzz-declarations-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    const fs::path input = work / "input.c";
+    const fs::path said = work.string() + ".said";
+    const fs::path failures = fs::read_symlink("/proc/self/exe").parent_path() / "fuzz-failures";
+    const std::string kxcc = KX_TOOLS_DIR "/kxcc";
+    const auto compile = [&](const std::string &text, const std::vector<std::string> &args) {
+        for (const auto &entry : fs::directory_iterator(work))
+            fs::remove_all(entry.path());
+        std::ofstream(input, std::ios::binary | std::ios::trunc) << text;
+        std::vector<std::string> argv = {kxcc};
+        argv.insert(argv.end(), args.begin(), args.end());
+        argv.push_back(input.string());
+        const Outcome out = run(argv, 20, &said);
+        std::vector<std::string> messages;
+        std::istringstream lines(read_file(said));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("error ", 0) == 0 || line.rfind("warning ", 0) == 0)
+                messages.push_back(line);
+        return std::make_pair(out, messages);
+    };
+    // A seed with the same arguments compiles without a word, or is left out: known once.
+    std::map<std::pair<size_t, size_t>, bool> clean;
+
+    int failed = 0;
+    uint64_t made = 0;
+    for (uint64_t i = 0; made < runs && i < runs * 20 && failed < 5; ++i) {
+        const size_t k = rng.below(seeds.size());
+        const size_t a = rng.below(arguments.size());
+        std::vector<DeclarationSite> sites = declaration_sites(seeds[k]);
+        if (sites.empty())
+            continue;
+        if (!clean.count({k, a})) {
+            const auto [out, messages] = compile(seeds[k], arguments[a]);
+            clean[{k, a}] = out.exited && out.code == 0 && messages.empty();
+        }
+        if (!clean[{k, a}])
+            continue;
+        ++made;
+        // One to three sites on lines of their own, made from the last in the text to the first
+        // so that the places before them stand.
+        const size_t wanted = 1 + rng.below(3);
+        std::vector<DeclarationSite> chosen;
+        for (size_t tries = 0; tries < 16 && chosen.size() < wanted; ++tries) {
+            const DeclarationSite &site = sites[rng.below(sites.size())];
+            if (std::none_of(chosen.begin(), chosen.end(),
+                             [&](const DeclarationSite &c) { return c.line == site.line; }))
+                chosen.push_back(site);
+        }
+        std::sort(chosen.begin(), chosen.end(),
+                  [](const DeclarationSite &x, const DeclarationSite &y) { return x.at > y.at; });
+        std::string text = seeds[k];
+        std::vector<int> mistake_lines;
+        for (const DeclarationSite &site : chosen) {
+            const std::string word = text.substr(site.at, site.size);
+            const size_t pick = rng.below(5);
+            const std::string mistake = site.dimension ? kDimensions[pick % 4]
+                                        : pick == 4    ? word + " " + word
+                                                       : kTypeMistakes[pick];
+            text.replace(site.at, site.size, mistake);
+            mistake_lines.push_back(site.line);
+        }
+        std::sort(mistake_lines.begin(), mistake_lines.end());
+
+        const auto [out, messages] = compile(text, arguments[a]);
+        std::vector<int> lines;
+        std::string wrong;
+        for (const std::string &m : messages) {
+            const size_t place = m.find(" input.c:");
+            lines.push_back(place == std::string::npos ? 0 : std::atoi(m.c_str() + place + 9));
+            if (m.find("nternal") != std::string::npos)
+                wrong = m;
+        }
+        std::sort(lines.begin(), lines.end());
+        std::vector<int> allowed;
+        for (int line : mistake_lines)
+            allowed.insert(allowed.end(), kDeclarationMessagesPerMistake, line);
+        if (out.exited && out.code == 1 && wrong.empty() && lines == allowed)
+            continue;
+        ++failed;
+        fs::create_directories(failures);
+        const fs::path kept = failures / ("kxcc-declaration-" + std::to_string(i) + ".c");
+        std::ofstream(kept, std::ios::binary) << text;
+        std::string command = "kxcc ";
+        for (const std::string &arg : arguments[a])
+            command += arg + " ";
+        std::string where, listing;
+        for (int line : mistake_lines)
+            where += " " + std::to_string(line);
+        for (const std::string &m : messages)
+            listing += "\n  " + m;
+        ADD_FAILURE() << command << kept.string() << ": mistakes in declarations at lines" << where
+                      << ", " << kDeclarationMessagesPerMistake << " message at each, gave "
+                      << (out.exited ? "status " + std::to_string(out.code) : "a signal") << ":"
+                      << listing;
+    }
+    EXPECT_GE(made, runs) << "too few seeds compile without a word";
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    fs::remove(said, ec);
+}
 
 // ---- the board ----------------------------------------------------------------------------------
 

@@ -242,7 +242,7 @@ TEST_F(AsmPath, LoopStackHolds19EntriesAndReportsMisuse)
     const auto m = messages();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].summary, "No active whiles.");
-    EXPECT_EQ(m[1].summary, "Internal limit: too many active whiles.");
+    EXPECT_EQ(m[1].summary, "Internal limit: too many active whiles; at most 19 loops and switches can be open at once.");
 }
 
 TEST_F(AsmPath, ScannerUtilities)

@@ -4,6 +4,7 @@
 // doubles): the declaration parser, which records the lines it is given, and the parts of the
 // linker not built yet. Libraries without modules are read whole by "#use".
 #include "CompileRunFixture.h"
+#include "FifoGuard.h"
 #include "SettingsDoubles.h"
 
 #include "codegen/CC_ASMTAB.h"
@@ -22,6 +23,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,6 +75,48 @@ TEST_F(IntegrationCompile, PreambleAndUsedLibrariesArriveInOrderWithMacrosExpand
     EXPECT_EQ(declarations.lines[3].text, "int seen = 42;");
     EXPECT_EQ(declarations.lines[3].line, 4);
     EXPECT_TRUE(fs::exists(dir / "prog" / "main.brk"));
+}
+
+// A source that cannot be read is the compile's one fault, said first and alone, in its own
+// file at line 1, before anything is set up or read (the BIOS of a project that is a FIFO
+// would otherwise miss its origin directives first), and nothing is compiled.
+TEST_F(IntegrationCompile, AnUnreadableSourceIsTheOneMessageAndNothingIsRead)
+{
+    struct Case {
+        const char *name;
+        bool fifo, bios;
+        std::string summary;
+    };
+    const Case cases[] = {
+        {"a FIFO as the BIOS", true, true,
+         "Cannot open source file " + source +
+             ": it is not an ordinary file (a folder, FIFO, socket or device)."},
+        {"a FIFO as the program", true, false,
+         "Cannot open source file " + source +
+             ": it is not an ordinary file (a folder, FIFO, socket or device)."},
+        {"a program gone", false, false, "Cannot open source file " + source + "."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_errors();
+        declarations.lines.clear();
+        fs::remove(source);
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(source.c_str(), 0600), 0);
+        FifoGuard guard(source);
+        SetCompilingBios(c.bios ? 1 : 0);
+        const uint16_t status = compile_file();
+        SetCompilingBios(0);
+        EXPECT_TRUE(guard.Stop()) << "the source was opened and waited on";
+        EXPECT_EQ(status & 3, 3);
+        const std::vector<Message> got = messages();
+        ASSERT_EQ(got.size(), 1u) << messages_text();
+        EXPECT_EQ(got[0].summary, c.summary);
+        EXPECT_EQ(got[0].file, source);
+        EXPECT_EQ(got[0].line, 1);
+        EXPECT_TRUE(declarations.lines.empty()) << "not even the default header was read";
+        fs::remove(source);
+    }
 }
 
 TEST_F(IntegrationCompile, PreprocessorErrorsNameTheirFileAndLine)

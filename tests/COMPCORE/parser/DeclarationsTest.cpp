@@ -512,7 +512,8 @@ TEST_F(Declarations, ConstFunctionIsReported)
 }
 
 // "interrupt retn" is read on the Z180 instruction set, which has the instruction; on the
-// Vireon set the word is left to the type reader, so the declaration is refused.
+// Vireon set the word is left to the type reader, which refuses it as a type with one message,
+// and the function is compiled all the same (its body may hold faults of its own).
 struct RetnCase {
     const char *name;
     int processor_selector;
@@ -545,9 +546,9 @@ TEST_P(InterruptKind, RetnDependsOnTheInstructionSet)
         EXPECT_EQ(functions.calls[1].name, "b");
         EXPECT_EQ((word & kDeclInterruptMask) >> kDeclInterruptShift, c.kind);
     } else {
-        EXPECT_NE(messages_text(), "");
-        for (const auto &call : functions.calls)
-            EXPECT_NE(call.name, "b");
+        EXPECT_EQ(summaries(), std::vector<std::string>{"Bad type retn."});
+        ASSERT_EQ(functions.calls.size(), 2u);
+        EXPECT_EQ(functions.calls[1].name, "b");
     }
 }
 
@@ -559,7 +560,8 @@ INSTANTIATE_TEST_SUITE_P(Sets, InterruptKind,
 
 class LocalDeclarations : public Declarations {
 protected:
-    std::vector<std::string> seen;  // what the body's declarations entered
+    std::vector<std::string> seen;     // what the body's declarations entered
+    std::vector<std::string> refused;  // those of them entered refused
     void SetUp() override
     {
         Declarations::SetUp();
@@ -568,9 +570,12 @@ protected:
             local_declaration_scope() = LocalDeclarationScope{"f", false, 0};
             (void)parse_declarations(0);
             for (const char *name : {"a", "b", "s"})
-                if (const symbol *e = find_symbol(name, false, kLocalTable))
+                if (const symbol *e = find_symbol(name, false, kLocalTable)) {
                     seen.push_back(std::string(name) + " " + std::to_string(e->kind) + " " +
                                    std::to_string(e->value));
+                    if (e->refused)
+                        refused.push_back(name);
+                }
             set_local_scope(false);
         };
     }
@@ -639,13 +644,16 @@ TEST_F(LocalDeclarations, ClassStaticPlacesLocalsWithoutClass)
     EXPECT_EQ(seen, (std::vector<std::string>{"a 3 0"}));
 }
 
+// The automatic past the frame takes no room: its name stands at the frame's end, refused, so
+// that its uses add nothing to the one message.
 TEST_F(LocalDeclarations, AutosPastTheFrameAreLeftOut)
 {
     compile("void f() { char a[30000]; char b[3000]; }");
     EXPECT_EQ(summaries(),
               (std::vector<std::string>{
                   "Local variables of a block are too large; together they cannot exceed 32767 bytes."}));
-    EXPECT_EQ(seen, (std::vector<std::string>{"a 2 -30000"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a 2 -30000", "b 2 -30000"}));
+    EXPECT_EQ(refused, (std::vector<std::string>{"b"}));
 }
 
 }  // namespace

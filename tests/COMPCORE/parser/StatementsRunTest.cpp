@@ -511,7 +511,7 @@ std::vector<Fault> faults()
          "Need 2-byte or smaller constant value."},
         {"SecondDefault", "int f() { switch (n) { default: default: break; } return 0; }\n",
          "Only one default label allowed per switch statement."},
-        {"TwentyLoops", nested_loops(20), "Internal limit: too many active whiles."},
+        {"TwentyLoops", nested_loops(20), "Internal limit: too many active whiles; at most 19 loops and switches can be open at once."},
         {"BadGoto", "int f() { goto 5; return 0; }\n", "Bad label in goto."},
         {"DoWithoutWhile", "int f() { do ; until (n); return 0; }\n",
          "while is missing/expected."},

@@ -631,7 +631,9 @@ const ClampCase kClamps[] = {
     {"window_state_minus_1_is_maximized", kPers, "Window State", -1, 2, 2},
     {"window_state_0_is_normal", kPers, "Window State", 0, 0, 0},
     {"window_state_1_is_minimized", kPers, "Window State", 1, 1, 1},
-    {"columns_0_take_default", kStdio, "Columns", 0, 80, 80},
+    // The options dialog takes 0 columns (the widest console): the next session keeps it.
+    {"columns_0_stay", kStdio, "Columns", 0, 0, 0},
+    {"columns_negative_take_default", kStdio, "Columns", -1, 80, 80},
     {"columns_513_take_default", kStdio, "Columns", 513, 80, 80},
     {"columns_512_stay", kStdio, "Columns", 512, 512, 512},
     {"columns_1_stay", kStdio, "Columns", 1, 1, 1},

@@ -372,6 +372,18 @@ TEST_F(StdioWindow, TheWindowTakesItsSettings)
     EXPECT_EQ(w->windowTitle().isEmpty() ? w->Host()->windowTitle() : w->windowTitle(), "Stdio");
 }
 
+// No column count of its own (0, which the options allow): the console is as wide as a console
+// can be, and a tab of the spaces the options give fits in it.
+TEST_F(StdioWindow, NoColumnCountGivesTheWidestConsole)
+{
+    IdePreferences().stdio.columns = 0;
+    debug_windows().Toggle(DebugWindow::Stdio);
+    TfrmStdio *w = Window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Model().Cols(), StdioWindowSettings::kMaxColumns);
+    EXPECT_GT(w->Model().Cols(), IdePreferences().stdio.spaces_in_tab);
+}
+
 TEST_F(StdioWindow, ACompileClearsTheScreen)
 {
     Run();

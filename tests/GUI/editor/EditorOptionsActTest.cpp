@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -736,6 +737,95 @@ TEST_F(EditorOptionsAct, ASecondWindowOfAFileKeepsTheOptionsGutter)
     for (TfrmEdit *editor : {first, second}) {
         EXPECT_EQ(editor->Editor()->marginType(1), QsciScintilla::NumberMargin);
         EXPECT_EQ(editor->Editor()->marginWidth(1), 70);
+    }
+}
+
+// Five-digit line numbers at font size 13, in a margin of their own and in the gutter: the
+// margin holds the numbers and the few pixels the editor keeps right of them, and the first
+// digit of 88888 is drawn whole, clear of the margin's left edge.
+TEST_F(EditorOptionsAct, FiveDigitLineNumbersFitTheirMarginAtSize13)
+{
+    for (const bool on_gutter : {false, true}) {
+        SCOPED_TRACE(on_gutter ? "in the gutter" : "in their own margin");
+        TMemoEnvOptions &env = GlobalMemoOptions();
+        env.FontSize = 13;
+        env.Options.set(moLineNumbers);
+        env.Options.set(moLineNumbersOnGutter, on_gutter);
+        env.Changed();
+        TfrmEdit *editor = Open(lines(88890));
+        ASSERT_NE(editor, nullptr);
+        QsciScintilla *memo = editor->Editor();
+        const int margin = on_gutter ? 1 : 0;
+        const int left = on_gutter ? memo->marginWidth(0) : 0;
+        const int width = memo->marginWidth(margin);
+        const long digits =
+            memo->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "88888");
+        // The editor draws a number 3 pixels in from the margin's right edge.
+        EXPECT_GE(width, digits + 3);
+        memo->setCursorPosition(88887, 0);
+        memo->ensureLineVisible(88887);
+        Settle();
+        const QImage image = memo->viewport()->grab().toImage();
+        // The margin's paper is its commonest colour; the leftmost pixel of another colour is
+        // where the digits begin.
+        std::map<QRgb, int> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = left; x < left + width; ++x)
+                ++colours[image.pixel(x, y) & 0xFFFFFF];
+        const QRgb paper = std::max_element(colours.begin(), colours.end(), [](auto &a, auto &b) {
+                               return a.second < b.second;
+                           })->first;
+        int ink = left + width;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = left; x < left + width; ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != paper)
+                    ink = std::min(ink, x);
+        EXPECT_LT(ink, left + width) << "the numbers are drawn";
+        EXPECT_GT(ink, left) << "the first digit reaches the margin's left edge: it is cut";
+        editor->close();
+        Settle();
+    }
+}
+
+// Typing past a line's end with "Group undo" on: the blanks up to the caret and the characters
+// typed are one step, which one undo takes back whole, also on an empty or a blank line (whose
+// room the memo fills as indentation); with it off each key is its own step.
+TEST_F(EditorOptionsAct, TypingPastTheLineEndIsOneUndoStepWhenGrouped)
+{
+    GlobalMemoSourceOptions().Options.reset(soCaretInsideLines);
+    struct Line {
+        const char *name;
+        int line;
+    };
+    const std::string text = "ab\n\n  \n";
+    for (const Line &line : {Line{"after text", 0}, Line{"empty", 1}, Line{"blank", 2}}) {
+        for (const bool grouped : {true, false}) {
+            SCOPED_TRACE(std::string(line.name) + (grouped ? ", grouped" : ", each key"));
+            GlobalMemoSourceOptions().Options.set(soGroupUndo, grouped);
+            GlobalMemoSourceOptions().Changed();
+            TfrmEdit *editor = Open(text);
+            ASSERT_NE(editor, nullptr);
+            Probe p{editor, editor->Editor(), m_shell, ""};
+            p.memo->setCursorPosition(line.line, 0);
+            p.Key(Qt::Key_End);
+            p.Key(Qt::Key_Right, {}, 3);
+            ASSERT_EQ(sci(p.memo, Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0), 3) << "past the end";
+            p.Type("XYZ");
+            const QString typed = p.Text();
+            EXPECT_TRUE(typed.contains(QStringLiteral("XYZ\n"))) << typed.toStdString();
+            EXPECT_EQ(p.memo->lines(), 4);
+            p.Key(Qt::Key_Z, Qt::ControlModifier);
+            if (grouped) {
+                EXPECT_EQ(p.Text(), QString::fromStdString(text)) << "one undo takes it all";
+            } else {
+                QString less = typed;
+                less.remove(less.indexOf('Z'), 1);
+                EXPECT_EQ(p.Text(), less) << "one undo takes the last key";
+            }
+            editor->Editor()->setModified(false);
+            editor->close();
+            Settle();
+        }
     }
 }
 

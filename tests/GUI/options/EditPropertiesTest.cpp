@@ -495,6 +495,10 @@ const StdioSizesCase kStdioSizes[] = {
      {"Stdio column count must be between 0 and 512", "Stdio spaces in tab must be between 1 and 79"},
      false, 200, 80, 3},
     {"AllInRange", "24", "132", "8", {}, true, 24, 132, 8},
+    // No column count: the console is as wide as a console can be, and the tab follows that.
+    {"NoColumnCount", "24", "0", "8", {}, true, 24, 0, 8},
+    {"SpacesBoundByTheWidestConsole", "24", "0", "512",
+     {"Stdio spaces in tab must be between 1 and 511"}, false, 24, 0, 3},
 };
 class EditPropertiesStdioSizes : public EditProperties,
                                  public ::testing::WithParamInterface<StdioSizesCase> {};
@@ -518,6 +522,28 @@ TEST_P(EditPropertiesStdioSizes, InRangeValuesAreStored)
 }
 INSTANTIATE_TEST_SUITE_P(All, EditPropertiesStdioSizes, ::testing::ValuesIn(kStdioSizes),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// A column count of 0, once stored, leaves the later OKs of the dialog as they were: each
+// closes it without a word, the spaces in a tab as they stand.
+TEST_F(EditProperties, NoColumnCountKeepsLaterOksWorking)
+{
+    Run([&](TfrmEditProperties &d) {
+        Enter(d.edtColumns, "0");
+        d.accept();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(IdePreferences().stdio.columns, 0);
+    for (int again = 0; again < 2; ++again) {
+        closed = false;
+        Run([&](TfrmEditProperties &d) {
+            EXPECT_EQ(d.edtColumns->text(), QStringLiteral("0"));
+            d.accept();
+        });
+        EXPECT_TRUE(closed) << "OK number " << again + 2;
+    }
+    EXPECT_TRUE(m_boxes.shown.empty()) << BoxTexts().front();
+    EXPECT_EQ(IdePreferences().stdio.spaces_in_tab, 8);
+}
 
 // ---- typed numbers -----------------------------------------------------------------------------
 

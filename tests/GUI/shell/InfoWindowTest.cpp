@@ -85,11 +85,25 @@ const InfoCase kCases[] = {
      [](CompileStatistics &s) {
          s.root_constants_base = 0x6000;
          s.root_constants_top = 0x67FF;
+         s.root_constants_recorded = true;
      },
      true, true,
      {{&TInfoTexts::rootconstBase, "06000"},
       {&TInfoTexts::rootconstTop, "067FF"},
       {&TInfoTexts::rootconstSize, "00800"}}},
+    // The option is on, yet the compile placed no constants apart: nothing was written there.
+    {"SeparateInstructionAndDataNotUsedByTheCompile", nullptr, true, true,
+     {{&TInfoTexts::rootconstBase, "00000"},
+      {&TInfoTexts::rootconstTop, "00000"},
+      {&TInfoTexts::rootconstSize, "00000"}}},
+    // Constants placed apart, none written: the top lies below the base.
+    {"SeparateInstructionAndDataWithoutConstants",
+     [](CompileStatistics &s) {
+         s.root_constants_base = 0x6000;
+         s.root_constants_top = 0x5FFF;
+         s.root_constants_recorded = true;
+     },
+     true, true, {{&TInfoTexts::rootconstSize, "00000"}}},
     {"UnderOneSecond", [](CompileStatistics &s) { s.end_tick = s.start_tick + 999; }, true, false,
      {{&TInfoTexts::compileTime, "0 seconds"}, {&TInfoTexts::compileSpeed, "6006006 lines/minute"}}},
     {"SameTick", [](CompileStatistics &s) { s.end_tick = s.start_tick; }, true, false,
@@ -152,6 +166,21 @@ TEST_F(InfoWindow, ShowsTheLastCompilesRecordWithTheOptionsInForce)
     EXPECT_TRUE(info.rootSize->isVisible());
     info.btnOK->click();
     EXPECT_FALSE(info.isVisible());
+    set_compile_statistics(CompileStatistics{});
+}
+
+// Separate instruction and data space chosen after a compile that did not use it: the window
+// shows the constants row with an empty area, not one of a byte.
+TEST_F(InfoWindow, ConstantsAreaTheCompileDidNotUseIsEmpty)
+{
+    set_compile_statistics(sample());
+    compiler_options().separate_id = 1;
+    TfrmInfo info(&Main());
+    info.show();
+    EXPECT_TRUE(info.rootconstSize->isVisible());
+    EXPECT_EQ(info.rootconstSize->text().toStdString(), "00000");
+    info.close();
+    compiler_options().separate_id = 0;
     set_compile_statistics(CompileStatistics{});
 }
 

@@ -389,6 +389,29 @@ TEST_F(Customize, PaletteButtonsTakeTheGroupOfTheToolbarOfTheirCaption)
     }
 }
 
+// "Poll Target" checked (polling on): its palette button stands unchecked and raised, also
+// when the command's state changes while the dialog is up; the toolbars keep showing it.
+TEST_F(Customize, PaletteButtonsShowNoCheckMark)
+{
+    Main().actPollTarget->setChecked(true);
+    TfrmCustomToolBars *dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    QToolBar *run = dialog->Palettes()[kRun];
+    const std::vector<std::string> commands = Commands(run);
+    const auto at = std::find(commands.begin(), commands.end(), "actPollTarget");
+    ASSERT_NE(at, commands.end());
+    auto *poll = qobject_cast<QToolButton *>(Button(run, int(at - commands.begin())));
+    ASSERT_NE(poll, nullptr);
+    EXPECT_FALSE(poll->isChecked());
+    EXPECT_FALSE(poll->isDown());
+    Main().actPollTarget->setChecked(false);
+    Main().actPollTarget->setChecked(true);
+    EXPECT_FALSE(poll->isChecked()) << "after the command changed";
+    EXPECT_TRUE(Main().actPollTarget->isChecked());
+    dialog->close();
+    Main().actPollTarget->setChecked(false);
+}
+
 TEST_F(Customize, WhileUpSeparatorsAreButtonsAndTheSeparatorCommandIsOn)
 {
     Main();

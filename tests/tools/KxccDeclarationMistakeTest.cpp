@@ -1,0 +1,318 @@
+// One mistake in a declaration, one message: a dimension out of range, too many dimensions or
+// levels, words that make no type, an unknown type name, a structure never defined, a void
+// object, indexes on a function, a mistyped member or parameter and the like are each said once,
+// at the declaration's line, and the many uses of the name after it say nothing more; an
+// undeclared name is said at each use and nothing beside it. Every program compiles clean
+// once its mistake is mended. kxcc compiles each one for the Vireon 2000, the 3000 and the Z180.
+#include "KxccSupport.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace kxcc_test;
+
+struct Mistake {
+    std::string name;
+    std::string program;     // with the mistake
+    std::string mended;      // the same program with the mistake mended
+    std::vector<int> lines;  // the line of each message it must give, in line order
+};
+void PrintTo(const Mistake &m, std::ostream *os) { *os << m.name; }
+
+// A program whose main declares `locals` and then uses the names: the globals from line 1,
+// "sink" behind them, main's "{" two lines later, its locals from the line after.
+std::string in_main(const std::string &globals, const std::string &locals,
+                    const std::string &uses)
+{
+    return globals + "int sink(int v) { return v; }\nint main()\n{\n" + locals +
+           "    int r;\n    r = 0;\n" + uses + "    return r;\n}\n";
+}
+
+// The line main's locals begin at, behind `global_lines` lines of globals.
+int locals_line(int global_lines) { return global_lines + 4; }
+
+std::vector<Mistake> mistakes()
+{
+    std::vector<Mistake> m;
+    // The same declaration at global scope (line 1) and as main's local (line 4).
+    const auto both = [&m](const std::string &name, const std::string &declaration,
+                           const std::string &mended, const std::string &uses) {
+        m.push_back({name + "Global", in_main(declaration, "", uses), in_main(mended, "", uses),
+                     {1}});
+        m.push_back({name + "Local", in_main("", "    " + declaration, uses),
+                     in_main("", "    " + mended, uses), {locals_line(0)}});
+    };
+    const std::string array_uses = "    big[1] = 1;\n    big[2] = big[1] + 2;\n    r = big[3];\n"
+                                   "    r = sink(big[4]);\n    r = sizeof(big) > 0;\n    r = *big;\n";
+    both("DimensionTooLarge", "char big[40000];\n", "char big[400];\n", array_uses);
+    both("DimensionZero", "int big[0];\n", "int big[10];\n", array_uses);
+    both("DimensionNegative", "int big[-3];\n", "int big[10];\n", array_uses);
+    both("DimensionNotConstant", "int big[3 +];\n", "int big[3 + 7];\n", array_uses);
+    both("DimensionsTooLargeTogether", "char big[200][200];\n", "char big[20][20];\n",
+         "    big[1][2] = 1;\n    r = big[3][4];\n    r = sink(big[5][6]);\n");
+    both("DimensionTooLargeBesideAnother", "long la[40000][4];\n", "long la[100][4];\n",
+         "    la[1][2] = 1;\n    r = sizeof(la) > 0;\n    r = sizeof(la[1]) + la[3][0];\n");
+    both("EightDimensions", "char m[2][2][2][2][2][2][2][2];\n", "char m[2][2][2][2][2][2][2];\n",
+         "    m[0][0][0][0][0][0][0] = 1;\n    r = m[1][1][1][1][1][1][1];\n");
+    both("EightLevels", "int *******(*fp8)(void);\n", "int (*fp8)(void);\n",
+         "    if (fp8) {\n        fp8();\n        r = (*fp8)();\n    }\n");
+    const char *const kTypeWords[][2] = {
+        {"long char", "long"},  {"unsigned float", "float"}, {"short long", "short"},
+        {"long long", "long"},  {"int int", "int"},          {"char unsigned", "char"},
+        {"long double", "float"}, {"void int", "int"},        {"signed char", "char"},
+    };
+    for (const auto &[words, type] : kTypeWords) {
+        std::string name = "Type";
+        for (std::istringstream in(words); in;) {
+            std::string word;
+            if (in >> word)
+                name += char(word[0] - 'a' + 'A') + word.substr(1);
+        }
+        both(name, std::string(words) + " x;\n", std::string(type) + " x;\n",
+             "    x = 1;\n    x += 2;\n    x++;\n    r = x + sink(x);\n    if (x > 2)\n"
+             "        r = -x;\n");
+    }
+    both("UnknownTypeName", "mytype q;\n", "int q;\n",
+         "    q = 1;\n    r = q + 2;\n    q++;\n    r = sink(q);\n");
+    both("UnknownTypeNameWithTwoDeclarators", "mytype a, b;\n", "int a, b;\n",
+         "    a = 1;\n    b = a;\n    r = b;\n");
+    both("UndefinedStructure", "struct nosuch sv;\n",
+         "struct nosuch { int a; int b; int c; int d; } sv;\n",
+         "    sv.a = 1;\n    sv.b = sv.a + 2;\n    r = sv.c;\n    r = sink(sv.d);\n");
+    both("VoidObject", "void v;\n", "int v;\n", "    v = 1;\n    r = v + 1;\n");
+    both("MemberOfUnknownType", "struct S { mytype a; int b; } s;\n",
+         "struct S { int a; int b; } s;\n", "    s.a = 1;\n    s.b = 2;\n    r = s.a + s.b;\n");
+    both("MemberNoDeclaration", "struct S { int a; 5; int b; } s;\n",
+         "struct S { int a; int b; } s;\n", "    s.a = 1;\n    s.b = 2;\n    r = s.a;\n");
+    // A bit-field's width, which members do not take here: said once for the declaration, and
+    // every member of it stands.
+    both("BitFields", "struct S { unsigned a : 1, b : 2; int c; } s;\n",
+         "struct S { unsigned a, b; int c; } s;\n",
+         "    s.a = 1;\n    s.b = s.a;\n    s.c = 2;\n    r = s.b + s.c;\n");
+    both("MemberNameTwice", "struct S { int a; int a; } s;\n", "struct S { int a; int b; } s;\n",
+         "    s.a = 1;\n    r = s.a;\n");
+    both("NameDeclaredTwice", "int x; long x;\n", "int x; long y;\n", "    x = 2;\n    r = x;\n");
+    both("InitialiserOfADimensionZero", "static const int t[0] = { 1, 2, 3 };\n",
+         "static const int t[3] = { 1, 2, 3 };\n", "    r = t[1] + t[2];\n    r = sink(t[0]);\n");
+    both("InitialiserOfADimensionTooLarge", "static const char t[40000] = { 1, 2 };\n",
+         "static const char t[2] = { 1, 2 };\n", "    r = t[1];\n    r = sink(t[0]);\n");
+
+    const std::string scalar_uses = "    x = 1;\n    r = x + 1;\n";
+    m.push_back({"UnknownTypeOfAPointer", in_main("mytype *q, x;\n", "", scalar_uses),
+                 in_main("int *q, x;\n", "", scalar_uses), {1}});
+    m.push_back({"UnknownTypeOfALocalPointer",
+                 in_main("", "    mytype *p;\n", "    p = &r;\n    r = p != 0;\n    r = sink(*p);\n"),
+                 in_main("", "    int *p;\n", "    p = &r;\n    r = p != 0;\n    r = sink(*p);\n"),
+                 {locals_line(0)}});
+    m.push_back({"TypedefOfAnUnknownType", in_main("typedef mytype T;\nT x;\n", "", scalar_uses),
+                 in_main("typedef int T;\nT x;\n", "", scalar_uses), {1}});
+    m.push_back({"TypedefOfARefusedArray",
+                 in_main("typedef int T[0];\nT x;\n", "", "    x[1] = 1;\n    r = x[2];\n"),
+                 in_main("typedef int T[4];\nT x;\n", "", "    x[1] = 1;\n    r = x[2];\n"), {1}});
+    m.push_back({"EnumNeverDefined", in_main("enum nosuch x;\n", "", scalar_uses),
+                 in_main("enum nosuch { A, B };\nenum nosuch x;\n", "", scalar_uses), {1}});
+    m.push_back({"TagOfAnotherKind",
+                 in_main("struct S { int a; };\nunion S u;\n", "", "    u.a = 1;\n    r = u.a;\n"),
+                 in_main("struct S { int a; };\nstruct S u;\n", "", "    u.a = 1;\n    r = u.a;\n"),
+                 {2}});
+    m.push_back({"RegisterAtGlobalScope", in_main("register int x;\n", "", scalar_uses),
+                 in_main("int x;\n", "", scalar_uses), {1}});
+    m.push_back({"AutoAtGlobalScope", in_main("auto int x;\n", "", scalar_uses),
+                 in_main("int x;\n", "", scalar_uses), {1}});
+    m.push_back({"ConstTwice", in_main("const int const x = 1;\n", "", "    r = x + 1;\n"),
+                 in_main("const int x = 1;\n", "", "    r = x + 1;\n"), {1}});
+    m.push_back({"ConstWithoutInitialiser", in_main("const int x;\n", "", "    r = x + 1;\n"),
+                 in_main("const int x = 2;\n", "", "    r = x + 1;\n"), {1}});
+    m.push_back({"UndeclaredNameInAnInitialiser",
+                 in_main("const int x = nowhere;\n", "", "    r = x + 1;\n"),
+                 in_main("const int x = 2;\n", "", "    r = x + 1;\n"), {1}});
+    m.push_back({"UndeclaredNameInADimension",
+                 in_main("int a[nowhere];\n", "", "    a[1] = 2;\n    r = a[2];\n"),
+                 in_main("int a[4];\n", "", "    a[1] = 2;\n    r = a[2];\n"), {1}});
+    m.push_back({"MissingBracket", in_main("int a[3;\n", "", "    a[1] = 1;\n    r = a[2];\n"),
+                 in_main("int a[3];\n", "", "    a[1] = 1;\n    r = a[2];\n"), {1}});
+    m.push_back({"StringTooLong", in_main("const char s[3] = \"abcd\";\n", "", "    r = s[1];\n"),
+                 in_main("const char s[5] = \"abcd\";\n", "", "    r = s[1];\n"), {1}});
+    m.push_back({"ArrayWithoutDimension",
+                 in_main("int a[];\n", "", "    a[1] = 1;\n    r = a[2];\n"),
+                 in_main("int a[4];\n", "", "    a[1] = 1;\n    r = a[2];\n"), {1}});
+    m.push_back({"StaticLocalDimensionZero",
+                 in_main("", "    static int t[0];\n", "    t[1] = 1;\n    r = t[2];\n"),
+                 in_main("", "    static int t[4];\n", "    t[1] = 1;\n    r = t[2];\n"),
+                 {locals_line(0)}});
+    m.push_back({"UnknownTypeWithAnInitialiser",
+                 in_main("", "    mytype q = 3;\n", "    r = q + 1;\n"),
+                 in_main("", "    static const int q = 3;\n", "    r = q + 1;\n"), {locals_line(0)}});
+    m.push_back({"IndexedLocalFunction", in_main("", "    int g[2](void);\n", "    r = g();\n"),
+                 in_main("", "    int g(void);\n", "    r = g();\n") +
+                     "int g(void) { return 0; }\n",
+                 {locals_line(0)}});
+    m.push_back({"CastToAnUnknownType", in_main("", "", "    r = (mytype)3;\n"),
+                 in_main("", "", "    r = (int)3;\n"), {6}});
+
+    // Functions: the definition goes on as the function it declares.
+    m.push_back({"IndexedFunction",
+                 "int f[4](int a) { return a; }\nint main()\n{\n    return f(1) - 1;\n}\n",
+                 "int f(int a) { return a; }\nint main()\n{\n    return f(1) - 1;\n}\n", {1}});
+    m.push_back({"UnknownParameterType",
+                 "int f(mytype a, int b) { return a + b; }\nint main()\n{\n"
+                 "    return f(1, 2) - 3;\n}\n",
+                 "int f(int a, int b) { return a + b; }\nint main()\n{\n"
+                 "    return f(1, 2) - 3;\n}\n",
+                 {1}});
+    m.push_back({"ParameterDimensionZero",
+                 "int f(int a[0]) { return a[1]; }\nint main()\n{\n    int b[2];\n"
+                 "    b[1] = 0;\n    return f(b);\n}\n",
+                 "int f(int a[2]) { return a[1]; }\nint main()\n{\n    int b[2];\n"
+                 "    b[1] = 0;\n    return f(b);\n}\n",
+                 {1}});
+    // Dimensions after a function's parameter list (a function returns no array): said once,
+    // and the declaration goes on as the function it is.
+    m.push_back({"FunctionReturningAnArray",
+                 "int g(void)[3];\nint main()\n{\n    return g() - 1;\n}\nint g(void) { return 1; }\n",
+                 "int g(void);\nint main()\n{\n    return g() - 1;\n}\nint g(void) { return 1; }\n",
+                 {1}});
+    m.push_back({"FunctionDefinitionReturningAnArray",
+                 "int g(void)[3] { return 1; }\nint main()\n{\n    return g() - 1;\n}\n",
+                 "int g(void) { return 1; }\nint main()\n{\n    return g() - 1;\n}\n", {1}});
+    m.push_back({"ParameterNameTwice",
+                 "int f(int a, int a) { return a; }\nint main()\n{\n    return f(1, 2) - 1;\n}\n",
+                 "int f(int a, int b) { return a; }\nint main()\n{\n    return f(1, 2) - 1;\n}\n",
+                 {1}});
+    m.push_back({"ParameterNameTwiceInAPrototype",
+                 "int f(int a, int a);\nint main()\n{\n    return f(1, 2) - 1;\n}\n"
+                 "int f(int a, int b) { return a; }\n",
+                 "int f(int a, int b);\nint main()\n{\n    return f(1, 2) - 1;\n}\n"
+                 "int f(int a, int b) { return a; }\n",
+                 {1}});
+    m.push_back({"TypedefTwice", in_main("typedef int T;\ntypedef long T;\nT x;\n", "", scalar_uses),
+                 in_main("typedef int T;\ntypedef long U;\nT x;\n", "", scalar_uses), {2}});
+    m.push_back({"RefusedReturnType",
+                 "long char f(int a) { return a; }\nint main()\n{\n    int r;\n    r = f(1);\n"
+                 "    return f(2) + r - 3;\n}\n",
+                 "long f(int a) { return a; }\nint main()\n{\n    int r;\n    r = f(1);\n"
+                 "    return f(2) + r - 3;\n}\n",
+                 {1}});
+    m.push_back({"UnknownReturnType",
+                 "mytype f(int a) { return a; }\nint main()\n{\n    return f(1) - 1;\n}\n",
+                 "int f(int a) { return a; }\nint main()\n{\n    return f(1) - 1;\n}\n", {1}});
+
+    // After a refused declaration the compile goes on: the next mistake, which has nothing
+    // to do with it, is said at its own line.
+    m.push_back({"RefusedDeclarationThenAnotherMistake",
+                 in_main("int big[0];\n", "", "    big[1] = 1;\n    r = big[2] +;\n"),
+                 in_main("int big[4];\n", "", "    big[1] = 1;\n    r = big[2] + 1;\n"),
+                 {1, 8}});
+
+    // An undeclared name: its message at each use (lines 6 on), nothing beside.
+    m.push_back({"UndeclaredName",
+                 in_main("", "", "    nowhere = 1;\n    r = nowhere + 1;\n    r = sink(nowhere);\n"),
+                 in_main("int nowhere;\n", "",
+                         "    nowhere = 1;\n    r = nowhere + 1;\n    r = sink(nowhere);\n"),
+                 {6, 7, 8}});
+    m.push_back({"UndeclaredArray",
+                 in_main("", "", "    tab[1] = 1;\n    r = tab[2] + 1;\n    r = tab[3][4];\n"),
+                 in_main("int tab[4][5];\n", "",
+                         "    tab[1][0] = 1;\n    r = tab[2][0] + 1;\n    r = tab[3][4];\n"),
+                 {6, 7, 8}});
+    m.push_back({"UndeclaredStructure",
+                 in_main("", "", "    nowhere.a = 1;\n    r = nowhere->b;\n"),
+                 in_main("struct { int a; int b; } nowhere, *pn;\n", "",
+                         "    nowhere.a = 1;\n    pn = &nowhere;\n    r = pn->b;\n"),
+                 {6, 7}});
+    m.push_back({"UndeclaredInConditions",
+                 in_main("", "",
+                         "    if (nowhere > 1)\n        r = 2;\n    while (nowhere)\n        break;\n"
+                         "    r = nowhere ? 1 : 2;\n    switch (nowhere) { case 1: r = 3; }\n"),
+                 in_main("int nowhere;\n", "",
+                         "    if (nowhere > 1)\n        r = 2;\n    while (nowhere)\n        break;\n"
+                         "    r = nowhere ? 1 : 2;\n    switch (nowhere) { case 1: r = 3; }\n"),
+                 {6, 8, 10, 11}});
+    m.push_back({"UndeclaredOperands",
+                 in_main("", "",
+                         "    nowhere++;\n    --nowhere;\n    nowhere += 2;\n    r = &nowhere != 0;\n"
+                         "    r = *nowhere;\n    r = (*nowhere)(1);\n"),
+                 in_main("int nowhere, *pw;\n", "",
+                         "    nowhere++;\n    --nowhere;\n    nowhere += 2;\n    pw = &nowhere;\n"
+                         "    r = *pw;\n"),
+                 {6, 7, 8, 9, 10, 11}});
+    return m;
+}
+
+struct Processor {
+    const char *name;
+    const char *cpu;
+};
+void PrintTo(const Processor &p, std::ostream *os) { *os << p.name; }
+constexpr Processor kProcessors[] = {{"Vireon2000", "2000"}, {"Vireon3000", "3000"}, {"Z180", "z180"}};
+
+// The messages of kxcc's standard error ("error ..." or "warning ...").
+std::vector<std::string> messages(const std::string &err)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("error ", 0) == 0 || line.rfind("warning ", 0) == 0 ||
+            (line.rfind("note: ", 0) == 0 && line.find("created successfully") == std::string::npos))
+            lines.push_back(line);
+    return lines;
+}
+
+// The line a message stands at in prog.c ("error prog.c:12:5: ..."), 0 for another place.
+int message_line(const std::string &message)
+{
+    const std::size_t at = message.find(" prog.c:");
+    if (at == std::string::npos)
+        return 0;
+    return std::atoi(message.c_str() + at + 8);
+}
+
+using Param = std::tuple<Mistake, Processor>;
+
+class KxccDeclarationMistake : public Folder, public ::testing::WithParamInterface<Param> {
+protected:
+    ToolRun compile(const std::string &program)
+    {
+        write_file(dir / "prog.c", program);
+        fs::remove(dir / "prog.bin");
+        return run(dir, tool("kxcc"), std::string("--cpu ") + std::get<1>(GetParam()).cpu + " '" +
+                                          (dir / "prog.c").string() + "'");
+    }
+};
+
+TEST_P(KxccDeclarationMistake, IsOneMessageAndTheMendedProgramCompiles)
+{
+    const Mistake &c = std::get<0>(GetParam());
+    const ToolRun bad = compile(c.program);
+    const std::vector<std::string> said = messages(bad.err);
+    std::vector<int> lines;
+    for (const std::string &message : said) {
+        lines.push_back(message_line(message));
+        EXPECT_EQ(message.find("nternal"), std::string::npos) << message;
+    }
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, c.lines) << bad.err;
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_FALSE(fs::exists(dir / "prog.bin"));
+
+    const ToolRun mended = compile(c.mended);
+    EXPECT_EQ(mended.status, 0) << mended.err;
+    EXPECT_TRUE(messages(mended.err).empty()) << mended.err;
+    EXPECT_TRUE(fs::exists(dir / "prog.bin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KxccDeclarationMistake,
+                         ::testing::Combine(::testing::ValuesIn(mistakes()),
+                                            ::testing::ValuesIn(kProcessors)),
+                         [](const auto &i) {
+                             return std::get<0>(i.param).name + "_" + std::get<1>(i.param).name;
+                         });
+
+}  // namespace
