@@ -844,8 +844,10 @@ TEST_F(FrameDownload, CompileToFileWritesTheBinFileAndNothingToTheTarget)
     ASSERT_EQ(bytes.size(), 172u) << "from the image's start offset, cut at its end";
     EXPECT_EQ(bytes.front(), 128);
     EXPECT_EQ(bytes.back(), static_cast<uint8_t>(299));
-    ASSERT_FALSE(headless_message_box_host().shown.empty());
-    EXPECT_EQ(headless_message_box_host().shown.back().text, "Object file created successfully");
+    // Said by whoever places the outputs, once they took their places: never by the compile.
+    EXPECT_TRUE(compile_created_object_file());
+    for (const auto &box : headless_message_box_host().shown)
+        EXPECT_NE(box.text, "Object file created successfully");
 }
 
 TEST_F(FrameDownload, ZeroPadKeepsTheImageOffsetsInTheBinFile)
