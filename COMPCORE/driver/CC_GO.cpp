@@ -449,7 +449,10 @@ void BIOSCompileInfoCache::save()
 void BIOSCompileInfoCache::restore()
 {
     if (!saved_) {
+        // No BIOS state: the program starts from empty tables, as the first compile of a
+        // session does, whatever an earlier compile left in them (its global labels too).
         origin_table().Clear();
+        start_global_scope_with({});
         if (hooks_.start_fresh)
             hooks_.start_fresh();
         return;
