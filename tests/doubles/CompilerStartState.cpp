@@ -2,8 +2,8 @@
 // the program started it: no test passes or fails by what the tests before it left behind (each
 // test program also runs whole in a shuffled order, and the rule is the compile's own, which
 // leaves the compiler as a fresh start however it ends). Put back: what compiles keep between
-// them (the BIOS state, the origins, the label scopes, the allocated tables and the start-up
-// stage), the input and its lexer state, the message list and its limits, the settings the
+// them (the BIOS state, the origins, the label scopes, the emit caches, the allocated tables and
+// the start-up stage), the input and its lexer state, the message list and its limits, the settings the
 // compiler reads, the compile sequence's switches and the assembler's target. The seams, the
 // joins between the units, the host windows and the library index stay as the environments and
 // the fixtures set them.
@@ -33,6 +33,23 @@ void restore_compiler_start_state()
     reset_labels(kCloseLocal | kCloseGlobal | kCloseSilent);
     start_global_scope_with({});
     compiler_config() = CompilerConfig{};
+    // The emit caches as made at start-up, every program-wide pointer at the live set.
+    for (EmitCacheSet *set : {&live_caches(), &saved_caches()}) {
+        const EmitCacheSet fresh;
+        set->root_code = fresh.root_code;
+        set->xmem_code = fresh.xmem_code;
+        set->watch_code = fresh.watch_code;
+        set->constants = fresh.constants;
+        set->root_variables = fresh.root_variables;
+        set->kind6_variables = fresh.kind6_variables;
+        set->second_variables = fresh.second_variables;
+    }
+    point_caches_at_live_set(false);
+    set_separate_instruction_data(false);
+    set_extra_code_cache(0, nullptr);
+    set_extra_code_cache(1, nullptr);
+    set_watch_code_generation(false, false);
+    set_current_code_cache(root_code_cache());
     release_compiler_tables();
     reset_start_up_stage();
 
@@ -51,6 +68,7 @@ void restore_compiler_start_state()
 
     // The settings and the compile sequence's switches.
     reset_settings_to_defaults();
+    compiler_options() = CompilerOptions{};
     SetCompilingBios(0);
     gBiosCompileFlag = 0;
     compile_conditions() = CompileConditions{};
