@@ -177,3 +177,40 @@ bool replace_file_contents(const std::string &path, std::string_view bytes, std:
     }
     return true;
 }
+
+bool write_own_file(const std::string &path, std::string_view bytes, std::string &reason)
+{
+    std::error_code ec;
+    const fs::path name = path;
+    const fs::file_status status = fs::symlink_status(name, ec);
+    const bool exists = fs::exists(status);
+    if (exists && fs::is_directory(status)) {
+        reason = "it is a folder";
+        return false;
+    }
+    if (exists && !fs::is_regular_file(status) && !fs::is_symlink(status)) {
+        reason = "it is not an ordinary file (a FIFO, socket or device)";
+        return false;
+    }
+    const fs::path scratch = scratch_beside(name);
+    if (scratch.empty()) {
+        reason = errno_text(EEXIST);
+        return false;
+    }
+    if (!write_all(scratch, bytes, reason)) {
+        fs::remove(scratch, ec);
+        return false;
+    }
+    // A file that stood there keeps its permissions; a link's, which are no file's, are not taken.
+    if (exists && fs::is_regular_file(status)) {
+        fs::permissions(scratch, status.permissions(), fs::perm_options::replace, ec);
+        ec.clear();
+    }
+    fs::rename(scratch, name, ec);  // replaces the name itself: a link is not followed
+    if (ec) {
+        reason = ec.message();
+        fs::remove(scratch, ec);
+        return false;
+    }
+    return true;
+}

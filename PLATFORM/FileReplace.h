@@ -18,3 +18,11 @@
 // folder tried with an empty scratch file that is removed again, else the file itself for a
 // rewrite in place. Nothing at the path changes. False, with the reason, when it could not.
 [[nodiscard]] bool can_replace_file(const std::string &path, std::string &reason);
+
+// Writes `bytes` as a file of the program's own at `path` (a backup copy, say): whatever ordinary
+// file or symbolic link stood at the name is replaced by the new file, through a scratch file
+// beside it; a link's target and the other names of a hard-linked file are untouched. A folder,
+// FIFO, socket or device at the name is refused and left as it is. False, with the reason, when
+// the file could not be written; what stood there is then as it was.
+[[nodiscard]] bool write_own_file(const std::string &path, std::string_view bytes,
+                                  std::string &reason);

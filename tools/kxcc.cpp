@@ -34,6 +34,7 @@
 #include "settings/guiKXPreferences.h"
 #include "RegularFile.h"
 #include "StagedOutputs.h"
+#include "StringResources.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -186,6 +187,8 @@ private:
     TCOptionsType m_settings;
     std::array<uint32_t, 3> m_rates{2400, 57600, 115200};  // a new project's rates
 };
+
+constexpr uint32_t kMsgObjectCreated = 7133;  // "Object file created successfully"
 
 // What the compile shows in a box is kept and printed after the compile's messages, one line
 // each: "error: text" when the compile failed (a thrown error, a missing libraries list), else
@@ -440,21 +443,30 @@ static int compile_main(int argc, char **argv)
     set_message_box_host(nullptr);
     kxtools::print_messages(stderr, true);
     const bool failed = (status & 2) != 0 || (get_error_status() & 2) != 0;
-    for (const std::string &text : boxes.texts)
-        std::fprintf(stderr, "%s: %s\n", failed ? "error" : "note", text.c_str());
     if (failed) {
+        for (const std::string &text : boxes.texts)
+            std::fprintf(stderr, "error: %s\n", text.c_str());
         return 1;
     }
+    // The notes come last, and the success line only once every output took its place: the
+    // image is not written until it stands under its own name.
+    const std::string success(string_resource(kMsgObjectCreated));
+    const auto print_notes = [&](bool succeeded) {
+        for (const std::string &text : boxes.texts)
+            if (succeeded || text != success)
+                std::fprintf(stderr, "note: %s\n", text.c_str());
+    };
     // Without -o the image is named as the compile named its own: "bpf" for a ROM count of 1.
     // The pieces of a cut image are known now: they pass the same checks as the other outputs.
     if (!o.image_given)
         o.image = fs::path(o.source).replace_extension(rom_image_extension()).string();
     const int pieces = split_piece_count();
-    if (replaces_source(o, pieces) || !outputs_are_distinct(o, pieces) || !outputs_are_files(o, pieces))
-        return 1;
-    if (!take_outputs(work_source, o, pieces)) {
+    if (replaces_source(o, pieces) || !outputs_are_distinct(o, pieces) ||
+        !outputs_are_files(o, pieces) || !take_outputs(work_source, o, pieces)) {
+        print_notes(false);
         return 1;
     }
+    print_notes(true);
     return 0;
 }
 

@@ -512,6 +512,9 @@ int g_processor_selector = 1;
 MemorySummary g_summary;
 MemoryWords g_memory_words;
 std::vector<JumpFixupTable> g_jump_fixups;
+// The last compile made the files a compile to a file gives the user (or wrote the program
+// into flash without a download): said once they took their places.
+bool g_object_file_created = false;
 std::optional<StartUpRecordOffsets> g_start_up_offsets;
 
 // Step 6 of a compile: the memory words from the configuration's ROM and RAM keys, in pages of
@@ -628,6 +631,50 @@ void finish_quietly_all()
     for (EmitCache *c : caches)
         c->Reset();
 }
+
+// The common clean-up of a compile that stops before its end: refused before it began or on
+// the way (an output that cannot be written), stopped by too many errors, by a thrown error or
+// by the user's cancel. It closes what the compile had open (the source, the object file, the
+// label scopes, the caches), so that the next compile, of the BIOS or of a program, gives what
+// it would have given as the first of the session. A compile that reaches its end closes them
+// itself. Every way out of the compile goes through it: it runs when the guard leaves scope,
+// unless the compile was marked finished.
+class UnfinishedCompile {
+public:
+    UnfinishedCompile(bool watch, bool object_file, bool from_file)
+        : m_watch(watch), m_object_file(object_file), m_from_file(from_file) {}
+    ~UnfinishedCompile()
+    {
+        if (m_finished)
+            return;
+        // A clean-up that fails must not take the place of what ended the compile.
+        try {
+            clean_up();
+        } catch (...) {
+        }
+    }
+    UnfinishedCompile(const UnfinishedCompile &) = delete;
+    UnfinishedCompile &operator=(const UnfinishedCompile &) = delete;
+    // The compile got to its end, or went on into a part that ends what it began itself.
+    void finished() { m_finished = true; }
+
+private:
+    void clean_up()
+    {
+        close_line_input();
+        finish_quietly_all();
+        if (!m_watch)
+            fill_memory_summary();
+        set_error_file_name("ERROR", 0);
+        linker_seam().reset_labels(7);
+        if (m_watch)
+            teardown_compile();
+        if (m_object_file)
+            linker_seam().close_object_file(m_from_file);
+    }
+    bool m_watch, m_object_file, m_from_file;
+    bool m_finished = false;
+};
 
 // What the download does with the built image: where it goes and how.
 struct DownloadPlan {
@@ -839,16 +886,21 @@ bool download_image(const std::string &source_path, const DownloadPlan &plan, ui
     }
 
     bool written = reading;
-    if (plan.to_file && plan.program && reading) {
+    if (plan.to_file && plan.program && reading)
         written = finish_bin_output() && write_hex_end_record(source_path);
-        if (written)
-            ShowMessageLine(true, "%s", text_of(kMsgObjectCreated).c_str());
-    }
     linker.clear_flash_sector_map();
     return written;
 }
 
 }  // namespace
+
+bool compile_created_object_file() { return g_object_file_created; }
+
+void report_object_file_created()
+{
+    if (g_object_file_created)
+        ShowMessageLine(true, "%s", text_of(kMsgObjectCreated).c_str());
+}
 
 uint8_t output_flags() { return g_output_flags; }
 void set_output_flags(uint8_t flags) { g_output_flags = flags; }
@@ -979,6 +1031,8 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
     // Xmem data goes on from where the caches now stand, up to the "rame" bound.
     if (!watch)
         init_xdata_allocator(g_memory_words.xmem_data_bound);
+    // However the compile leaves from here on short of its end, the common clean-up runs.
+    UnfinishedCompile unfinished(watch, object_file, (options & 0x80) != 0);
     // Without its object file the compile cannot produce anything: it fails, with the message
     // (one box for one cause: the linker's own naming the file, else the general one).
     if (object_file) {
@@ -997,19 +1051,6 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
     if (!watch)
         open_program_source(g_compile_source);
 
-    // Common clean-up of a compile left by an exception.
-    const auto clean_up = [&] {
-        close_line_input();
-        finish_quietly_all();
-        if (!watch)
-            fill_memory_summary();
-        set_error_file_name("ERROR", 0);
-        linker.reset_labels(7);
-        if (watch)
-            teardown_compile();
-        if (object_file)
-            linker.close_object_file((options & 0x80) != 0);
-    };
     try {
         parser.parse_program();
         if (!watch)
@@ -1063,12 +1104,9 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
         if (!watch)
             g_program_labels = last_closed_global_labels();
         set_global_symbol_mark();
+        unfinished.finished();
     } catch (const xCCErrOvflo &) {
-        clean_up();
-        return 0;
-    } catch (...) {
-        clean_up();
-        throw;
+        return 0;  // the guard cleans up, as for any other way out
     }
     // A watch compile answers what its one line was: 0 no watch call, 1 the expression read
     // only globals, 2 it read a local of its scope function.
@@ -1109,28 +1147,11 @@ void note_writable_data_pages()
 
 namespace {
 
-// Every output this compile writes beside the source that is known before it starts: the map,
-// the breakpoint dump, the listing when asked for, and for a program compiled to a file its
-// image with the "hex" twin, the object file and the download image with its hex. Something
-// other than a file at any of them (a folder, FIFO, socket, device, a link that loops), or a
-// file nobody may write, refuses the whole compile before anything is opened: one box names it,
-// and no other output is written either. False when refused.
-bool outputs_can_be_written(const std::string &source_path, bool bios)
+// One box for the first of `paths` that cannot take an output: something other than a file
+// there (a folder, FIFO, socket, device, a link that loops), or a file nobody may write. False
+// when there is one.
+bool paths_can_be_written(const std::vector<std::string> &paths)
 {
-    std::vector<std::string> paths = {path_with_extension(source_path, "map"),
-                                      path_with_extension(source_path, "brk")};
-    if (compiler_options().list_files)
-        paths.push_back(path_with_extension(source_path, "lst"));
-    if (g_conditions.to_file && !bios) {
-        for (const char *extension :
-             {rom_image_extension(), "hex", kObjectExt, kImageExt, kImageHexExt})
-            paths.push_back(path_with_extension(source_path, extension));
-    }
-    // The breakpoint dump's refusal is thrown, as its opening below always did.
-    if (output_is_not_regular(paths[1]))
-        throw xFileOpen(kMsgNotRegularOutput, paths[1].c_str(), KX_HERE);
-    if (output_is_write_protected(paths[1]))
-        throw xFileOpen(kMsgTempReadOnly, paths[1].c_str(), KX_HERE);
     for (const std::string &path : paths) {
         if (output_is_not_regular(path) || output_is_write_protected(path)) {
             ShowMessageLine(true, "%s", unwritable_output_text(path).c_str());
@@ -1138,6 +1159,31 @@ bool outputs_can_be_written(const std::string &source_path, bool bios)
         }
     }
     return true;
+}
+
+// Every output this compile writes that is known before it starts, for either destination: the
+// map, the breakpoint dump, the listing when asked for, the object file, the download image
+// with its hex, and for a program compiled to a file its image with the "hex" twin. One that
+// cannot be written refuses the whole compile before anything is opened: one box names it, and
+// no other output is written either. False when refused.
+bool outputs_can_be_written(const std::string &source_path, bool bios)
+{
+    std::vector<std::string> paths = {path_with_extension(source_path, "map"),
+                                      path_with_extension(source_path, "brk")};
+    if (compiler_options().list_files)
+        paths.push_back(path_with_extension(source_path, "lst"));
+    for (const char *extension : {kObjectExt, kImageExt, kImageHexExt})
+        paths.push_back(path_with_extension(source_path, extension));
+    if (g_conditions.to_file && !bios) {
+        for (const char *extension : {rom_image_extension(), "hex"})
+            paths.push_back(path_with_extension(source_path, extension));
+    }
+    // The breakpoint dump's refusal is thrown, as its opening below always did.
+    if (output_is_not_regular(paths[1]))
+        throw xFileOpen(kMsgNotRegularOutput, paths[1].c_str(), KX_HERE);
+    if (output_is_write_protected(paths[1]))
+        throw xFileOpen(kMsgTempReadOnly, paths[1].c_str(), KX_HERE);
+    return paths_can_be_written(paths);
 }
 
 }  // namespace
@@ -1166,6 +1212,11 @@ uint16_t compile_and_load(const std::string &source)
         }
     } restore{cfg, saved_rams, saved_rame, saved_ramg, saved_rome};
 
+    g_object_file_created = false;
+    // A way out before compile_program takes the compile over (an output refused up front, a
+    // library index that would not load, a breakpoint dump that cannot be made) leaves the
+    // compiler as a failure inside it does.
+    UnfinishedCompile unfinished(false, true, false);
     if (!outputs_can_be_written(source_path, IsCompilingBios()))
         return static_cast<uint16_t>(get_error_status() | 2);
     g_compile_source = source;
@@ -1288,6 +1339,7 @@ uint16_t compile_and_load(const std::string &source)
     }
 
     int16_t compiled = 0;
+    unfinished.finished();  // compile_program ends what it begins, whichever way it ends
     try {
         compiled = compile_program(root_start, data_start, constant_start, second_start,
                                    kDummyAddress, kDummyAddress, options);
@@ -1314,7 +1366,11 @@ uint16_t compile_and_load(const std::string &source)
         statistics.SetRootData(base, addr_add(data.current, data.direction > 0 ? -1 : 1));
     }
 
-    const auto failed = [] { return static_cast<uint16_t>(get_error_status() | 2); };
+    // The object file stays open for the runtime symbols; every way on closes it.
+    const auto failed = [&linker] {
+        linker.close_object_file(false);
+        return static_cast<uint16_t>(get_error_status() | 2);
+    };
     if (compiled == 0)
         return failed();
     if (!bios)
@@ -1324,6 +1380,11 @@ uint16_t compile_and_load(const std::string &source)
     if (get_error_status() & 2)
         return failed();
     if (!bios && !codegen_seam().link_required_symbols(0))
+        return failed();
+    // The pieces a "splitbin" origin cuts the image into are known once the origins are: one
+    // that cannot be written refuses the compile before any output is made.
+    const bool cut_into_pieces = g_conditions.to_file && !bios && !g_conditions.erase;
+    if (cut_into_pieces && !paths_can_be_written(split_piece_paths(source_path)))
         return failed();
 
     linker.close_object_file(false);
@@ -1363,8 +1424,7 @@ uint16_t compile_and_load(const std::string &source)
     bool bin_written = false;
     uint32_t bin_base = 0;
     if (g_conditions.erase && g_conditions.bios_marker) {
-        if (!bios)
-            ShowMessageLine(true, "%s", text_of(kMsgObjectCreated).c_str());
+        g_object_file_created = !bios;
     } else {
         DownloadPlan plan;
         plan.to_file = g_conditions.to_file;
@@ -1382,6 +1442,8 @@ uint16_t compile_and_load(const std::string &source)
     // Only a "bin" file that this compile wrote is cut at the "splitbin" origins.
     if (!g_conditions.erase && bin_written && !linker.write_bin_hex_files(source_path, bin_base))
         return failed();
+    if (bin_written)
+        g_object_file_created = true;
     return get_error_status();
 }
 

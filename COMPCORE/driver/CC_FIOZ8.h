@@ -122,6 +122,12 @@ bool watch_code_generation();  // a watch expression is being compiled
 
 // Compile status word: bit 1 (2) the compile failed, bit 0 (1) messages were recorded.
 uint16_t compile_and_load(const std::string &source_path);
+// True when the last compile made the files a compile to a file gives the user (its image, the
+// "hex" twin and the pieces), or wrote a program into flash without a download. Every output
+// takes its place only after the compile; whoever places them says "Object file created
+// successfully" with `report_object_file_created` once the last one did, never before.
+bool compile_created_object_file();
+void report_object_file_created();
 // The main source of the compile under way (or of the last one); set before the compile's
 // set-up, so the map file can be named after it.
 const std::string &compile_source_path();

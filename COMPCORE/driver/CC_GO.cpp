@@ -13,6 +13,7 @@
 #include "input/CC_GLINE.h"
 #include "parser/CC_HIER.h"
 #include "input/CC_IN.h"
+#include "parser/CC_IMPORT.h"
 #include "parser/CC_INASM.h"
 #include "CC_INIT.h"
 #include "parser/CC_LABELS.h"
@@ -310,7 +311,10 @@ uint16_t compile_file()
         linker_seam().lib_index_register_all();
         g_bios_cache.restore();
     }
+    ImportCopiesScope import_copies;  // a failed compile leaves no copy of its own in the cache
     const uint16_t result = compile_and_load(g_source);
+    if (!(result & 2))
+        import_copies.keep();
     // A compile that ended on more errors than are shown keeps the first of them and the note
     // that says the rest went, whoever prints the list.
     if (errors_seen() > max_errors_shown())
@@ -468,7 +472,10 @@ void BIOSCompileInfoCache::save()
 void BIOSCompileInfoCache::restore()
 {
     if (!saved_) {
+        // No BIOS state: the program starts from empty tables, as the first compile of a
+        // session does, whatever an earlier compile left in them (its global labels too).
         origin_table().Clear();
+        start_global_scope_with({});
         if (hooks_.start_fresh)
             hooks_.start_fresh();
         return;

@@ -38,6 +38,7 @@ constexpr uint16_t kFaultXmemStart = 0xE000;
 std::list<BreakpointRecord> g_breakpoints;
 int g_count = 0;
 bool g_starting = false;
+bool g_reporting_end = false;  // the program's end is being reported
 
 uint32_t toggle_argument(uint32_t address)
 {
@@ -244,10 +245,21 @@ uint16_t checkProgramExit(const TargetRegisterSet &registers)
 {
     if (!exit_hook_initialised() || addr_offset(registers.PC) != exit_hook_address())
         return 1;
+    // One end is told once. Its report's boxes (the end's, the trace auto-save's) run the event
+    // loop, and the link may hand in the stop at the same end again meanwhile (a poll's answer
+    // behind the one that found it): that is the end being reported, not another one.
+    if (g_reporting_end)
+        return 1;
     const bool polling = gMainWindowInterface->IsPollingEnabled();
     if (polling)
         gMainWindowInterface->PausePolling();
-    reportTargetRuntimeError(registers.HL, registers.HL2);
+    {
+        g_reporting_end = true;
+        struct Reported {
+            ~Reported() { g_reporting_end = false; }
+        } reported;
+        reportTargetRuntimeError(registers.HL, registers.HL2);
+    }
     if (!g_starting) {
         restart_program(polling);
         return 1;

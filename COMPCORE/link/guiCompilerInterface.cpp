@@ -484,6 +484,9 @@ int CompileAndLoad(const std::string &file)
             ShowMessageLine(true, "%s", why.c_str());
             status |= 2;
         }
+        // Said once, when the last output took its place.
+        if (status >= 0 && !(status & 2))
+            report_object_file_created();
     } catch (const xUserCancel &) {
         close_bin_output();
         if (bios)

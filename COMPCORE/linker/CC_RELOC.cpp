@@ -461,10 +461,13 @@ const QBFixupRec *find_label(const char *name, uint32_t flags)
 namespace {
 
 // The program's own definition of a name that a library it uses lists: the program's wins, with
-// a serious warning ("main" is the program's whatever its case).
+// a serious warning ("main" is the program's whatever its case). Only while the program's text
+// is read: a label placed once the input is closed (or with no compile reading one) is none of
+// the program's.
 void warn_if_overriding_library(const char *name)
 {
-    if (line_input_state() != LineInputState::program || equal_ignoring_case(name, "main"))
+    if (!reading_input() || line_input_state() != LineInputState::program ||
+        equal_ignoring_case(name, "main"))
         return;
     const ZModEntry *module = lib_find_module(name);
     if (!module)

@@ -614,29 +614,62 @@ const char *rom_image_extension() { return compiler_config().roms == 1 ? "bpf" :
 
 int split_piece_count() { return g_split_pieces; }
 
+namespace {
+
+// The origin after `o` when it is marked "splitbin": the image is cut behind `o`.
+const OriginDirective *split_after(const OriginContainer &table, const OriginDirective &o)
+{
+    const OriginDirective *next =
+        o.follower >= 0 && static_cast<std::size_t>(o.follower) < table.origins.size()
+            ? &table.origins[static_cast<std::size_t>(o.follower)]
+            : nullptr;
+    return next && next->splitbin ? next : nullptr;
+}
+
+bool image_is_split(const OriginContainer &table)
+{
+    return std::any_of(table.origins.begin(), table.origins.end(),
+                       [&](const OriginDirective &o) { return split_after(table, o) != nullptr; });
+}
+
+// The pieces are named after the image without its extension: "<stem>N.bin", "<stem>N.hex".
+std::string piece_stem(const std::string &path)
+{
+    const std::string bin_path = with_extension(path, rom_image_extension());
+    return bin_path.substr(0, bin_path.size() - 4);
+}
+
+}  // namespace
+
+std::vector<std::string> split_piece_paths(const std::string &path)
+{
+    const OriginContainer &table = origin_table();
+    std::vector<std::string> paths;
+    if (!image_is_split(table))
+        return paths;
+    const std::string stem = piece_stem(path);
+    for (int32_t piece = 0; piece <= table.split_count; ++piece) {
+        paths.push_back(stem + std::to_string(piece) + ".bin");
+        paths.push_back(stem + std::to_string(piece) + ".hex");
+    }
+    return paths;
+}
+
 bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
 {
     g_split_pieces = 0;
     const OriginContainer &table = origin_table();
-    const auto split_after = [&](const OriginDirective &o) {
-        const OriginDirective *next =
-            o.follower >= 0 && static_cast<std::size_t>(o.follower) < table.origins.size()
-                ? &table.origins[static_cast<std::size_t>(o.follower)]
-                : nullptr;
-        return next && next->splitbin ? next : nullptr;
-    };
     std::vector<const OriginDirective *> sorted;
     for (const OriginDirective &o : table.origins)
         sorted.push_back(&o);
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto *a, const auto *b) {
         return addr_to_physical(origin_low_end(*a)) < addr_to_physical(origin_low_end(*b));
     });
-    if (std::none_of(sorted.begin(), sorted.end(),
-                     [&](const OriginDirective *o) { return split_after(*o) != nullptr; }))
+    if (!image_is_split(table))
         return true;
 
     const std::string bin_path = with_extension(path, rom_image_extension());
-    const std::string stem = bin_path.substr(0, bin_path.size() - 4);
+    const std::string stem = piece_stem(path);
     std::FILE *bin = std::fopen(compile_output_to_read(bin_path).c_str(), "rb");
     const FileCloser close_bin{bin};
     if (!bin)
@@ -657,7 +690,7 @@ bool write_bin_hex_files(const std::string &path, uint32_t bin_base)
         uint32_t end = kPhysicalMask;
         std::optional<uint32_t> next_start;
         for (; cursor < sorted.size(); ++cursor) {
-            if (const OriginDirective *next = split_after(*sorted[cursor])) {
+            if (const OriginDirective *next = split_after(table, *sorted[cursor])) {
                 end = addr_to_physical(origin_high_end(*sorted[cursor]));
                 next_start = addr_to_physical(origin_low_end(*next));
                 ++cursor;

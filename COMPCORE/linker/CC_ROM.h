@@ -159,6 +159,10 @@ void WriteHexRecord(std::FILE *hex, uint16_t segment, uint16_t offset, const uin
 // follower is marked "splitbin" into "<path>N.bin" with "<path>N.hex". Nothing without such an
 // origin. False when a piece could not be written.
 [[nodiscard]] bool write_bin_hex_files(const std::string &path, uint32_t bin_base);
+// Every file `write_bin_hex_files` may write for "<path>" by the origins known now, in order
+// ("<path>0.bin", "<path>0.hex", "<path>1.bin", ...): one piece per origin marked "splitbin" and
+// one more; none without such an origin.
+std::vector<std::string> split_piece_paths(const std::string &path);
 // The pieces the last `write_bin_hex_files` wrote in full: "<path>N.bin" with "<path>N.hex" for
 // N below this. 0 after `open_object_file`, so it tells of the compile under way (or the last).
 int split_piece_count();

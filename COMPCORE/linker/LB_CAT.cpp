@@ -144,8 +144,13 @@ void drop_library(ZLibEntry &modules, ZLibEntry &descriptions)
 
 void drop_everything()
 {
-    for (std::size_t i = 0; i < g_modules->libraries.size(); ++i)
-        drop_library(*g_modules->libraries[i], *g_descriptions->libraries[i]);
+    // Each index by its own libraries: no name is left behind that leads to a library freed
+    // here, even when the two lists are not in step.
+    g_bodies.Reset();
+    for (const auto &library : g_modules->libraries)
+        drop_records(*library, *g_modules, false);
+    for (const auto &library : g_descriptions->libraries)
+        drop_records(*library, *g_descriptions, true);
     g_modules->libraries.clear();
     g_descriptions->libraries.clear();
     g_modules->recorded.clear();

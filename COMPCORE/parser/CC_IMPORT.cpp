@@ -208,6 +208,10 @@ std::string import_cache_folder()
                : g_import_cache_folder;
 }
 
+// The copies the compile under way made in the cache: a compile that fails takes them away again
+// (with their folders and what the utility wrote there), so that nothing of its own stays behind.
+std::vector<std::filesystem::path> g_copies_made;
+
 // A copy of the input in the cache, as new as the file (copied again when its size or time
 // differ, and the output made from the old copy dropped: the file may have gone back to an
 // older time). The copy's path, or nothing with the reason.
@@ -245,6 +249,7 @@ std::optional<std::string> cached_copy(const std::string &input, std::string &wh
     if (fs::is_regular_file(fs::symlink_status(output, ec)))
         fs::remove(output, ec);
     ec.clear();
+    g_copies_made.push_back(copy);  // a copy cut short by a failure is this compile's too
     fs::copy_file(input, copy, fs::copy_options::overwrite_existing, ec);
     if (!ec)
         fs::last_write_time(copy, time, ec);
@@ -283,13 +288,17 @@ std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candi
         drop_rest_of_line();
         return std::nullopt;
     }
-    // A folder, FIFO or device is never handed to the utility (which would have to open it).
-    if (!is_regular_file_path(*chosen)) {
+    // A folder, FIFO or device is never handed to the utility (which would have to open it),
+    // nor a file past what it takes (nothing larger than the target's memory can be unpacked
+    // there): refused by its size, before anything is copied.
+    const bool regular = is_regular_file_path(*chosen);
+    if (!regular || file_size_of(*chosen) > kKxzMaxInput) {
         std::string summary = msg(kMsgImportCannotOpen);
         char text[512];
         std::snprintf(text, sizeof text, summary.c_str(), chosen->c_str());
-        const std::string why =
-            regular_file_refusal(*chosen, RegularFileStatus::NotRegular, kMaxImportBytes);
+        const std::string why = regular_file_refusal(
+            *chosen, regular ? RegularFileStatus::TooLarge : RegularFileStatus::NotRegular,
+            kKxzMaxInput);
         error_here("%s", (std::string(text) + "\a\a" + *chosen + ": " + why + ".").c_str());
         drop_rest_of_line();
         return std::nullopt;
@@ -434,6 +443,22 @@ void import_data_file(bool compressed)
 }
 
 void set_import_cache_folder(const std::string &folder) { g_import_cache_folder = folder; }
+
+ImportCopiesScope::ImportCopiesScope() { g_copies_made.clear(); }
+
+ImportCopiesScope::~ImportCopiesScope()
+{
+    namespace fs = std::filesystem;
+    // A copy's folder holds that one file's copy and what the utility made of it (also what a
+    // utility cut short left there): the folder goes whole.
+    if (!m_kept) {
+        for (const fs::path &copy : g_copies_made) {
+            std::error_code ec;
+            fs::remove_all(copy.parent_path(), ec);
+        }
+    }
+    g_copies_made.clear();
+}
 
 bool run_compression_utility(const std::vector<std::string> &argv)
 {

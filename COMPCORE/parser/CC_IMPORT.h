@@ -13,7 +13,8 @@
 // never from the process's working folder), beside the current source file, then in the
 // program directory ("/" and "\" alike); only an ordinary file is read, whole, at most the 1 MB
 // of the physical address space. "#zimport" takes the first of these that exists (a folder,
-// FIFO or device there is an error naming it) and has the compression utility (the project's
+// FIFO or device there, or a file larger than that 1 MB, is an error naming it, found before
+// anything is copied) and has the compression utility (the project's
 // "Compression Utility", in the program directory) compress a copy of it, and places the
 // output's bytes. The copy (with the file's time) lies in the import cache, and the utility's
 // "<copy>.KXZ" beside it is made again only when the copy is newer than it: a compile writes
@@ -39,6 +40,21 @@ void import_data_file(bool compressed);
 // Where "#zimport" inputs are compressed: by default "zimport" in the user's cache
 // folder (CC_MISC user_cache_folder); a tool sets its own work folder.
 void set_import_cache_folder(const std::string &folder);
+
+// One compile's copies in the import cache: a compile that fails (an error, a cancel) leaves none
+// of those it made there; those of earlier compiles stay. The compile entry holds one while it
+// runs and keeps the copies when the compile succeeded.
+class ImportCopiesScope {
+public:
+    ImportCopiesScope();
+    ~ImportCopiesScope();
+    ImportCopiesScope(const ImportCopiesScope &) = delete;
+    ImportCopiesScope &operator=(const ImportCopiesScope &) = delete;
+    void keep() { m_kept = true; }
+
+private:
+    bool m_kept = false;
+};
 
 // Runs the utility (argv[0], its path) with the arguments that follow, waiting for its end while
 // the status box is pumped; true only when it started and ended with exit code 0. A cancel in the

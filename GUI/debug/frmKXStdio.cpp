@@ -645,7 +645,16 @@ bool g_installed = false;
 
 } // namespace
 
-void install_stdio_unit() { g_installed = true; }
+void install_stdio_unit()
+{
+    // Installed, the unit starts as before any run: no run begun, so output that comes before
+    // the first run begins appends to the log, whatever an earlier installation left.
+    g_new_run = false;
+    g_closed_this_run = false;
+    g_log_truncate = false;
+    g_notifying = false;
+    g_installed = true;
+}
 void remove_stdio_unit() { g_installed = false; }
 TStdioWindow *installed_stdio_unit() { return g_installed ? &g_endpoint : nullptr; }
 

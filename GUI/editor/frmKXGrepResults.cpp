@@ -2,12 +2,14 @@
 #include "frmKXGrepResults.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <Qsci/qsciscintilla.h>
+
+#include <filesystem>
+#include <system_error>
 
 #include "editor/frmKXEditor.h"
 #include "shell/frmKXMain.h"
@@ -140,7 +142,10 @@ void TfrmGrepResults::OpenResult(int row, bool double_click)
     if (!editor) {
         if (!double_click)
             return;
-        if (!QFileInfo(qpath(chosen.file)).isFile()) {
+        // Asked by the name's own bytes: a name that is not UTF-8 would lose a byte on its way
+        // through a text path, and name a file that is not there.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(std::filesystem::path(chosen.file), ec)) {
             ShowAppMessageBox("File not found: " + chosen.file, "Error", kMbOk | kMbIconError);
             return;
         }

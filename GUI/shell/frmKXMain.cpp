@@ -490,22 +490,40 @@ bool TfrmMainWindow::FormCloseQuery()
     return true;
 }
 
+// One close is decided at a time: a request to close that comes while the close asks its
+// questions or says why a save failed (its boxes run the event loop: a second Alt+F4, the window
+// manager's close, the key that answered the box) is the same close, not a second one that
+// would save and say everything again.
+bool TfrmMainWindow::CloseDecided()
+{
+    if (m_close_done)
+        return true;
+    if (m_deciding_close)
+        return false;
+    m_deciding_close = true;
+    struct Decided {
+        bool &flag;
+        ~Decided() { flag = false; }
+    } decided{m_deciding_close};
+    if (!FormCloseQuery())
+        return false;
+    m_close_done = true;
+    return true;
+}
+
 void TfrmMainWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     guarded([&] {
-        if (!m_close_done && !FormCloseQuery())
-            return;
-        m_close_done = true;
-        event->accept();
+        if (CloseDecided())
+            event->accept();
     });
 }
 
 void TfrmMainWindow::CloseIde()
 {
-    if (!m_close_done && !FormCloseQuery())
+    if (!CloseDecided())
         return;
-    m_close_done = true;
     close();
     QApplication::quit();
 }

@@ -88,6 +88,9 @@ public:
     // The close query: every editor is asked first; a Cancel (or a save that fails) keeps every
     // window open and changes nothing. Then the project and the settings are saved, once.
     [[nodiscard]] bool FormCloseQuery();
+    // True once the IDE may close: FormCloseQuery said so (now or earlier). A request that comes
+    // while a close is being decided answers false and starts nothing.
+    [[nodiscard]] bool CloseDecided();
     void CloseIde();
     void FirstTimeOnlyTimer();
     // Opens the source named on the command line, if any (the first step of the first tick, so
@@ -722,6 +725,7 @@ private:
     int m_tag = 0;
     bool m_shown_once = false;
     bool m_close_done = false;
+    bool m_deciding_close = false;  // FormCloseQuery runs: a second request is the same close
     QAction *m_current_action = nullptr;
     QMenu *m_file_menu = nullptr;
     QMenu *m_image_menu = nullptr;

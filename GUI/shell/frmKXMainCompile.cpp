@@ -24,6 +24,7 @@
 #include "frmKXMessages.h"
 #include "debug/guiDebugger.h"
 #include "guiHosts.h"
+#include "FileReplace.h"
 #include "RegularFile.h"
 #include "settings/guiKXPreferences.h"
 #include "guiMainServices.h"
@@ -345,13 +346,16 @@ TfrmEdit *TfrmMainWindow::GetCompileEditor()
     }
 }
 
+// The backup is the IDE's own file beside the source: a link at its name is replaced by the
+// copy (never written through, so the file it leads to keeps its bytes); a folder, FIFO or
+// device there is left alone and said once.
 void TfrmMainWindow::WriteBackupFile(TfrmEdit *editor)
 {
     fs::path backup(normalize_separators(editor->FileName()));
     backup.replace_extension(".bak");
     std::string reason;
     // The compile goes on without the copy: the source itself is untouched.
-    if (!WriteToFile(editor, backup.string(), reason))
+    if (!write_own_file(backup.string(), editor->Text(), reason))
         ShowAppMessageBox("Unable to write the backup file \"" + backup.string() + "\"\n" +
                               reason,
                           GetResString(kMsgWarningCaption), kMbOk | kMbIconWarning);

@@ -164,6 +164,8 @@ int ScriptedBoxes::ShowMessageBox(const std::string &text, const std::string &ca
                                   unsigned flags)
 {
     shown.push_back({text, caption, flags});
+    if (on_show)
+        on_show(text);
     if (answers.empty())
         return unattended_answer(flags);
     const int answer = answers.front();

@@ -43,6 +43,8 @@ public:
     };
     std::vector<Shown> shown;
     std::deque<int> answers;
+    // Runs as a box comes up, with its text (what stands on disk at that moment, say).
+    std::function<void(const std::string &text)> on_show;
     int ShowMessageBox(const std::string &text, const std::string &caption,
                        unsigned flags) override;
 };

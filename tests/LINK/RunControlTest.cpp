@@ -4,6 +4,9 @@
 // small messages (status byte, assembly data) are kept as run control keeps them.
 #include "DebugSessionHarness.h"
 
+#include <filesystem>
+#include <unistd.h>
+
 using namespace dbgtest;
 using linktest::Bytes;
 
@@ -266,6 +269,51 @@ TEST_F(DebugSession, ALaterEndIsReportedAndTheProgramStartedAgain)
     })) << "started again, at its first statement";
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Program Terminated. Exit Code 7."}));
     EXPECT_EQ(headless_main_window().run_state, 1);
+}
+
+// The end's report runs the event loop (its box, the trace auto-save's refusal): the stop at the
+// same end handed in again meanwhile (a poll's answer behind the one that found it) is that end,
+// told once, its trace saved or refused once, and the program started again once.
+TEST_F(DebugSession, AnEndHandedInAgainWhileItIsReportedIsToldOnce)
+{
+    IdePreferences().enable_tracing = true;
+    IdePreferences().enable_trace_auto_save = true;
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                         ("kx-end-once-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "trace.txt");  // no file: the save is refused
+    IdePreferences().trace_auto_save_file = (folder / "trace.txt").string();
+    struct Restore {
+        std::filesystem::path folder;
+        ~Restore()
+        {
+            IdePreferences().enable_tracing = false;
+            IdePreferences().enable_trace_auto_save = false;
+            IdePreferences().trace_auto_save_file.clear();
+            headless_message_box_host().on_show = nullptr;
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        }
+    } restore{folder};
+    start(false, {}, 0x0007);
+    readEnabledOptions();
+    ASSERT_EQ(startLoadedProgram(), 1);
+    // The stop handed in again while each of the two boxes is up.
+    int handed_in = 0;
+    headless_message_box_host().on_show = [&handed_in](const std::string &) {
+        if (handed_in++ < 2)
+            refreshAfterStop(false);
+    };
+    runProgram();
+    ASSERT_TRUE(linktest::pump_until([&] {
+        return payloads(kDbgStartProgram).size() == 2 && !programStarting() &&
+               gTargetRegisters.PC == at("m0");
+    })) << "started again, at its first statement";
+    headless_message_box_host().on_show = nullptr;
+    const std::vector<std::string> shown = boxes();
+    ASSERT_EQ(shown.size(), 2u) << "the end, then the trace's refusal";
+    EXPECT_EQ(shown[0], "Program Terminated. Exit Code 7.");
+    EXPECT_NE(shown[1].find((folder / "trace.txt").string()), std::string::npos) << shown[1];
+    EXPECT_EQ(payloads(kDbgStartProgram).size(), 2u) << "started again once";
 }
 
 struct ErrorCase {

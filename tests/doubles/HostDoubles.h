@@ -21,10 +21,14 @@ public:
     };
     std::vector<Shown> shown;
     int answer = kIdOk;
+    // Runs while a box is up, with its text: what happens meanwhile (a box runs the event loop).
+    std::function<void(const std::string &text)> on_show;
     int ShowMessageBox(const std::string &text, const std::string &caption,
                        unsigned flags) override
     {
         shown.push_back({text, caption, flags});
+        if (on_show)
+            on_show(text);
         return answer;
     }
 };

@@ -270,7 +270,7 @@ const BadImportCase kBadImports[] = {
     {"missing_file", [](const fs::path &) {}, "Unable to open input file: %s/data.txt."},
     {"larger_than_the_memory",
      [](const fs::path &d) { write_file(d / "data.txt", std::string((1 << 20) + 1, 'x')); },
-     "kxcompress: %s/data.txt: larger than 1048576 bytes"},
+     "Unable to open input file: %s/data.txt."},
 };
 
 class BadCompressedImport : public CompressedImport,
@@ -292,24 +292,24 @@ TEST_P(BadCompressedImport, IsAnErrorNamingTheFileAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(All, BadCompressedImport, ::testing::ValuesIn(kBadImports),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// The utility's failure is said with what it gave as its reason, under the error line, not
-// only as the summary that names no cause.
-TEST_F(CompressedImport, AFailedUtilityIsReportedWithItsReason)
+// An input past what the utility takes (the target's 1 MB) is refused by its size before the
+// utility runs: the error names the file at the directive, and the detail under it says why;
+// the utility never sees the file, so nothing of its own refusal is said.
+TEST_F(CompressedImport, AnInputPastTheUtilitysLimitIsRefusedBeforeTheUtilityRuns)
 {
     write_file(dir / "data.txt", std::string((1 << 20) + 1, 'x'));
     write_file(dir / "prog.c", "#zimport \"data.txt\" packed\nint main()\n{\n    return 0;\n}\n");
     const ToolRun cc = compile();
     EXPECT_EQ(cc.status, 1);
-    const std::string error = "Error in Compression utility or utility not found.\n";
+    const std::string error = "prog.c:1:20: Unable to open input file: " +
+                              (dir / "data.txt").string() + ".\n";
     const std::size_t at = cc.err.find(error);
     ASSERT_NE(at, std::string::npos) << cc.err;
     const std::size_t next = at + error.size();
     const std::string detail = cc.err.substr(next, cc.err.find('\n', next) - next);
-    EXPECT_EQ(detail.rfind("    The utility ", 0), 0u) << cc.err;
-    EXPECT_NE(detail.find("did not compress " + (dir / "data.txt").string() + ": "), std::string::npos)
-        << detail;
-    EXPECT_NE(detail.find("larger than 1048576 bytes"), std::string::npos) << detail;
-    EXPECT_NE(detail.find("(it ended with exit code 1)."), std::string::npos) << detail;
+    EXPECT_EQ(detail, "    " + (dir / "data.txt").string() + ": it is larger than 1 MB.") << cc.err;
+    EXPECT_EQ(cc.err.find("kxcompress"), std::string::npos) << "the utility never ran: " << cc.err;
+    EXPECT_EQ(cc.err.find("Compression utility"), std::string::npos) << cc.err;
 }
 
 // An empty file is no error: its ".KXZ" is empty too, the length word 0x80000000, and the

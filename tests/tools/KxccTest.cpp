@@ -388,6 +388,10 @@ TEST_F(Kxcc, ThePiecesOfACutImageAreDeliveredBesideTheImage)
     const ToolRun cc = run(dir, tool("kxcc"), "'" + (dir / "prog.c").string() + "' -o '" +
                                                   (dir / "out" / "x.bin").string() + "'");
     ASSERT_EQ(cc.status, 0) << cc.err;
+    // Said once, as the last line: every output stands in its place by then.
+    const std::string success = "note: Object file created successfully\n";
+    EXPECT_EQ(cc.err.find(success), cc.err.size() - success.size()) << cc.err;
+    EXPECT_EQ(cc.err.find(success), cc.err.rfind(success)) << cc.err;
     std::vector<std::string> names;
     for (const auto &e : fs::recursive_directory_iterator(dir))
         names.push_back(e.path().lexically_relative(dir).string());
@@ -471,6 +475,8 @@ TEST_P(KxccPieceRefused, AndNothingIsWritten)
             EXPECT_FALSE(fs::exists(dir / name)) << name;
         }
     }
+    EXPECT_EQ(r.err.find("created successfully"), std::string::npos)
+        << "no success is said for a compile whose outputs did not take their places:\n" << r.err;
 }
 INSTANTIATE_TEST_SUITE_P(All, KxccPieceRefused, ::testing::ValuesIn(kPiecesRefused),
                          [](const auto &i) { return std::string(i.param.name); });

@@ -225,7 +225,7 @@ const ZimportCase kZimports[] = {
          write_file(d / "src" / "big", std::string(2 << 20, 'b'));
          return std::string("big");
      },
-     false, "larger than 1048576 bytes"},
+     false, "big: it is larger than 1 MB."},
 };
 
 class HostileZimport : public OutputPlaces, public ::testing::WithParamInterface<ZimportCase> {};

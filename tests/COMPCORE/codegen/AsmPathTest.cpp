@@ -746,6 +746,7 @@ TEST_F(AsmPath, SmallEmitOperations)
     emit_word(0xBEEF);
     xmem_code_cache().Flush();
     EXPECT_EQ(bytes_at(sent_bytes(host.sent), s, 2), (std::vector<uint8_t>{0xEF, 0xBE}));
+    set_stub_output_context({});  // nothing loads and pushes a value: refused
     EXPECT_THROW(gen_push_new_value(2), xErr);
     int pushed_type = 0, regs = 0;
     set_stub_output_context({nullptr, nullptr, nullptr, [&](object *o, int r) {

@@ -47,7 +47,11 @@ protected:
     }
     void TearDown() override
     {
+        // What the tests change goes back to what every compile starts with.
         set_watch_compile(false);
+        set_always_record(false);
+        set_max_errors_shown(10);
+        set_max_warnings_shown(10);
         set_error_file_hooks({});
         reset_errors();
         free_error_file_names();

@@ -11,10 +11,12 @@
 #include "codegen/CC_ASMDIR.h"
 #include "parser/CC_DECLR.h"
 #include "core/CC_ER.h"
+#include "driver/CC_FIOZ8.h"
 #include "driver/CC_GO.h"
 #include "input/CC_IN.h"
 #include "driver/CC_INIT.h"
 #include "core/CC_STAB.h"
+#include "linker/ORIGINS.h"
 #include "core/SEAM_CODEGEN.h"
 #include "core/SEAM_DECL.h"
 #include "core/SEAM_LINKER.h"
@@ -79,6 +81,10 @@ protected:
     }
     void TearDown() override
     {
+        // A BIOS compile of this test saved its state: the next test's compile starts without it.
+        bios_compile_info_cache().forget();
+        set_bios_root_code_end(0);
+        origin_table().Clear();
         set_linker_seam(nullptr);
         set_parser_seam(nullptr);
         install_seam_doubles();
@@ -844,8 +850,10 @@ TEST_F(FrameDownload, CompileToFileWritesTheBinFileAndNothingToTheTarget)
     ASSERT_EQ(bytes.size(), 172u) << "from the image's start offset, cut at its end";
     EXPECT_EQ(bytes.front(), 128);
     EXPECT_EQ(bytes.back(), static_cast<uint8_t>(299));
-    ASSERT_FALSE(headless_message_box_host().shown.empty());
-    EXPECT_EQ(headless_message_box_host().shown.back().text, "Object file created successfully");
+    // Said by whoever places the outputs, once they took their places: never by the compile.
+    EXPECT_TRUE(compile_created_object_file());
+    for (const auto &box : headless_message_box_host().shown)
+        EXPECT_NE(box.text, "Object file created successfully");
 }
 
 TEST_F(FrameDownload, ZeroPadKeepsTheImageOffsetsInTheBinFile)

@@ -759,6 +759,30 @@ TEST_F(FunctionLookup, EveryDescriptionIsListedWithItsLibrary)
                                               "puts " + lib("STDIO.LIB")}));
 }
 
+// A reload that rebuilds the index takes out every name of the libraries it frees, also of a
+// description library the module index does not list (one a caller added alone): nothing is left
+// that leads to a freed library.
+TEST_F(FunctionLookup, AReloadLeavesOnlyTheNamesOfTheLibrariesItLoaded)
+{
+    auto extra = std::make_unique<ZLibEntry>();
+    extra->path = lib("extra.lib");
+    auto module = std::make_unique<ZModEntry>();
+    module->library = extra.get();
+    module->names.push_back(QBString("kx_extra_only"));
+    extra->modules.push_back(std::move(module));
+    lib_index_add_modules(*extra, *description_index(), true, true);
+    description_index()->libraries.push_back(std::move(extra));
+
+    list("x.lib\n");
+    ASSERT_EQ(load(), 0);
+    std::vector<std::string> seen;
+    lib_for_each_function([&](const std::string &name, const std::string &library) {
+        seen.push_back(name + " " + library);
+    });
+    EXPECT_EQ(seen, std::vector<std::string>{"printf " + lib("x.lib")});
+    EXPECT_EQ(description_index()->libraries.size(), 1u);
+}
+
 // ---- the tables and protected libraries ---------------------------------------------------------
 
 TEST_F(LibIndex, UseEntersModulesAndRemovingForgetsOnlyWhatTheProgramEntered)

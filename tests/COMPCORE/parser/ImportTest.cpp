@@ -607,25 +607,25 @@ TEST_F(ImportRun, CancelWhileTheUtilityRunsEndsTheCompileAndKillsIt)
 {
     install_utility();
     write("prog/data.bin", "!hang");
-    // The utility is handed the cache's copy: its process id lands beside that.
+    // The utility is handed the cache's copy: its process id lands beside that (read while it
+    // runs: the cancelled compile takes its copy away, and the file with it).
     const fs::path cache = fs::path(user_cache_folder()) / "zimport";
-    const auto pid_file = std::make_shared<fs::path>();
-    gDialogControl.SetBoxFactory([cache, pid_file] {
+    const auto child = std::make_shared<int>(0);
+    gDialogControl.SetBoxFactory([cache, child] {
         auto box = std::make_unique<HeadlessStatusBox>();
-        box->on_message = [cache, pid_file](HeadlessStatusBox &b) {
+        box->on_message = [cache, child](HeadlessStatusBox &b) {
             std::error_code ec;
             for (auto it = fs::recursive_directory_iterator(cache, ec);
                  !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
                 if (it->path().filename() == "data.bin.pid" && fs::file_size(it->path(), ec) > 0)
-                    *pid_file = it->path();
-            if (!pid_file->empty())
+                    std::ifstream(it->path()) >> *child;
+            if (*child != 0)
                 b.closed_by_user = true;
         };
         return box;
     });
     EXPECT_THROW(compile("#zimport \"data.bin\" DATA\n"), xUserCancel);
-    int pid = 0;
-    std::ifstream(*pid_file) >> pid;
+    const int pid = *child;
     ASSERT_NE(pid, 0);
     EXPECT_EQ(::kill(pid, 0), -1) << "no child left";
     EXPECT_EQ(errno, ESRCH);
@@ -821,6 +821,94 @@ TEST_F(ImportRun, AFileOutsideTheProgramDirectoryIsCompressedInTheCacheToo)
     EXPECT_EQ(image_at(kXmemPhysical, 8), placed(0x80000004, packed("ccd")));
     EXPECT_EQ(folder_state(dir / "other"), user_changed);
     fs::remove_all(cache);
+}
+
+// The names in the import cache (the copies and the utility's outputs), relative to it.
+std::vector<std::string> cache_files()
+{
+    const fs::path cache = fs::path(user_cache_folder()) / "zimport";
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(cache, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (!it->is_directory())
+            names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An input past what the utility takes (more than the target's 1 MB) is refused by its size
+// before anything is copied: one error naming the file and the limit, nothing in the cache, no
+// utility run. One of exactly 1 MB is compressed.
+TEST_F(ImportRun, AnInputPastTheUtilitysLimitIsRefusedByItsSizeBeforeAnyCopy)
+{
+    install_utility();
+    fs::remove_all(fs::path(user_cache_folder()) / "zimport");
+    write("prog/huge.bin", "");
+    fs::resize_file(path("prog/huge.bin"), (1u << 20) + 1);  // sparse: no megabyte written
+    EXPECT_EQ(compile("#zimport \"huge.bin\" DATA\n#asm\n nop\n#endasm\n") & 2, 2);
+    ASSERT_EQ(messages().size(), 1u) << messages_text();
+    EXPECT_EQ(messages()[0].summary, "Unable to open input file: " + path("prog/huge.bin") + ".");
+    ASSERT_NE(gMessageList, nullptr);
+    EXPECT_NE(gMessageList->detail.find("larger than 1 MB"), std::string::npos)
+        << gMessageList->detail;
+    EXPECT_EQ(macro("DATA"), "(undefined)");
+    EXPECT_EQ(sent_at(kRootCode, 1), Bytes{0x00}) << "the next item was compiled";
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(fs::path(user_cache_folder()) / "zimport", ec) &&
+                 !fs::is_empty(fs::path(user_cache_folder()) / "zimport", ec))
+        << "nothing copied, no folder made";
+
+    reset_errors();
+    write("prog/limit.bin", "");
+    fs::resize_file(path("prog/limit.bin"), 1u << 20);
+    EXPECT_EQ(compile("#zimport \"limit.bin\" DATA\n") & 2, 0) << messages_text();
+    EXPECT_EQ(cache_files(), (std::vector<std::string>{"limit.bin", "limit.bin.KXZ"}));
+}
+
+// A compile that fails (at the import or anywhere after it, or cancelled) leaves no copy of its
+// own in the cache; the copies earlier compiles made stay, and are used as they stand.
+TEST_F(ImportRun, AFailedCompileLeavesNoCopyOfItsOwnInTheCache)
+{
+    install_utility();
+    fs::remove_all(fs::path(user_cache_folder()) / "zimport");
+    write("prog/kept.bin", "kkkk");
+    ASSERT_EQ(compile("#zimport \"kept.bin\" KEPT\n"), 0) << messages_text();
+    const std::vector<std::string> kept = {"kept.bin", "kept.bin.KXZ"};
+    ASSERT_EQ(cache_files(), kept);
+
+    const struct {
+        const char *why;
+        std::string program;
+    } failures[] = {
+        {"the utility failed", "#zimport \"kept.bin\" KEPT\n#zimport \"bad.bin\" BAD\n"},
+        {"an error after the import",
+         "#zimport \"kept.bin\" KEPT\n#zimport \"fine.bin\" FINE\n#asm\n nosuch\n#endasm\n"},
+    };
+    write("prog/bad.bin", "!exit 3");
+    write("prog/fine.bin", "ffff");
+    for (const auto &failure : failures) {
+        reset_errors();
+        EXPECT_EQ(compile(failure.program) & 2, 2) << failure.why;
+        EXPECT_EQ(cache_files(), kept) << failure.why;
+    }
+
+    // Cancelled while the utility runs (the status box the compile shows is the one that asks).
+    write("prog/slow.bin", "!hang");
+    gDialogControl.CloseStatusBox();
+    gDialogControl.SetBoxFactory([] {
+        auto box = std::make_unique<HeadlessStatusBox>();
+        box->on_message = [](HeadlessStatusBox &b) {
+            const std::vector<std::string> names = cache_files();
+            if (std::find(names.begin(), names.end(), "slow.bin.pid") != names.end())
+                b.closed_by_user = true;
+        };
+        return box;
+    });
+    reset_errors();
+    EXPECT_THROW(compile("#zimport \"slow.bin\" SLOW\n"), xUserCancel);
+    gDialogControl.SetBoxFactory(nullptr);
+    EXPECT_EQ(cache_files(), kept) << "cancelled";
 }
 
 // What stands in the cache at the copy's or the output's name and is no file of the cache's

@@ -435,6 +435,29 @@ TEST_F(FindInFiles, NamesThatAreNotUtf8AreSearchedAndNamedByTheirBytes)
         << Results()->lbxResults->item(1)->text().toStdString();
 }
 
+// A result whose file name is not UTF-8 opens by the name's bytes: a double click opens that
+// very file, at its match, with no box.
+TEST_F(FindInFiles, AResultNamedByBytesThatAreNotUtf8Opens)
+{
+    const std::string path = Write("bad\xFF.c", "int a;\nint found_here;\n");
+    Run([&](TfrmGrepSetup &setup) {
+        Fill(setup, "found_here", QString::fromStdString(m_dir.string() + "/*.c"));
+    });
+    ASSERT_NE(Results(), nullptr);
+    ASSERT_EQ(Results()->Count(), 1);
+    m_boxes.shown.clear();
+    Results()->OpenResult(0, true);
+    for (const auto &box : m_boxes.shown)
+        ADD_FAILURE() << box.text;
+    TfrmEdit *editor = Main().FindEditor(path);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->FileName(), path);
+    EXPECT_EQ(editor->Text(), "int a;\nint found_here;\n");
+    int line = 0, index = 0;
+    editor->Editor()->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 1);
+}
+
 TEST_F(FindInFiles, AClickGoesToAnOpenFileADoubleClickOpensOne)
 {
     const std::string path = Write("go.c", "int a;\n\tint total;\n");

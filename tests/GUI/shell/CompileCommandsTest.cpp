@@ -12,6 +12,10 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
 
 #include "core/CC_ER.h"
 #include "core/CC_MISC.h"
@@ -239,6 +243,75 @@ TEST_F(CompileCommands, BackupFileIsTheEditorsTextAndTheEditorStaysModified)
     Main().SetDebugMode(0); // a read-only editor offers no undo
     EXPECT_TRUE(editor->Editor()->isUndoAvailable());
 }
+
+// The backup is the IDE's own file: a link at its name is replaced by the copy and the file it
+// led to keeps its bytes; a folder, FIFO or device there is left as it is, said once, and the
+// compile goes on.
+struct BackupPlaceCase {
+    const char *name;
+    void (*make)(const std::string &bak, const std::string &elsewhere);
+    bool written;
+    const char *reason;
+};
+const BackupPlaceCase kBackupPlaces[] = {
+    {"link_to_a_file",
+     [](const std::string &bak, const std::string &elsewhere) {
+         std::ofstream(elsewhere) << "the user's file";
+         std::filesystem::create_symlink(elsewhere, bak);
+     },
+     true, nullptr},
+    {"dangling_link",
+     [](const std::string &bak, const std::string &elsewhere) {
+         std::filesystem::create_symlink(elsewhere, bak);
+     },
+     true, nullptr},
+    {"read_only_backup",
+     [](const std::string &bak, const std::string &) {
+         std::ofstream(bak) << "an old backup";
+         std::filesystem::permissions(bak, std::filesystem::perms::owner_read);
+     },
+     true, nullptr},
+    {"folder",
+     [](const std::string &bak, const std::string &) { std::filesystem::create_directory(bak); },
+     false, "it is a folder"},
+    {"fifo",
+     [](const std::string &bak, const std::string &) { ASSERT_EQ(::mkfifo(bak.c_str(), 0600), 0); },
+     false, "it is not an ordinary file"},
+};
+class BackupPlace : public CompileCommands, public ::testing::WithParamInterface<BackupPlaceCase> {};
+
+TEST_P(BackupPlace, IsTheIdesOwnFile)
+{
+    namespace fs = std::filesystem;
+    const BackupPlaceCase &c = GetParam();
+    fs::create_directories(Path("elsewhere"));
+    const std::string bak = Path("prog.bak"), elsewhere = Path("elsewhere/notes.txt");
+    c.make(bak, elsewhere);
+    const bool had_target = fs::exists(elsewhere);
+    TfrmEdit *editor = Open("prog.c", "int a;\n");
+    Type(editor, "b");
+    m_boxes.shown.clear();
+    Main().actCompileExecute();
+    EXPECT_TRUE(Called("CompileWithBiosCheck " + editor->FileName())) << "the compile goes on";
+    if (had_target)
+        EXPECT_EQ(Read(elsewhere), "the user's file") << "nothing written through the link";
+    else
+        EXPECT_FALSE(fs::exists(elsewhere)) << "nothing made where the link led";
+    if (c.written) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(bak)));
+        EXPECT_EQ(Read(bak), editor->Text());
+        EXPECT_TRUE(m_boxes.shown.empty()) << m_boxes.shown[0].text;
+        return;
+    }
+    const fs::file_type kind = fs::symlink_status(bak).type();
+    EXPECT_NE(kind, fs::file_type::regular) << "left as it is";
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].text.find(bak), std::string::npos) << m_boxes.shown[0].text;
+    EXPECT_NE(m_boxes.shown[0].text.find(c.reason), std::string::npos) << m_boxes.shown[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BackupPlace, ::testing::ValuesIn(kBackupPlaces),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 TEST_F(CompileCommands, AutoSaveFirstMeansNoBackupFile)
 {

@@ -4,7 +4,9 @@
 #include "AnotherUser.h"
 #include "HostDoubles.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -28,6 +30,7 @@
 #include "shell/frmKXSplash.h"
 #include "core/guiExceptions.h"
 #include "settings/guiKXPreferences.h"
+#include "shell/guiHosts.h"
 #include "shell/kxwStartup.h"
 
 namespace {
@@ -422,6 +425,78 @@ TEST_F(Startup, AReadOnlySettingsFolderIsSaidOnceAtExit)
     EXPECT_EQ(settings, 1) << shown;
     EXPECT_LE(settings_at_exit, 1) << shown;
 }
+
+// The same, with the IDE's own boxes answered as a user answers them, by Return or by Escape,
+// and once with a second request to close while the first box is up (Alt+F4 again, the window
+// manager's close): one box for the project, one for the settings, however they are answered.
+struct ExitAnswerCase {
+    const char *name;
+    Qt::Key key;
+    bool close_again;
+};
+const ExitAnswerCase kExitAnswers[] = {
+    {"return", Qt::Key_Return, false},
+    {"escape", Qt::Key_Escape, false},
+    {"return_and_closed_again", Qt::Key_Return, true},
+    {"escape_and_closed_again", Qt::Key_Escape, true},
+};
+class ExitAnswer : public Startup, public ::testing::WithParamInterface<ExitAnswerCase> {};
+
+TEST_P(ExitAnswer, EachFailedSaveIsOneBoxHoweverItIsAnswered)
+{
+    const ExitAnswerCase &c = GetParam();
+    set_ide_store(nullptr);
+    fs::permissions(m_dir, fs::perms::all);
+    fs::create_directories(Path("xdg/korvex"));
+    fs::permissions(Path("xdg"), fs::perms::all);
+    fs::permissions(Path("xdg/korvex"), fs::perms::owner_read | fs::perms::owner_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+    const std::string saved_xdg = test_config_home();
+    setenv("XDG_CONFIG_HOME", Path("xdg").c_str(), 1);
+    set_settings_registry_path(Path("xdg/korvex/registry.kxreg"));
+    std::vector<std::string> at_exit;
+    {
+        AnotherUser user;
+        TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
+        QTRY_VERIFY(!main->FirstTimeOnly()->isActive());
+        // From here the boxes are real ones, answered by the key as they come up.
+        TQtMessageBoxHost qt_boxes;
+        set_message_box_host(&qt_boxes);
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->property("answered").toBool())
+                return;
+            box->setProperty("answered", true);
+            at_exit.push_back(box->text().toStdString());
+            if (c.close_again && at_exit.size() == 1)
+                main->close();
+            QTest::keyClick(box, c.key);
+        });
+        answer.start();
+        main->close();
+        answer.stop();
+        FinishIde();
+        set_message_box_host(&m_boxes);
+    }
+    setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
+    fs::permissions(Path("xdg/korvex"), fs::perms::owner_all);
+    set_settings_registry_path("");
+    std::string shown;
+    int project = 0, settings = 0;
+    for (const std::string &text : at_exit) {
+        shown += "[" + text + "] ";
+        project += text.rfind("Project changes could not be saved", 0) == 0 ? 1 : 0;
+        settings += text.rfind("The settings could not be saved", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(project, 1) << shown;
+    EXPECT_LE(settings, 1) << shown;
+    EXPECT_EQ(at_exit.size(), std::size_t(project + settings)) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ExitAnswer, ::testing::ValuesIn(kExitAnswers),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // The source named on the command line opens once the main window is up.
 TEST_F(Startup, CommandLineSourceOpensInAnEditor)

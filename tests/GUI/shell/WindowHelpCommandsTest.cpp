@@ -558,7 +558,25 @@ protected:
             entry->modules.push_back(std::move(module));
         }
         lib_index_add_modules(*entry, *description_index(), true, true);
+        m_described.push_back(entry.get());
         description_index()->libraries.push_back(std::move(entry));
+    }
+    // The index as the test found it: the names and libraries of its descriptions out again.
+    void TearDown() override
+    {
+        if (ZLibMaster *index = description_index()) {
+            for (const ZLibEntry *library : m_described) {
+                for (const auto &module : library->modules)
+                    for (const QBString &name : module->names)
+                        if (ZModTable::Entry *e = index->table.find(ModName{name, library});
+                            e && e->value->module == module.get())
+                            delete index->table.remove(ModName{name, library});
+                std::erase_if(index->libraries,
+                              [library](const auto &l) { return l.get() == library; });
+            }
+        }
+        m_described.clear();
+        WindowHelp::TearDown();
     }
     void LookUp(const std::string &text, int column)
     {
@@ -566,6 +584,8 @@ protected:
         editor->Editor()->setCursorPosition(0, column);
         Main().actFunctionLookup->trigger();
     }
+
+    std::vector<const ZLibEntry *> m_described;
 };
 
 TEST_F(FunctionLookupCommand, APrefixOfSeveralFunctionsOpensTheLookupWindow)
