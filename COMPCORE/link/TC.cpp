@@ -6,6 +6,9 @@
 #include "TC.h"
 
 #include "TcRequestScope.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 #include "debugger/TcTrace.h"
 #include "core/CC_MISC.h"
 #include "core/CompileOutputs.h"
@@ -98,6 +101,8 @@ constexpr size_t kTextOffset = 4; // SYS 63: u16 (unused), u16 buffer size, the 
 bool g_open = false;
 bool g_opening = false;
 bool g_running = false;
+bool g_stop_waiting = false;          // a stop waits for the exchange under way to end
+uint64_t g_connection_generation = 0; // counts the opens and closes
 bool g_starting = false;
 bool g_watches_running = false;
 bool g_stdio_pending = false;
@@ -204,10 +209,43 @@ void on_text(const uint8_t *p, uint16_t n)
     show_box(std::string(reinterpret_cast<const char *>(p + kTextOffset), at - kTextOffset));
 }
 
+// A stop that comes in while a request made outside a callback waits for its answer (a
+// window filling itself, a command that began as the trace stream told of the stop) is worked
+// through once that exchange has ended: the refresh it starts would send its own requests
+// inside that exchange, and a second read of the same kind would take the first one's reply.
+// Until then no command starts (`TcStopWaiting`). A stop of a connection closed meanwhile is
+// dropped.
+void work_through_stop(uint64_t connection, uint16_t reason)
+{
+    if (connection != g_connection_generation || !g_open) {
+        g_stop_waiting = false;
+        return;
+    }
+    if (IsRequestInProgress()) {
+        QTimer::singleShot(1, QCoreApplication::instance(),
+                           [connection, reason] { work_through_stop(connection, reason); });
+        return;
+    }
+    g_stop_waiting = false;
+    try {
+        g_events->onTargetStopped(reason);
+    } catch (xErr &e) {
+        e.ShowError();
+    }
+}
+
 void on_at_breakpoint(const uint8_t *, uint16_t)
 {
     g_running = false;
     TConnection::ReplyMessage();
+    if (IsRequestInProgress()) {
+        g_stop_waiting = true;
+        const uint64_t connection = g_connection_generation;
+        const uint16_t reason = g_stop_reason;
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [connection, reason] { work_through_stop(connection, reason); });
+        return;
+    }
     g_events->onTargetStopped(g_stop_reason);
 }
 
@@ -443,6 +481,8 @@ void TcOpenConnection(const TCOptionsType &settings, ReaderMode mode,
     g_watch_results.fill(0);
     g_watch_result_count = 0;
     g_open = true;
+    ++g_connection_generation;
+    g_stop_waiting = false;
     g_running = g_starting = g_watches_running = false;
     set_status("");
 }
@@ -456,6 +496,8 @@ void TcCloseConnection()
         return;
     }
     g_open = false;
+    ++g_connection_generation;
+    g_stop_waiting = false;
     TcCloseTraceFile();
     set_status("");
 }
@@ -489,6 +531,7 @@ bool TcProgramRunning() { return g_running; }
 bool TcProgramStarting() { return g_starting; }
 bool TcWatchesRunning() { return g_watches_running; }
 bool TcStdioPending() { return g_stdio_pending; }
+bool TcStopWaiting() { return g_stop_waiting; }
 uint16_t TcStopReason() { return g_stop_reason; }
 uint8_t TcSendFlags() { return g_send_flags; }
 uint8_t TcTraceFlags() { return g_trace_flags; }

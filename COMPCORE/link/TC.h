@@ -70,6 +70,9 @@ void TcCancelRequest();
 
 // --- state the debugger reads ---
 bool TcProgramRunning();
+// A stop came in while another exchange waited for its answer, and is worked through once
+// that exchange has ended.
+bool TcStopWaiting();
 bool TcProgramStarting();
 bool TcWatchesRunning();
 bool TcStdioPending();
