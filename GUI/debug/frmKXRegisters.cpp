@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -485,17 +486,21 @@ void TfrmRegisters::UpdateActions()
     }
 }
 
-void TfrmRegisters::RunChange(const std::function<void()> &change)
+// A change talks to the target: it waits for its turn as a key does, and is dropped when the
+// program no longer stands where it was read.
+void TfrmRegisters::RunChange(std::function<void()> change)
 {
     TfrmMainWindow *main = MainWindow();
     if (main)
-        main->RunCompileOperation(change);
+        main->RunWindowOperation(this, std::move(change));
     else
         change();
 }
 
 void TfrmRegisters::WriteRegisters(const TargetRegisterSet &registers)
 {
+    if (!Stopped())
+        return;
     TDebuggerOperations &dbg = debugger_operations();
     dbg.TcWriteRegisters(registers);
     dbg.formatRegisterLines();
@@ -507,7 +512,7 @@ void TfrmRegisters::ChangeRegister(int delta)
         return;
     const int line = lbxMainRegisters->currentItem() ? lbxMainRegisters->currentRow() : -1;
     m_register_line = line;
-    RunChange([&] { WriteRegisters(step_register(gTargetRegisters, line, delta)); });
+    RunChange([this, line, delta] { WriteRegisters(step_register(gTargetRegisters, line, delta)); });
 }
 
 void TfrmRegisters::actNewRegisterValueExecute()
@@ -525,7 +530,7 @@ void TfrmRegisters::actNewRegisterValueExecute()
     if (run_modal(dialog) != QDialog::Accepted)
         return;
     m_register_line = line;
-    RunChange([&] { WriteRegisters(registers); });
+    RunChange([this, registers] { WriteRegisters(registers); });
 }
 
 void TfrmRegisters::actToggleFlagExecute()
@@ -537,25 +542,30 @@ void TfrmRegisters::actToggleFlagExecute()
     if (bit >= 0 && bit < 8)
         registers.AF = static_cast<uint16_t>(registers.AF ^ (1u << bit));
     m_flag_line = bit;
-    RunChange([&] { WriteRegisters(registers); });
+    RunChange([this, registers] { WriteRegisters(registers); });
 }
 
 void TfrmRegisters::actChangeRegistersExecute()
 {
     if (!actChangeRegisters->isEnabled())
         return;
-    bool read = false;
-    RunChange([&] {
+    // The registers are read when the change has its turn; the dialog opens on them.
+    RunChange([this] {
+        if (!Stopped())
+            return;
         debugger_operations().TcReadRegisters();
-        read = true;
+        QTimer::singleShot(0, this, [this] {
+            guarded([this] {
+                if (!Stopped())
+                    return;
+                TargetRegisterSet registers = gTargetRegisters;
+                TfrmChangeRegisters dialog(this, &registers);
+                if (run_modal(dialog) != QDialog::Accepted)
+                    return;
+                RunChange([this, registers] { WriteRegisters(registers); });
+            });
+        });
     });
-    if (!read)
-        return;
-    TargetRegisterSet registers = gTargetRegisters;
-    TfrmChangeRegisters dialog(this, &registers);
-    if (run_modal(dialog) != QDialog::Accepted)
-        return;
-    RunChange([&] { WriteRegisters(registers); });
 }
 
 void TfrmRegisters::ShowEditable(bool editable)

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 
 #include <filesystem>
 #include <list>
@@ -30,6 +32,7 @@
 #include "linker/CC_ROM.h"
 #include "link/DB_BP.h"
 #include "link/DB_GO.h"
+#include "link/TC.h"
 #include "link/TcRequests.h"
 #include "settings/guiProjects.h"
 
@@ -227,7 +230,7 @@ void TfrmMainWindow::RunCompileOperation(const std::function<void()> &operation)
 
 bool TfrmMainWindow::LinkExchangePending() const
 {
-    return m_poll_pending || IsRequestInProgress();
+    return m_poll_pending || IsRequestInProgress() || TcStopWaiting();
 }
 
 bool TfrmMainWindow::CommandsBusy() const
@@ -237,6 +240,8 @@ bool TfrmMainWindow::CommandsBusy() const
 
 void TfrmMainWindow::RunCommand(std::function<void()> command)
 {
+    if (m_closing)
+        return;
     if (CommandsBusy() || !m_queued_commands.empty()) {
         m_queued_commands.push_back(std::move(command));
         if (m_command_queue_timer)
@@ -252,9 +257,37 @@ void TfrmMainWindow::RunCommand(std::function<void()> command)
     command();
 }
 
+void TfrmMainWindow::RunWindowOperation(QObject *owner, std::function<void()> operation)
+{
+    RunCommand([this, owned = owner != nullptr, owner = QPointer<QObject>(owner),
+                operation = std::move(operation)] {
+        if (!owned || owner)
+            RunCompileOperation(operation);
+    });
+}
+
+void TfrmMainWindow::WhenLinkFree(QObject *owner, std::function<void()> work)
+{
+    if (m_closing)
+        return;
+    if (!LinkExchangePending()) {
+        work();
+        return;
+    }
+    QTimer::singleShot(10, this, [this, owned = owner != nullptr,
+                                  owner = QPointer<QObject>(owner), work = std::move(work)] {
+        if (!owned || owner)
+            WhenLinkFree(owner, work);
+    });
+}
+
 // One command that waited, once nothing else is under way; the next one after it.
 void TfrmMainWindow::RunQueuedCommand()
 {
+    if (m_closing) {
+        m_queued_commands.clear();
+        return;
+    }
     if (m_queued_commands.empty())
         return;
     if (CommandsBusy()) {
