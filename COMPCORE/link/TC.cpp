@@ -102,7 +102,7 @@ bool g_open = false;
 bool g_opening = false;
 bool g_running = false;
 bool g_stop_waiting = false;          // a stop waits for the exchange under way to end
-uint64_t g_connection_generation = 0; // counts the opens and closes
+uint64_t g_connection_generation = 0; // counts the opens, closes and program starts
 bool g_starting = false;
 bool g_watches_running = false;
 bool g_stdio_pending = false;
@@ -213,8 +213,8 @@ void on_text(const uint8_t *p, uint16_t n)
 // window filling itself, a command that began as the trace stream told of the stop) is worked
 // through once that exchange has ended: the refresh it starts would send its own requests
 // inside that exchange, and a second read of the same kind would take the first one's reply.
-// Until then no command starts (`TcStopWaiting`). A stop of a connection closed meanwhile is
-// dropped.
+// Until then no command starts (`TcStopWaiting`). A stop of a connection closed meanwhile, or
+// of a program started again meanwhile, is dropped.
 void work_through_stop(uint64_t connection, uint16_t reason)
 {
     if (connection != g_connection_generation || !g_open) {
@@ -532,6 +532,11 @@ bool TcProgramStarting() { return g_starting; }
 bool TcWatchesRunning() { return g_watches_running; }
 bool TcStdioPending() { return g_stdio_pending; }
 bool TcStopWaiting() { return g_stop_waiting; }
+void TcForgetWaitingStop()
+{
+    ++g_connection_generation;
+    g_stop_waiting = false;
+}
 uint16_t TcStopReason() { return g_stop_reason; }
 uint8_t TcSendFlags() { return g_send_flags; }
 uint8_t TcTraceFlags() { return g_trace_flags; }
@@ -604,6 +609,9 @@ void TcSendDbgPoll()
 // The flags rise before the request: the target's answer, which lowers them, may come inside it.
 void TcStartProgram()
 {
+    // A stop still waiting belongs to the program before this start.
+    ++g_connection_generation;
+    g_stop_waiting = false;
     g_running = g_starting = true;
     op(kStarting, [] { SendRequest(kLinkDbg, kDbgStartProgram); });
 }

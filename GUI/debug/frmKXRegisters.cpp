@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -549,23 +549,37 @@ void TfrmRegisters::actChangeRegistersExecute()
 {
     if (!actChangeRegisters->isEnabled())
         return;
-    // The registers are read when the change has its turn; the dialog opens on them.
-    RunChange([this] {
-        if (!Stopped())
-            return;
-        debugger_operations().TcReadRegisters();
-        QTimer::singleShot(0, this, [this] {
-            guarded([this] {
-                if (!Stopped())
-                    return;
-                TargetRegisterSet registers = gTargetRegisters;
-                TfrmChangeRegisters dialog(this, &registers);
-                if (run_modal(dialog) != QDialog::Accepted)
-                    return;
-                RunChange([this, registers] { WriteRegisters(registers); });
-            });
+    // One command: the registers read when it has its turn, the dialog on them, the write.
+    TfrmMainWindow *main = MainWindow();
+    auto change = [this, main] {
+        auto run = [main](const std::function<void()> &step) {
+            if (main)
+                main->RunCompileOperation(step);
+            else
+                step();
+        };
+        bool read = false;
+        run([&] {
+            if (!Stopped())
+                return;
+            debugger_operations().TcReadRegisters();
+            read = true;
         });
-    });
+        if (!read)
+            return;
+        TargetRegisterSet registers = gTargetRegisters;
+        TfrmChangeRegisters dialog(this, &registers);
+        if (run_modal(dialog) != QDialog::Accepted)
+            return;
+        run([&] { WriteRegisters(registers); });
+    };
+    if (main)
+        main->RunCommand([window = QPointer<TfrmRegisters>(this), change] {
+            if (window)
+                change();
+        });
+    else
+        change();
 }
 
 void TfrmRegisters::ShowEditable(bool editable)
