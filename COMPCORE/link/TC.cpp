@@ -6,9 +6,6 @@
 #include "TC.h"
 
 #include "TcRequestScope.h"
-
-#include <QCoreApplication>
-#include <QTimer>
 #include "debugger/TcTrace.h"
 #include "core/CC_MISC.h"
 #include "core/CompileOutputs.h"
@@ -101,8 +98,6 @@ constexpr size_t kTextOffset = 4; // SYS 63: u16 (unused), u16 buffer size, the 
 bool g_open = false;
 bool g_opening = false;
 bool g_running = false;
-bool g_stop_waiting = false;          // a stop waits for the exchange under way to end
-uint64_t g_connection_generation = 0; // counts the opens, closes and program starts
 bool g_starting = false;
 bool g_watches_running = false;
 bool g_stdio_pending = false;
@@ -209,43 +204,10 @@ void on_text(const uint8_t *p, uint16_t n)
     show_box(std::string(reinterpret_cast<const char *>(p + kTextOffset), at - kTextOffset));
 }
 
-// A stop that comes in while a request made outside a callback waits for its answer (a
-// window filling itself, a command that began as the trace stream told of the stop) is worked
-// through once that exchange has ended: the refresh it starts would send its own requests
-// inside that exchange, and a second read of the same kind would take the first one's reply.
-// Until then no command starts (`TcStopWaiting`). A stop of a connection closed meanwhile, or
-// of a program started again meanwhile, is dropped.
-void work_through_stop(uint64_t connection, uint16_t reason)
-{
-    if (connection != g_connection_generation || !g_open) {
-        g_stop_waiting = false;
-        return;
-    }
-    if (IsRequestInProgress()) {
-        QTimer::singleShot(1, QCoreApplication::instance(),
-                           [connection, reason] { work_through_stop(connection, reason); });
-        return;
-    }
-    g_stop_waiting = false;
-    try {
-        g_events->onTargetStopped(reason);
-    } catch (xErr &e) {
-        e.ShowError();
-    }
-}
-
 void on_at_breakpoint(const uint8_t *, uint16_t)
 {
     g_running = false;
     TConnection::ReplyMessage();
-    if (IsRequestInProgress()) {
-        g_stop_waiting = true;
-        const uint64_t connection = g_connection_generation;
-        const uint16_t reason = g_stop_reason;
-        QTimer::singleShot(0, QCoreApplication::instance(),
-                           [connection, reason] { work_through_stop(connection, reason); });
-        return;
-    }
     g_events->onTargetStopped(g_stop_reason);
 }
 
@@ -481,8 +443,6 @@ void TcOpenConnection(const TCOptionsType &settings, ReaderMode mode,
     g_watch_results.fill(0);
     g_watch_result_count = 0;
     g_open = true;
-    ++g_connection_generation;
-    g_stop_waiting = false;
     g_running = g_starting = g_watches_running = false;
     set_status("");
 }
@@ -496,8 +456,6 @@ void TcCloseConnection()
         return;
     }
     g_open = false;
-    ++g_connection_generation;
-    g_stop_waiting = false;
     TcCloseTraceFile();
     set_status("");
 }
@@ -531,12 +489,6 @@ bool TcProgramRunning() { return g_running; }
 bool TcProgramStarting() { return g_starting; }
 bool TcWatchesRunning() { return g_watches_running; }
 bool TcStdioPending() { return g_stdio_pending; }
-bool TcStopWaiting() { return g_stop_waiting; }
-void TcForgetWaitingStop()
-{
-    ++g_connection_generation;
-    g_stop_waiting = false;
-}
 uint16_t TcStopReason() { return g_stop_reason; }
 uint8_t TcSendFlags() { return g_send_flags; }
 uint8_t TcTraceFlags() { return g_trace_flags; }
@@ -609,9 +561,6 @@ void TcSendDbgPoll()
 // The flags rise before the request: the target's answer, which lowers them, may come inside it.
 void TcStartProgram()
 {
-    // A stop still waiting belongs to the program before this start.
-    ++g_connection_generation;
-    g_stop_waiting = false;
     g_running = g_starting = true;
     op(kStarting, [] { SendRequest(kLinkDbg, kDbgStartProgram); });
 }

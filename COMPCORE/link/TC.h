@@ -70,11 +70,6 @@ void TcCancelRequest();
 
 // --- state the debugger reads ---
 bool TcProgramRunning();
-// A stop came in while another exchange waited for its answer, and is worked through once
-// that exchange has ended.
-bool TcStopWaiting();
-// Debug mode ends: a stop still waiting is not worked through.
-void TcForgetWaitingStop();
 bool TcProgramStarting();
 bool TcWatchesRunning();
 bool TcStdioPending();

@@ -416,8 +416,7 @@ public:
     void WhenLinkFree(QObject *owner, std::function<void()> work);
     // Some command, debug window operation or link exchange is under way.
     bool CommandsBusy() const;
-    // A link exchange waits for the target's answer now (a request or a poll), or a stop
-    // that came in meanwhile waits to be worked through.
+    // A link exchange waits for the target's answer now (a request or a poll).
     bool LinkExchangePending() const;
     // The commands pressed meanwhile that wait for their turn.
     std::size_t QueuedCommands() const { return m_queued_commands.size(); }

@@ -230,7 +230,7 @@ void TfrmMainWindow::RunCompileOperation(const std::function<void()> &operation)
 
 bool TfrmMainWindow::LinkExchangePending() const
 {
-    return m_poll_pending || IsRequestInProgress() || TcStopWaiting();
+    return m_poll_pending || IsRequestInProgress();
 }
 
 bool TfrmMainWindow::CommandsBusy() const

@@ -1,6 +1,5 @@
 // frmKXMain, debug side: the poll timer and the run state, entering and leaving debug mode,
 // the debug windows the debugger asks for, and the trace on and off commands.
-#include "link/TC.h"
 #include "frmKXMain.h"
 
 #include <QAction>
@@ -213,7 +212,6 @@ void TfrmMainWindow::SetDebugMode(int mode)
     KeepFirstError keep;
     m_debug_mode = mode;
     if (mode == 0) {
-        TcForgetWaitingStop();
         m_adapter.ShowIP(0xFF);
         keep([&] { PausePolling(); });
         keep([&] {
