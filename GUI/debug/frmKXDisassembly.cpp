@@ -801,7 +801,7 @@ void TfrmDisassembly::Redisassemble(uint32_t address)
             main->ResumePolling();
     };
     if (main)
-        main->RunCompileOperation(fill);
+        main->RunWindowOperation(this, fill);
     else
         guarded(fill);
 }

@@ -143,7 +143,16 @@ void TfrmEvalExpression::btnOKClick()
     UpdateExpressionHistory(items, text);
     set_combo_items(cboExpression, items);
     cboExpression->setCurrentText(QString::fromStdString(text));
+    // The dialog runs inside a command, whose events a stop's refresh may be waiting in: the
+    // expression goes to the target once no exchange waits for its answer.
+    if (m_main)
+        m_main->WhenLinkFree(this, [this, text] { Evaluate(text); });
+    else
+        Evaluate(text);
+}
 
+void TfrmEvalExpression::Evaluate(const std::string &text)
+{
     if (m_main)
         m_main->PausePolling();
     TfrmWatches *watches = frmWatches;

@@ -22,6 +22,8 @@ public:
     TfrmEvalExpression(QWidget *owner, TfrmMainWindow *main);
 
     void btnOKClick();
+    // The expression evaluated and its line shown, or the link's failure told.
+    void Evaluate(const std::string &text);
 
     QLabel *lblExpression = nullptr;
     QComboBox *cboExpression = nullptr;

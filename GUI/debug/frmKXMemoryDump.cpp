@@ -503,7 +503,7 @@ void TfrmMemoryDump::ReRequest(bool change_marking)
 void TfrmMemoryDump::Guard(const std::function<void()> &work)
 {
     if (TfrmMainWindow *main = MainWindow())
-        main->RunCompileOperation(work);
+        main->RunWindowOperation(this, work);
     else
         guarded(work);
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -485,17 +486,21 @@ void TfrmRegisters::UpdateActions()
     }
 }
 
-void TfrmRegisters::RunChange(const std::function<void()> &change)
+// A change talks to the target: it waits for its turn as a key does, and is dropped when the
+// program no longer stands where it was read.
+void TfrmRegisters::RunChange(std::function<void()> change)
 {
     TfrmMainWindow *main = MainWindow();
     if (main)
-        main->RunCompileOperation(change);
+        main->RunWindowOperation(this, std::move(change));
     else
         change();
 }
 
 void TfrmRegisters::WriteRegisters(const TargetRegisterSet &registers)
 {
+    if (!Stopped())
+        return;
     TDebuggerOperations &dbg = debugger_operations();
     dbg.TcWriteRegisters(registers);
     dbg.formatRegisterLines();
@@ -507,7 +512,7 @@ void TfrmRegisters::ChangeRegister(int delta)
         return;
     const int line = lbxMainRegisters->currentItem() ? lbxMainRegisters->currentRow() : -1;
     m_register_line = line;
-    RunChange([&] { WriteRegisters(step_register(gTargetRegisters, line, delta)); });
+    RunChange([this, line, delta] { WriteRegisters(step_register(gTargetRegisters, line, delta)); });
 }
 
 void TfrmRegisters::actNewRegisterValueExecute()
@@ -525,7 +530,7 @@ void TfrmRegisters::actNewRegisterValueExecute()
     if (run_modal(dialog) != QDialog::Accepted)
         return;
     m_register_line = line;
-    RunChange([&] { WriteRegisters(registers); });
+    RunChange([this, registers] { WriteRegisters(registers); });
 }
 
 void TfrmRegisters::actToggleFlagExecute()
@@ -537,25 +542,44 @@ void TfrmRegisters::actToggleFlagExecute()
     if (bit >= 0 && bit < 8)
         registers.AF = static_cast<uint16_t>(registers.AF ^ (1u << bit));
     m_flag_line = bit;
-    RunChange([&] { WriteRegisters(registers); });
+    RunChange([this, registers] { WriteRegisters(registers); });
 }
 
 void TfrmRegisters::actChangeRegistersExecute()
 {
     if (!actChangeRegisters->isEnabled())
         return;
-    bool read = false;
-    RunChange([&] {
-        debugger_operations().TcReadRegisters();
-        read = true;
-    });
-    if (!read)
-        return;
-    TargetRegisterSet registers = gTargetRegisters;
-    TfrmChangeRegisters dialog(this, &registers);
-    if (run_modal(dialog) != QDialog::Accepted)
-        return;
-    RunChange([&] { WriteRegisters(registers); });
+    // One command: the registers read when it has its turn, the dialog on them, the write.
+    TfrmMainWindow *main = MainWindow();
+    auto change = [this, main] {
+        auto run = [main](const std::function<void()> &step) {
+            if (main)
+                main->RunCompileOperation(step);
+            else
+                step();
+        };
+        bool read = false;
+        run([&] {
+            if (!Stopped())
+                return;
+            debugger_operations().TcReadRegisters();
+            read = true;
+        });
+        if (!read)
+            return;
+        TargetRegisterSet registers = gTargetRegisters;
+        TfrmChangeRegisters dialog(this, &registers);
+        if (run_modal(dialog) != QDialog::Accepted)
+            return;
+        run([&] { WriteRegisters(registers); });
+    };
+    if (main)
+        main->RunCommand([window = QPointer<TfrmRegisters>(this), change] {
+            if (window)
+                change();
+        });
+    else
+        change();
 }
 
 void TfrmRegisters::ShowEditable(bool editable)

@@ -135,7 +135,7 @@ private:
     // Writes the changed copy; once the target took it, the view shows the new set.
     void WriteRegisters(const TargetRegisterSet &registers);
     // Runs a change under the main window's command policy.
-    void RunChange(const std::function<void()> &change);
+    void RunChange(std::function<void()> change);
     void ShowEditable(bool editable);
     bool Stopped() const;
 

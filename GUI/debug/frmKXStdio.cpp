@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -520,10 +521,26 @@ void TfrmStdio::consoleKeyDown(int key, Qt::KeyboardModifiers shift)
     NotifyPendingInput();
 }
 
-// The target learns how many characters wait, with polling paused around the request; never
-// while the debugger core is itself fetching one, and never twice at once (a request pumps
-// events, and keys typed meanwhile only go into the buffer).
+// The target learns how many characters wait as a command of its own: a key typed while a
+// command or a link exchange is under way (the events run inside it) is told once that work
+// has ended, with the count of that moment.
 void TfrmStdio::NotifyPendingInput()
+{
+    TfrmMainWindow *main = MainWindow();
+    if (!main) {
+        SendPendingCount();
+        return;
+    }
+    main->RunCommand([window = QPointer<TfrmStdio>(this)] {
+        if (window)
+            window->SendPendingCount();
+    });
+}
+
+// With polling paused around the request; never while the debugger core is itself fetching a
+// character, and never twice at once (a request pumps events, and keys typed meanwhile only
+// go into the buffer).
+void TfrmStdio::SendPendingCount()
 {
     TDebuggerOperations &dbg = debugger_operations();
     if (g_notifying)

@@ -130,6 +130,7 @@ protected:
 
 private:
     void NotifyPendingInput();
+    void SendPendingCount();
 
     cTextStdio m_sink;
     TStdioEscapeMachine m_escapes;

@@ -101,6 +101,11 @@ void TfrmEdit::tmrWatchHintTimer()
         m_skip_tick = false;
         return;
     }
+    // A command, a debug window's operation or a link exchange is under way (the events run
+    // inside it): the evaluation would cross its exchange with the target. The next tick
+    // tries again.
+    if (m_main->CommandsBusy())
+        return;
     TFlagScope evaluating(m_evaluating);
     m_hide_while_evaluating = false;
     m_watch_hint->stop();

@@ -451,6 +451,10 @@ bool TfrmMainWindow::FormCloseQuery()
         if (editor->IsModified())
             return false;
     }
+    // The close is decided: the keys that wait were meant for a window that is going, and
+    // none pressed from now on runs a command.
+    m_closing = true;
+    m_queued_commands.clear();
     // Debug mode is left first (the Edit Mode command); a link that fails on the way is
     // reported and the close goes on.
     if (!IsEditMode()) {

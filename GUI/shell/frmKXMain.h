@@ -409,6 +409,14 @@ public:
     // rule is off does nothing). Nothing the user pressed is lost, and no command runs inside
     // another one's exchange with the target.
     void RunCommand(std::function<void()> command);
+    // A debug window's own operation with the target (a register changed, a page of a dump,
+    // a line typed to the program): a command of its own, run as `RunCommand` runs it, under
+    // the error policy of `RunCompileOperation`; nothing once `owner` has gone.
+    void RunWindowOperation(QObject *owner, std::function<void()> operation);
+    // Work asked for inside a command (a dialog's button) or by a timer (the fly-over hint):
+    // run now, or, while a link exchange waits for the target, once it has its answer;
+    // nothing once `owner` has gone or the main window closes.
+    void WhenLinkFree(QObject *owner, std::function<void()> work);
     // Some command, debug window operation or link exchange is under way.
     bool CommandsBusy() const;
     // A link exchange waits for the target's answer now (a request or a poll).
@@ -726,6 +734,9 @@ private:
     bool m_shown_once = false;
     bool m_close_done = false;
     bool m_deciding_close = false;  // FormCloseQuery runs: a second request is the same close
+    // The close is decided: keys that waited and keys pressed now run no command against the
+    // window that is going.
+    bool m_closing = false;
     QAction *m_current_action = nullptr;
     QMenu *m_file_menu = nullptr;
     QMenu *m_image_menu = nullptr;

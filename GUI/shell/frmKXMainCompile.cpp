@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 
 #include <filesystem>
 #include <list>
@@ -31,6 +33,7 @@
 #include "linker/CC_ROM.h"
 #include "link/DB_BP.h"
 #include "link/DB_GO.h"
+#include "link/TC.h"
 #include "link/TcRequests.h"
 #include "settings/guiProjects.h"
 
@@ -238,6 +241,8 @@ bool TfrmMainWindow::CommandsBusy() const
 
 void TfrmMainWindow::RunCommand(std::function<void()> command)
 {
+    if (m_closing)
+        return;
     if (CommandsBusy() || !m_queued_commands.empty()) {
         m_queued_commands.push_back(std::move(command));
         if (m_command_queue_timer)
@@ -253,9 +258,37 @@ void TfrmMainWindow::RunCommand(std::function<void()> command)
     command();
 }
 
+void TfrmMainWindow::RunWindowOperation(QObject *owner, std::function<void()> operation)
+{
+    RunCommand([this, owned = owner != nullptr, owner = QPointer<QObject>(owner),
+                operation = std::move(operation)] {
+        if (!owned || owner)
+            RunCompileOperation(operation);
+    });
+}
+
+void TfrmMainWindow::WhenLinkFree(QObject *owner, std::function<void()> work)
+{
+    if (m_closing)
+        return;
+    if (!LinkExchangePending()) {
+        work();
+        return;
+    }
+    QTimer::singleShot(10, this, [this, owned = owner != nullptr,
+                                  owner = QPointer<QObject>(owner), work = std::move(work)] {
+        if (!owned || owner)
+            WhenLinkFree(owner, work);
+    });
+}
+
 // One command that waited, once nothing else is under way; the next one after it.
 void TfrmMainWindow::RunQueuedCommand()
 {
+    if (m_closing) {
+        m_queued_commands.clear();
+        return;
+    }
     if (m_queued_commands.empty())
         return;
     if (CommandsBusy()) {

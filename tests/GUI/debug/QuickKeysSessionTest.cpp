@@ -9,6 +9,10 @@
 #include "BoardSession.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMdiArea>
@@ -21,6 +25,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <map>
 #include <random>
 #include <string>
@@ -29,6 +35,7 @@
 #include "core/CC_ADDR.h"
 #include "core/CC_STAB.h"
 #include "debug/frmKXDisassembly.h"
+#include "debug/frmKXEvalExpression.h"
 #include "debug/frmKXMemoryDump.h"
 #include "debug/frmKXRegisters.h"
 #include "debug/frmKXStack.h"
@@ -625,6 +632,145 @@ TEST_P(QuickKeysOnLink, AWindowClosedWhileACommandRefreshesItClosesAfterIt)
 
 INSTANTIATE_TEST_SUITE_P(Links, QuickKeysOnLink, ::testing::Bool(),
                          [](const auto &i) { return std::string(i.param ? "Tcp" : "Pty"); });
+
+// A debug window's own action that talks to the board, done while Ctrl+U waits for the
+// board's answer (the events run inside that exchange): it goes to the board once Ctrl+U has
+// its answer, never crossing it, and then does what it is for; no box.
+struct WindowActionRow {
+    const char *name;
+    // Made ready before Ctrl+U (a line selected, a dialog opened).
+    std::function<void(QuickKeys &)> prepare;
+    std::function<void(QuickKeys &)> act;
+    // The action has reached the board.
+    std::function<bool(QuickKeys &)> done;
+};
+
+class WindowActions : public QuickKeys, public ::testing::WithParamInterface<WindowActionRow> {
+public:
+    static TfrmRegisters *Registers()
+    {
+        return qobject_cast<TfrmRegisters *>(debug_windows().Window(DebugWindow::Registers));
+    }
+    uint16_t BoardHl()
+    {
+        return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.cpu().hl(); });
+    }
+    std::size_t BoardWatches()
+    {
+        return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.watches().size(); });
+    }
+    TfrmMainWindow &TheMain() { return Main(); }
+    uint16_t m_hl_before = 0;
+    std::unique_ptr<TfrmEvalExpression> m_evaluate;
+};
+
+const WindowActionRow kWindowActions[] = {
+    {"RegisterIncrement",
+     [](QuickKeys &q) {
+         auto &t = static_cast<WindowActions &>(q);
+         TfrmRegisters *registers = WindowActions::Registers();
+         ASSERT_NE(registers, nullptr);
+         for (int i = 0; i < registers->lbxMainRegisters->count(); ++i)
+             if (registers->lbxMainRegisters->item(i)->text().startsWith("HL : "))
+                 registers->lbxMainRegisters->setCurrentRow(i);
+         registers->UpdateActions();
+         ASSERT_TRUE(registers->actIncrementRegister->isEnabled());
+         t.m_hl_before = t.BoardHl();
+     },
+     [](QuickKeys &) { WindowActions::Registers()->actIncrementRegister->trigger(); },
+     [](QuickKeys &q) {
+         auto &t = static_cast<WindowActions &>(q);
+         return t.BoardHl() == uint16_t(t.m_hl_before + 1);
+     }},
+    {"WatchDelete",
+     [](QuickKeys &) {
+         ASSERT_NE(frmWatches, nullptr);
+         frmWatches->lbxWatches->setCurrentRow(0);
+     },
+     // The window's Delete (its menu and key go to the main window's command).
+     [](QuickKeys &q) { static_cast<WindowActions &>(q).TheMain().actDeleteWatch->trigger(); },
+     [](QuickKeys &q) { return static_cast<WindowActions &>(q).BoardWatches() == 1; }},
+    {"EvaluateButton",
+     [](QuickKeys &q) {
+         auto &t = static_cast<WindowActions &>(q);
+         t.m_evaluate = std::make_unique<TfrmEvalExpression>(&t.TheMain(), &t.TheMain());
+         t.m_evaluate->show();
+         t.m_evaluate->cboExpression->setCurrentText("total");
+     },
+     [](QuickKeys &q) { static_cast<WindowActions &>(q).m_evaluate->btnOK->click(); },
+     [](QuickKeys &q) {
+         return static_cast<WindowActions &>(q).m_evaluate->edtResult->text().startsWith("total");
+     }},
+};
+
+TEST_P(WindowActions, WaitForTheExchangeUnderWay)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    GetParam().prepare(*this);
+    ASSERT_FALSE(HasFailure());
+    FocusTheEditor();
+    bool pending_when_acted = false;
+    bool done_at_once = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QTimer::singleShot(0, &Main(), [&] {
+            pending_when_acted = Main().LinkExchangePending();
+            GetParam().act(*this);
+            done_at_once = GetParam().done(*this);
+        });
+        Deliver(Key::CtrlU);
+        loop.quit();
+    });
+    loop.exec();
+    LetTheLinkSettle();
+    Settle();
+    EXPECT_TRUE(pending_when_acted) << "the action came while Ctrl+U waited for the board";
+    EXPECT_FALSE(done_at_once) << "the action crossed Ctrl+U's exchange";
+    EXPECT_TRUE(Until([&] { return GetParam().done(*this); })) << "the action was done after it";
+    EXPECT_EQ(BoxesShown(), "");
+    m_evaluate.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowActions, ::testing::ValuesIn(kWindowActions),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// The user closes the IDE while a command waits for the board and keys wait behind it: the
+// keys that waited run nothing against the window that is going (no step, no run), and no
+// key pressed afterwards does.
+TEST_P(QuickKeysOnLink, KeysWaitingWhenTheMainWindowClosesAreDropped)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    FocusTheEditor();
+    const std::string pc_before = BoardPc();
+    std::size_t queued_at_close = 0;
+    bool closed = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        QTimer::singleShot(0, &Main(), [&] {
+            Deliver(Key::F8);
+            Deliver(Key::F9);
+        });
+        Deliver(Key::CtrlU);
+        // Ctrl+U has its answer; F8 and F9 wait for their turn as the close comes.
+        queued_at_close = Main().QueuedCommands();
+        closed = Main().FormCloseQuery();
+        Deliver(Key::F7);
+        loop.quit();
+    });
+    loop.exec();
+    LetTheLinkSettle();
+    QTest::qWait(200);
+    EXPECT_EQ(queued_at_close, 2u) << "F8 and F9 waited behind Ctrl+U";
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Main().QueuedCommands(), 0u);
+    // Over the pty leaving debug mode resets the board; over TCP its PC stays where it was.
+    if (OverTcp()) {
+        EXPECT_EQ(BoardPc(), pc_before) << "no step or run after the close was decided";
+    }
+    EXPECT_EQ(BoxesShown(), "");
+}
 
 // `./kx keyseq N [--first SEED] [--link pty|tcp]`: N keys in sequences of five, one seed each
 // from SEED (KX_KEYSEQ_KEYS, KX_KEYSEQ_FIRST, KX_KEYSEQ_LINK); every failing sequence is
