@@ -376,14 +376,43 @@ void TConnection::Send(uint8_t type, uint8_t subtype, uint8_t *payload, size_t l
     if (length > kLinkMaxSendPayload)
         throw xConnectionErr(kLinkPayloadTooLarge);
 
+    // A request of a kind that an outer request still waits for (made by a message handled
+    // inside that wait: a stop that comes while a window reads memory) would share its reply
+    // slot, and the board answers in order: the outer answer would end this wait, and this
+    // one's the outer. The outer answer is let in first and kept for its request; this request
+    // then has the slot to itself, and the outer one finds its answer as it came.
+    const uint16_t key = uint16_t(type << 8 | (subtype & kLinkSubtypeMask));
+    auto outer = std::find_if(m_pending.rbegin(), m_pending.rend(),
+                              [&](const PendingSend &p) { return p.key == key; });
+    const bool nested = e.waits && outer != m_pending.rend();
+    if (nested) {
+        const size_t at = size_t(m_pending.rend() - outer) - 1;
+        await_outer_answer(type, subtype & kLinkSubtypeMask);
+        e = GetHandlerEntry(type, subtype);
+        m_pending[at].held = e.arrived;
+        m_pending[at].held_length = e.reply_length;
+    }
+    m_pending.push_back(PendingSend{key});
+    const size_t mine = m_pending.size() - 1;
+
     // The reply goes over the request in the caller's buffer for as long as the request runs;
     // afterwards the entry has its own buffer (none, mostly) back, so a late reply never
     // lands in a buffer its owner has given up.
     if (e.keep_reply)
         SetReplyBuffer(type, subtype, true, payload, std::max(capacity, length));
     auto restore = [&] {
+        const PendingSend done = m_pending[mine];
+        m_pending.erase(m_pending.begin() + long(mine));
         if (e.keep_reply)
             SetReplyBuffer(type, subtype, e.keep_reply, e.reply_buffer, e.reply_capacity);
+        std::lock_guard<std::mutex> lock(m_table_mutex);
+        MessageHandlerEntry &now = entry(type, subtype);
+        // The outer request's answer, kept while this one ran, is there for it again; this
+        // request's own length stays for its caller until then.
+        if (nested)
+            now.arrived = e.arrived;
+        if (done.held)
+            now.reply_length = done.held_length;
     };
     try {
         if (e.waits)
@@ -395,6 +424,31 @@ void TConnection::Send(uint8_t type, uint8_t subtype, uint8_t *payload, size_t l
         throw;
     }
     restore();
+}
+
+// Waits, at most a response time, until the answer of the outer request of this kind is in.
+// Its request went out before this one's, so the board sends it first whatever this one asks.
+void TConnection::await_outer_answer(uint8_t type, uint8_t sub)
+{
+    if (g_in_callback)
+        ReplyMessage();
+    MsTimer deadline(GetResponseTimeout());
+    deadline.MsTimerStart();
+    while (!GetArrived(type, sub) && reader_failure() == 0 && !deadline.MsTimerExpired()) {
+        LocalWait wait(*this, type, sub);
+        switch (wait.run(deadline.MsTimerLeft())) {
+        case LocalWait::End::woken:
+        case LocalWait::End::timeout:
+            break;
+        case LocalWait::End::cancel:
+            m_cancel = false;
+            throw xConnectionErr(kLinkUserCancel);
+        case LocalWait::End::closed:
+            throw xConnectionErr(kLinkNoReader);
+        case LocalWait::End::quit:
+            throw xConnectionErr(kLinkQuit);
+        }
+    }
 }
 
 void TConnection::SendFrame(uint8_t type, uint8_t subtype, const uint8_t *payload, size_t length)

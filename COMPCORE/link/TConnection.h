@@ -273,6 +273,7 @@ private:
     };
 
     void reader_main();
+    void await_outer_answer(uint8_t type, uint8_t sub);
     // WaitWritable and WaitInputPumping: until `fd` is ready to write (or has input).
     bool WaitReady(int fd, uint32_t ms, bool write);
     // 0 while a reader runs; otherwise the code requests fail with.
@@ -323,6 +324,14 @@ private:
     std::mutex m_queue_mutex;
     std::condition_variable m_released;
     std::deque<Delivery> m_replies;
+    // Each Send under way, outermost first: its kind (type << 8 | subtype), and the answer a
+    // request of its kind made inside its wait let in and kept for it.
+    struct PendingSend {
+        uint16_t key = 0;
+        bool held = false;
+        size_t held_length = 0;
+    };
+    std::vector<PendingSend> m_pending;
     std::deque<Delivery> m_callbacks;
     uint64_t m_next_seq = 0;
     uint64_t m_waiting_seq = 0; // the delivery the reader waits on (0: none)

@@ -161,6 +161,55 @@ TEST_F(ConnectionCore, AWaitEndsOnlyOnItsOwnAnswer)
     EXPECT_TRUE(inner_ended_on_its_own);
 }
 
+// A request of the same kind inside a callback while the outer one waits (a stop handled
+// while a window reads memory): the board answers in order, and each request gets its own
+// answer, whole, however the two come in.
+TEST_F(ConnectionCore, ARequestOfTheKindAnOuterOneWaitsForGetsItsOwnAnswer)
+{
+    const Bytes outer_answer = {0xA1, 0xA1, 0xA1, 0xA1};
+    const Bytes inner_answer = {0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2};
+    for (int inner_delay : {0, 20, 60}) {
+        SCOPED_TRACE("inner answer after " + std::to_string(inner_delay) + " ms");
+        peer->respond([&](const PeerFrame &f) {
+            if (f.type == kLinkSys && f.subtype == kSysRead && f.payload == Bytes{1})
+                return stdio(0); // the outer read: a message first, its answer later
+            return Bytes{};
+        });
+        auto c = open_serial(*peer);
+        c->RegisterHandler(kLinkSys, kSysRead, {}, 0, true, true);
+        int inner_code = -1;
+        Bytes inner_got;
+        c->RegisterHandler(kLinkDbg, kDbgStdio,
+                           [&](const uint8_t *, uint16_t, uintptr_t) {
+                               // The board answers the outer read first, then the inner one.
+                               QTimer::singleShot(20, [&] {
+                                   peer->write(peer->frame(kLinkSys, kSysRead | kLinkAck,
+                                                           outer_answer));
+                               });
+                               QTimer::singleShot(20 + inner_delay, [&] {
+                                   peer->write(peer->frame(kLinkSys, kSysRead | kLinkAck,
+                                                           inner_answer));
+                               });
+                               std::array<uint8_t, 16> buffer{2};
+                               inner_code = code_of([&] { c->Send(kLinkSys, kSysRead, buffer.data(), 1, buffer.size()); });
+                               const size_t n = c->GetHandlerEntry(kLinkSys, kSysRead).reply_length;
+                               inner_got.assign(buffer.begin(), buffer.begin() + long(std::min(n, buffer.size())));
+                               return 0u;
+                           },
+                           0, false, false);
+        std::array<uint8_t, 16> buffer{1};
+        EXPECT_EQ(code_of([&] { c->Send(kLinkSys, kSysRead, buffer.data(), 1, buffer.size()); }), 0);
+        const size_t n = c->GetHandlerEntry(kLinkSys, kSysRead).reply_length;
+        EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + long(std::min(n, buffer.size()))),
+                  outer_answer);
+        EXPECT_EQ(inner_code, 0);
+        EXPECT_EQ(inner_got, inner_answer);
+        c.reset();
+        peer = RawPeer::serial();
+        ASSERT_TRUE(peer);
+    }
+}
+
 // The board answers a request behind thousands of stream frames (trace entries) whose
 // callbacks take a second together: the answer ends the wait long before that, within the
 // response time-out, and every stream frame then runs, in its order. While a request waits

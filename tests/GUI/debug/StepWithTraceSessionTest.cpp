@@ -46,9 +46,6 @@ struct StepCase {
 };
 
 const StepCase kStepCases[] = {{"Pty", false, false}, {"Tcp", true, false}};
-// With tracing on, on a machine whose every core is busy, a few runs in a hundred end in a
-// short reply of the board (4001) as the Assembly window opens at the stop, before any F8: a
-// fault of the traced link, not of the step. Run by hand (--gtest_also_run_disabled_tests).
 const StepCase kTracedStepCases[] = {{"PtyTracing", false, true}, {"TcpTracing", true, true}};
 
 class StepWithTrace : public BoardSession, public ::testing::WithParamInterface<StepCase> {
@@ -202,7 +199,7 @@ TEST_P(StepWithTrace, F8FromADebugWindowStepsTheSameOnBothLinks)
 
 INSTANTIATE_TEST_SUITE_P(All, StepWithTrace, ::testing::ValuesIn(kStepCases),
                          [](const auto &i) { return std::string(i.param.name); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_Traced, StepWithTrace, ::testing::ValuesIn(kTracedStepCases),
+INSTANTIATE_TEST_SUITE_P(Traced, StepWithTrace, ::testing::ValuesIn(kTracedStepCases),
                          [](const auto &i) { return std::string(i.param.name); });
 
 } // namespace
