@@ -91,6 +91,25 @@ public:
         }
         return m_timed_out ? End::timeout : End::quit;
     }
+    // As run, but a cancel, the connection closing and the application quitting fail the
+    // request the wait serves: only woken and timeout come back.
+    End run_or_throw(uint32_t ms)
+    {
+        const End end = run(ms);
+        switch (end) {
+        case End::woken:
+        case End::timeout:
+            break;
+        case End::cancel:
+            m_c.m_cancel = false;
+            throw xConnectionErr(kLinkUserCancel);
+        case End::closed:
+            throw xConnectionErr(kLinkNoReader);
+        case End::quit:
+            throw xConnectionErr(kLinkQuit);
+        }
+        return end;
+    }
     void wake()
     {
         m_woken = true;
@@ -436,18 +455,7 @@ void TConnection::await_outer_answer(uint8_t type, uint8_t sub)
     deadline.MsTimerStart();
     while (!GetArrived(type, sub) && reader_failure() == 0 && !deadline.MsTimerExpired()) {
         LocalWait wait(*this, type, sub);
-        switch (wait.run(deadline.MsTimerLeft())) {
-        case LocalWait::End::woken:
-        case LocalWait::End::timeout:
-            break;
-        case LocalWait::End::cancel:
-            m_cancel = false;
-            throw xConnectionErr(kLinkUserCancel);
-        case LocalWait::End::closed:
-            throw xConnectionErr(kLinkNoReader);
-        case LocalWait::End::quit:
-            throw xConnectionErr(kLinkQuit);
-        }
+        wait.run_or_throw(deadline.MsTimerLeft());
     }
 }
 
@@ -915,18 +923,7 @@ void TConnection::MarkClosing()
 void TConnection::WaitPumping(uint32_t ms)
 {
     LocalWait wait(*this);
-    switch (wait.run(ms)) {
-    case LocalWait::End::woken:
-    case LocalWait::End::timeout:
-        return;
-    case LocalWait::End::cancel:
-        m_cancel = false;
-        throw xConnectionErr(kLinkUserCancel);
-    case LocalWait::End::closed:
-        throw xConnectionErr(kLinkNoReader);
-    case LocalWait::End::quit:
-        throw xConnectionErr(kLinkQuit);
-    }
+    wait.run_or_throw(ms);
 }
 
 bool TConnection::WaitReady(int fd, uint32_t ms, bool write)
@@ -956,20 +953,7 @@ bool TConnection::WaitReady(int fd, uint32_t ms, bool write)
     LocalWait wait(*this);
     QSocketNotifier notifier(fd, write ? QSocketNotifier::Write : QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, [&wait] { wait.wake(); });
-    switch (wait.run(ms)) {
-    case LocalWait::End::woken:
-        return true;
-    case LocalWait::End::timeout:
-        return false;
-    case LocalWait::End::cancel:
-        m_cancel = false;
-        throw xConnectionErr(kLinkUserCancel);
-    case LocalWait::End::closed:
-        throw xConnectionErr(kLinkNoReader);
-    case LocalWait::End::quit:
-        throw xConnectionErr(kLinkQuit);
-    }
-    return false;
+    return wait.run_or_throw(ms) == LocalWait::End::woken;
 }
 
 bool TConnection::WaitWritable(int fd, uint32_t ms) { return WaitReady(fd, ms, true); }

@@ -28,6 +28,7 @@
 #include "core/SEAM_CODEGEN.h"
 #include "core/SEAM_LINKER.h"
 #include "core/SEAM_TARGET.h"
+#include "debug/frmKXStdio.h"
 #include "debug/frmKXWatches.h"
 #include "debug/guiDebugWindows.h"
 #include "debug/guiDebugger.h"
@@ -179,6 +180,28 @@ protected:
     bool UntilStopped()
     {
         return Until([this] { return Main().RunState() == 1; });
+    }
+
+    // Every box shown so far, one line each: caption and text.
+    std::string BoxesShown() const
+    {
+        std::string shown;
+        for (const auto &box : m_boxes.shown)
+            shown += box.caption + ": " + box.text + "\n";
+        return shown;
+    }
+
+    // Polls every 100 ms, and a request left unanswered is told within half a second.
+    void UseQuickPollsAndTimeOuts()
+    {
+        set_debug_windows(nullptr);
+        install_stdio_unit();
+        TCOptionsType o = target_operations().GetCommSettings();
+        o.serial_poll_period = 100;
+        o.tcp_poll_period = 100;
+        o.serial_response_timeout = 500;
+        o.tcp_response_timeout = 500;
+        target_operations().SetCommSettings(o);
     }
 
     // The board goes away (the stand-in ends, as a USB adapter is unplugged) and the boxes

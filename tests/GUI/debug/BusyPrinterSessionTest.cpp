@@ -87,14 +87,6 @@ protected:
         target_operations().SetCommSettings(o);
     }
 
-    std::string BoxesShown() const
-    {
-        std::string shown;
-        for (const auto &box : m_boxes.shown)
-            shown += box.caption + ": " + box.text + "\n";
-        return shown;
-    }
-
     // F5 on a program written to `name` (once): compiled, loaded, stopped at main; no box.
     void Load(const std::string &name, const char *text)
     {

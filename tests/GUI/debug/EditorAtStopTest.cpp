@@ -86,14 +86,6 @@ protected:
         IdePreferences().enable_tracing = false;
     }
 
-    std::string BoxesShown() const
-    {
-        std::string shown;
-        for (const auto &box : m_boxes.shown)
-            shown += box.caption + ": " + box.text + "\n";
-        return shown;
-    }
-
     // The IDE in front; the other program open first, the program over it, its text focused.
     void OpenThePrograms()
     {

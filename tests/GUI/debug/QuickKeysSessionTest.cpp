@@ -128,28 +128,12 @@ protected:
     void SetUp() override
     {
         BoardSession::SetUp();
-        set_debug_windows(nullptr);
-        install_stdio_unit();
-        TCOptionsType o = target_operations().GetCommSettings();
-        o.serial_poll_period = 100;
-        o.tcp_poll_period = 100;
-        // A request left unanswered is told within half a second.
-        o.serial_response_timeout = 500;
-        o.tcp_response_timeout = 500;
-        target_operations().SetCommSettings(o);
+        UseQuickPollsAndTimeOuts();
     }
     void TearDown() override
     {
         BoardSession::TearDown();
         remove_stdio_unit();
-    }
-
-    std::string BoxesShown() const
-    {
-        std::string shown;
-        for (const auto &box : m_boxes.shown)
-            shown += box.caption + ": " + box.text + "\n";
-        return shown;
     }
 
     // The program loaded and stopped at main, the Registers and Watch windows up with two

@@ -71,13 +71,6 @@ protected:
         IdePreferences().enable_tracing = false;
     }
 
-    std::string BoxesShown() const
-    {
-        std::string shown;
-        for (const auto &box : m_boxes.shown)
-            shown += box.caption + ": " + box.text + "\n";
-        return shown;
-    }
     uint16_t BoardPc()
     {
         return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.cpu().pc; });

@@ -169,14 +169,6 @@ protected:
     }
     int TraceRows() const { return frmTrace ? frmTrace->lbxTrace->count() : 0; }
 
-    std::string BoxesShown() const
-    {
-        std::string shown;
-        for (const auto &box : m_boxes.shown)
-            shown += box.caption + ": " + box.text + "\n";
-        return shown;
-    }
-
     // Trace On and F9 to the breakpoint, the trace window open with rows; no box on the way.
     void TraceToTheBreakpoint()
     {
