@@ -944,7 +944,7 @@ void shifttype_case()
     std::printf("%u %u %u\n", unsigned(sizeof(uint8_t)), word, longword);
 }
 
-// ---- issue cases of the second round: promotions, flash operands, returns, switches ----------
+// ---- cases of the second round: promotions, flash operands, returns, switches ----------
 
 u32 bits_of(float f)
 {

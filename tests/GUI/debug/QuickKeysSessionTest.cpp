@@ -4,7 +4,7 @@
 // also while a command still waits for the board's answer. After each sequence: at most one
 // window of each kind, the windows the user opened still up and showing the board's memory at
 // the stop, no box, no execution mark in edit mode, the watches and the breakpoints as the board
-// holds them, and F5 from edit mode gives a working session. The sequences the issue found are
+// holds them, and F5 from edit mode gives a working session. The sequences found by hand are
 // fixed rows; random ones come from seeds (a few in CI, any number by `./kx keyseq`).
 #include "BoardSession.h"
 
@@ -470,7 +470,7 @@ struct FixedRow {
     Sequence keys;
 };
 
-// The sequences the issue found, each from a stop with the windows, watches and breakpoint
+// The sequences found by hand, each from a stop with the windows, watches and breakpoint
 // set up.
 const FixedRow kFixedRows[] = {
     {"F5 F4 F5 F9 Ctrl+Q 150 ms apart",
@@ -486,8 +486,8 @@ const FixedRow kFixedRows[] = {
      {{Key::F9, 0}, {Key::CtrlQ, 0}, {Key::F5, 0}, {Key::F4, 0}, {Key::F5, 0}}},
 };
 
-// Each of the issue's sequences, three times over: every invariant holds after each.
-TEST_P(QuickKeysOnLink, TheIssuesSequencesKeepTheSessionWhole)
+// Each of the sequences found by hand, three times over: every invariant holds after each.
+TEST_P(QuickKeysOnLink, TheSequencesFoundByHandKeepTheSessionWhole)
 {
     StartTheSession();
     ASSERT_FALSE(HasFailure());

@@ -54,7 +54,7 @@ namespace {
 
 constexpr uint32_t kComPort = 21;
 
-// The loop program of the issue: output, a struct and an array; the breakpoint goes on line 13.
+// The loop program a user debugged: output, a struct and an array; the breakpoint goes on line 13.
 constexpr const char *kProgram = "struct point { int x; int y; };\n"     // 1
                                  "struct point pt;\n"                      // 2
                                  "int arr[4];\n"                           // 3

@@ -130,7 +130,7 @@ TEST_F(InstalledTheme, EnabledAndDisabledButtonsAreToldApart)
     ASSERT_NE(run, nullptr);
     EXPECT_LT(picture_ink(QIcon::fromTheme(QString::fromLatin1(run->theme)), QIcon::Normal),
               kLeastPictureInk)
-        << "the theme's play button is as pale as the issue saw it";
+        << "the theme's play button is as pale as a user saw it";
     for (const auto &[bar, action] : Buttons()) {
         const std::string name = action->objectName().toStdString();
         const double enabled = picture_ink(action->icon(), QIcon::Normal);
