@@ -760,6 +760,19 @@ int set_tag_defined(int32_t code, uint8_t defined) {
     return 0;
 }
 
+bool tag_refused(int32_t code) {
+    const TagRecord *r = tag_record(code);
+    return r && r->refused;
+}
+
+int set_tag_refused(int32_t code) {
+    TagRecord *r = tag_record(code);
+    if (!r || r->kind == kTagEnum)
+        return -1;
+    r->refused = true;
+    return 0;
+}
+
 int add_tag_member(int32_t code, symbol *member) {
     TagTable *t = nullptr;
     TagRecord *r = tag_record(code, &t);

@@ -165,6 +165,10 @@ struct TagRecord {
     int32_t first_member = -1;
     int32_t last_member = -1;
     uint8_t defined = 0;
+    // A member's size was refused with its message (a dimension out of range, a member of a
+    // refused type): the layout is not the one the user meant, so what is declared with the tag
+    // is refused too and says nothing more of its size.
+    bool refused = false;
 };
 struct TagMember {
     symbol *member = nullptr;
@@ -182,6 +186,8 @@ const char *tag_name(int32_t code); // nullptr not a tag
 int tag_defined(int32_t code);      // 0 not a tag
 int set_tag_size(int32_t code, uint16_t size);    // -1 refused (enum or not a tag), else 0
 int set_tag_defined(int32_t code, uint8_t defined);
+bool tag_refused(int32_t code);                  // false not a tag
+int set_tag_refused(int32_t code);               // -1 not a structure or union, else 0
 int add_tag_member(int32_t code, symbol *member);
 // Members in declaration order: cursor -1 gives the first; the cursor is advanced to the member
 // returned; nullptr at the end.

@@ -123,6 +123,9 @@ uint16_t record_local_function_list(bool at_cursor, uint16_t result);
 
 // The number of levels of a declarator word (groups from the lowest whose level is not 0).
 int declarator_levels(uint32_t word);
+// True when the declarator holds a pointer or function level before the base type: it does not
+// hold an object of that type (a structure not yet defined, its own, say, is reached so).
+bool reaches_through_pointer(uint32_t word);
 // The bytes of an object: walks the levels from the outermost (arrays multiply by their
 // dimension, a pointer or function level gives 2, else the base type's size). 545 when the
 // product of the dimensions passes 32767 (`report`).

@@ -752,6 +752,10 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
                 return answer();
             continue;
         }
+        // An object of a structure whose member's size was refused has no size the user meant
+        // either: declared the same way, it adds nothing to the frame or the data.
+        if (is_tag_type(type) && tag_refused(type) && !reaches_through_pointer(r.word))
+            r.refused = true;
         if (r.refused && !function && !parameter) {
             // The object cannot be described: its initialiser, which would be checked against
             // levels that are not there, is read over, and its name is declared with what was

@@ -96,26 +96,13 @@ int32_t definition_tag(int kind, const std::string &name, bool &redefined)
     return add_tag(kind, entered.c_str());
 }
 
-// A member whose type is a structure not yet defined (its own, say) must be reached through a
-// pointer: true when the declarator holds one before the base type.
-bool reaches_through_pointer(uint32_t word)
-{
-    for (int level = 0; level <= kMaxDeclaratorLevels; ++level) {
-        const uint32_t code = decl_level(word, level);
-        if (code == kDeclPointer || code == kDeclFunction)
-            return true;
-        if (code == kDeclNone)
-            return false;
-    }
-    return false;
-}
-
 struct Layout {
     int32_t code;
     bool is_union;
     bool redefined;
     uint32_t offset = 0;  // the next member's offset (structure)
     uint32_t size = 0;    // the largest member (union)
+    bool refused = false; // a member's size was refused with its message
 };
 
 // One member declarator, read: left out after 422 or when the structure would grow too large.
@@ -128,10 +115,21 @@ void enter_member(Layout &l, int32_t type, uint16_t sharing)
     }
     if (r.size == 0)
         error_here("%s", msg(kMsgDeclDimensionMissing));
-    const uint32_t offset = l.is_union ? 0 : l.offset;
+    // A refused dimension keeps its clamped size, a member of a refused structure that
+    // structure's: not sizes the user meant, so their sum says nothing more.
+    const bool refused =
+        r.refused || (is_tag_type(type) && tag_refused(type) && !reaches_through_pointer(r.word));
+    l.refused |= refused;
+    uint32_t offset = l.is_union ? 0 : l.offset;
+    bool placed = true;
     if (offset + r.size > kMaxStructSize) {
-        error_here(msg(kMsgDeclStructTooLarge), kMaxStructSize);
-        return;
+        if (!l.refused) {
+            error_here(msg(kMsgDeclStructTooLarge), kMaxStructSize);
+            return;
+        }
+        // Kept as a name whose uses say nothing, placed at the start.
+        offset = 0;
+        placed = false;
     }
     char name[kMaxIdentifier + 1];
     std::memcpy(name, r.name, sizeof name);
@@ -151,10 +149,12 @@ void enter_member(Layout &l, int32_t type, uint16_t sharing)
         m->flags[0] = static_cast<uint8_t>((m->flags[0] & ~(3u << kSymSharingShift)) |
                                            (sharing << kSymSharingShift));
         m->size = static_cast<uint16_t>(r.size);
-        m->refused = r.refused;
+        m->refused = refused || !placed;
         if (!l.redefined)
             (void)add_tag_member(l.code, m);
     }
+    if (!placed)
+        return;
     if (l.is_union)
         l.size = std::max(l.size, r.size);
     else
@@ -228,6 +228,18 @@ bool member_declaration(Layout &l)
 
 }  // namespace
 
+bool reaches_through_pointer(uint32_t word)
+{
+    for (int level = 0; level <= kMaxDeclaratorLevels; ++level) {
+        const uint32_t code = decl_level(word, level);
+        if (code == kDeclPointer || code == kDeclFunction)
+            return true;
+        if (code == kDeclNone)
+            return false;
+    }
+    return false;
+}
+
 int32_t parse_struct_or_union(int kind)
 {
     const std::string name = read_tag_name();
@@ -282,6 +294,8 @@ int32_t parse_struct_or_union(int kind)
     if (!l.redefined) {
         (void)set_tag_size(l.code, static_cast<uint16_t>(l.is_union ? l.size : l.offset));
         (void)set_tag_defined(l.code, 1);
+        if (l.refused)
+            (void)set_tag_refused(l.code);
     }
     return l.code;
 }

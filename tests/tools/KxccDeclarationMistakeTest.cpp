@@ -104,6 +104,28 @@ std::vector<Mistake> mistakes()
     both("InitialiserOfADimensionTooLarge", "static const char t[40000] = { 1, 2 };\n",
          "static const char t[2] = { 1, 2 };\n", "    r = t[1];\n    r = sink(t[0]);\n");
 
+    // A member's refused dimension keeps its clamped size: the structure, the members after it,
+    // the objects of it beside others in a frame or the data and a structure holding it say
+    // nothing more of their sizes.
+    both("MemberDimensionTooLarge", "union word { int whole; char bytes[40000]; } w, v;\n",
+         "union word { int whole; char bytes[400]; } w, v;\n",
+         "    w.whole = 1;\n    v.bytes[2] = 3;\n    r = w.whole + v.bytes[2];\n"
+         "    r = sink(sizeof(w) > 0);\n");
+    both("MemberDimensionTooLargeBeforeAnother",
+         "struct S { char a[40000]; char b[30000]; int c; } s;\n",
+         "struct S { char a[400]; char b[300]; int c; } s;\n",
+         "    s.c = 1;\n    s.b[2] = 3;\n    r = s.c + s.a[1] + s.b[2];\n");
+    both("StructureHoldingARefusedOne",
+         "struct In { char a[40000]; }; struct Out { struct In i; int z; } o, p;\n",
+         "struct In { char a[400]; }; struct Out { struct In i; int z; } o, p;\n",
+         "    o.z = 1;\n    p.i.a[3] = 2;\n    r = o.z + p.i.a[3];\n");
+    m.push_back({"TypedefOfAStructureWithARefusedMember",
+                 in_main("typedef union U { char a[0]; int b; } T;\nT x, y[2];\n", "",
+                         "    x.b = 1;\n    y[1].b = 2;\n    r = x.b + y[1].b;\n"),
+                 in_main("typedef union U { char a[4]; int b; } T;\nT x, y[2];\n", "",
+                         "    x.b = 1;\n    y[1].b = 2;\n    r = x.b + y[1].b;\n"),
+                 {1}});
+
     const std::string scalar_uses = "    x = 1;\n    r = x + 1;\n";
     m.push_back({"UnknownTypeOfAPointer", in_main("mytype *q, x;\n", "", scalar_uses),
                  in_main("int *q, x;\n", "", scalar_uses), {1}});

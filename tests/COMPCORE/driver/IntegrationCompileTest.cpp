@@ -101,8 +101,9 @@ TEST_F(IntegrationCompile, AnUnreadableSourceIsTheOneMessageAndNothingIsRead)
         reset_errors();
         declarations.lines.clear();
         fs::remove(source);
-        if (c.fifo)
+        if (c.fifo) {
             ASSERT_EQ(::mkfifo(source.c_str(), 0600), 0);
+        }
         FifoGuard guard(source);
         SetCompilingBios(c.bios ? 1 : 0);
         const uint16_t status = compile_file();
