@@ -14,10 +14,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +29,8 @@
 
 #include "BoardStandIn.h"
 #include "SeamDoubles.h"
+#include "core/CC_ADDR.h"
+#include "core/CC_STAB.h"
 #include "core/SEAM_CODEGEN.h"
 #include "core/SEAM_LINKER.h"
 #include "core/SEAM_TARGET.h"
@@ -39,9 +45,30 @@
 #include "link/TSerialConnection.h"
 #include "link/TcRequests.h"
 #include "link/TcTargetOperations.h"
+#include "link/cWatchList.h"
 #include "link/guiCompilerInterface.h"
 #include "options/frmKXPassPhrase.h"
 #include "settings/guiKXPreferences.h"
+
+// Goes round for ever: `total` sums 0 to 9 in each round, `rounds` counts them.
+inline constexpr const char *kRoundsLoop = "int total;\n"                               // 1
+                                           "int rounds;\n"                              // 2
+                                           "main()\n"                                   // 3
+                                           "{\n"                                        // 4
+                                           "    int i;\n"                               // 5
+                                           "    for (rounds = 0; ; rounds++) {\n"       // 6
+                                           "        total = 0;\n"                       // 7
+                                           "        for (i = 0; i < 10; i++) {\n"       // 8
+                                           "            total = total + i;\n"           // 9
+                                           "        }\n"                                // 10
+                                           "        rounds = rounds + 0;\n"             // 11
+                                           "    }\n"                                    // 12
+                                           "}\n";                                       // 13
+
+// The windows entering debug mode opens.
+inline constexpr std::array<DebugWindow, 5> kModeWindows = {
+    DebugWindow::Disassembly, DebugWindow::Stack, DebugWindow::Registers, DebugWindow::Stdio,
+    DebugWindow::Watches};
 
 class BoardSession : public GuiTest {
 protected:
@@ -251,10 +278,52 @@ protected:
         return lines;
     }
 
+    // F2 in `editor` on a line of the program (1-based), at its first statement.
+    void ToggleBreakpointAtLine(TfrmEdit *editor, int line)
+    {
+        const QString text = editor->Editor()->text(line - 1);
+        const int column = int(text.indexOf(QRegularExpression("\\S")));
+        editor->Editor()->setCursorPosition(line - 1, std::max(column, 0));
+        Press(Main().actToggleBreakpoint);
+    }
+    // The int global `name` of the loaded program as the board's memory holds it.
+    int GlobalOnTheBoard(const char *name)
+    {
+        const symbol *found = find_symbol(name, false, kGlobalTable);
+        EXPECT_NE(found, nullptr) << name;
+        if (!found)
+            return -1;
+        const uint16_t at = addr_offset(found->address[0]);
+        return m_board->with_firmware([&](vsim::BoardFirmware &f) {
+            return f.board().read(at, 0) | f.board().read(uint16_t(at + 1), 0) << 8;
+        });
+    }
+    // The watch window's line of an int expression of `value`.
+    static std::string IntLine(const std::string &expression, int value)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d (0x%04X)", value, unsigned(value) & 0xFFFF);
+        const std::string type = "int";
+        return watch_line(expression, &type, text);
+    }
+    // The lines of the watches "total" and "rounds + 1" of kRoundsLoop the board's memory gives
+    // now: the watch shows the int the board computes, past 32767 rounds negative.
+    std::vector<std::string> ExpectedRoundsWatchLines()
+    {
+        const int total = GlobalOnTheBoard("total");
+        const int rounds = GlobalOnTheBoard("rounds");
+        return {IntLine("total", total), IntLine("rounds + 1", int16_t(rounds + 1))};
+    }
+
     // The watches the board holds.
     std::size_t BoardWatches()
     {
         return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.watches().size(); });
+    }
+    // The breakpoints the board holds.
+    std::size_t BoardBreakpoints()
+    {
+        return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.breakpoints().size(); });
     }
 
     static constexpr const char *kPassPhrase = "open sesame";

@@ -50,11 +50,6 @@ constexpr const char *kCounter = "int n;\n"                        // 1
                                  "    }\n"                         // 7
                                  "}\n";                            // 8
 
-// The windows entering debug mode opens.
-constexpr std::array<DebugWindow, 5> kModeWindows = {DebugWindow::Disassembly, DebugWindow::Stack,
-                                                     DebugWindow::Registers, DebugWindow::Stdio,
-                                                     DebugWindow::Watches};
-
 class DebugWindowsSession : public BoardSession {
 protected:
     DebugWindowsSession() : BoardSession(kComPort) {}

@@ -168,10 +168,7 @@ protected:
     void ToggleBreakpointOn(int line)
     {
         FocusTheEditor();
-        const QString text = m_editor->Editor()->text(line - 1);
-        const int column = int(text.indexOf(QRegularExpression("\\S")));
-        m_editor->Editor()->setCursorPosition(line - 1, std::max(column, 0));
-        Press(Main().actToggleBreakpoint);
+        ToggleBreakpointAtLine(m_editor, line);
     }
     void Open(DebugWindow window, QAction *toggle)
     {

@@ -3,6 +3,7 @@
 // bytes drawn inverted, the hints, the close refused while a request runs, and bad input.
 // The window reads through the real dump text (DB_ML) over the target double's memory.
 #include "GuiHarness.h"
+#include "PlacementModel.h"
 #include "SeamDoubles.h"
 
 #include <QAction>
@@ -298,38 +299,6 @@ TEST_F(MemoryDump, EachByteIsOneCharacterInTheCharacterColumn)
     EXPECT_EQ(line.right(5).left(1), QString(QChar(0xFF)));
 }
 
-// What a window at `place` covers of the others: the sum of the parts of each.
-int64_t Covered(const QRect &place, const std::vector<QRect> &others)
-{
-    int64_t sum = 0;
-    for (const QRect &o : others) {
-        const QRect part = place.intersected(o);
-        if (!part.isEmpty())
-            sum += int64_t(part.width()) * part.height();
-    }
-    return sum;
-}
-
-// The least a window of `size` wholly inside `area` covers at the places tried: every 4 pixels
-// and at the far edges. The place chosen covers no more.
-int64_t LeastCovered(QSize size, const QRect &area, const std::vector<QRect> &others)
-{
-    int64_t least = -1;
-    const int max_x = area.right() - size.width() + 1, max_y = area.bottom() - size.height() + 1;
-    for (int x = area.left();; x = std::min(x + 4, max_x)) {
-        for (int y = area.top();; y = std::min(y + 4, max_y)) {
-            const int64_t c = Covered(QRect(QPoint(x, y), size), others);
-            if (least < 0 || c < least)
-                least = c;
-            if (y == max_y)
-                break;
-        }
-        if (x == max_x)
-            break;
-    }
-    return least;
-}
-
 // Two editors are up; the first dump window takes its slot, each one opened while another is
 // up opens wholly in the workspace, its whole line in view, where it covers least of the windows
 // up (never a step beside the one before, over most of it); with the first gone a fourth does
@@ -364,7 +333,7 @@ TEST_F(MemoryDump, NewWindowsOpenWhereTheyCoverLeastWhollyInTheWorkspace)
         const std::vector<QRect> around = others(w->Host());
         const QRect shown = w->Host()->geometry();
         EXPECT_TRUE(area.contains(shown)) << "wholly in the workspace";
-        EXPECT_LE(Covered(shown, around), LeastCovered(shown.size(), area, around));
+        EXPECT_LE(covered(shown, around), least_covered(shown.size(), area, around, 4));
         if (Main().DumpWindows().size() > 1) {
             const QFontMetrics metrics(w->lbxMemoryDump->font());
             EXPECT_GE(w->lbxMemoryDump->viewport()->width(),

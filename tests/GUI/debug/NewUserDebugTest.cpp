@@ -8,6 +8,7 @@
 // of three functions goes through the whole session on the pseudo-terminal and on loopback TCP
 // with a pass phrase the board's challenge asks for.
 #include "BoardSession.h"
+#include "PlacementModel.h"
 #include "DrivenDialogs.h"
 #include "OptionsDoubles.h"
 
@@ -1186,17 +1187,7 @@ TEST_F(NewUserDumpTrace, ASecondDumpWindowOpensWhereItCoversLeast)
         for (QMdiSubWindow *sub : Main().Workspace()->subWindowList())
             if (sub->isVisible() && sub != dump->Host())
                 others.push_back(sub->geometry());
-        const auto covered = [&](const QRect &place) {
-            int64_t sum = 0;
-            for (const QRect &o : others)
-                if (const QRect part = place.intersected(o); !part.isEmpty())
-                    sum += int64_t(part.width()) * part.height();
-            return sum;
-        };
-        const int64_t chosen = covered(shown);
-        for (int x = 0; x + shown.width() <= area.width(); x += 8)
-            for (int y = 0; y + shown.height() <= area.height(); y += 8)
-                ASSERT_LE(chosen, covered(QRect(QPoint(x, y), shown.size()))) << x << "," << y;
+        ASSERT_LE(covered(shown, others), least_covered(shown.size(), area, others, 8));
         for (TfrmMemoryDump *before : dumps)
             EXPECT_NE(shown.topLeft(), before->Host()->geometry().topLeft());
         dumps.push_back(dump);

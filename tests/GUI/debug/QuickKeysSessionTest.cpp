@@ -54,20 +54,6 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t kComPort = 25;
 
-constexpr const char *kLoop = "int total;\n"                               // 1
-                              "int rounds;\n"                              // 2
-                              "main()\n"                                   // 3
-                              "{\n"                                        // 4
-                              "    int i;\n"                               // 5
-                              "    for (rounds = 0; ; rounds++) {\n"       // 6
-                              "        total = 0;\n"                       // 7
-                              "        for (i = 0; i < 10; i++) {\n"       // 8
-                              "            total = total + i;\n"           // 9
-                              "        }\n"                                // 10
-                              "        rounds = rounds + 0;\n"             // 11
-                              "    }\n"                                    // 12
-                              "}\n";                                       // 13
-
 enum class Key { F5, F4, F9, F8, F7, F2, CtrlQ, CtrlU, Switch };
 constexpr std::array<Key, 9> kKeys = {Key::F5, Key::F4,    Key::F9,    Key::F8,    Key::F7,
                                       Key::F2, Key::CtrlQ, Key::CtrlU, Key::Switch};
@@ -116,11 +102,6 @@ Sequence random_sequence(uint64_t seed)
     return sequence;
 }
 
-// The windows entering debug mode opens.
-constexpr std::array<DebugWindow, 5> kModeWindows = {DebugWindow::Disassembly, DebugWindow::Stack,
-                                                     DebugWindow::Registers, DebugWindow::Stdio,
-                                                     DebugWindow::Watches};
-
 class QuickKeys : public BoardSession {
 protected:
     QuickKeys() : BoardSession(kComPort) {}
@@ -141,7 +122,7 @@ protected:
     void StartTheSession()
     {
         if (!fs::exists(Path("loop.c")))
-            Write("loop.c", kLoop);
+            Write("loop.c", kRoundsLoop);
         m_editor = Main().OpenFile(Path("loop.c"));
         ASSERT_NE(m_editor, nullptr);
         FocusTheEditor();
@@ -176,10 +157,7 @@ protected:
     void ToggleBreakpointOn(int line)
     {
         FocusTheEditor();
-        const QString text = m_editor->Editor()->text(line - 1);
-        const int column = int(text.indexOf(QRegularExpression("\\S")));
-        m_editor->Editor()->setCursorPosition(line - 1, std::max(column, 0));
-        Press(Main().actToggleBreakpoint);
+        ToggleBreakpointAtLine(m_editor, line);
     }
 
     // The key as the user presses it, where the focus is (the main window when nothing of it
@@ -278,40 +256,6 @@ protected:
         add("Trace", Live<TfrmTrace>());
         return text;
     }
-    static std::vector<std::string> WatchLines()
-    {
-        std::vector<std::string> lines;
-        if (frmWatches)
-            for (int i = 0; i < frmWatches->lbxWatches->count(); ++i)
-                lines.push_back(frmWatches->lbxWatches->item(i)->text().toStdString());
-        return lines;
-    }
-    int GlobalOnTheBoard(const char *name)
-    {
-        const symbol *found = find_symbol(name, false, kGlobalTable);
-        if (!found)
-            return -1;
-        const uint16_t at = addr_offset(found->address[0]);
-        return m_board->with_firmware([&](vsim::BoardFirmware &f) {
-            return f.board().read(at, 0) | f.board().read(uint16_t(at + 1), 0) << 8;
-        });
-    }
-    static std::string IntLine(const std::string &expression, int value)
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%d (0x%04X)", value, unsigned(value) & 0xFFFF);
-        const std::string type = "int";
-        return watch_line(expression, &type, text);
-    }
-    std::vector<std::string> ExpectedWatchLines()
-    {
-        return {IntLine("total", GlobalOnTheBoard("total")),
-                IntLine("rounds + 1", int16_t(GlobalOnTheBoard("rounds") + 1))};
-    }
-    std::size_t BoardBreakpoints()
-    {
-        return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.breakpoints().size(); });
-    }
     // The registers window's PC line and the board's PC.
     std::string RegistersPc() const
     {
@@ -394,7 +338,7 @@ protected:
             return failed("more than one window of a kind at the stop: " + two);
         if (ShownWindows() != m_user_windows)
             return failed("windows up: " + ShownWindows() + ", not " + m_user_windows);
-        if (WatchLines() != ExpectedWatchLines()) {
+        if (WatchLines() != ExpectedRoundsWatchLines()) {
             std::string lines;
             for (const std::string &line : WatchLines())
                 lines += "[" + line + "]";
@@ -639,10 +583,7 @@ public:
     {
         return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.cpu().hl(); });
     }
-    std::size_t BoardWatches()
-    {
-        return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.watches().size(); });
-    }
+    using BoardSession::BoardWatches;
     TfrmMainWindow &TheMain() { return Main(); }
     uint16_t m_hl_before = 0;
     std::unique_ptr<TfrmEvalExpression> m_evaluate;

@@ -43,25 +43,6 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t kComPort = 23;
 
-constexpr const char *kLoop = "int total;\n"                               // 1
-                              "int rounds;\n"                              // 2
-                              "main()\n"                                   // 3
-                              "{\n"                                        // 4
-                              "    int i;\n"                               // 5
-                              "    for (rounds = 0; ; rounds++) {\n"       // 6
-                              "        total = 0;\n"                       // 7
-                              "        for (i = 0; i < 10; i++) {\n"       // 8
-                              "            total = total + i;\n"           // 9
-                              "        }\n"                                // 10
-                              "        rounds = rounds + 0;\n"             // 11
-                              "    }\n"                                    // 12
-                              "}\n";                                       // 13
-
-// The windows entering debug mode opens.
-constexpr std::array<DebugWindow, 5> kModeWindows = {DebugWindow::Disassembly, DebugWindow::Stack,
-                                                     DebugWindow::Registers, DebugWindow::Stdio,
-                                                     DebugWindow::Watches};
-
 class SessionRestart : public BoardSession, public ::testing::WithParamInterface<bool> {
 protected:
     SessionRestart() : BoardSession(kComPort) {}
@@ -82,7 +63,7 @@ protected:
     void OpenTheProgram(const std::string &name = {})
     {
         if (!fs::exists(Path("loop.c")))
-            Write("loop.c", kLoop);
+            Write("loop.c", kRoundsLoop);
         m_editor = Main().OpenFile(name.empty() ? Path("loop.c") : name);
         ASSERT_NE(m_editor, nullptr);
         Main().Workspace()->setActiveSubWindow(m_editor);
@@ -120,10 +101,7 @@ protected:
     void ToggleBreakpointOn(int line)
     {
         Main().Workspace()->setActiveSubWindow(m_editor);
-        const QString text = m_editor->Editor()->text(line - 1);
-        const int column = int(text.indexOf(QRegularExpression("\\S")));
-        m_editor->Editor()->setCursorPosition(line - 1, std::max(column, 0));
-        Press(Main().actToggleBreakpoint);
+        ToggleBreakpointAtLine(m_editor, line);
     }
     // The watches window up (by its command when it is not), the expression added.
     void AddWatch(const std::string &expression)
@@ -163,37 +141,6 @@ protected:
                 names += std::string(names.empty() ? "" : ", ") + debug_window_name(window);
         return names;
     }
-    // A global int as the board's memory holds it.
-    int GlobalOnTheBoard(const char *name)
-    {
-        const symbol *found = find_symbol(name, false, kGlobalTable);
-        EXPECT_NE(found, nullptr) << name;
-        if (!found)
-            return -1;
-        const uint16_t at = addr_offset(found->address[0]);
-        return m_board->with_firmware([&](vsim::BoardFirmware &f) {
-            return f.board().read(at, 0) | f.board().read(uint16_t(at + 1), 0) << 8;
-        });
-    }
-    static std::string IntLine(const std::string &expression, int value)
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%d (0x%04X)", value, unsigned(value) & 0xFFFF);
-        const std::string type = "int";
-        return watch_line(expression, &type, text);
-    }
-    // The watch lines the board's memory gives now.
-    std::vector<std::string> ExpectedWatchLines()
-    {
-        const int total = GlobalOnTheBoard("total");
-        const int rounds = GlobalOnTheBoard("rounds");
-        // The watch shows the int the board computes: past 32767 rounds the sum wraps negative.
-        return {IntLine("total", total), IntLine("rounds + 1", int16_t(rounds + 1))};
-    }
-    std::size_t BoardBreakpoints()
-    {
-        return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.breakpoints().size(); });
-    }
 
     TfrmEdit *m_editor = nullptr;
 };
@@ -211,7 +158,7 @@ TEST_P(SessionRestart, WatchesSurviveANewLoadAndARunAndStop)
     ASSERT_FALSE(HasFailure());
     RunAndStop();
     ASSERT_FALSE(HasFailure());
-    ASSERT_EQ(WatchLines(), ExpectedWatchLines());
+    ASSERT_EQ(WatchLines(), ExpectedRoundsWatchLines());
 
     CompileAndLoad();
     ASSERT_FALSE(HasFailure());
@@ -221,7 +168,7 @@ TEST_P(SessionRestart, WatchesSurviveANewLoadAndARunAndStop)
     EXPECT_EQ(BoxesShown(), "");
     EXPECT_NE(Main().DebugMode(), 0) << "still debugging";
     ASSERT_TRUE(Shown(DebugWindow::Watches));
-    EXPECT_EQ(WatchLines(), ExpectedWatchLines());
+    EXPECT_EQ(WatchLines(), ExpectedRoundsWatchLines());
     EXPECT_EQ(BoardWatches(), 2u);
 }
 
@@ -259,7 +206,7 @@ TEST_P(SessionRestart, ANewLoadKeepsTheWindowsTheUserHadOpen)
 // over either link, and the editor names it in full.
 TEST_P(SessionRestart, ASourceOpenedUnderARelativeNameLoads)
 {
-    Write("loop.c", kLoop);
+    Write("loop.c", kRoundsLoop);
     const std::string relative = fs::relative(Path("loop.c")).string();
     ASSERT_FALSE(fs::path(relative).is_absolute());
     OpenTheProgram(relative);
@@ -353,7 +300,7 @@ TEST_P(SessionRestart, QuickKeysInEveryOrderLoseNothing)
         EXPECT_EQ(breakpointList().size(), 1u) << order;
         EXPECT_EQ(BoardBreakpoints(), 1u) << order;
         EXPECT_EQ(ShownWindows(), windows) << order;
-        EXPECT_EQ(WatchLines(), ExpectedWatchLines()) << order;
+        EXPECT_EQ(WatchLines(), ExpectedRoundsWatchLines()) << order;
         EXPECT_EQ(BoardWatches(), 2u) << order;
         ++orders;
     } while (std::next_permutation(keys.begin(), keys.end()) && !HasFailure());
