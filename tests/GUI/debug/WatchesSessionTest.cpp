@@ -192,35 +192,6 @@ protected:
         ASSERT_FALSE(frmWatches.isNull());
     }
 
-    // total as the board's memory holds it.
-    int TotalOnTheBoard()
-    {
-        const symbol *total = find_symbol("total", false, kGlobalTable);
-        EXPECT_NE(total, nullptr);
-        if (!total)
-            return -1;
-        const uint16_t at = addr_offset(total->address[0]);
-        return m_board->with_firmware([&](vsim::BoardFirmware &f) {
-            return f.board().read(at, 0) | f.board().read(uint16_t(at + 1), 0) << 8;
-        });
-    }
-    static std::string Line(const std::string &expression, int value)
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%d (0x%04X)", value, unsigned(value) & 0xFFFF);
-        const std::string type = "int";
-        return watch_line(expression, &type, text);
-    }
-    // The watches window's lines.
-    static std::vector<std::string> WindowLines()
-    {
-        std::vector<std::string> lines;
-        if (frmWatches)
-            for (int i = 0; i < frmWatches->lbxWatches->count(); ++i)
-                lines.push_back(frmWatches->lbxWatches->item(i)->text().toStdString());
-        return lines;
-    }
-
     // Evaluate Expression from the Run menu, the text typed over the word offered and Enter:
     // the dialog, still open, with its result.
     TfrmEvalExpression *Evaluate(const char *text)
@@ -324,7 +295,7 @@ TEST_F(WatchesSession, AddWatchAddsExactlyWhatWasTypedOverItsHistory)
         << "the second dialog offered the first watch in its history";
     ASSERT_FALSE(frmWatches.isNull());
     ASSERT_EQ(frmWatches->WatchCount(), 2);
-    const std::vector<std::string> lines = WindowLines();
+    const std::vector<std::string> lines = WatchLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("arr[1]", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1].rfind("arr", 0), 0u) << lines[1];
@@ -360,12 +331,12 @@ TEST_F(WatchesSession, AddLeavesAnEmptyFieldAndAnAddressIsAPointer)
         ADD_FAILURE() << box.caption << ": " << box.text;
     EXPECT_EQ(after_add, (std::vector<std::string>{"", "", ""}));
     ASSERT_FALSE(frmWatches.isNull());
-    const std::vector<std::string> lines = WindowLines();
+    const std::vector<std::string> lines = WatchLines();
     ASSERT_EQ(lines.size(), 3u);
     const std::string int_pointer = "int *";
     EXPECT_EQ(lines[0].substr(0, 48), watch_line("&total", &int_pointer, "").substr(0, 48));
     EXPECT_EQ(lines[1].substr(0, 48), watch_line("&arr[1]", &int_pointer, "").substr(0, 48));
-    EXPECT_EQ(lines[2], Line("total", TotalOnTheBoard()));
+    EXPECT_EQ(lines[2], IntLine("total", GlobalOnTheBoard("total")));
     // The address is total's.
     const symbol *total = find_symbol("total", false, kGlobalTable);
     ASSERT_NE(total, nullptr);
@@ -454,31 +425,31 @@ TEST_F(WatchesSession, WatchEvaluateAndHintFollowTheBoard)
     ASSERT_FALSE(HasFailure());
     AddTheWatch();
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(WindowLines(), std::vector<std::string>{Line("total", TotalOnTheBoard())});
+    EXPECT_EQ(WatchLines(), std::vector<std::string>{IntLine("total", GlobalOnTheBoard("total"))});
 
     // Twice round the loop: each stop shows the new total.
     for (int round = 0; round < 2; ++round) {
         RunOnce();
         ASSERT_FALSE(HasFailure());
-        const int total = TotalOnTheBoard();
+        const int total = GlobalOnTheBoard("total");
         EXPECT_EQ(total, round * (round + 1) / 2);
-        EXPECT_EQ(WindowLines(), std::vector<std::string>{Line("total", total)})
+        EXPECT_EQ(WatchLines(), std::vector<std::string>{IntLine("total", total)})
             << "after the stop of round " << round;
     }
-    const int total = TotalOnTheBoard();
+    const int total = GlobalOnTheBoard("total");
     ASSERT_EQ(total, 1);
 
     TfrmEvalExpression *evaluate = Evaluate("total * 2");
     ASSERT_NE(evaluate, nullptr);
-    EXPECT_EQ(evaluate->edtResult->text().toStdString(), Line("total * 2", 2 * total));
+    EXPECT_EQ(evaluate->edtResult->text().toStdString(), IntLine("total * 2", 2 * total));
     EXPECT_TRUE(m_boxes.shown.empty());
     evaluate->close();
     Settle();
     EXPECT_EQ(BoardWatches(), 1u) << "the evaluation left the window's watch alone";
 
     const std::string shown = Hover(7, 10);
-    EXPECT_EQ(shown, Line("total", total));
-    EXPECT_EQ(std::vector<std::string>{shown}, WindowLines());
+    EXPECT_EQ(shown, IntLine("total", total));
+    EXPECT_EQ(std::vector<std::string>{shown}, WatchLines());
     QLabel *hint = m_editor->HintWindow();
     EXPECT_LT(hint->height(), 2 * hint->fontMetrics().lineSpacing()) << "the line on one line";
     EXPECT_EQ(BoardWatches(), 1u);
@@ -491,7 +462,7 @@ TEST_F(WatchesSession, WatchEvaluateAndHintFollowTheBoard)
     // The target's table still answers for the window's watch, in its place.
     TcRunWatches();
     frmWatches->UpdateResults(0);
-    EXPECT_EQ(WindowLines(), std::vector<std::string>{Line("total", total)});
+    EXPECT_EQ(WatchLines(), std::vector<std::string>{IntLine("total", total)});
 }
 
 // Closing the IDE writes "prog.DBG" beside the source; after a restart the watch comes back
@@ -531,7 +502,7 @@ TEST_P(WatchComesBack, AfterARestart)
     ASSERT_FALSE(frmWatches.isNull());
     EXPECT_EQ(frmWatches->WatchCount(), 1);
     EXPECT_EQ(BoardWatches(), 1u);
-    EXPECT_EQ(WindowLines(), std::vector<std::string>{Line("total", TotalOnTheBoard())});
+    EXPECT_EQ(WatchLines(), std::vector<std::string>{IntLine("total", GlobalOnTheBoard("total"))});
 
     // And it follows the board from there.
     FocusTheEditor();
@@ -540,14 +511,14 @@ TEST_P(WatchComesBack, AfterARestart)
     ASSERT_EQ(breakpointList().size(), 1u);
     RunOnce();
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(WindowLines(), std::vector<std::string>{Line("total", TotalOnTheBoard())});
+    EXPECT_EQ(WatchLines(), std::vector<std::string>{IntLine("total", GlobalOnTheBoard("total"))});
 
     // Adding it again in the same function adds nothing: the restored watch is that one.
     m_shell.titles.clear();
     AddTheWatchAgain();
     EXPECT_EQ(frmWatches->WatchCount(), 1);
     EXPECT_EQ(BoardWatches(), 1u);
-    EXPECT_EQ(WindowLines(), std::vector<std::string>{Line("total", TotalOnTheBoard())});
+    EXPECT_EQ(WatchLines(), std::vector<std::string>{IntLine("total", GlobalOnTheBoard("total"))});
 }
 
 const ComesBackCase kComesBack[] = {
@@ -595,15 +566,15 @@ TEST_F(WatchesSessionUnderX, DISABLED_StoppedWithTheWatchAndTheHint)
     RunOnce();
     RunOnce();
     ASSERT_FALSE(HasFailure());
-    const int total = TotalOnTheBoard();
-    ASSERT_EQ(WindowLines(), std::vector<std::string>{Line("total", total)});
+    const int total = GlobalOnTheBoard("total");
+    ASSERT_EQ(WatchLines(), std::vector<std::string>{IntLine("total", total)});
     Arrange();
     TfrmEvalExpression *evaluate = Evaluate("total * 2");
     ASSERT_NE(evaluate, nullptr);
-    ASSERT_EQ(evaluate->edtResult->text().toStdString(), Line("total * 2", 2 * total));
+    ASSERT_EQ(evaluate->edtResult->text().toStdString(), IntLine("total * 2", 2 * total));
     evaluate->move(Main().geometry().left() + Main().width() / 2,
                    Main().geometry().top() + 320);
-    ASSERT_EQ(Hover(7, 10), Line("total", total));
+    ASSERT_EQ(Hover(7, 10), IntLine("total", total));
     Shoot();
 }
 
@@ -626,7 +597,7 @@ TEST_F(WatchesSessionUnderX, DISABLED_RestartedWithTheWatchBack)
         Press(Main().actToggleWatch);
     ASSERT_FALSE(frmWatches.isNull());
     ASSERT_TRUE(frmWatches->IsShown());
-    ASSERT_EQ(WindowLines(), std::vector<std::string>{Line("total", TotalOnTheBoard())});
+    ASSERT_EQ(WatchLines(), std::vector<std::string>{IntLine("total", GlobalOnTheBoard("total"))});
     Arrange();
     Shoot();
 }
