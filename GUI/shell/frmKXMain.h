@@ -757,6 +757,7 @@ private:
     std::deque<std::function<void()>> m_queued_commands;
     QTimer *m_command_queue_timer = nullptr;
     void RunQueuedCommand();
+    void RunCommandNow(const std::function<void()> &command);
     std::set<QAction *> m_locked_actions;
     std::vector<QAction *> m_command_actions;
     QMenu *m_window_menu = nullptr;

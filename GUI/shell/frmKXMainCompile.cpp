@@ -249,6 +249,12 @@ void TfrmMainWindow::RunCommand(std::function<void()> command)
             m_command_queue_timer->start();
         return;
     }
+    RunCommandNow(command);
+}
+
+// Runs `command` as the one under way; a command that waited is taken up once it has ended.
+void TfrmMainWindow::RunCommandNow(const std::function<void()> &command)
+{
     ++m_commands_running;
     Finally done([this] {
         --m_commands_running;
@@ -295,15 +301,9 @@ void TfrmMainWindow::RunQueuedCommand()
         m_command_queue_timer->start();
         return;
     }
-    std::function<void()> command = std::move(m_queued_commands.front());
+    const std::function<void()> command = std::move(m_queued_commands.front());
     m_queued_commands.pop_front();
-    ++m_commands_running;
-    Finally done([this] {
-        --m_commands_running;
-        if (!m_queued_commands.empty())
-            m_command_queue_timer->start();
-    });
-    command();
+    RunCommandNow(command);
 }
 
 void TfrmMainWindow::RunLocked(QAction *action, const std::function<void()> &operation,
