@@ -21,6 +21,7 @@
 
 #include "HostDoubles.h"
 #include "core/CC_ER.h"
+#include "core/guiExceptions.h"
 
 namespace {
 
@@ -140,8 +141,14 @@ protected:
             set_compile_mode(1);
         const std::string source = Path("prog.c");
         Outcome o;
-        o.status = to == Destination::Target ? CompileWithBiosCheck(source)
-                                             : CompileFile(source, false);
+        // An error the entry lets through (the link's, say) is named, not an unknown exception.
+        try {
+            o.status = to == Destination::Target ? CompileWithBiosCheck(source)
+                                                 : CompileFile(source, false);
+        } catch (xErr &e) {
+            ADD_FAILURE() << "the compile threw: " << e.GetText();
+            o.status = -1;
+        }
         gDialogControl.CloseStatusBox();
         for (const sError *e = gMessageList; e; e = e->next)
             o.messages += std::to_string(e->kind) + " " + e->summary + "\n";
