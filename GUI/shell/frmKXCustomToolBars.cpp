@@ -224,9 +224,25 @@ void TfrmCustomToolBars::showEvent(QShowEvent *event)
     lbToolButtonGroupsClick(lbToolButtonGroups->currentRow());
 }
 
+// Close is the dialog's cancel button: Escape (which rejects without a close event), the title
+// bar's close and Close all pass through here, and each ends customising once.
+void TfrmCustomToolBars::done(int result)
+{
+    QDialog::done(result);
+    EndOnce();
+}
+
 void TfrmCustomToolBars::closeEvent(QCloseEvent *event)
 {
     QDialog::closeEvent(event);
     if (event->isAccepted())
-        guarded([&] { m_main->EndCustomizing(); });
+        EndOnce();
+}
+
+void TfrmCustomToolBars::EndOnce()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    guarded([&] { m_main->EndCustomizing(); });
 }

@@ -46,13 +46,18 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+public slots:
+    void done(int result) override;
+
 private:
     void FormCreate();
     void AddGroup(int group);
+    void EndOnce();
 
     TfrmMainWindow *m_main;
     std::vector<QWidget *> m_panels;
     std::vector<QToolBar *> m_palettes;
     QWidget *m_current = nullptr;
     QWidget *m_holder = nullptr;
+    bool m_ended = false;
 };
