@@ -180,7 +180,12 @@ bool TfrmEdit::eventFilter(QObject *watched, QEvent *event)
                 EditorMouseMove(mouse->position().toPoint(),
                                 mouse->buttons() & Qt::LeftButton);
             } else if (event->type() == QEvent::Leave) {
+                // The pointer is elsewhere: the hint's hiding causes no move here, and the
+                // first move on the way back is the user's own, a rest on a word that shows
+                // its hint.
                 HideHint();
+                m_hint_just_hidden = false;
+                m_hint_just_shown = false;
             }
         }
     });

@@ -276,8 +276,7 @@ TEST_F(EditorHint, BackOnTheSameWordAfterLeavingShowsTheHintAgain)
     EXPECT_FALSE(HintShown());
     EXPECT_FALSE(TimerOn());
     EXPECT_EQ(editor->HintExpression(), "") << "nothing is shown for it any more";
-    // Back onto "counter": the first move is the one the hiding caused, the next rests there.
-    Move(0, 5);
+    // Straight back onto "counter": the first rest there asks for it again.
     Move(0, 6);
     ASSERT_TRUE(TimerOn());
     editor->tmrWatchHintTimer();
@@ -296,6 +295,27 @@ TEST_F(EditorHint, BackOnTheSameWordAfterLeavingShowsTheHintAgain)
     Move(1, 7);
     EXPECT_TRUE(TimerOn());
     EXPECT_EQ(editor->HintExpression(), "alpha");
+}
+
+// The same through the window system: the pointer leaves the editor for the main window's
+// control bar while the hint shows and comes straight back onto the word; the one move back
+// restarts the hint.
+TEST_F(EditorHint, ThePointerBackOnTheWordAfterLeavingRestartsTheHint)
+{
+    QWidget *viewport = editor->Editor()->viewport();
+    QTest::mouseMove(viewport, At(0, 6));
+    ASSERT_EQ(editor->HintExpression(), "counter") << "the pointer's move reached the editor";
+    editor->tmrWatchHintTimer();
+    ASSERT_TRUE(HintShown());
+    QTest::mouseMove(Main().ToolBarControl(), QPoint(5, 5));
+    ASSERT_FALSE(HintShown()) << "the pointer left the editor";
+    ASSERT_FALSE(TimerOn());
+    QTest::mouseMove(viewport, At(0, 6));
+    ASSERT_TRUE(TimerOn()) << "the first move back is a rest on the word";
+    editor->tmrWatchHintTimer();
+    ASSERT_EQ(evaluations.size(), 2u);
+    EXPECT_EQ(evaluations[1].expression, "counter");
+    EXPECT_TRUE(HintShown());
 }
 
 // A selection whose evaluation failed in one program is evaluated again in the next one, though
