@@ -298,6 +298,16 @@ TfrmFindText::TfrmFindText(QWidget *owner, bool replace, const TSearchRequest &s
         part->setVisible(replace);
 }
 
+// The text the dialog starts with (the word at the caret, the selection or the last search) is
+// selected in the field that has the focus, so that typing replaces it.
+void TfrmFindText::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    cbxFind->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit *line = cbxFind->lineEdit())
+        line->selectAll();
+}
+
 TSearchRequest TfrmFindText::Request() const
 {
     TSearchRequest request;

@@ -81,6 +81,9 @@ public:
     QPushButton *btnReplaceAll = nullptr;
     QPushButton *btnCancel = nullptr;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void Choose(Command command);
     Command m_chosen = Command::None;

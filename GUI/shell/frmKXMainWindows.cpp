@@ -210,7 +210,7 @@ void TfrmMainWindow::BuildHelpMenu()
     actTechSupport = add_action(help, tr("Tech &Support"), tr("Tech Support Bulletin Board"));
     Connect(actTechSupport, nullptr,
             [this] { OpenHelpUrl("TechSupportURL", kDefaultTechSupportUrl); });
-    actIORegisters = add_action(help, tr("I/O &Registers"), tr("I/O register reference"));
+    actIORegisters = add_action(help, tr("I/O Re&gisters"), tr("I/O register reference"));
     Connect(actIORegisters, nullptr, [this] { actIORegistersExecute(); });
     help->addSeparator();
     actTip = add_action(help, tr("&Tip of the day..."), tr("Show helpful Korvex tips"));

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 #include <cstdlib>
 #include <fstream>
@@ -502,6 +503,30 @@ TEST_F(FileCommands, FindSelectsTheNextMatchAndFindNextRepeats)
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0].text, "Search string 'X' not found");
     EXPECT_EQ(Selected(editor), "x") << "the last match stays selected";
+}
+
+// The dialog starts with the word at the caret selected in the field that has the keys: what
+// the user types replaces it, and Find Next looks for the typed text.
+TEST_F(FileCommands, FindStartsWithTheWordAtTheCaretSelectedSoTypingReplacesIt)
+{
+    TfrmEdit *editor = Open("a.c", "alpha = 1;\nint beta = alpha;\n");
+    editor->Editor()->setCursorPosition(0, 2);
+    QString started_with, typed;
+    m_shell.modal = [&](QDialog &shown) {
+        auto &dialog = dynamic_cast<TfrmFindText &>(shown);
+        started_with = dialog.cbxFind->currentText();
+        QWidget *keys = dialog.focusWidget();
+        ASSERT_NE(keys, nullptr);
+        EXPECT_TRUE(keys == dialog.cbxFind || keys == dialog.cbxFind->lineEdit())
+            << "the field has the keys";
+        QTest::keyClicks(keys, "beta");
+        typed = dialog.cbxFind->currentText();
+        dialog.btnFindNext->click();
+    };
+    Main().actFind->trigger();
+    EXPECT_EQ(started_with.toStdString(), "alpha");
+    EXPECT_EQ(typed.toStdString(), "beta") << "typing replaced the word, not appended to it";
+    EXPECT_EQ(Selected(editor), "beta");
 }
 
 // Alternate Find Next is on exactly when Find Next is: with an editor in front, and not

@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 
+#include <map>
 #include <memory>
 
 #include "linker/LB_CAT.h"
@@ -208,6 +211,38 @@ TEST_F(WindowHelp, MinimizeAndRestoreAllActOnEveryWindow)
     Main().actRestoreEditors->trigger();
     for (TfrmEdit *editor : editors)
         EXPECT_FALSE(editor->isMinimized());
+}
+
+// No two items of the Help menu share a mnemonic: Alt+H and the letter reach exactly one
+// command, "I/O Registers" too.
+TEST_F(WindowHelp, NoTwoHelpItemsShareAMnemonic)
+{
+    QMenu *help = nullptr;
+    for (QAction *top : Main().menuBar()->actions())
+        if (top->text() == "&Help")
+            help = top->menu();
+    ASSERT_NE(help, nullptr);
+    std::map<QChar, std::string> taken;
+    for (QAction *action : help->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString text = action->text();
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != '&')
+                continue;
+            if (text[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            const QChar letter = text[i + 1].toLower();
+            const auto [at, fresh] = taken.emplace(letter, text.toStdString());
+            EXPECT_TRUE(fresh) << text.toStdString() << " and " << at->second << " share &"
+                               << QString(letter).toStdString();
+            break;
+        }
+    }
+    EXPECT_EQ(taken.count(QChar('g')), 1u);
+    EXPECT_EQ(taken[QChar('g')], "I/O Re&gisters");
 }
 
 TEST_F(WindowHelp, GroupsAreOffWithoutTheirWindows)
