@@ -581,6 +581,9 @@ public:
     void ToolBarIdle();
     void FloatToolBar(QToolBar *toolbar, const QPoint &at);
     void DockToolBar(QToolBar *toolbar, int x);
+    // The handle a floating toolbar is dragged by (at its right end, beside its buttons): null
+    // while it is docked.
+    static QWidget *FloatingGrip(const QToolBar *toolbar);
     // A drag of a toolbar button, a palette button or a palette label starts: its data.
     QMimeData *StartToolDrag(QObject *dragged);
     bool AcceptsToolDrag(const QMimeData *mime) const;
@@ -658,6 +661,9 @@ private:
     bool ToolBarEvent(QObject *watched, QEvent *event);
     bool IsDragSource(const QObject *object) const;
     QToolBar *ToolBarAtGrip(const QPoint &at) const;
+    // A toolbar that now floats gets its handle and the room for it; one docked again loses
+    // both.
+    void FitFloatingGrip(QToolBar *toolbar);
     void AssignGroup(QToolBar *toolbar, int group);
     void ToggleAndFill(DebugWindow window, TDebugWindows &windows, TDebuggerOperations &dbg);
     void ApplyWindowPlacement();
@@ -785,6 +791,9 @@ private:
     QPointer<QObject> m_press_source;
     QPoint m_press_at;
     QPointer<QToolBar> m_hand_moved;
+    // The toolbar the pointer drew off the bar: it follows the pointer until the button is let
+    // go (or it docks again).
+    QPointer<QToolBar> m_hand_floating;
     QPointer<TfrmCustomToolBars> m_customize;
 };
 

@@ -21,6 +21,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,6 +97,79 @@ int make_tag(int kind, int group, int index)
     return static_cast<int>((static_cast<uint32_t>(index & 0xFFFF) << 16) |
                             (static_cast<uint32_t>(group & 0xFF) << 8) |
                             static_cast<uint32_t>(kind & 0xFF));
+}
+
+const char *const kGripName = "ToolBarGrip";
+
+// The handle beside a floating toolbar's buttons, at its right end (which has no frame of its
+// own; the toolbar's layout places the buttons from its left edge): dragged, it moves the
+// toolbar's window; over the control bar the toolbar docks there (the toolbar's move is
+// watched for that).
+class TToolBarGrip : public QWidget {
+public:
+    explicit TToolBarGrip(QToolBar *toolbar) : QWidget(toolbar), m_toolbar(toolbar)
+    {
+        setObjectName(QString::fromLatin1(kGripName));
+        setCursor(Qt::SizeAllCursor);
+        setToolTip(QObject::tr("Drag to move the toolbar, onto the button bar to dock it"));
+        resize(kRowLeft, kButtonHeight);
+        toolbar->installEventFilter(this);
+        Place();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_toolbar && event->type() == QEvent::Resize)
+            Place();
+        return false;
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        option.state |= QStyle::State_Horizontal;
+        style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &option, &painter, this);
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return;
+        m_dragging = true;
+        m_offset = event->globalPosition().toPoint() - m_toolbar->pos();
+        event->accept();
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!m_dragging || !(event->buttons() & Qt::LeftButton) || !m_toolbar->isWindow())
+            return;
+        m_toolbar->move(event->globalPosition().toPoint() - m_offset);
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_dragging = false;
+    }
+
+private:
+    void Place()
+    {
+        move(std::max(0, m_toolbar->width() - width()), 0);
+        raise();
+    }
+
+    QToolBar *m_toolbar;
+    bool m_dragging = false;
+    QPoint m_offset;
+};
+
+// The room beside a toolbar's buttons for its handle: a floating toolbar's.
+int grip_room(const QToolBar *toolbar)
+{
+    return TfrmMainWindow::FloatingGrip(toolbar) ? kRowLeft : 0;
 }
 
 } // namespace
@@ -336,7 +411,8 @@ void TfrmMainWindow::ArrangeToolBarButtons(QToolBar *toolbar)
             tool->setPopupMode(tag_kind(tag) == kTagDropDown ? QToolButton::MenuButtonPopup
                                                              : QToolButton::DelayedPopup);
     }
-    toolbar->setFixedSize(std::max(kButtonWidth, ToolBarWidth(toolbar)), kButtonHeight);
+    toolbar->setFixedSize(std::max(kButtonWidth, ToolBarWidth(toolbar)) + grip_room(toolbar),
+                          kButtonHeight);
 }
 
 QWidget *TfrmMainWindow::CopyToolButton(QToolBar *toolbar, QWidget *source, QAction *before)
@@ -475,7 +551,7 @@ void TfrmMainWindow::LayoutToolBars()
 
 void TfrmMainWindow::RecheckWidths(QToolBar *toolbar)
 {
-    if (ToolBarWidth(toolbar) != toolbar->width())
+    if (ToolBarWidth(toolbar) + grip_room(toolbar) != toolbar->width())
         ArrangeToolBarButtons(toolbar);
 }
 
@@ -758,6 +834,39 @@ void TfrmMainWindow::FloatToolBar(QToolBar *toolbar, const QPoint &at)
         m_consolidated_float_pos = at;
 }
 
+QWidget *TfrmMainWindow::FloatingGrip(const QToolBar *toolbar)
+{
+    // By its name: the handle has no meta-object of its own to be told from the buttons by.
+    return toolbar ? toolbar->findChild<QWidget *>(QString::fromLatin1(kGripName),
+                                                   Qt::FindDirectChildrenOnly)
+                   : nullptr;
+}
+
+void TfrmMainWindow::FitFloatingGrip(QToolBar *toolbar)
+{
+    const bool floating = toolbar->isWindow();
+    QWidget *grip = FloatingGrip(toolbar);
+    if (floating == (grip != nullptr))
+        return;
+    int width = toolbar->width();
+    if (floating) {
+        grip = new TToolBarGrip(toolbar);
+        width += kRowLeft;
+    } else {
+        // Gone at once, so that the toolbar floating again right away gets a new one.
+        grip->hide();
+        grip->setParent(nullptr);
+        grip->deleteLater();
+        width = std::max(0, width - kRowLeft);
+    }
+    if (toolbar->minimumWidth() == toolbar->maximumWidth())
+        toolbar->setFixedWidth(width);
+    else
+        toolbar->resize(width, toolbar->height());
+    if (floating)
+        grip->show();
+}
+
 void TfrmMainWindow::DockToolBar(QToolBar *toolbar, int x)
 {
     const bool shown = toolbar->isWindow() ? true : !toolbar->isHidden();
@@ -1021,11 +1130,20 @@ bool TfrmMainWindow::ToolBarEvent(QObject *watched, QEvent *event)
             drag->exec(Qt::MoveAction | Qt::CopyAction);
             return true;
         }
+        if (watched == m_toolbar_control && m_hand_floating &&
+            (mouse->buttons() & Qt::LeftButton)) {
+            if (m_hand_floating->isWindow())
+                m_hand_floating->move(mouse->globalPosition().toPoint());
+            else
+                m_hand_floating = nullptr; // docked again on its way
+            return false;
+        }
         if (watched == m_toolbar_control && m_hand_moved && (mouse->buttons() & Qt::LeftButton)) {
             const QPoint global = mouse->globalPosition().toPoint();
             if (!m_toolbar_control->rect().contains(mouse->position().toPoint()))
                 guarded([&] {
                     FloatToolBar(m_hand_moved, global);
+                    m_hand_floating = m_hand_moved;
                     m_hand_moved = nullptr;
                 });
         }
@@ -1036,8 +1154,15 @@ bool TfrmMainWindow::ToolBarEvent(QObject *watched, QEvent *event)
         m_press_source = nullptr;
         if (watched == m_toolbar_control && mouse->button() == Qt::LeftButton) {
             m_hand_moved = nullptr;
+            m_hand_floating = nullptr;
             guarded([&] { RelayoutToolBars(); });
         }
+        return false;
+    }
+    case QEvent::ParentChange: {
+        // Floating or docked again, by a drag, a command or a stored layout.
+        if (auto *toolbar = qobject_cast<QToolBar *>(watched))
+            guarded([&] { FitFloatingGrip(toolbar); });
         return false;
     }
     case QEvent::Move: {

@@ -6,11 +6,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -299,6 +303,86 @@ TEST_F(Toolbars, TheIdleWorkLaysOutOnceWhenTheConsolidatedToolbarFloatsAndDocks)
     Main().ToolBarIdle();
     Settle();
     EXPECT_EQ(Main().LayoutsDone(), before) << "idle without a change posts nothing";
+}
+
+// A floating toolbar has a handle at its right end, beside its buttons: dragged with the mouse it
+// moves the toolbar; dragged onto the control bar it docks the toolbar there again, handle
+// and room for it gone.
+TEST_F(Toolbars, AFloatingToolbarIsMovedAndDockedAgainByItsHandle)
+{
+    Main().show();
+    Settle();
+    QToolBar *file = Bar(kFile);
+    const int docked_width = file->width();
+    EXPECT_EQ(Main().FloatingGrip(file), nullptr) << "a docked toolbar has the bar's grip";
+    Main().FloatToolBar(file, Main().ToolBarControl()->mapToGlobal(QPoint(60, 300)));
+    Settle();
+    ASSERT_TRUE(file->isWindow());
+    QWidget *grip = Main().FloatingGrip(file);
+    ASSERT_NE(grip, nullptr);
+    EXPECT_TRUE(grip->isVisible());
+    EXPECT_EQ(file->width(), docked_width + grip->width()) << "the handle has room of its own";
+    for (QAction *action : file->actions()) {
+        if (QWidget *button = file->widgetForAction(action)) {
+            EXPECT_LT(button->geometry().right(), grip->x())
+                << "no button under the handle: " << action->objectName().toStdString();
+        }
+    }
+
+    // Moved by its handle, it stays a floating toolbar.
+    const QPoint held = grip->rect().center();
+    const QPoint before = file->pos();
+    QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, held);
+    QTest::mouseMove(grip, held + QPoint(70, 40));
+    QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, held);
+    Settle();
+    EXPECT_TRUE(file->isWindow());
+    EXPECT_EQ(file->pos(), before + QPoint(70, 40));
+
+    // Dragged onto the control bar, it docks there.
+    QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, held);
+    const QPoint onto_bar = Main().ToolBarControl()->mapToGlobal(QPoint(200, 4));
+    QTest::mouseMove(grip, grip->mapFromGlobal(onto_bar) + held);
+    QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, held); // docks as it ends
+    Settle();
+    EXPECT_FALSE(file->isWindow());
+    EXPECT_EQ(file->parentWidget(), Main().ToolBarControl());
+    EXPECT_EQ(Main().FloatingGrip(file), nullptr);
+    EXPECT_EQ(file->width(), docked_width);
+    EXPECT_EQ(file->contentsMargins().left(), 0);
+}
+
+// Drawn off the bar by its grip, a toolbar floats and follows the pointer until the button is
+// let go; back over the bar it docks again.
+TEST_F(Toolbars, AToolbarDrawnOffTheBarFollowsThePointer)
+{
+    Main().show();
+    Settle();
+    QWidget *bar = Main().ToolBarControl();
+    QToolBar *run = Bar(kRun);
+    ASSERT_FALSE(run->isHidden());
+    const QPoint grip_point(run->x() - 5, run->y() + run->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, grip_point);
+    QTest::mouseMove(bar, QPoint(grip_point.x(), bar->height() + 150));
+    Settle();
+    ASSERT_TRUE(run->isWindow()) << "drawn off the bar";
+    QTest::mouseMove(bar, QPoint(grip_point.x() + 90, bar->height() + 200));
+    Settle();
+    EXPECT_EQ(run->pos(), bar->mapToGlobal(QPoint(grip_point.x() + 90, bar->height() + 200)));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(grip_point.x() + 90, bar->height() + 200));
+    Settle();
+    EXPECT_TRUE(run->isWindow());
+    ASSERT_NE(Main().FloatingGrip(run), nullptr);
+    // Back by its handle.
+    QWidget *grip = Main().FloatingGrip(run);
+    const QPoint held = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, held);
+    QTest::mouseMove(grip, grip->mapFromGlobal(bar->mapToGlobal(QPoint(300, 4))) + held);
+    QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, held);
+    Settle();
+    EXPECT_FALSE(run->isWindow());
+    EXPECT_EQ(run->parentWidget(), bar);
 }
 
 TEST_F(Toolbars, AConsolidatedLayoutWithNoRoomLaysNothingOut)
@@ -601,20 +685,70 @@ TEST_F(Customize, AButtonDroppedOnTheDialogLeavesItsToolbar)
     EXPECT_EQ(Commands(Bar(kCompile)), std::vector<std::string>{"actCompile"});
 }
 
-TEST_F(Customize, ClosingRestoresTheButtonsByTheirCommands)
+// Every way the user closes the dialog ends customising alike: Close, Escape (which rejects
+// the dialog without a close event), the title bar's close and the menu command again.
+enum class CloseBy { kCloseButton, kEscape, kTitleBar, kCommand };
+
+class CustomizeClose : public Customize, public ::testing::WithParamInterface<CloseBy> {};
+
+TEST_P(CustomizeClose, EndsCustomisingAndRestoresTheButtonsByTheirCommands)
 {
+    Main().show();
     TfrmCustomToolBars *dialog = Open();
     ASSERT_NE(dialog, nullptr);
+    Settle();
     EXPECT_TRUE(Button(Bar(kRun), 1)->isEnabled()) << "every button is on while customising";
-    dialog->close();
+    Main().UpdateActions();
+    EXPECT_FALSE(Main().actDefaultToolBars->isEnabled());
+    switch (GetParam()) {
+    case CloseBy::kCloseButton:
+        QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
+        break;
+    case CloseBy::kEscape:
+        dialog->activateWindow();
+        dialog->lbToolButtonGroups->setFocus();
+        QTest::keyClick(dialog->lbToolButtonGroups, Qt::Key_Escape);
+        break;
+    case CloseBy::kTitleBar: {
+        ASSERT_NE(dialog->windowHandle(), nullptr);
+        QCloseEvent close;
+        QApplication::sendEvent(dialog->windowHandle(), &close);
+        break;
+    }
+    case CloseBy::kCommand:
+        Main().actCustomizeToolBars->trigger();
+        break;
+    }
     Settle();
     EXPECT_EQ(Main().findChild<TfrmCustomToolBars *>(), nullptr);
     EXPECT_FALSE(Main().Customizing());
     EXPECT_EQ(Button(Bar(kRun), 1)->isEnabled(), Main().actStop->isEnabled());
     Main().UpdateActions();
     EXPECT_FALSE(Main().actSeparator->isEnabled());
+    EXPECT_FALSE(Main().actCustomizeToolBars->isChecked());
     EXPECT_TRUE(Main().actShowAllButtons->isEnabled());
+    EXPECT_TRUE(Main().actDefaultToolBars->isEnabled());
+    EXPECT_TRUE(Main().actConsolidate->isEnabled());
+    // The command opens the dialog again, customising anew.
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(Main().Customizing());
+    Main().actCustomizeToolBars->trigger();
+    Settle();
+    EXPECT_FALSE(Main().Customizing());
 }
+
+INSTANTIATE_TEST_SUITE_P(Toolbars, CustomizeClose,
+                         ::testing::Values(CloseBy::kCloseButton, CloseBy::kEscape,
+                                           CloseBy::kTitleBar, CloseBy::kCommand),
+                         [](const auto &info) {
+                             switch (info.param) {
+                             case CloseBy::kCloseButton: return std::string("CloseButton");
+                             case CloseBy::kEscape: return std::string("Escape");
+                             case CloseBy::kTitleBar: return std::string("TitleBar");
+                             case CloseBy::kCommand: return std::string("Command");
+                             }
+                             return std::string();
+                         });
 
 // ---- the layout between runs ------------------------------------------------------------------------
 
