@@ -339,7 +339,9 @@ void TfrmWatches::LoadWatchSet()
 void TfrmWatches::showEvent(QShowEvent *event)
 {
     TfrmDockable::showEvent(event);
-    if (event->spontaneous())
+    // The window restored from minimized, or with the main window, shows again: its place
+    // and its watches are as they were.
+    if (event->spontaneous() || !ShowAsked())
         return;
     // The window takes its place before it loads its watches: loading waits for the board,
     // and the window must not stand in the maker's corner meanwhile.

@@ -177,8 +177,13 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMdiSubWindow::showEvent(event);
-        if (!event->spontaneous() && m_form)
-            guarded([&] { m_form->FormShow(); });
+        // Only a show the IDE asked for places the window: the platform's shows (a minimized
+        // window restored, the main window restored) leave it as the user has it.
+        if (!event->spontaneous() && m_form && m_form->ShowAsked())
+            guarded([&] {
+                m_form->FormShow();
+                m_form->ShowDone();
+            });
     }
     void closeEvent(QCloseEvent *event) override
     {
@@ -235,8 +240,13 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QDockWidget::showEvent(event);
-        if (!event->spontaneous() && m_form)
-            guarded([&] { m_form->FormShow(); });
+        // Only a show the IDE asked for places the window: the platform's shows (a minimized
+        // window restored, the main window restored) leave it as the user has it.
+        if (!event->spontaneous() && m_form && m_form->ShowAsked())
+            guarded([&] {
+                m_form->FormShow();
+                m_form->ShowDone();
+            });
     }
     void closeEvent(QCloseEvent *event) override
     {
@@ -344,21 +354,51 @@ void TfrmDockable::ShowWindow()
         QMetaObject::invokeMethod(this, [this] { ShowWindow(); }, Qt::QueuedConnection);
         return;
     }
-    if (m_host)
-        m_host->show();
+    ShowHost();
+}
+
+void TfrmDockable::ShowHost()
+{
+    if (!m_host)
+        return;
+    m_show_asked = true;
+    m_host->show();
+    // Shown now (and placed by its show), or up already: nothing waits. Under a main window
+    // not yet shown the host's show comes with the main window's, and places it then.
+    if (m_host->isVisible())
+        m_show_asked = false;
 }
 
 void TfrmDockable::BringToFront()
 {
     if (!m_host)
         return;
-    m_host->show();
+    ShowHost();
     if (QMdiSubWindow *sub = SubWindow(); sub && m_main) {
         if (sub->isMinimized())
             sub->showNormal();
         m_main->Workspace()->setActiveSubWindow(sub);
     }
     m_host->raise();
+    update();
+}
+
+void TfrmDockable::RaiseWithoutFocus()
+{
+    if (!m_host)
+        return;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    QMdiArea *workspace = m_main ? m_main->Workspace() : nullptr;
+    const QPointer<QMdiSubWindow> current = workspace ? workspace->currentSubWindow() : nullptr;
+    ShowHost();
+    if (QMdiSubWindow *sub = SubWindow(); sub && sub->isMinimized())
+        sub->showNormal();
+    // Restoring a minimized child may have made it the active one.
+    if (workspace && current && workspace->currentSubWindow() != current)
+        workspace->setActiveSubWindow(current);
+    m_host->raise();
+    if (focus && QApplication::focusWidget() != focus)
+        focus->setFocus(Qt::OtherFocusReason);
     update();
 }
 
@@ -608,6 +648,8 @@ void TfrmDockable::RestorePosition()
 }
 
 // Restoring a window state shows the child again: that show restores nothing more.
+// Run by the host's show when the IDE asked for it (`ShowHost`), never by a show the platform
+// raises, so that a window the user minimized or moved stays so.
 void TfrmDockable::FormShow()
 {
     m_placement.visible = true;

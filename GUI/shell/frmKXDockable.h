@@ -93,6 +93,9 @@ public:
     bool IsShown() const;
     void ShowWindow() override;
     void BringToFront();
+    // In front of the other windows, shown normal, but the active window and the focus stay
+    // where they are.
+    void RaiseWithoutFocus();
     // As the user's close: the placement is saved, then the window is freed or hidden.
     void CloseWindow();
     // Closed and freed, its deletion waiting for the event loop: it is no longer a window of
@@ -113,8 +116,13 @@ public:
     // of its kind is up opens where it covers least of the other windows, as wide as its
     // columns, wholly in the workspace (floating: on the screen). The first takes its slot.
     virtual bool OpensMoreThanOnce() const { return false; }
-    // Each time the window is shown: it counts as up until it is closed.
+    // Each time the IDE shows the window: it counts as up until it is closed, and takes its
+    // placement (its stored bounds and window state).
     void FormShow();
+    // The IDE asked for the window to show and its host's show has not come yet: a show event
+    // now is that show (and not one the platform raises, as for a window restored).
+    bool ShowAsked() const { return m_show_asked; }
+    void ShowDone() { m_show_asked = false; }
     // Edit > Copy while the window is the active one: whether it has a selection to copy, and
     // its own Copy of that selection. A window without a selection of its own copies nothing.
     virtual bool CanCopySelection() const { return false; }
@@ -146,6 +154,8 @@ private:
     friend class TDockableDock;
 
     void HostGone() { m_host_gone = true; }
+    // Shows the host as the IDE's show, which places the window.
+    void ShowHost();
     bool CloseLater();
     void MarkFreed() { m_freed = true; }
     void NoteNormalBounds(const QRect &bounds) { m_normal_bounds = bounds; }
@@ -168,6 +178,7 @@ private:
     TDockPlacement m_placement;
     QRect m_normal_bounds;
     bool m_restoring = false;
+    bool m_show_asked = false;
     bool m_constructing = false;
     // A placement of the window was stored (or the default layout placed it this session).
     bool m_placed = false;

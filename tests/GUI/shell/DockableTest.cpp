@@ -178,6 +178,53 @@ TEST_F(Dockable, StoredPlacementIsRestoredWhenShown)
     EXPECT_EQ(Stored("Trace Window").child_width, 320);
 }
 
+// A debug window in the workspace minimizes and restores as an editor does, by its own
+// title bar button (the window's showMinimized) and by the Window menu's groups: the show
+// events the minimizing raises do not put the saved placement back over the user's choice.
+TEST_F(Dockable, AChildMinimizesAndRestoresAsAnEditorDoes)
+{
+    Main().show();
+    Settle();
+    auto *window = new TestWindow(&Main(), "frmRegisters", true);
+    window->ShowWindow();
+    Settle();
+    QMdiSubWindow *sub = window->SubWindow();
+    ASSERT_NE(sub, nullptr);
+    sub->setGeometry(30, 40, 280, 190);
+    Settle();
+    sub->showMinimized();
+    Settle();
+    EXPECT_TRUE(sub->isMinimized()) << "its own minimize button";
+    EXPECT_TRUE(sub->isVisible()) << "minimized, not hidden";
+    sub->showNormal();
+    Settle();
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_EQ(sub->geometry(), QRect(30, 40, 280, 190)) << "back where the user had it";
+
+    Main().UpdateActions();
+    ASSERT_TRUE(Main().actWindowMinimizeAll->isEnabled());
+    Main().actWindowMinimizeAll->trigger();
+    Settle();
+    EXPECT_TRUE(sub->isMinimized()) << "Window > Minimize > All";
+    Main().UpdateActions();
+    Main().actRestoreAllWindows->trigger();
+    Settle();
+    EXPECT_FALSE(sub->isMinimized()) << "Window > Restore > All";
+    EXPECT_EQ(sub->geometry(), QRect(30, 40, 280, 190));
+
+    // Minimized when it closes, it comes back minimized when the IDE shows it again.
+    sub->showMinimized();
+    Settle();
+    window->SavePosition();
+    EXPECT_EQ(window->Placement().window_state, 1);
+    window->Host()->hide();
+    window->ShowWindow();
+    Settle();
+    EXPECT_TRUE(sub->isMinimized());
+    window->CloseWindow();
+    Settle();
+}
+
 // Without a stored value the form's own bounds stand.
 TEST_F(Dockable, MissingValuesKeepTheFormsBounds)
 {
