@@ -165,6 +165,11 @@ public:
         frmWatches->BringToFront();
         frmWatches->lbxWatches->setFocus();
     }
+    void RaiseWatches() override
+    {
+        if (frmWatches)
+            frmWatches->RaiseWithoutFocus();
+    }
     void SaveRegistersPosition() override
     {
         if (auto *registers = qobject_cast<TfrmRegisters *>(window(DebugWindow::Registers)))

@@ -221,6 +221,9 @@ public:
     virtual void ShowWatchLimitMessage() = 0;
     // Brings the watches window to the front and gives it the focus.
     virtual void FocusWatches() = 0;
+    // Brings the watches window to the front, leaving the focus and the active window where
+    // they are.
+    virtual void RaiseWatches() = 0;
 
     // The registers window keeps its position before a step; the disassembly window's cycle-sum
     // panel starts again after one; the stdio window's screen is cleared before a compile.

@@ -226,7 +226,9 @@ void TfrmMainWindow::actUpdateWatchWindowExecute()
     dbg.TcRunWatches();
     dbg.refreshWatchWindow();
     ResumePolling();
-    command_dialogs().FocusWatches();
+    // The refreshed list comes to the front, but the keys stay with the window the user typed
+    // in: from an editor the next F2 still toggles a breakpoint at its caret.
+    command_dialogs().RaiseWatches();
 }
 
 void TfrmMainWindow::actEvaluateExpressionExecute()

@@ -266,6 +266,7 @@ public:
     void DeleteAllWatches() override { Note("DeleteAllWatches"); }
     void ShowWatchLimitMessage() override { Note("ShowWatchLimitMessage"); }
     void FocusWatches() override { Note("FocusWatches"); }
+    void RaiseWatches() override { Note("RaiseWatches"); }
     void SaveRegistersPosition() override { Note("SaveRegistersPosition"); }
     void ResetCycleSumStatus() override { Note("ResetCycleSumStatus"); }
     void ClearStdioScreen() override { Note("ClearStdioScreen"); }
