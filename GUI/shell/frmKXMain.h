@@ -423,6 +423,13 @@ public:
     bool LinkExchangePending() const;
     // The commands pressed meanwhile that wait for their turn.
     std::size_t QueuedCommands() const { return m_queued_commands.size(); }
+    // A command's key pressed while a command is under way (a load, an exchange with the
+    // target), in the main window or one of its docked or floating windows while the action
+    // is off now, or in the status box a load shows (which takes every key while it is up):
+    // the action's state is that of the moment, not of the turn the key will have, so the
+    // command waits for its turn as an enabled one's key does, and its rule decides then.
+    // True when the key was taken so.
+    bool QueueBusyCommandKey(QObject *receiver, QEvent *event);
     // The action is off while the operation runs and on again however it ends.
     void RunLocked(QAction *action, const std::function<void()> &operation, bool through_runner);
     // True when the file to compile is on the libraries list and the user declines.
@@ -766,6 +773,8 @@ private:
     void RunCommandNow(const std::function<void()> &command);
     std::set<QAction *> m_locked_actions;
     std::vector<QAction *> m_command_actions;
+    // What each command action's trigger runs, as `RunCommand` takes it.
+    std::map<QAction *, std::function<void()>> m_command_bodies;
     QMenu *m_window_menu = nullptr;
     QAction *m_window_list_separator = nullptr;
     std::vector<std::pair<QAction *, QPointer<QMdiSubWindow>>> m_window_items;

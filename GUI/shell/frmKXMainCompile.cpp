@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +25,7 @@
 #include "core/CC_MISC.h"
 #include "core/SEAM_SETTINGS.h"
 #include "core/SEAM_TARGET.h"
+#include "controls/frmKXMessageBox.h"
 #include "frmKXMessages.h"
 #include "debug/guiDebugger.h"
 #include "guiHosts.h"
@@ -250,6 +253,69 @@ void TfrmMainWindow::RunCommand(std::function<void()> command)
         return;
     }
     RunCommandNow(command);
+}
+
+namespace {
+
+// Hands every key of the application to the main window first, which takes those of the
+// commands that must wait for the command under way.
+class TBusyKeyFilter : public QObject {
+public:
+    explicit TBusyKeyFilter(TfrmMainWindow *main) : QObject(main), m_main(main) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        bool taken = false;
+        guarded([&] { taken = m_main->QueueBusyCommandKey(watched, event); });
+        return taken;
+    }
+
+private:
+    TfrmMainWindow *m_main;
+};
+
+} // namespace
+
+bool TfrmMainWindow::QueueBusyCommandKey(QObject *receiver, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || m_closing)
+        return false;
+    if (!CommandsBusy() && m_queued_commands.empty())
+        return false;
+    // Keys of this window, its own debug windows and the status box a load shows (which takes
+    // the keys while it is up: Enter and Escape cancel there); another box or dialog keeps
+    // its keys.
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    if (!widget)
+        return false;
+    QWidget *top = widget->window();
+    const bool status_box = qobject_cast<TfrmMessageBox *>(top) != nullptr;
+    if (QWidget *modal = QApplication::activeModalWidget();
+        modal && !qobject_cast<TfrmMessageBox *>(modal))
+        return false;
+    if (top != this && !status_box &&
+        !(qobject_cast<QDockWidget *>(top) && top->parentWidget() == this))
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == 0 || key->key() == Qt::Key_unknown)
+        return false;
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier,
+                                               static_cast<Qt::Key>(key->key())));
+    for (QAction *action : m_command_actions) {
+        // An action that is on takes its key through its shortcut before the key gets here,
+        // except in the status box, whose modality keeps the main window's shortcuts away.
+        if ((action->isEnabled() && !status_box) || !action->shortcuts().contains(pressed))
+            continue;
+        const auto body = m_command_bodies.find(action);
+        if (body == m_command_bodies.end())
+            continue;
+        RunCommand(body->second);
+        return true;
+    }
+    return false;
 }
 
 // Runs `command` as the one under way; a command that waited is taken up once it has ended.
@@ -629,6 +695,9 @@ bool TfrmMainWindow::CompileRule(QAction *action) const
 
 void TfrmMainWindow::BuildCompileMenu()
 {
+    // The keys of the commands (these menus' and the Run menu's) that come while a command is
+    // under way wait for their turn, also those whose action is off at that moment.
+    qApp->installEventFilter(new TBusyKeyFilter(this));
     QMenu *compile = menuBar()->addMenu(tr("&Compile"));
     auto add = [&](QMenu *menu, const QString &caption, const QString &hint,
                    const QKeySequence &shortcut, std::function<void()> execute) {
@@ -636,16 +705,16 @@ void TfrmMainWindow::BuildCompileMenu()
         action->setStatusTip(hint);
         action->setShortcut(shortcut);
         m_command_actions.push_back(action);
-        connect(action, &QAction::triggered, this, [this, action, execute] {
-            RunCommand([this, action, execute] {
-                guarded([&] {
-                    UpdateContext(action);
-                    if (!CommandAllowed(action))
-                        return;
-                    execute();
-                });
+        const std::function<void()> body = [this, action, execute] {
+            guarded([&] {
+                UpdateContext(action);
+                if (!CommandAllowed(action))
+                    return;
+                execute();
             });
-        });
+        };
+        m_command_bodies[action] = body;
+        connect(action, &QAction::triggered, this, [this, body] { RunCommand(body); });
         return action;
     };
     actCompile = add(compile, tr("&Compile"), tr("Compile using compiler preferences"),

@@ -320,21 +320,21 @@ void TfrmMainWindow::BuildRunCommands(QMenu *run)
         action->setStatusTip(hint);
         action->setShortcut(shortcut);
         m_command_actions.push_back(action);
-        connect(action, &QAction::triggered, this, [this, action, mode, execute] {
-            RunCommand([this, action, mode, execute] {
-                guarded([&] {
-                    UpdateContext(action);
-                    if (!CommandAllowed(action))
-                        return;
-                    if (mode & LockedOnly)
-                        RunLocked(action, execute, (mode & Runner) != 0);
-                    else if (mode & Runner)
-                        RunCompileOperation(execute);
-                    else
-                        execute();
-                });
+        const std::function<void()> body = [this, action, mode, execute] {
+            guarded([&] {
+                UpdateContext(action);
+                if (!CommandAllowed(action))
+                    return;
+                if (mode & LockedOnly)
+                    RunLocked(action, execute, (mode & Runner) != 0);
+                else if (mode & Runner)
+                    RunCompileOperation(execute);
+                else
+                    execute();
             });
-        });
+        };
+        m_command_bodies[action] = body;
+        connect(action, &QAction::triggered, this, [this, body] { RunCommand(body); });
         return action;
     };
     auto with_polling_paused = [this](std::function<void()> call, bool resume) {

@@ -1,10 +1,11 @@
 // The debug session under quick hands, in the IDE on the board stand-in over the pseudo-terminal
 // and loopback TCP: sequences of the debug keys (F5, F4, F9, F8, F7, F2, Ctrl+Q, Ctrl+U and a
 // switch to another window) pressed 0 to 300 ms apart where the focus is, as real keys arrive:
-// also while a command still waits for the board's answer. After each sequence: at most one
-// window of each kind, the windows the user opened still up and showing the board's memory at
-// the stop, no box, no execution mark in edit mode, the watches and the breakpoints as the board
-// holds them, and F5 from edit mode gives a working session. The sequences found by hand are
+// also while a command still waits for the board's answer and while F5 loads the program.
+// After each sequence: at most one window of each kind, the windows the user opened still up
+// and showing the board's memory at the stop, no box, no execution mark in edit mode, the
+// watches and the breakpoints as the board holds them, and F5 from edit mode gives a working
+// session. The sequences found by hand are
 // fixed rows; random ones come from seeds (a few in CI, any number by `./kx keyseq`).
 #include "BoardSession.h"
 
@@ -90,15 +91,23 @@ std::string describe(const Sequence &sequence)
     return text;
 }
 
-// A seed's sequence: five keys, each 0 to 300 ms after the one before.
+// A seed's sequence: five keys, each 0 to 300 ms after the one before; the key after an F5
+// comes at once half the time, at the first turn of the events inside the compile and load
+// that F5 started.
 Sequence random_sequence(uint64_t seed)
 {
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<int> key(0, int(kKeys.size()) - 1);
     std::uniform_int_distribution<int> delay(0, 300);
+    std::bernoulli_distribution in_the_load(0.5);
     Sequence sequence;
-    for (int i = 0; i < 5; ++i)
-        sequence.push_back({kKeys[std::size_t(key(random))], delay(random)});
+    for (int i = 0; i < 5; ++i) {
+        const Key pressed = kKeys[std::size_t(key(random))];
+        int after_ms = delay(random);
+        if (!sequence.empty() && sequence.back().key == Key::F5 && in_the_load(random))
+            after_ms = 0;
+        sequence.push_back({pressed, after_ms});
+    }
     return sequence;
 }
 
@@ -190,8 +199,12 @@ protected:
             {Key::CtrlQ, {Qt::Key_Q, Qt::ControlModifier}},
             {Key::CtrlU, {Qt::Key_U, Qt::ControlModifier}}};
         const auto &[code, modifiers] = codes.at(key);
+        // A modal window up (the status box a compile and load show) takes the keys, as the
+        // window system gives them to it.
         QWidget *focus = QApplication::focusWidget();
-        if (!focus || focus->window() != &Main())
+        if (QWidget *modal = QApplication::activeModalWidget())
+            focus = modal->focusWidget() ? modal->focusWidget() : modal;
+        else if (!focus || focus->window() != &Main())
             focus = &Main();
         QTest::keyClick(focus, code, modifiers);
     }
@@ -482,6 +495,85 @@ TEST_P(QuickKeysOnLink, AKeyWhileAnExchangeIsPendingRunsAfterIt)
     EXPECT_EQ(BoxesShown(), "");
     EXPECT_NE(Main().RunState(), 0);
     EXPECT_NE(BoardPc(), pc_before) << "F9 ran after Ctrl+U (to the breakpoint, or on)";
+    EXPECT_EQ(Check(), "");
+}
+
+// Keys pressed while F5 loads the program from edit mode, at the first turn of the events
+// inside the load (the step and edit-mode commands may still be off then, as edit mode has
+// them): each waits for the load and then runs, on both links alike. F8 steps from where the load stopped; F4 goes back to
+// edit mode.
+TEST_P(QuickKeysOnLink, AKeyPressedDuringALoadRunsAfterIt)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    const auto to_edit_mode = [&] {
+        FocusTheEditor();
+        Deliver(Key::F4);
+        LetTheLinkSettle();
+        ASSERT_EQ(Main().DebugMode(), 0);
+    };
+    // F5 alone: where the load stops.
+    to_edit_mode();
+    ASSERT_FALSE(HasFailure());
+    Deliver(Key::F5);
+    ASSERT_TRUE(UntilStopped()) << BoxesShown();
+    LetTheLinkSettle();
+    const std::string pc_at_load = BoardPc();
+
+    const auto during_the_load = [&](Key key) {
+        bool busy_when_pressed = false;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            QTimer::singleShot(0, &Main(), [&] {
+                busy_when_pressed = Main().CommandsBusy();
+                Deliver(key);
+            });
+            Deliver(Key::F5);
+            loop.quit();
+        });
+        loop.exec();
+        LetTheLinkSettle();
+        EXPECT_TRUE(busy_when_pressed) << key_name(key) << " came inside the load";
+        EXPECT_EQ(Main().QueuedCommands(), 0u) << key_name(key) << " had its turn";
+    };
+    for (Key key : {Key::F8, Key::F4}) {
+        to_edit_mode();
+        if (HasFailure())
+            return;
+        during_the_load(key);
+        EXPECT_EQ(BoxesShown(), "") << key_name(key);
+        if (key == Key::F8) {
+            ASSERT_TRUE(UntilStopped()) << "F8";
+            LetTheLinkSettle();
+            EXPECT_NE(BoardPc(), pc_at_load) << "F8 stepped from where the load stopped";
+        } else {
+            EXPECT_EQ(Main().DebugMode(), 0) << "F4 went back to edit mode";
+            for (TfrmEdit *editor : Main().Editors())
+                EXPECT_FALSE(editor->MarkerState().ExecutionPoint()) << "no mark in edit mode";
+        }
+        EXPECT_EQ(Main().QueuedCommands(), 0u);
+    }
+    EXPECT_EQ(Check(), "");
+}
+
+// Ctrl+U with the editor focused brings the refreshed watches to the front and leaves the keys
+// in the editor: the next F2 toggles a breakpoint at its caret.
+TEST_P(QuickKeysOnLink, CtrlUKeepsTheFocusInTheEditor)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    FocusTheEditor();
+    m_editor->Editor()->setCursorPosition(6, 8); // "total = 0;", line 7
+    const std::size_t breakpoints = breakpointList().size();
+    Deliver(Key::CtrlU);
+    LetTheLinkSettle();
+    EXPECT_EQ(BoxesShown(), "");
+    EXPECT_TRUE(Shown(DebugWindow::Watches));
+    EXPECT_TRUE(m_editor->Editor()->hasFocus()) << "the keys stayed in the editor";
+    EXPECT_EQ(Main().Workspace()->activeSubWindow(), m_editor);
+    Deliver(Key::F2);
+    LetTheLinkSettle();
+    EXPECT_EQ(breakpointList().size(), breakpoints + 1) << "F2 after Ctrl+U";
     EXPECT_EQ(Check(), "");
 }
 
