@@ -20,6 +20,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SettingsDoubles.h"
 #include "debug/frmKXEvalExpression.h"
@@ -125,6 +127,13 @@ protected:
     // The mouse on the close button of a window's title bar, as the user closes it.
     void ClickClose(DebugWindow window)
     {
+        ClickTitleBarButton(window, QStyle::SC_TitleBarCloseButton);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_FALSE(Shown(window)) << debug_window_name(window) << " closed by its button";
+    }
+    // The mouse on a button of a window's title bar (close, minimize), as the user clicks it.
+    void ClickTitleBarButton(DebugWindow window, QStyle::SubControl control)
+    {
         TfrmDockable *form = debug_windows().Window(window);
         ASSERT_NE(form, nullptr);
         QMdiSubWindow *sub = form->SubWindow();
@@ -137,8 +146,7 @@ protected:
         const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub) + 4;
         bar.rect = QRect(0, 0, sub->width(), height);
         const QRect button =
-            sub->style()->subControlRect(QStyle::CC_TitleBar, &bar,
-                                         QStyle::SC_TitleBarCloseButton, sub);
+            sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, control, sub);
         ASSERT_TRUE(button.isValid());
         // The title bar finds the control under the mouse as the mouse moves onto it.
         QMouseEvent move(QEvent::MouseMove, QPointF(button.center()),
@@ -148,7 +156,6 @@ protected:
         QTest::mousePress(sub, Qt::LeftButton, {}, button.center());
         QTest::mouseRelease(sub, Qt::LeftButton, {}, button.center());
         Settle();
-        ASSERT_FALSE(Shown(window)) << debug_window_name(window) << " closed by its button";
     }
 
     // The execution line of the editor as the workspace shows it: the row of the editor's
@@ -338,6 +345,45 @@ TEST_F(DebugWindowsSession, AWindowClosedByItsButtonStaysClosed)
     // Its own command still opens it.
     Press(Main().actToggleReg);
     EXPECT_TRUE(Shown(DebugWindow::Registers));
+}
+
+// The debug windows minimize and restore as the editors do: by their own title bar button
+// and by Window > Minimize > Debug Windows; Window > Restore > Debug Windows brings each back
+// where it stood, and the editor is left as it was.
+TEST_F(DebugWindowsSession, DebugWindowsMinimizeAndRestoreAsEditorsDo)
+{
+    StopWithEveryWindowOpen();
+    ASSERT_FALSE(HasFailure());
+    const auto sub_of = [](DebugWindow window) {
+        TfrmDockable *form = debug_windows().Window(window);
+        return form ? form->SubWindow() : nullptr;
+    };
+    std::vector<std::pair<QMdiSubWindow *, QRect>> windows;
+    for (DebugWindow window : kModeWindows)
+        if (QMdiSubWindow *sub = sub_of(window); sub && Shown(window))
+            windows.emplace_back(sub, sub->geometry());
+    ASSERT_GE(windows.size(), 3u);
+
+    // As its title bar's minimize button does.
+    sub_of(DebugWindow::Registers)->showMinimized();
+    Settle();
+    EXPECT_TRUE(sub_of(DebugWindow::Registers)->isMinimized()) << "by its own button";
+    Press(Main().actMinimizeDebug);
+    Settle();
+    for (const auto &[sub, bounds] : windows)
+        EXPECT_TRUE(sub->isMinimized()) << sub->windowTitle().toStdString();
+    EXPECT_FALSE(m_editor->isMinimized()) << "the editor is no debug window";
+
+    Press(Main().actRestoreDebugWindows);
+    Settle();
+    for (const auto &[sub, bounds] : windows) {
+        EXPECT_FALSE(sub->isMinimized()) << sub->windowTitle().toStdString();
+        // Where it stood; as large, or as its least size where it stood smaller.
+        EXPECT_EQ(sub->pos(), bounds.topLeft()) << sub->windowTitle().toStdString();
+        EXPECT_EQ(sub->size(), bounds.size().expandedTo(sub->minimumSizeHint()))
+            << sub->windowTitle().toStdString();
+    }
+    EXPECT_EQ(m_boxes.shown.size(), 0u);
 }
 
 // ---- Evaluate Expression -----------------------------------------------------------------------
