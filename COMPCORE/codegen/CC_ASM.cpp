@@ -1456,12 +1456,15 @@ void define_code_label(const std::string &name, uint32_t address, bool global)
         report_name(kMsgPreviouslyDefined, name);
     if (!global)
         return;
+    // Against the placement the function's declaration said: in xmem code only a declared
+    // "root" is wrong (an error: C would call the label's xmem address directly); in root code a
+    // declared "xmem" (a serious warning: the calls still work, the function is in root).
     const bool in_xmem = (address & 0xFFFF) >= asm_target().xmem_window_start;
-    if (sym && sym->is_function && sym->xmem != in_xmem) {
+    if (sym && sym->is_function) {
         const char *mapping = in_xmem ? "xmem" : "root";
-        if (in_xmem) {
+        if (in_xmem && sym->placement == AsmSymbol::Placement::Root) {
             report_two_names(kMsgMappingMismatch, mapping, name);
-        } else {
+        } else if (!in_xmem && sym->placement == AsmSymbol::Placement::Xmem) {
             char buf[256];
             std::snprintf(buf, sizeof buf, summary_of(kMsgMappingMismatch).c_str(), mapping, name.c_str());
             warn_text(1, buf);
