@@ -45,8 +45,8 @@ std::size_t g_statement_offset = 0;  // where its current statement begins
 std::function<void()> g_c_compiler;
 LinePositionInstaller g_position_installer;
 
-// The functions global labels opened in xmem code during the block: their root entry stubs are
-// written once the block is read, outside the assembler.
+// The functions global labels opened in xmem code during the block whose root entry stubs (the
+// root-stub option's, written as assembly lines) wait until the block is read.
 std::vector<symbol *> g_xmem_functions;
 
 std::string file_name()
@@ -152,9 +152,18 @@ public:
         if (g_trial_depth)
             return true;
         if (global) {
-            define_label(name.c_str(), value, kLabelGlobal);
+            // The symbol and an xmem function's root entry stub come first: the label's
+            // definition patches the calls made before it, which go to that stub.
             if (!asm_generated_line())
                 place_c_symbol(name, value, equ);
+            if (!equ && !asm_generated_line() && asm_writing_xmem_code() && !addr_is_root(value)) {
+                symbol *s = find_symbol(name.c_str(), false, kGlobalTable);
+                if (s && decl_level(s->declarator, 0) == kDeclFunction &&
+                    addr_equal(s->address[kFunctionAddressSlot], value) &&
+                    !gen_asm_function_stub(s, false))
+                    g_xmem_functions.push_back(s);
+            }
+            define_label(name.c_str(), value, kLabelGlobal);
         } else {
             define_asm_label(name.c_str(), value, kLabelLocal);
             define_label(name.c_str(), value, kLabelLocal);
@@ -261,14 +270,7 @@ public:
     {
         if (g_trial_depth)
             return;
-        // A function an "#asm" block places in xmem code is called through a root entry stub,
-        // as a C xmem function is.
-        if (!asm_generated_line() && asm_writing_xmem_code() && !addr_is_root(address)) {
-            symbol *s = find_symbol(name.c_str(), false, kGlobalTable);
-            if (s && decl_level(s->declarator, 0) == kDeclFunction &&
-                addr_equal(s->address[kFunctionAddressSlot], address))
-                g_xmem_functions.push_back(s);
-        }
+
         if (!previous.empty())
             mapfile_end_function(previous, address);
         int line = 0, col = 0;
@@ -675,12 +677,13 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
     set_asm_host(outer_host);
     restore.active = false;
 
-    // The root entry stubs of the functions the block placed in xmem code.
+    // The root entry stubs (of the root-stub option) of the functions the block placed in
+    // xmem code.
     if (!single_line && g_trial_depth == 0) {
         std::vector<symbol *> functions;
         functions.swap(g_xmem_functions);
         for (symbol *s : functions)
-            gen_asm_function_stub(s);
+            (void)gen_asm_function_stub(s, true);
     }
 
     // 8. Code that ran past the end of the 64 KB logical space wrapped around (here or in code

@@ -782,10 +782,12 @@ void gen_xmem_call_stub(symbol *function)
     codegen.set_code_address(xmem_code_cache().current);
 }
 
-void gen_asm_function_stub(symbol *function)
+bool gen_asm_function_stub(symbol *function, bool may_write_lines)
 {
     if (precompile_in_progress() || function->address[kRootStubAddressSlot] != kDummyAddress)
-        return;
+        return true;
+    if (root_stub_option() && !may_write_lines)
+        return false;
     const ADDR24 entry = function->address[kFunctionAddressSlot];
     EmitCache &back = current_code_cache();
     set_current_code_cache(root_code_cache());
@@ -808,6 +810,7 @@ void gen_asm_function_stub(symbol *function)
     }
     set_current_code_cache(back);
     back.SetAddress(back.current);
+    return true;
 }
 
 int function_prototype_placement(const char *name)
