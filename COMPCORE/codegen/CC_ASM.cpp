@@ -1232,7 +1232,9 @@ void encode_instruction(Context &ctx)
         fail(kMsgBadOpcode);
     }
 
-    if (row.encoder == AsmEncoder::Ret && !generated_line() &&
+    // On the Vireon xmem code returns with "lret"; the Z180 has none, and its xmem functions
+    // return with "ret" into the bouncer that entered them.
+    if (row.encoder == AsmEncoder::Ret && !generated_line() && target.cpu_flag == 1 &&
         (ctx.address & 0xFFFF) >= target.xmem_window_start && host().asm_writing_xmem_code())
         warn_text(1, summary_of(kMsgRetInXmem));
     if (row.code == kCodeMemImplied2)

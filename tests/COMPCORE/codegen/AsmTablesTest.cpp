@@ -287,6 +287,15 @@ TEST_F(AsmSwitches, HostGeneratedLinesGetNoSteppingByteNorXmemRetWarning)
     EXPECT_EQ(asm_hex(host.bytes(0xE000, host.address)), "EF C9");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Using ret instruction in #asm xmem block.");
+
+    // The Z180's xmem code returns with "ret" (into the bouncer): no warning there.
+    set_asm_target(0, 0);
+    init_asm_mnemonics();
+    host.messages.clear();
+    host.address = 0xE000;
+    assemble_line("ret", true);
+    EXPECT_EQ(asm_hex(host.bytes(0xE000, host.address)), "EF C9");
+    EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace
