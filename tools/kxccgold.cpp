@@ -476,6 +476,39 @@ void asmccall_case()
     std::printf("%d %ld\n", d(h2), ld(widen32(w, h2)));
 }
 
+// asmdata.c: "#asm" labels as C data (extern objects, a structure, a constant table) and as C
+// functions (a prototype, a label C never declared, through pointers).
+void asmdata_case()
+{
+    std::printf("%d %d %d %d\n", 4321, 20, -5, 17);
+    std::printf("%s %d %d %d\n", "abc", 3000, 555, 555);
+    std::printf("%d %d %d %d\n", 42, d(mul16(-21, 2)), d(mul16(300, 2)), 1 + 2 + 3);
+    std::printf("%d %d\n", 1 + 3, 10 + 30);
+}
+
+// asmxmem.c: "#asm xmem" functions called from C: a * 2, a + 1, 99, 123 and a long's two words
+// swapped.
+void asmxmem_case()
+{
+    const auto ax = [](i16 a) { return mul16(a, 2); };
+    const auto ay = [](i16 a) { return add16(a, 1); };
+    std::printf("%d %d %d %d\n", d(ax(5)), d(ay(7)), 99, d(add16(ax(100), 99)));
+    std::printf("%d %d %d %d\n", 123, d(ax(21)), d(ay(-1)), 99);
+    std::printf("%d %lx\n", d(add16(ax(1000), ay(1000))), 0x56781234ul);
+}
+
+// lcallfn.c: long-call functions.
+void lcallfn_case()
+{
+    i16 fact = 1;
+    for (i16 n = 2; n <= 7; ++n)
+        fact = mul16(fact, n);
+    const auto fwd = [](i16 a, i32 b) { return add16(a, static_cast<i16>(b / 1000)); };
+    std::printf("%ld %d %d\n", ld(mul32(-70000, 3)), d(fact), d(add16(fwd(4, 100000), 1)));
+    std::printf("%d %ld %d %d\n", 120, ld(mul32(12345, -2)), 10 - 3, 3 * 5);
+    std::printf("%d %ld %d\n", 9 + 1, ld(mul32(-40000, 2)), d(fwd(-3, 2500)));
+}
+
 // blockstatic.c: initialised statics of inner blocks read back.
 void blockstatic_case()
 {
@@ -1102,6 +1135,7 @@ constexpr Case kCases[] = {
     {"builtins", builtins_case}, {"bitvars", bitvars_case}, {"octal", octal_case}, {"fnreturn", fnreturn_case},
     {"xmemread", xmemread_case}, {"xmempages", xmempages_case}, {"cofunc", cofunc_case},
     {"asmccall", asmccall_case}, {"blockstatic", blockstatic_case},
+    {"asmdata", asmdata_case}, {"asmxmem", asmxmem_case}, {"lcallfn", lcallfn_case},
     {"sharedlong", sharedlong_case}, {"sizeofdecay", sizeofdecay_case},
     {"condtype", condtype_case}, {"ptrstore", ptrstore_case}, {"structarg", structarg_case},
     {"leftwaits", leftwaits_case}, {"rightread", rightread_case}, {"branchstore", branchstore_case},

@@ -1232,7 +1232,9 @@ void encode_instruction(Context &ctx)
         fail(kMsgBadOpcode);
     }
 
-    if (row.encoder == AsmEncoder::Ret && !generated_line() &&
+    // On the Vireon xmem code returns with "lret"; the Z180 has none, and its xmem functions
+    // return with "ret" into the bouncer that entered them.
+    if (row.encoder == AsmEncoder::Ret && !generated_line() && target.cpu_flag == 1 &&
         (ctx.address & 0xFFFF) >= target.xmem_window_start && host().asm_writing_xmem_code())
         warn_text(1, summary_of(kMsgRetInXmem));
     if (row.code == kCodeMemImplied2)
@@ -1456,12 +1458,15 @@ void define_code_label(const std::string &name, uint32_t address, bool global)
         report_name(kMsgPreviouslyDefined, name);
     if (!global)
         return;
+    // Against the placement the function's declaration said: in xmem code only a declared
+    // "root" is wrong (an error: C would call the label's xmem address directly); in root code a
+    // declared "xmem" (a serious warning: the calls still work, the function is in root).
     const bool in_xmem = (address & 0xFFFF) >= asm_target().xmem_window_start;
-    if (sym && sym->is_function && sym->xmem != in_xmem) {
+    if (sym && sym->is_function) {
         const char *mapping = in_xmem ? "xmem" : "root";
-        if (in_xmem) {
+        if (in_xmem && sym->placement == AsmSymbol::Placement::Root) {
             report_two_names(kMsgMappingMismatch, mapping, name);
-        } else {
+        } else if (!in_xmem && sym->placement == AsmSymbol::Placement::Xmem) {
             char buf[256];
             std::snprintf(buf, sizeof buf, summary_of(kMsgMappingMismatch).c_str(), mapping, name.c_str());
             warn_text(1, buf);

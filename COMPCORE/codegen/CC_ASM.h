@@ -49,6 +49,9 @@ struct AsmSymbol {
     uint16_t size = 0;           // bytes of the declared object
     bool xmem = false;           // placed in extended memory
     bool is_function = false;    // its outermost declarator level is a function
+    // A function's placement as its declaration said it ("anymem" and no word are Unsaid).
+    enum class Placement { Unknown, Root, Xmem, Unsaid };
+    Placement placement = Placement::Unknown;
     int line = 0;                // declaration position
     std::string file;
     void *handle = nullptr;      // the table entry, for the services that act on it

@@ -336,7 +336,6 @@ struct CodegenFunctionContext {
     std::function<uint32_t()> function_options;   // bit 12 size flag, bits 14-19 field F
     std::function<bool()> ix_frame;               // short frame displacements (IX) in use
     std::function<int()> long_call_nesting;       // > 0: calls are "lcall"
-    std::function<bool(const symbol *)> long_call_function; // "__lcall__" functions
     std::function<bool()> suppressed;             // code generation suppressed
 };
 void set_codegen_function_context(CodegenFunctionContext context);

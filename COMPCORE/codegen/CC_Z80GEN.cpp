@@ -311,8 +311,6 @@ void emit_branch_instruction(uint32_t target, uint8_t op, uint32_t *operand, con
 {
     const CodegenFunctionContext &context = codegen_function_context();
     const bool f80 = cpu_is_f80();
-    const bool long_function = function && context.long_call_function &&
-                               context.long_call_function(function);
     const bool nested_long = context.long_call_nesting && context.long_call_nesting() > 0;
     // An xmem function's frame counts the return address of its root stub, so a plain call of
     // the function's own entry (written in "#asm", or by the start-up, chain or library code
@@ -320,7 +318,9 @@ void emit_branch_instruction(uint32_t target, uint8_t op, uint32_t *operand, con
     if (op == kOpCall && target != kDummyAddress && !in_root(target) &&
         in_root(translate_xmem_address(target)))
         target = translate_xmem_address(target);
-    if (f80 && op == kOpCall && (long_function || nested_long)) {
+    // A long-call function is no exception: it lies in xmem behind its root entry stub, and is
+    // called through that stub as every xmem function is.
+    if (f80 && op == kOpCall && nested_long) {
         op = kOpLcall;
     } else if (target != kDummyAddress && f80) {
         const bool c_in_asm = asm_context() == 2;

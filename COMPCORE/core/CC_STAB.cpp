@@ -481,6 +481,19 @@ symbol *add_symbol(const char *name, uint32_t declarator, int32_t type, int16_t 
         return e;
     }
 
+    if (e->asm_label && id == kGlobalTable &&
+        (kind == 252 || is_function_declarator(declarator))) {
+        e->asm_label = false;
+        e->declarator = declarator;
+        e->type = type;
+        e->kind = stored_kind;
+        e->value = value;
+        e->dim_count = static_cast<uint8_t>(std::clamp(dim_count, 0, symbol::kMaxDims));
+        for (int i = 0; i < symbol::kMaxDims; ++i)
+            e->dims[i] = (dims && i < dim_count) ? dims[i] : 0;
+        t.last_entry = static_cast<int32_t>(symbol_index(e));
+        return e;
+    }
     if (is_function_declarator(declarator) && is_function_declarator(e->declarator)) {
         if (declarator == e->declarator && type == e->type) {
             if (e->value == 0)

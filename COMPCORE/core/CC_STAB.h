@@ -81,6 +81,11 @@ struct symbol {
     // Its declaration was refused with a message (a bad type or dimension, too many levels, an
     // unknown type name): the name is declared with what was read, and its uses say nothing more.
     bool refused = false;
+    // Entered by a global "#asm" label that no C declaration named before it: a function entry
+    // (kind 3, type 2) at the label's address. A C declaration of the name that defines no storage
+    // (an "extern" object or a function prototype) takes the entry over with its own type and
+    // keeps the address.
+    bool asm_label = false;
     // dimension list: one entry per array level given (at most 7)
     static constexpr int kMaxDims = 7;
     uint8_t dim_count = 0;

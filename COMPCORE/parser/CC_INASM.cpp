@@ -7,12 +7,14 @@
 
 #include "codegen/CC_ASM.h"
 #include "CC_DECL.h"
+#include "CC_DECLR.h"
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
 #include "input/CC_GLINE.h"
 #include "CC_HIER.h"
 #include "input/CC_IN.h"
 #include "CC_LABELS.h"
+#include "CC_PARSE.h"
 #include "linker/CC_RELOC.h"
 #include "codegen/CC_STUBS.h"
 #include "codegen/CC_Z80.h"
@@ -20,6 +22,8 @@
 #include "codegen/CC_Z80GEN.h"
 #include "linker/MAPFILE.h"
 #include "core/SEAM_PARSER.h"
+#include "core/CC_OBJ.h"
+#include "core/CC_STAB.h"
 #include "core/SEAM_TARGET.h"
 
 #include <cstring>
@@ -41,6 +45,10 @@ std::size_t g_statement_offset = 0;  // where its current statement begins
 std::function<void()> g_c_compiler;
 LinePositionInstaller g_position_installer;
 
+// The functions global labels opened in xmem code during the block whose root entry stubs (the
+// root-stub option's, written as assembly lines) wait until the block is read.
+std::vector<symbol *> g_xmem_functions;
+
 std::string file_name()
 {
     const char *name = get_error_file_name();
@@ -60,6 +68,30 @@ void position_of(int column, int &line, int &col)
         index = g_line->lines.size() - 1;
     line = g_line->lines[index];
     col = g_line->columns[index];
+}
+
+// ---- C symbols of global labels -------------------------------------------------------------------
+
+// A global label is the C symbol of its name: an "extern" object or a function declared before
+// the block gets the label's address (unless the name already had one: the assembler reported
+// that); a name C has not declared is entered as a function entry (kind 3, type 2) at the
+// label, so that C can take its address or call it. An "equ" value enters nothing. Inside a
+// function body the global table is not entered.
+void place_c_symbol(const std::string &name, uint32_t value, bool equ)
+{
+    if (name.empty() || name.size() > kMaxIdentifier)
+        return;
+    symbol *s = find_symbol(name.c_str(), false, kGlobalTable);
+    if (!s) {
+        if (equ || local_scope())
+            return;
+        s = add_symbol(name.c_str(), kDeclFunction, 2, 0, kStorageStaticGlobal, nullptr, 0);
+        s->asm_label = true;
+    }
+    if (s->address[kFunctionAddressSlot] != kDummyAddress)
+        return;
+    s->address[kFunctionAddressSlot] = value;
+    s->flags[0] = static_cast<uint8_t>((s->flags[0] & ~1u) | (addr_is_root(value) ? 0u : 1u));
 }
 
 // ---- the assembler's host while a line is assembled ----------------------------------------------
@@ -115,11 +147,22 @@ public:
     // A local label's record starts afresh as a plain local label once its references are
     // patched; a global label is a label of the program. A redefinition is reported by the
     // label tables, so the assembler is told nothing more.
-    bool asm_define(const std::string &name, uint32_t value, bool global, bool) override
+    bool asm_define(const std::string &name, uint32_t value, bool global, bool equ) override
     {
         if (g_trial_depth)
             return true;
         if (global) {
+            // The symbol and an xmem function's root entry stub come first: the label's
+            // definition patches the calls made before it, which go to that stub.
+            if (!asm_generated_line())
+                place_c_symbol(name, value, equ);
+            if (!equ && !asm_generated_line() && asm_writing_xmem_code() && !addr_is_root(value)) {
+                symbol *s = find_symbol(name.c_str(), false, kGlobalTable);
+                if (s && decl_level(s->declarator, 0) == kDeclFunction &&
+                    addr_equal(s->address[kFunctionAddressSlot], value) &&
+                    !gen_asm_function_stub(s, false))
+                    g_xmem_functions.push_back(s);
+            }
             define_label(name.c_str(), value, kLabelGlobal);
         } else {
             define_asm_label(name.c_str(), value, kLabelLocal);
@@ -208,11 +251,26 @@ public:
     }
     // A global label opens a map entry and closes the one before it. The block is assembled
     // after it was read, so the label's own line comes from the recorded positions.
+    // A declared function's placement word, for the check of an assembly function's placement.
+    std::optional<AsmSymbol> asm_symbol(const std::string &name, bool local) override
+    {
+        std::optional<AsmSymbol> sym = AsmHost::asm_symbol(name, local);
+        if (!sym || local || !sym->is_function)
+            return sym;
+        switch (function_prototype_placement(name.c_str())) {
+        case kFnPlaceRoot: sym->placement = AsmSymbol::Placement::Root; break;
+        case kFnPlaceXmem: sym->placement = AsmSymbol::Placement::Xmem; break;
+        case kFnPlaceNone: sym->placement = AsmSymbol::Placement::Unsaid; break;
+        default: break;
+        }
+        return sym;
+    }
     void asm_function_label(const std::string &name, uint32_t address,
                             const std::string &previous) override
     {
         if (g_trial_depth)
             return;
+
         if (!previous.empty())
             mapfile_end_function(previous, address);
         int line = 0, col = 0;
@@ -483,6 +541,7 @@ void reset_asm_path_state()
     g_statement_cursor = nullptr;
     g_line = nullptr;
     g_statement_offset = 0;
+    g_xmem_functions.clear();
 }
 
 // ---- C statements inside assembly ---------------------------------------------------------------
@@ -617,6 +676,15 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
         set_current_code_cache(entry_cache);
     set_asm_host(outer_host);
     restore.active = false;
+
+    // The root entry stubs (of the root-stub option) of the functions the block placed in
+    // xmem code.
+    if (!single_line && g_trial_depth == 0) {
+        std::vector<symbol *> functions;
+        functions.swap(g_xmem_functions);
+        for (symbol *s : functions)
+            (void)gen_asm_function_stub(s, true);
+    }
 
     // 8. Code that ran past the end of the 64 KB logical space wrapped around (here or in code
     // emitted before this block and not reported yet).

@@ -434,12 +434,6 @@ void install_contexts()
     codegen.function_options = &function_options;
     codegen.ix_frame = [] { return g_nesting > 0 && g_fn.ix_frame; };
     codegen.long_call_nesting = &builtin_long_call_nesting;
-    codegen.long_call_function = [](const symbol *s) {
-        if (!s || !s->name)
-            return false;
-        const auto it = g_tables.functions.find(s->name);
-        return it != g_tables.functions.end() && (it->second.flags & kDeclLongCall) != 0;
-    };
     set_codegen_function_context(std::move(codegen));
 
     FunctionFrameContext frame;
@@ -726,6 +720,35 @@ void assign_parameter_offsets()
     }
 }
 
+namespace {
+
+// The stub proper, at the root code address, for a function that lies at `xmem`:
+//   lcall xmem / ret            (Vireon)
+//   rst 0x30 / page / offset    (Z180: the universal bouncer "_b_all")
+// Both leave the function a frame that counts the stub's return address above the long
+// return, which is what `first_parameter_offset` gives an xmem function.
+ADDR24 write_long_call_stub(ADDR24 xmem)
+{
+    const ADDR24 stub = here();
+    if (codegen_seam().cpu_flag() == 1) {
+        emit_code_byte(kOpLcall);
+        emit_word(addr_offset(xmem));
+        emit_code_byte(addr_xpc(xmem));
+        emit_code_byte(0xC9);
+    } else {
+        (void)reference_label("_b_all", here(), kLabelGlobal | kFixOpcodeFollows);
+        emit_code_byte(0xF7);  // rst 0x30
+        emit_code_byte(addr_xpc(xmem));
+        emit_word(addr_offset(xmem));
+    }
+    record_xmem_stub(stub, xmem);
+    // The listing shows the stub: a call of its root address is seen to reach the function.
+    record_listing_range(stub, root_code_cache().current, kListProgramCode);
+    return stub;
+}
+
+}  // namespace
+
 void gen_xmem_call_stub(symbol *function)
 {
     if (precompile_in_progress())
@@ -755,24 +778,51 @@ void gen_xmem_call_stub(symbol *function)
         return;
     }
     codegen.set_code_address(root_code_cache().current);
-    const ADDR24 stub = here();
-    function->address[kRootStubAddressSlot] = stub;
-    if (codegen.cpu_flag() == 1) {
-        // lcall function; ret
-        emit_code_byte(kOpLcall);
-        emit_word(addr_offset(xmem));
-        emit_code_byte(addr_xpc(xmem));
-        emit_code_byte(0xC9);
-    } else {
-        (void)reference_label("_b_all", here(), kLabelGlobal | kFixOpcodeFollows);
-        emit_code_byte(0xF7);  // rst 0x30
-        emit_code_byte(addr_xpc(xmem));
-        emit_word(addr_offset(xmem));
-    }
-    record_xmem_stub(stub, xmem);
-    // The listing shows the stub: a call of its root address is seen to reach the function.
-    record_listing_range(stub, root_code_cache().current, kListProgramCode);
+    function->address[kRootStubAddressSlot] = write_long_call_stub(xmem);
     codegen.set_code_address(xmem_code_cache().current);
+}
+
+bool gen_asm_function_stub(symbol *function, bool may_write_lines)
+{
+    if (precompile_in_progress() || function->address[kRootStubAddressSlot] != kDummyAddress)
+        return true;
+    if (root_stub_option() && !may_write_lines)
+        return false;
+    const ADDR24 entry = function->address[kFunctionAddressSlot];
+    EmitCache &back = current_code_cache();
+    set_current_code_cache(root_code_cache());
+    root_code_cache().SetAddress(root_code_cache().current);
+    if (root_stub_option()) {
+        // The caller's return address goes back on top of its XPC, as for a C function.
+        function->address[kRootStubAddressSlot] = here();
+        outasm("pop de");
+        outasm("ld a, xpc");
+        outasm("ld h, a");
+        outasm("push hl");
+        outasm("inc sp");
+        outasm("push de");
+        outasm("ljp %d", static_cast<int>(entry));
+        record_xmem_stub(function->address[kRootStubAddressSlot], entry);
+        record_listing_range(function->address[kRootStubAddressSlot], root_code_cache().current,
+                             kListProgramCode);
+    } else {
+        function->address[kRootStubAddressSlot] = write_long_call_stub(entry);
+    }
+    set_current_code_cache(back);
+    back.SetAddress(back.current);
+    return true;
+}
+
+int function_prototype_placement(const char *name)
+{
+    const auto it = g_tables.functions.find(name ? name : "");
+    if (it == g_tables.functions.end())
+        return -1;
+    switch (it->second.placement) {
+    case kPlacedRoot: return kFnPlaceRoot;
+    case kPlacedXmem: return kFnPlaceXmem;
+    default: return kFnPlaceNone;
+    }
 }
 
 int check_call_argument(uint16_t list, int argument_index, int entry_count, object *value,
@@ -819,7 +869,8 @@ symbol *enter_function(const DeclaratorResult &r, int32_t return_type, int kind,
     FunctionInfo &info = info_of(r.name);
     if (r.result_prototype != 0)
         info.result = r.result_prototype;
-    if (!fn) {
+    if (!fn || fn->asm_label) {
+        // A global "#asm" label made the entry: the declaration gives it its type.
         fn = add_symbol(r.name, r.word, return_type, 0, static_cast<uint8_t>(kind), r.dims,
                         r.dim_count);
     } else if (decl_level(fn->declarator, 0) == kDeclFunction) {
@@ -961,6 +1012,14 @@ void compile_body(symbol *fn)
     // leaves them with plain calls and returns.
     const bool z180_cofunction = codegen_seam().cpu_flag() == 0 &&
                                  (cofunction_count(word) != 0 || (word & kDeclSingleUser));
+    // A long-call function is an xmem function whatever its placement says: it lies in xmem
+    // code behind its root entry stub, every caller calls that stub, the stub long-calls the
+    // function, and the function's frame and return are an xmem function's. An interrupt routine
+    // is entered by the hardware only, so it stays an ordinary root routine.
+    if (word & kDeclInterruptMask)
+        word &= ~kDeclLongCall;
+    if (word & kDeclLongCall)
+        word |= kDeclXmem;
     if ((word & kDeclInterruptMask) || z180_cofunction)
         word &= ~kDeclXmem;
     const bool xmem = (word & kDeclXmem) != 0;
@@ -991,7 +1050,7 @@ void compile_body(symbol *fn)
     if (cofunction)
         (void)place_cofunction_instances(g_fn.auto_bytes, g_fn.parameter_bytes);
 
-    if (xmem || (word & kDeclLongCall))
+    if (xmem)
         gen_xmem_call_stub(fn);
     if (xmem)
         codegen.set_code_address(xmem_code_cache().current);

@@ -59,6 +59,18 @@ int first_parameter_offset();
 // the return address above the caller's XPC.
 void gen_xmem_call_stub(symbol *function);
 
+// The root entry stub of a function an "#asm" block placed in xmem code (its address already
+// set), written in the root code cache whatever cache is current, which stays current. The
+// function is entered as a C xmem function is (the same frame, "lret" on the Vireon, "ret" into
+// the bouncer on the Z180). Nothing when it has a stub already. The stub of the root-stub option
+// is written as assembly lines: while a statement is being assembled (`may_write_lines` false)
+// it is not written, and false says so.
+[[nodiscard]] bool gen_asm_function_stub(symbol *function, bool may_write_lines);
+
+// The placement a declaration of the function said (kFnPlaceRoot, kFnPlaceXmem, or kFnPlaceNone
+// for no word and for "anymem"); -1 when no function of the name was declared.
+int function_prototype_placement(const char *name);
+
 // "GLOBAL" outside any function.
 const std::string &current_function_name();
 // Function definitions open right now (0 at top level).

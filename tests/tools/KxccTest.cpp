@@ -572,6 +572,47 @@ TEST_F(Kxcc, ACStatementInAsmCallingNoFunctionIsAnErrorAtItsLine)
     }
 }
 
+// A function of an "#asm xmem" block may be declared "xmem", "anymem" or without a word; one
+// declared "root" is an error at its label. A root label declared "xmem" draws a serious warning
+// and still compiles.
+TEST_F(Kxcc, AnAssemblyFunctionsPlacementIsCheckedAgainstItsDeclaration)
+{
+    const std::string ret = "#if TARGETCPU == Z180\n ret\n#else\n lret\n#endif\n";
+    write_file(dir / "fits.c", "xmem int a1(void);\nanymem int a2(void);\nint a3(void);\n"
+                               "xmem int r1(void);\n#asm xmem\na1::\na2::\na3::\n ld hl, 1\n" +
+                                   ret + "#endasm\n#asm\nr1::\n ld hl, 2\n ret\n#endasm\n"
+                                         "int main() { return a1() + a2() + a3() + r1() - 5; }\n");
+    write_file(dir / "wrong.c", "root int a1(void);\n#asm xmem\na1::\n ld hl, 1\n" + ret +
+                                    "#endasm\nint main() { return a1(); }\n");
+    for (const char *cpu : {"2000", "z180"}) {
+        SCOPED_TRACE(cpu);
+        const ToolRun fits = run(dir, tool("kxcc"), std::string("--cpu ") + cpu + " '" +
+                                                        (dir / "fits.c").string() + "'");
+        EXPECT_EQ(fits.status, 0) << fits.err;
+        EXPECT_NE(fits.err.find("warning fits.c:17:"), std::string::npos) << fits.err;
+        EXPECT_NE(fits.err.find("Memory mapping \"root\" for #asm function \"r1\" does not match "
+                                "its prototype."),
+                  std::string::npos)
+            << fits.err;
+        EXPECT_EQ(fits.err.find("a1\" does"), std::string::npos) << fits.err;
+        EXPECT_EQ(fits.err.find("a2\" does"), std::string::npos) << fits.err;
+        EXPECT_EQ(fits.err.find("a3\" does"), std::string::npos) << fits.err;
+        const ToolRun program = run(dir, tool("kxrun"), std::string("--console --cpu ") + cpu +
+                                                            " '" + (dir / "fits.bin").string() + "'");
+        EXPECT_EQ(program.status, 0) << program.err;
+
+        const ToolRun wrong = run(dir, tool("kxcc"), std::string("--cpu ") + cpu + " '" +
+                                                         (dir / "wrong.c").string() + "'");
+        EXPECT_EQ(wrong.status, 1);
+        EXPECT_NE(wrong.err.find("error wrong.c:3:"), std::string::npos) << wrong.err;
+        EXPECT_NE(wrong.err.find("Memory mapping \"xmem\" for #asm function \"a1\" does not match "
+                                 "its prototype."),
+                  std::string::npos)
+            << wrong.err;
+        EXPECT_FALSE(fs::exists(dir / "wrong.bin"));
+    }
+}
+
 // A statement that reads nothing after its fault (a stray ")", or what an undeclared name leaves
 // inside a waitfordone list) is reported and passed over: a few messages, never the message limit.
 struct StuckStatementCase {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,22 +171,59 @@ TEST_F(AsmTables, LabelOverridingAVariableIsReported)
     EXPECT_EQ(errors(), "");
 }
 
+// The placement a function's declaration said, as the compile's host gives it.
+class DeclaredPlacementHost : public AsmImageHost {
+public:
+    using AsmImageHost::AsmImageHost;
+    AsmSymbol::Placement placement = AsmSymbol::Placement::Unknown;
+    std::optional<AsmSymbol> asm_symbol(const std::string &name, bool local) override
+    {
+        std::optional<AsmSymbol> sym = AsmImageHost::asm_symbol(name, local);
+        if (sym && sym->is_function)
+            sym->placement = placement;
+        return sym;
+    }
+};
+
+// In xmem code only a declared "root" is wrong (an error); in root code a declared "xmem" draws a
+// serious warning. No placement word and "anymem" (Unsaid) fit both.
 TEST_F(AsmTables, AssemblyFunctionPlacementMustMatchItsPrototype)
 {
-    global("rootfn", 254, 2, 0, 3);  // a root prototype
-    host.address = 0xE100;
-    EXPECT_EQ(assemble("rootfn:: nop"), "");
-    EXPECT_EQ(errors(), "Memory mapping \"xmem\" for #asm function \"rootfn\" does not match its prototype.");
-
-    host.messages.clear();
-    symbol *x = global("xmemfn", 254, 2, 0, 3);
-    x->flags[0] |= 1;
-    host.address = 0x0200;
-    EXPECT_EQ(assemble("xmemfn:: ret"), "C9");  // a serious warning only
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_FALSE(host.messages[0].error);
-    EXPECT_EQ(host.messages[0].text,
-              "Memory mapping \"root\" for #asm function \"xmemfn\" does not match its prototype.");
+    using P = AsmSymbol::Placement;
+    struct Row {
+        const char *name;
+        P declared;
+        uint32_t address;
+        const char *message;  // empty: none
+        bool error;
+    };
+    const Row rows[] = {
+        {"xroot", P::Root, 0xE100, "Memory mapping \"xmem\" for #asm function \"xroot\" does not match its prototype.", true},
+        {"xxmem", P::Xmem, 0xE100, "", false},
+        {"xunsaid", P::Unsaid, 0xE100, "", false},
+        {"rxmem", P::Xmem, 0x0200, "Memory mapping \"root\" for #asm function \"rxmem\" does not match its prototype.", false},
+        {"rroot", P::Root, 0x0200, "", false},
+        {"runsaid", P::Unsaid, 0x0200, "", false},
+    };
+    DeclaredPlacementHost declared{0x1000};
+    declared.use_compiler_tables = true;
+    set_asm_host(&declared);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        declared.messages.clear();
+        declared.placement = row.declared;
+        global(row.name, 254, 2, 0, 3);
+        declared.address = row.address;
+        assemble_line((std::string(row.name) + ":: nop").c_str());
+        if (!*row.message) {
+            EXPECT_TRUE(declared.messages.empty()) << declared.messages[0].text;
+            continue;
+        }
+        ASSERT_EQ(declared.messages.size(), 1u);
+        EXPECT_EQ(declared.messages[0].error, row.error);
+        EXPECT_EQ(declared.messages[0].text, row.message);
+    }
+    set_asm_host(&host);
 }
 
 // ---- without the compiler's tables -------------------------------------------------------------
@@ -249,6 +287,15 @@ TEST_F(AsmSwitches, HostGeneratedLinesGetNoSteppingByteNorXmemRetWarning)
     EXPECT_EQ(asm_hex(host.bytes(0xE000, host.address)), "EF C9");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Using ret instruction in #asm xmem block.");
+
+    // The Z180's xmem code returns with "ret" (into the bouncer): no warning there.
+    set_asm_target(0, 0);
+    init_asm_mnemonics();
+    host.messages.clear();
+    host.address = 0xE000;
+    assemble_line("ret", true);
+    EXPECT_EQ(asm_hex(host.bytes(0xE000, host.address)), "EF C9");
+    EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace

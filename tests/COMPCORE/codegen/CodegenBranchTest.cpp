@@ -193,7 +193,7 @@ TEST_P(Call, IsWrittenWithTheCallRules)
     const CallCase &c = GetParam();
     (void)select_target_cpu(0, c.cpu == 1 ? 0 : 1);
     IdePreferences().no_bouncers = c.no_bouncers;
-    set_codegen_function_context({{}, {}, [&] { return c.long_nesting; }, {}, {}});
+    set_codegen_function_context({{}, {}, [&] { return c.long_nesting; }, {}});
     if (c.from_xmem)
         emit_in_xmem();
     const uint32_t start = here();
@@ -210,15 +210,6 @@ TEST_P(Call, IsWrittenWithTheCallRules)
 
 INSTANTIATE_TEST_SUITE_P(All, Call, ::testing::ValuesIn(kCalls),
                          [](const auto &i) { return std::string(i.param.name); });
-
-TEST_F(Branch, LongCallFunctionIsCalledWithLcall)
-{
-    symbol f;
-    set_codegen_function_context({{}, {}, {}, [&](const symbol *s) { return s == &f; }, {}});
-    const uint32_t start = here();
-    emit_branch_instruction(0x4321, kOpCall, nullptr, &f);
-    EXPECT_EQ(emitted(root_code_cache(), start), (std::vector<uint8_t>{0xCF, 0x21, 0x43, 0x00}));
-}
 
 TEST_F(Branch, LongFormsOnTheZ180AreErrorsNotRestarts)
 {

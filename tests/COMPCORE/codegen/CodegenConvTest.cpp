@@ -292,7 +292,7 @@ TEST_P(RegisterConversion, EmitsTheLinesOrCallsTheRoutine)
 {
     const RegisterCase &c = GetParam();
     (void)select_target_cpu(0, c.cpu == 1 ? 0 : 1);
-    set_codegen_function_context({[&] { return c.options; }, {}, {}, {}, {}});
+    set_codegen_function_context({[&] { return c.options; }, {}, {}, {}});
     object v = c.value();
     const uint32_t start = here();
     ConvertCCObject(&v, c.target, c.as_pointer, c.conversion_options);
@@ -379,7 +379,7 @@ TEST_P(StackConversion, EmitsTheLinesAndFollowsTheDepth)
 {
     const StackCase &c = GetParam();
     (void)select_target_cpu(0, c.cpu == 1 ? 0 : 1);
-    set_codegen_function_context({[&] { return c.options; }, {}, {}, {}, {}});
+    set_codegen_function_context({[&] { return c.options; }, {}, {}, {}});
     object v = stacked(c.type, c.declarator);
     set_stack_offset(-8);
     ConvertCCObject(&v, c.target, c.as_pointer, 0);
@@ -426,7 +426,7 @@ class StackConversionRun : public RuntimeCodegenTest,
 TEST_P(StackConversionRun, ConvertsInPlaceAndKeepsTheRegisters)
 {
     const StackRun &c = GetParam();
-    set_codegen_function_context({[&] { return c.options; }, {}, {}, {}, {}});
+    set_codegen_function_context({[&] { return c.options; }, {}, {}, {}});
     const int from = c.type == 4 || c.type == 5 || c.type == 7 ? 4 : 2;
     const int to = c.target == 4 || c.target == 5 || c.target == 7 ? 4 : 2;
     for (const int32_t sample : {-32768, -1, 0, 32767, 65535}) {

@@ -138,7 +138,7 @@ TEST_P(Adjust, MovesSpByExactlyNKeepingHlWhenAsked)
 {
     const AdjustCase &c = GetParam();
     (void)select_target_cpu(0, c.cpu == 1 ? 0 : 1);
-    set_codegen_function_context({[&] { return c.size_flag ? 1u << 12 : 0u; }, {}, {}, {}, {}});
+    set_codegen_function_context({[&] { return c.size_flag ? 1u << 12 : 0u; }, {}, {}, {}});
     set_condition_state(true, true);
     const uint32_t start = here();
     gen_adjust_stack(c.n, c.keep_hl);

@@ -22,9 +22,10 @@ std::string two_pages(const std::string &xa, const std::string &xb)
 TEST_F(CompileRun, ForwardJumpToAnotherXmemPageRunsThroughARootBouncer)
 {
     ASSERT_EQ(compile(two_pages(" jp xfar\n", "xfar::\n ld a,0x5A\n lret\n")), 0) << messages_text();
-    // main: lcall (4 bytes), jp main_end (3); then the bouncer the patch left in root code
-    EXPECT_EQ(sent_at(make_addr(0, 0x0007), 4), (std::vector<uint8_t>{0xC7, 0x00, 0xE0, 0x16}));
-    EXPECT_EQ(sent_at(make_addr(0x12, 0xE000), 3), (std::vector<uint8_t>{0xC3, 0x07, 0x00}));
+    // main: lcall (4 bytes), jp main_end (3); the root entry stubs of xstart and xfar (5 bytes
+    // each); then the bouncer the patch left in root code
+    EXPECT_EQ(sent_at(make_addr(0, 0x0011), 4), (std::vector<uint8_t>{0xC7, 0x00, 0xE0, 0x16}));
+    EXPECT_EQ(sent_at(make_addr(0x12, 0xE000), 3), (std::vector<uint8_t>{0xC3, 0x11, 0x00}));
     const vsim::RunResult r = run(kRootCode);
     EXPECT_EQ(r.reason, vsim::StopReason::breakpoint);
     EXPECT_TRUE(reg("A", 0x5A));
@@ -39,20 +40,24 @@ TEST_F(CompileRun, BackwardJumpToAnotherXmemPageGetsItsBouncerAtOnce)
         "#xcodorg xa 0x12 0xE000 0x100 apply\n#asm xmem\nxstart::\n jp xfar\n#endasm\n"
         "#asm\nmain_end::\n nop\n#endasm\n";
     ASSERT_EQ(compile(program), 0) << messages_text();
-    EXPECT_EQ(sent_at(make_addr(0, 0x0007), 4), (std::vector<uint8_t>{0xC7, 0x00, 0xE0, 0x16}));
+    // behind main and the root entry stubs of xfar and xstart
+    EXPECT_EQ(sent_at(make_addr(0, 0x0011), 4), (std::vector<uint8_t>{0xC7, 0x00, 0xE0, 0x16}));
     const vsim::RunResult r = run(kRootCode);
     EXPECT_EQ(r.reason, vsim::StopReason::breakpoint);
     EXPECT_TRUE(reg("A", 0x5B));
 }
 
-// Under "No Bouncers" a forward call into another page becomes "lcall" in the room its
-// placeholder kept, and no bouncer is written.
-TEST_F(CompileRun, ForwardCallToAnotherXmemPageBecomesLcallUnderNoBouncers)
+// Under "No Bouncers" a forward call of an xmem function in another page goes to the function's
+// root entry stub (a plain call, and a filler byte in the room the placeholder kept), which
+// long-calls it; no bouncer is written.
+TEST_F(CompileRun, ForwardCallToAnotherXmemPageGoesThroughTheRootStubUnderNoBouncers)
 {
     ASSERT_EQ(compile(two_pages(" call xsub\n ld c,0x33\n lret\n", "xsub::\n ld b,7\n lret\n")), 0)
         << messages_text();
-    EXPECT_EQ(sent_at(make_addr(0x12, 0xE000), 4), (std::vector<uint8_t>{0xCF, 0x00, 0xE0, 0x16}));
-    EXPECT_EQ(sent_at(make_addr(0, 0x0007), 1), std::vector<uint8_t>{0x00}) << "main_end, no bouncer";
+    EXPECT_EQ(sent_at(make_addr(0x12, 0xE000), 4), (std::vector<uint8_t>{0xCD, 0x0C, 0x00, 0x00}));
+    EXPECT_EQ(sent_at(make_addr(0, 0x000C), 5), (std::vector<uint8_t>{0xCF, 0x00, 0xE0, 0x16, 0xC9}))
+        << "xsub's root entry stub";
+    EXPECT_EQ(sent_at(make_addr(0, 0x0011), 1), std::vector<uint8_t>{0x00}) << "main_end, no bouncer";
     const vsim::RunResult r = run(kRootCode);
     EXPECT_EQ(r.reason, vsim::StopReason::breakpoint);
     EXPECT_TRUE(reg("B", 7));

@@ -19,7 +19,7 @@ constexpr uint32_t kFieldF = 1u << 14;    // the six-bit field F, not zero
 
 void use_function(uint32_t options, bool ix = false)
 {
-    set_codegen_function_context({[=] { return options; }, [=] { return ix; }, {}, {}, {}});
+    set_codegen_function_context({[=] { return options; }, [=] { return ix; }, {}, {}});
 }
 
 // ---- every type from every place, loaded and stored into a second variable -----------------------

@@ -118,7 +118,7 @@ TEST_P(Mode, IsChosenForAnAutomaticVariable)
 {
     const ModeCase &c = GetParam();
     (void)select_target_cpu(0, c.cpu == 1 ? 0 : 1);
-    set_codegen_function_context({[&] { return c.options; }, [&] { return c.ix; }, {}, {}, {}});
+    set_codegen_function_context({[&] { return c.options; }, [&] { return c.ix; }, {}, {}});
     object v;
     obj_set(&v, 2, c.type, 0, true);
     v.value = static_cast<uint32_t>(static_cast<int32_t>(c.offset));
@@ -218,7 +218,7 @@ TEST_P(Load, EmitsTheLinesAndLoadsTheValue)
 {
     const LoadCase &c = GetParam();
     (void)select_target_cpu(0, c.cpu == 1 ? 0 : 1);
-    set_codegen_function_context({{}, [&] { return c.ix; }, {}, {}, {}});
+    set_codegen_function_context({{}, [&] { return c.ix; }, {}, {}});
     object node = c.node();
     const uint32_t start = here();
     move(node, kOpLoad, type_size(node.type), c.set, c.promote);
@@ -318,7 +318,7 @@ TEST_P(Store, WritesTheBytesThatStoreTheRegisters)
 {
     const StoreCase &c = GetParam();
     (void)select_target_cpu(0, c.cpu == 1 ? 0 : 1);
-    set_codegen_function_context({{}, [&] { return c.ix; }, {}, {}, {}});
+    set_codegen_function_context({{}, [&] { return c.ix; }, {}, {}});
     object node = c.node();
     const uint32_t start = here();
     move(node, kOpStore, c.count, c.set);
@@ -347,7 +347,7 @@ TEST_F(CodegenTest, ConstantStoresThroughHlAndTheFrame)
     m.transfer(kOpConstantStore, 2);
     EXPECT_EQ(emitted(root_code_cache(), start), (std::vector<uint8_t>{0x36, 0x34, 0x23, 0x36, 0x12}));
 
-    set_codegen_function_context({{}, [] { return true; }, {}, {}, {}});
+    set_codegen_function_context({{}, [] { return true; }, {}, {}});
     object frame = automatic(2, -2);
     MoveObject f(&frame);
     f.select_mode(2);

@@ -16,7 +16,7 @@ constexpr uint32_t kSizeFlag = 1u << 12;  // the function is compiled for size
 
 void use_function(uint32_t options)
 {
-    set_codegen_function_context({[=] { return options; }, {}, {}, {}, {}});
+    set_codegen_function_context({[=] { return options; }, {}, {}, {}});
 }
 
 // ---- lines and routines ---------------------------------------------------------------------------------

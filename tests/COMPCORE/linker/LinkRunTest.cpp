@@ -14,6 +14,9 @@ using namespace compile_run;
 
 namespace {
 
+// The root entry stub a global label of an "#asm xmem" block gets: lcall function; ret.
+constexpr uint16_t kStubBytes = 5;
+
 // `count` lines of one statement.
 std::string repeat(const std::string &statement, int count)
 {
@@ -180,9 +183,10 @@ TEST_P(CompileRunRange, PatchedOrReportedWithTheByteAsEmitted)
 INSTANTIATE_TEST_SUITE_P(All, CompileRunRange, ::testing::ValuesIn(kRanges),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// Only jumps and calls go to the jump patcher: a value operand naming an xmem label gets its
-// 16-bit address, and a long call gets the page with it.
-TEST_F(CompileRun, ValueOperandOfAnXmemLabelIsAPlainWord)
+// Only jumps and calls go to the jump patcher: a value operand naming an xmem function gets the
+// 16-bit address of its root entry stub (a plain call through it reaches the function), and a
+// long call gets the function's own address with its page.
+TEST_F(CompileRun, ValueOperandOfAnXmemFunctionIsItsRootEntryStub)
 {
     ASSERT_EQ(compile("#asm\n"
                       "main::\n"
@@ -200,12 +204,13 @@ TEST_F(CompileRun, ValueOperandOfAnXmemLabelIsAPlainWord)
                       "#endasm\n"),
               0)
         << messages_text();
-    EXPECT_EQ(sent_at(0x0000, 3), (std::vector<uint8_t>{0x21, 0x00, 0xE0}));
+    EXPECT_EQ(sent_at(0x0000, 3), (std::vector<uint8_t>{0x21, 0x0A, 0x00}));
     EXPECT_EQ(sent_at(0x0003, 4), (std::vector<uint8_t>{0xCF, 0x00, 0xE0, 0x02}));
+    EXPECT_EQ(sent_at(0x000A, 5), (std::vector<uint8_t>{0xCF, 0x00, 0xE0, 0x02, 0xC9}));
     const vsim::RunResult r = run(kRootCode);
     EXPECT_EQ(r.reason, vsim::StopReason::breakpoint);
     EXPECT_TRUE(reg("A", 0x5A));
-    EXPECT_TRUE(reg("HL", 0xE000));
+    EXPECT_TRUE(reg("HL", 0x000A));
     EXPECT_TRUE(reg("XPC", 0x00));
 }
 
@@ -337,7 +342,7 @@ TEST_F(CompileRun, XmemCodeRunsOnIntoTheFollowingOrigin)
     EXPECT_EQ(sent_at(make_addr(0x12, 0xE07A), 4), (std::vector<uint8_t>{0xC7, 0x00, 0xE0, 0x16}))
         << "ljp to the follower where xa ran full";
     EXPECT_EQ(sent_at(make_addr(0x16, 0xE000), 1), std::vector<uint8_t>{0x3C}) << "the third block";
-    const vsim::RunResult r = run(kRootCode);
+    const vsim::RunResult r = run(kRootCode + kStubBytes);  // main, behind xfunc's root entry stub
     EXPECT_EQ(r.reason, vsim::StopReason::breakpoint);
     EXPECT_TRUE(reg("A", 180));
     EXPECT_TRUE(reg("XPC", 0x00));
@@ -354,7 +359,7 @@ TEST_F(CompileRun, LongXmemRoutineCrossesPagesAndRuns)
     ASSERT_EQ(compile(program), 0) << messages_text();
     // Block 15 ends at offset 0xF003: the jump, then the code at the next page.
     EXPECT_EQ(sent_at(make_addr(2, 0xF003), 4), (std::vector<uint8_t>{0xC7, 0x07, 0xE0, 0x03}));
-    const vsim::RunResult r = run(kRootCode, 200000);
+    const vsim::RunResult r = run(kRootCode + kStubBytes, 200000);  // main, behind xlong's stub
     EXPECT_EQ(r.reason, vsim::StopReason::breakpoint);
     EXPECT_TRUE(reg("HL", 20 * 256));
 }

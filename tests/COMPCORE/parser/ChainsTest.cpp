@@ -105,7 +105,9 @@ TEST_F(Chains, NameOfAProgramLabelIsPreviouslyDefined)
     const std::vector<Message> reported = messages();
     ASSERT_EQ(reported.size(), 1u) << messages_text();
     EXPECT_EQ(reported[0].summary, "mychain previously defined.");
-    EXPECT_EQ(chain_symbol("mychain"), nullptr);
+    const symbol *s = chain_symbol("mychain");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->asm_label) << "the label's function entry, no chain's";
 }
 
 // A chain the BIOS defined: the program's part gets no label; the BIOS routine's end becomes a
