@@ -57,12 +57,14 @@ enum Shape : uint32_t {
     kCostateAbort = 1u << 9, // abort in costatements and slices
     kWaitfor = 1u << 10,
     kPadding = 1u << 11,     // runs of statements that move the code behind them across page ends
+    kBlockAuto = 1u << 12,   // an automatic of an inner block kept across a yield
 };
-constexpr int kShapeCount = 12;
+constexpr int kShapeCount = 13;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {"slice",    "nested",  "firstdone", "cofabort",
                                                   "everytime", "indexed", "longresult", "singleuser",
-                                                  "cofwait",   "abort",   "waitfor",    "padding"};
+                                                  "cofwait",   "abort",   "waitfor",    "padding",
+                                                  "blockauto"};
 
 // ---- the model's state ---------------------------------------------------------------------
 
@@ -94,7 +96,8 @@ struct Expr {
     std::function<int32_t(Ctx &)> eval;
 };
 
-enum Kind { kPrint, kSet, kYield, kCondYield, kWaitforStep, kAbortIf, kCostate, kGuarded, kWaitDone, kLoopInit, kPad };
+enum Kind { kPrint, kSet, kYield, kCondYield, kWaitforStep, kAbortIf, kCostate, kGuarded, kWaitDone, kLoopInit, kPad,
+            kOpen, kClose };  // kOpen, kClose: an inner block and its automatic (v)
 
 struct Call {
     int cof = 0;
@@ -146,7 +149,7 @@ struct BodyState {
 struct Instance {
     BodyState st;
     int32_t params[2] = {0, 0};
-    int32_t locals[3] = {0, 0, 0};
+    int32_t locals[16] = {};  // t0, t1, then the inner blocks' automatics
     int holder = -1;  // single-user: the caller's body
     int called = 0;   // 1 called since the last loop head, 2 not
 };
@@ -179,7 +182,9 @@ private:
     int m_named = 0;
     int m_buffers = 0;
     int m_passes = 0;
+    int m_block_autos = 0;           // of main (for its costatements), after m0 and m1
     int m_sco = -1;                  // the single-user cofunction
+    int m_cof_autos = 0;             // inner blocks' automatics of the cofunction being made
     Var m_pass, m_ev, m_ab, m_padv;
     std::vector<Var> m_g;
 
@@ -347,6 +352,9 @@ private:
             } else if (kind < 19 && s == kInCostate && depth < 2 && has(kNested)) {
                 st.kind = kCostate;
                 st.child = make_costate(depth + 1, chance(30));
+            } else if (has(kBlockAuto) && s != kInSlice && chance(30)) {
+                block_auto(out, s);
+                continue;
             } else if (has(kPadding) && chance(40)) {
                 // Some 5 to 3000 bytes of code: across a program the statements around them
                 // land on every side of the window's page ends.
@@ -358,6 +366,44 @@ private:
             out.push_back(std::move(st));
         }
         return out;
+    }
+
+    // "{ int uN; uN = e; yield (or waits); printf(uN ^ e'); }": the automatic lies in main's
+    // frame for a costatement, in the instance for a cofunction.
+    void block_auto(std::vector<Step> &out, Scope s)
+    {
+        Var u;
+        if (s == kInCofunction) {
+            if (m_cof_autos >= 14)
+                return;
+            u = {Var::kLocal, 2 + m_cof_autos++, false, ""};
+        } else {
+            u = {Var::kMain, 2 + m_block_autos++, false, ""};
+        }
+        u.name = "u" + std::to_string(m_tags++);
+        Step open;
+        open.kind = kOpen;
+        open.v = u;
+        out.push_back(open);
+        Step set;
+        set.kind = kSet;
+        set.v = u;
+        set.has_v = true;
+        set.e = int_expr(s);
+        out.push_back(set);
+        Step pause;
+        pause.kind = pick(3) == 0 ? kCondYield : kYield;
+        if (pause.kind == kCondYield)
+            pause.e = condition(s);
+        out.push_back(pause);
+        Step print = print_step(s);
+        const Expr value = read(u), other = print.e;
+        print.e = {"(" + u.name + " ^ " + other.text + ")",
+                   [value, other](Ctx &x) { return wrap16(value.eval(x) ^ other.eval(x)); }};
+        out.push_back(print);
+        Step close;
+        close.kind = kClose;
+        out.push_back(close);
     }
 
     // A cofunction of `level` (level 1 may wait for level 0); its instances' call sites are
@@ -375,6 +421,8 @@ private:
         const int id = static_cast<int>(m_cofs.size()) - 1;
         const int body = static_cast<int>(m_bodies.size());
         m_bodies.push_back({Body::kCofunction, m_cofs[id].name, {}});
+        const int outer_autos = m_cof_autos;  // a level-1 cofunction makes level-0 ones as it goes
+        m_cof_autos = 0;
         // Its automatics are set first, then its steps run, then it returns.
         std::vector<Step> all;
         for (int i = 0; i < 2; ++i) {
@@ -389,6 +437,7 @@ private:
             all.push_back(st);
         }
         std::vector<Step> rest = steps(kInCofunction, 2 + pick(4), level);
+        m_cof_autos = outer_autos;
         all.insert(all.end(), rest.begin(), rest.end());
         m_bodies[body].steps = std::move(all);
         m_cofs[id].body = body;
@@ -452,6 +501,8 @@ private:
                 const auto [c, i] = free_instance(s == kInCofunction ? depth : 2);
                 st.calls.push_back(call_of(c, i, s));
             }
+            if (count == 1 && chance(25))
+                st.calls[0].has_dest = false;  // its value is not kept
         }
         if (chance(70)) {
             st.v = global("d" + std::to_string(m_globals), false);
@@ -483,10 +534,19 @@ private:
 
     // ---- writing ----
 
-    void write_steps(std::string &out, const std::vector<Step> &steps, const std::string &ind) const
+    void write_steps(std::string &out, const std::vector<Step> &steps, std::string ind) const
     {
         for (const Step &s : steps) {
             switch (s.kind) {
+            case kOpen:
+                out += ind + "{\n";
+                ind += "    ";
+                out += ind + "int " + s.v.name + ";\n";
+                break;
+            case kClose:
+                ind.resize(ind.size() - 4);
+                out += ind + "}\n";
+                break;
             case kPrint: out += ind + "printf(\"" + s.tag + " %d\\n\", " + s.e.text + ");\n"; break;
             case kSet: out += ind + s.v.name + " = " + s.e.text + ";\n"; break;
             case kYield: out += ind + "yield;\n"; break;
@@ -503,15 +563,19 @@ private:
                 std::string w = ind + (s.has_v ? s.v.name + " = " : "") + (s.first ? "waitforfirstdone" : "waitfordone");
                 std::string calls;
                 for (const Call &c : s.calls) {
-                    calls += " " + c.dest.name + " = " + m_cofs[c.cof].name +
+                    calls += " " + (c.has_dest ? c.dest.name + " = " : "") + m_cofs[c.cof].name +
                              (c.index >= 0 ? "[" + std::to_string(c.index) + "]" : "") + "(" + c.args[0].text +
                              ", " + c.args[1].text + ");";
                 }
-                out += w + " {" + calls + " }\n";
+                if (s.calls.size() == 1 && !s.calls[0].has_dest)
+                    out += w + calls + "\n";  // "waitfordone f(a, b);"
+                else
+                    out += w + " {" + calls + " }\n";
                 if (s.has_v)
                     out += ind + "printf(\"" + s.tag + " %d\\n\", " + s.v.name + ");\n";
                 for (const Call &c : s.calls)
-                    out += ind + "printf(\"" + s.tag + c.dest.name + (c.dest.is_long ? " %ld\\n\", " : " %d\\n\", ") +
+                    if (c.has_dest)
+                        out += ind + "printf(\"" + s.tag + c.dest.name + (c.dest.is_long ? " %ld\\n\", " : " %d\\n\", ") +
                            c.dest.name + ");\n";
                 break;
             }
@@ -645,6 +709,8 @@ private:
                     loop_init();
                 break;
             case kPad: w.globals[m_padv.id] = wrap16(w.globals[m_padv.id] + st.count); break;
+            case kOpen:
+            case kClose: break;
             case kWaitDone: {
                 const bool fresh = !s.waiting;
                 if (fresh) {
@@ -675,7 +741,8 @@ private:
                         done = true;
                         break;
                     }
-                    store(x, c.dest, value);
+                    if (c.has_dest)
+                        store(x, c.dest, value);
                     last = static_cast<int32_t>(i + 1);
                     done = st.first || std::all_of(s.ended.begin(), s.ended.end(), [](bool e) { return e; });
                 }
@@ -687,6 +754,8 @@ private:
                     w.out += st.tag + " " + std::to_string(last) + "\n";
                 }
                 for (const Call &c : st.calls) {
+                    if (!c.has_dest)
+                        continue;
                     const int32_t v = read(c.dest).eval(x);
                     w.out += st.tag + c.dest.name + " " + std::to_string(v) + "\n";
                 }
@@ -764,6 +833,7 @@ Program Generator::make()
             all.push_back(st);
         }
         std::vector<Step> rest = steps(kInCofunction, 2 + pick(3), 0);
+        m_cof_autos = 0;
         all.insert(all.end(), rest.begin(), rest.end());
         m_bodies[body].steps = std::move(all);
         m_cofs[0].body = body;
@@ -870,7 +940,7 @@ std::string Generator::simulate()
 {
     World w;
     w.globals.assign(m_globals, 0);
-    w.main_autos.assign(2, 0);
+    w.main_autos.assign(2 + m_block_autos, 0);
     m_states.clear();
     m_instances.clear();
     for (size_t i = 0; i < m_bodies.size(); ++i)
@@ -981,7 +1051,8 @@ TEST(RandomConcurrentModel, DrawsEveryStatement)
         all += make_program(seed).source;
     for (const char *text : {"init_on", "always_on", "slice(400", "sizeof(sb", "waitfordone", "waitforfirstdone",
                              "scofunc", "abandon", "everytime", "loop_head()", "loop_init()", "yield;", "waitfor(",
-                             ") abort;", "cofunc long", "](", "        costate {", "            costate", "pad++; pad++;"})
+                             ") abort;", "cofunc long", "](", "        costate {", "            costate", "pad++; pad++;",
+                             "    int u", "waitfordone cf"})
         EXPECT_NE(all.find(text), std::string::npos) << text;
 }
 
