@@ -9,10 +9,11 @@
 // are single-user cofunctions, then the top-level statements: costatements (unnamed, named
 // without option, "init_on", "always_on", some entered only while a condition on the pass
 // holds), slices (with a size or a static buffer), costatements nested in costatements and
-// slices in costatements. Their bodies print, set globals and main's automatics, yield (also
-// under a condition), wait for a condition, abort under a condition, and wait with
-// "waitfordone" or "waitforfirstdone" for one to three cofunction calls, the value of the wait
-// kept. Cofunctions take two parameters, keep automatics across their yields, return an int or a
+// slices in costatements. Their bodies print, set globals and main's automatics, keep an inner
+// block's automatic across a yield, yield (also under a condition), wait for a condition, abort
+// under a condition, run stretches of statements that move the code behind them across the
+// xmem pages' ends, and wait with "waitfordone" or "waitforfirstdone" for one to three
+// cofunction calls, the value of the wait kept. Cofunctions take two parameters, keep automatics across their yields, return an int or a
 // long, may abort, count their entries in an "everytime" block, come as indexed instances, and
 // at the second level wait for cofunctions of the first. Single-user cofunctions ("scofunc",
 // indexed too) are called from several costatements at once: the others wait while one holds
@@ -177,7 +178,6 @@ private:
     std::vector<Step> m_top_steps;   // the statements of main's loop
     int m_globals = 0;               // every global int and long, in order
     std::vector<std::string> m_global_decls;
-    std::vector<bool> m_global_long;
     int m_tags = 0;
     int m_named = 0;
     int m_buffers = 0;
@@ -196,7 +196,6 @@ private:
     {
         Var v{Var::kGlobal, m_globals++, is_long, name};
         m_global_decls.push_back(std::string(is_long ? "long " : "int ") + name + ";");
-        m_global_long.push_back(is_long);
         return v;
     }
 
