@@ -10,7 +10,8 @@
 // - A cofunction's locals without a storage class are its instance's own under "#class static".
 // - Xmem code goes on in the next page at a statement anywhere: padding in front of the
 //   constructs is swept so that the page end falls inside slices, costatements, waitfor,
-//   waitfordone and cofunction bodies, and each resumes and leaves on its own page.
+//   waitfordone and cofunction bodies, and each resumes and leaves on its own page; and across
+//   a cofunction's waitfordone that runs past the window's first 4 KB within one statement.
 #include "KxccSupport.h"
 
 #include <cstdio>
@@ -215,18 +216,20 @@ std::string sweep_program(int statements)
     return replace_all(replace_all(kSweepProgram, "PADC", third), "PAD", pad);
 }
 
-// The XPC pages the listing shows for main's constructs (from the first slice to the line that
-// ends a pass).
-std::set<std::string> construct_pages(const std::string &listing)
+// The XPC pages the listing shows for the code of the source lines from the one that holds
+// `from` up to the one that holds `to` (not included). Code past the window's first 4 KB that
+// has not moved on to the next page yet is shown with the next page too.
+std::set<std::string> listed_pages(const std::string &listing, const char *from, const char *to)
 {
     static const std::regex code_line(R"(^\s*([0-9a-fA-F]{2}):[0-9a-fA-F]{4} )");
     std::set<std::string> pages;
     std::istringstream in(listing);
     bool inside = false;
     for (std::string line; std::getline(in, line);) {
-        if (line.find("slice(88") != std::string::npos && line.rfind("[", 0) == 0)
+        const bool source = line.rfind("[", 0) == 0;
+        if (source && line.find(from) != std::string::npos)
             inside = true;
-        if (line.find("printf(\"|") != std::string::npos && line.rfind("[", 0) == 0)
+        else if (source && inside && line.find(to) != std::string::npos)
             break;
         std::smatch m;
         if (inside && std::regex_search(line, m, code_line))
@@ -235,13 +238,42 @@ std::set<std::string> construct_pages(const std::string &listing)
     return pages;
 }
 
-// Where the page end falls in the constructs, for each variant's code sizes (padding statements
-// from `first` below `last`).
+// Where the page end falls in the constructs for one variant's code sizes: padding statements
+// from `first` below `last`.
 struct Sweep {
     ProcessorVariant variant;
     int first, last;
 };
 void PrintTo(const Sweep &s, std::ostream *os) { *os << s.variant.name; }
+
+// About 20 paddings of the sweep: each program prints `expected`, and at least half of them
+// have the code of the lines from `from` to `to` on two pages (else the sweep shows nothing:
+// code of another size moves the page end, and the range with it).
+void run_sweep(const fs::path &dir, const Sweep &sweep, std::string (*make)(int),
+               const char *from, const char *to, const std::string &expected)
+{
+    const int step = (sweep.last - sweep.first) / 20 + 1;
+    int straddling = 0, programs = 0;
+    for (int n = sweep.first; n < sweep.last; n += step) {
+        SCOPED_TRACE("padding " + std::to_string(n));
+        ++programs;
+        const fs::path file = dir / "sweep.c", image = dir / "sweep.bin";
+        write_file(file, make(n));
+        const ToolRun cc = run(dir, tool("kxcc"), std::string(sweep.variant.kxcc) + " --list -o '" +
+                                                      image.string() + "' '" + file.string() + "'");
+        ASSERT_EQ(cc.status, 0) << cc.err;
+        if (listed_pages(read_file(dir / "sweep.lst"), from, to).size() > 1)
+            ++straddling;
+        const ToolRun program = run(dir, tool("kxrun"), std::string("--console ") +
+                                                            sweep.variant.kxrun + " '" +
+                                                            image.string() + "'");
+        EXPECT_EQ(program.status, 0) << program.err;
+        EXPECT_EQ(program.out, expected) << first_difference(program.out, expected);
+    }
+    EXPECT_GE(straddling * 2, programs)
+        << "the page end fell inside the constructs for " << straddling << " of " << programs
+        << " paddings: move this variant's range";
+}
 
 const Sweep kSweeps[] = {
     {kProcessorVariants[0], 230, 290}, {kProcessorVariants[1], 266, 330},
@@ -253,33 +285,62 @@ class PageEnd : public Folder, public ::testing::WithParamInterface<Sweep> {};
 
 TEST_P(PageEnd, SweptAcrossTheConstructs)
 {
-    const Sweep &sweep = GetParam();
-    const int step = (sweep.last - sweep.first) / 20 + 1;
-    int straddling = 0, programs = 0;
-    for (int n = sweep.first; n < sweep.last; n += step) {
-        SCOPED_TRACE("padding " + std::to_string(n));
-        ++programs;
-        const fs::path file = dir / "sweep.c", image = dir / "sweep.bin";
-        write_file(file, sweep_program(n));
-        const ToolRun cc = run(dir, tool("kxcc"), std::string(sweep.variant.kxcc) + " --list -o '" +
-                                                      image.string() + "' '" + file.string() + "'");
-        ASSERT_EQ(cc.status, 0) << cc.err;
-        if (construct_pages(read_file(dir / "sweep.lst")).size() > 1)
-            ++straddling;
-        const ToolRun program = run(dir, tool("kxrun"), std::string("--console ") +
-                                                            sweep.variant.kxrun + " '" +
-                                                            image.string() + "'");
-        EXPECT_EQ(program.status, 0) << program.err;
-        EXPECT_EQ(program.out, kSweepOutput) << first_difference(program.out, kSweepOutput);
-    }
-    // The sweep only shows something while the page end falls inside the constructs: code of
-    // another size moves it, and the range with it.
-    EXPECT_GE(straddling * 2, programs)
-        << "the page end fell inside the constructs for " << straddling << " of " << programs
-        << " paddings: move this variant's range";
+    run_sweep(dir, GetParam(), sweep_program, "slice(88", "printf(\"|", kSweepOutput);
 }
 
 INSTANTIATE_TEST_SUITE_P(Processors, PageEnd, ::testing::ValuesIn(kSweeps),
+                         [](const auto &i) { return std::string(i.param.variant.name); });
+
+// ---- a cofunction's wait past the window's first 4 KB ----------------------------------------------
+
+// One statement may run past the first 4 KB of the window before the next one moves the code
+// on to the next page: a cofunction's waitfordone there suspends with the page its code runs
+// with. outer(0) starts two(5, -1) and one(100), which end at k = 1 and 2 (v = 2, the second
+// call ended last), yields once more and returns 2204 at k = 3; outer(4) likewise 2260 at k = 7.
+const char kWaitProgram[] = R"(int G, pad, r1, r2;
+xmem cofunc int two(int a, int b) { yield; return a + b; }
+xmem cofunc int one(int a) { yield; yield; return a * 2; }
+xmem cofunc int outer(int a) {
+  int v;
+  PAD
+  v = waitfordone { r1 = two(a + G * 3 + (G ^ 5) - (G & 3) + G * 7, a - (G | 1)); r2 = one(a + G + 100); };
+  yield;
+  return v * 1000 + r1 + r2;
+}
+void main() {
+  int k, r;
+  for (k = 0; k < 8; k++) {
+    G = k;
+    costate { waitfordone { r = outer(k); } printf("%d ", r); }
+    printf("|\n");
+  }
+}
+)";
+
+const char kWaitOutput[] = "|\n|\n|\n2204 |\n|\n|\n|\n2260 |\n";
+
+std::string wait_program(int statements)
+{
+    std::string pad;
+    for (int i = 0; i < statements; ++i)
+        pad += "pad++; ";
+    return replace_all(kWaitProgram, "PAD", pad);
+}
+
+// The Z180's cofunctions lie in root: only the Vireon's cross a page.
+const Sweep kWaitSweeps[] = {
+    {kProcessorVariants[0], 450, 500}, {kProcessorVariants[1], 510, 570},
+    {kProcessorVariants[2], 450, 500}, {kProcessorVariants[3], 510, 570},
+};
+
+class CofunctionWait : public Folder, public ::testing::WithParamInterface<Sweep> {};
+
+TEST_P(CofunctionWait, ResumesOnThePageItsCodeRunsWith)
+{
+    run_sweep(dir, GetParam(), wait_program, "v = waitfordone", "yield;", kWaitOutput);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vireon, CofunctionWait, ::testing::ValuesIn(kWaitSweeps),
                          [](const auto &i) { return std::string(i.param.variant.name); });
 
 }  // namespace
