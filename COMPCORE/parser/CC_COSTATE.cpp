@@ -543,8 +543,14 @@ namespace {
 // A single-user cofunction's two chain segments, behind its epilogue. "_loophead" hands the
 // runtime the instance, its abandon block and its state block, so that an instance whose holder
 // stopped calling is released (and its abandon block run); "_loopinit" marks the instance free.
-// Both end in "ret" whatever the function's placement: a chain calls an xmem member with a plain
-// call after loading XPC, so a "lret" there would take a byte too many off the stack.
+// Each returns the way its chain calls it: a segment in the xmem window is called long on the
+// Vireon ("lcall", which pushes the page "lret" pops), one in root and every Z180 segment with a
+// plain call.
+void end_chain_segment(ADDR24 start)
+{
+    outasm(cpu_is_f80() && !addr_is_root(start) ? "lret" : "ret");
+}
+
 void gen_single_user_segments()
 {
     Cofunction &c = g.cofunction;
@@ -552,7 +558,8 @@ void gen_single_user_segments()
     // One pair per instance: an indexed cofunction's instances are held apart.
     for (const uint16_t instance : c.instance_addresses) {
         const int state = instance + c.parameter_bytes + kInstanceHeader;
-        add_chain_address("_loophead", here());
+        const ADDR24 head = here();
+        add_chain_address("_loophead", head);
         for (const int word : {int(instance), abandon ? int(addr_offset(c.abandon)) : 0,
                                abandon ? int(addr_xpc(c.abandon)) : 0, state}) {
             outasm("ld hl, %d", word);
@@ -567,12 +574,13 @@ void gen_single_user_segments()
             outasm("lcall __scofabandon");
             outasm("add sp, 8");
         }
-        outasm("ret");
-        add_chain_address("_loopinit", here());
+        end_chain_segment(head);
+        const ADDR24 init = here();
+        add_chain_address("_loopinit", init);
         outasm("ld hl, %d", state);
         outasm("dec hl");
         outasm("ld (hl), 0xff");
-        outasm("ret");
+        end_chain_segment(init);
     }
 }
 
@@ -689,8 +697,15 @@ int store_resume_point(const char *construct, ADDR24 address, bool cofunction, b
         error_here(msg(kMsgCoNoEnclosing), construct);
         return 0;
     }
+    // A cofunction resumes one byte further (behind its "xor a"). The page stays the one the
+    // code runs with: code past the window's first 4 KB, not yet moved on to the next page, runs
+    // with its own page and jumps by its own page's addresses (addr_add would name the next one).
+    const ADDR24 resume =
+        cofunction && address != kDummyAddress
+            ? make_addr(addr_xpc(address), static_cast<uint16_t>(addr_offset(address) + 1))
+            : address;
     uint8_t bytes[5];
-    const int count = resume_bytes(cofunction ? addr_add(address, 1) : address, waitfor, bytes);
+    const int count = resume_bytes(resume, waitfor, bytes);
     store_state_bytes(kResumeOffset, count, bytes);
     return 1;
 }
@@ -932,14 +947,19 @@ int parse_slice_statement()
     if (allocate)
         buffer = addr_offset(allocate_data(static_cast<uint32_t>(bytes)));
 
+    // The page of the statement's own code: the runtime leaves the slice to its "jp" with it,
+    // wherever in the body the code went on in another page.
+    const ADDR24 entry = here();
+    outasm("ld hl, %d", addr_is_root(entry) ? 0 : int(addr_xpc(entry)));
+    gen_push_register(kRidHL);
     outasm("ld hl, %d", buffer);
     gen_push_register(kRidHL);
     outasm("ld hl, %d", bytes);
     gen_push_register(kRidHL);
     {
-        // The time is computed above the two words pushed.
+        // The time is computed above the three words pushed.
         const uint16_t allowance = expression_stack_allowance();
-        set_expression_stack_allowance(static_cast<uint16_t>(allowance + 4));
+        set_expression_stack_allowance(static_cast<uint16_t>(allowance + 6));
         object *time = gObjectPool.new_object();
         read_header_expression(time);
         ConvertCCObject(time, kTypeInt, false, 0);
@@ -951,7 +971,7 @@ int parse_slice_statement()
     if (!expect_header_char(')', kMsgCoCloseParen))
         note_bracket(')', current_line(), current_column());  // read on as if it were there
 
-    const HeldStatementBytes held = hold_statement_bytes(6);
+    const HeldStatementBytes held = hold_statement_bytes(8);
     const int kind =
         parse_costate_statement(1, make_addr(0, static_cast<uint16_t>(buffer + kSliceHeader)));
     release_statement_bytes(held);

@@ -1030,8 +1030,11 @@ void compile_body(symbol *fn)
 
     // The local declarations, with the frame counter from 0.
     // The local declarations start from the persistent flags: the function's own come back after.
-    local_declaration_scope() = LocalDeclarationScope{g_fn.name, false, 0};
-    local_declaration_scope().registers = cofunction_count(word) == 0 && !(word & kDeclSingleUser);
+    // A cofunction's locals belong to its instance whatever "#class" says: each instance keeps
+    // its own across a yield.
+    const bool cofunction_body = cofunction_count(word) != 0 || (word & kDeclSingleUser);
+    local_declaration_scope() = LocalDeclarationScope{g_fn.name, cofunction_body, 0};
+    local_declaration_scope().registers = !cofunction_body;
     const uint32_t function_word = word;
     (void)parse_declarations(0);
     word = function_word;
@@ -1041,7 +1044,7 @@ void compile_body(symbol *fn)
     if ((word & kDeclInterruptMask) && debug_record() && g_fn.parameter_bytes != 0)
         trivial_warning_here("%s", msg(kMsgParseIsrParameters));
     // A cofunction's "everytime" and "abandon" blocks may stand among the chain segments.
-    const bool cofunction = cofunction_count(word) != 0 || (word & kDeclSingleUser);
+    const bool cofunction = cofunction_body;
     if (cofunction)
         begin_cofunction(word);
     do

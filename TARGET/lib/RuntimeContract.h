@@ -58,7 +58,8 @@ enum class In : uint8_t {
                    // (under separate instruction and data: HL the table, in constant data)
     state_block,   // HL the state block of a costatement (funcblk_exit: B the status it leaves)
     slice_frame,   // __slice_entry: SP+2 the slice's time, SP+4 its buffer's size, SP+6 the
-                   // buffer; the "jp" past the slice follows the call
+                   // buffer, SP+8 the XPC page of the slice statement's code (0 in root); the
+                   // "jp" past the slice follows the call
     cofunction_entry, // cofprolog_: the cofunction's frame and its caller's words stacked
                       // (CONTRACT.md, "Cofunctions")
     cofunction_exit,  // cofepilog_: A the reason the body left, HL its state block, the stack
@@ -90,7 +91,7 @@ enum class Out : uint8_t {
     slice_run,     // __slice_entry: returns to the "jp" past the slice (passed over), enters the
                    // body behind that jump, or its resume point on the SP it was suspended on
     slice_leave,   // __slice_yield, __slice_waitfor, __slice_abort: the slice is left on the SP
-                   // of its entry to the "jp" past it
+                   // of its entry to the "jp" past it, with the page its statement pushed
     zero_flag,     // Z set exactly when the value is zero; the value's registers kept
     cofunction,    // cofprolog_: enters the body (from the top or at its resume point) with IX
                    // the instance, or returns A = 0x20 when the call is not run; cofepilog_:
@@ -360,17 +361,17 @@ inline constexpr Routine kRoutines[] = {
     {"__slice_entry", In::slice_frame, Ty::address, Ty::none, Out::slice_run, Ty::none, 0,
      kAF | kBC | kDE | kHL, 0,
      "notes the exit and its SP in the buffer; stopped: passed over; to start: runs the body from "
-     "the top; running: the resume point on its SP (when its check byte matches)"},
+     "the top; running: the resume point, with its page, on its SP (when its check byte matches)"},
     {"__slice_exit", In::state_block, Ty::address, Ty::u8, Out::memory, Ty::none, 0, kF, 0,
      "the status byte = B (2: the slice runs from the top at its next entry)"},
     {"__slice_yield", In::state_block, Ty::address, Ty::none, Out::slice_leave, Ty::none, 0,
-     kAF | kDE | kHL, 0,
+     kAF | kBC | kDE | kHL, 0,
      "stores the resume point behind the call and leaves the slice"},
     {"__slice_waitfor", In::state_block, Ty::address, Ty::none, Out::slice_leave, Ty::none, 0,
-     kAF | kDE | kHL, 0,
+     kAF | kBC | kDE | kHL, 0,
      "leaves the slice; its resume point (the waitfor's test) was stored by the compiled code"},
     {"__slice_abort", In::state_block, Ty::address, Ty::none, Out::slice_leave, Ty::none, 0,
-     kAF | kDE | kHL, 0,
+     kAF | kBC | kDE | kHL, 0,
      "marks the slice to run from the top (status 2) and leaves it"},
 
     // ---- cofunctions (see CONTRACT.md) ---------------------------------------------------------

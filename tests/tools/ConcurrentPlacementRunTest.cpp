@@ -1,0 +1,346 @@
+// Costatements, slices and cofunctions wherever their code lies, compiled by kxcc and run by
+// kxrun --console on the Vireon 2000, the 3000 and the Z180, with and without debug code; each
+// program must print what its schedule gives, worked out by hand below each program.
+//
+// - Single-user cofunctions' "_loophead" and "_loopinit" segments return as their chain calls
+//   them: a segment in the xmem window is called long on the Vireon. Their neighbours ride along
+//   in the same programs: everytime and abandon blocks, indexed instances, waitforfirstdone, a
+//   long result, abort; in xmem and in root, under "#useix", "#class static", "#memmap xmem",
+//   with "size" or "speed" on every function.
+// - A cofunction's locals without a storage class are its instance's own under "#class static".
+// - Xmem code goes on in the next page at a statement anywhere: padding in front of the
+//   constructs is swept so that the page end falls inside slices, costatements, waitfor,
+//   waitfordone and cofunction bodies, and each resumes and leaves on its own page; and across
+//   a cofunction's waitfordone that runs past the window's first 4 KB within one statement.
+#include "KxccSupport.h"
+
+#include <cstdio>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kxcc_test;
+
+std::string replace_all(std::string text, const std::string &from, const std::string &to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// ---- chain segments and their neighbours ------------------------------------------------------------
+
+// PLACE is the functions' placement word, QUAL a word put on every function.
+// The schedule, one line per pass k:
+//   tw (a simple cofunction that yields once) ends at every second pass: r2, r6, r10;
+//   everytime runs at each of its 6 entries;
+//   sq is held at k = 0, called no more: the loop head at k = 1 marks it, the one at k = 2 frees
+//   it and runs its abandon block (ab 100); its caller never prints;
+//   ix[0] and ix[1] yield twice, ending together at k = 2 and 5 (11 and 21);
+//   lg is called first in a waitforfirstdone and ends at k = 1, 3, 5 with the argument it started
+//   with (0, 2, 4, times 100000), before ab1 can end or abort: "f1", s still 0.
+const char kSegmentsProgram[] = R"(int ev, ab;
+QUAL PLACE cofunc int tw(int a) { everytime { ev++; } yield; return a + a; }
+QUAL PLACE cofunc long lg(int a) { long v; v = a; yield; v = v * 100000L; return v; }
+QUAL PLACE scofunc int sq(int a) { abandon { ab += 100; } yield; return a * a; }
+QUAL PLACE cofunc int ix[2](int a) { int t; t = a; yield; t = t + 1; yield; return t; }
+QUAL PLACE cofunc int ab1(int a) { yield; if (a > 1) abort; return a; }
+QUAL void heads() {
+#asm
+ call _loophead
+#endasm
+}
+QUAL void inits() {
+#asm
+ call _loopinit
+#endasm
+}
+QUAL PLACE void main() {
+  int k, r, s, x, y, f;
+  long v;
+  s = 0;
+  inits();
+  for (k = 0; k < 6; k++) {
+    heads();
+    costate { waitfordone { r = tw(k + 1); } printf("r%d ", r); }
+    if (k == 0) costate { waitfordone { s = sq(3); } printf("never "); }
+    costate { waitfordone { x = ix[0](10); y = ix[1](20); } printf("xy%d,%d ", x, y); }
+    costate { f = waitforfirstdone { v = lg(k); s = ab1(k); } printf("f%d %ld %d ", f, v, s); }
+    printf("|\n");
+  }
+  printf("ev %d ab %d\n", ev, ab);
+}
+)";
+
+const char kSegmentsOutput[] = "|\n"
+                               "r2 f1 0 0 |\n"
+                               "xy11,21 |\n"
+                               "r6 f1 200000 0 |\n"
+                               "|\n"
+                               "r10 xy11,21 f1 400000 0 |\n"
+                               "ev 6 ab 100\n";
+
+struct Setting {
+    const char *name;
+    const char *head;  // directives in front of the program
+    const char *place;
+    const char *qualifier;
+};
+
+const Setting kSegmentSettings[] = {
+    {"xmem", "", "xmem", ""},
+    {"root", "", "root", ""},
+    {"xmem_useix", "#useix\n", "xmem", ""},
+    {"xmem_class_static", "#class static\n", "xmem", ""},
+    {"memmap_xmem", "#memmap xmem\n", "", ""},
+    {"xmem_size", "", "xmem", "size"},
+    {"root_speed_useix", "#useix\n", "root", "speed"},
+    {"xmem_speed_class_static_useix", "#class static\n#useix\n", "xmem", "speed"},
+};
+
+class ChainSegments : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
+
+TEST_P(ChainSegments, RunInEveryPlacement)
+{
+    for (const Setting &s : kSegmentSettings) {
+        std::string source = replace_all(kSegmentsProgram, "PLACE", s.place);
+        source = std::string(s.head) + replace_all(source, "QUAL", s.qualifier);
+        expect_program_prints(dir, GetParam(), s.name, source, kSegmentsOutput);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, ChainSegments, ::testing::ValuesIn(kProcessorVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// ---- a cofunction's locals under "#class static" ------------------------------------------------------
+
+// Both instances of acc start at k = 0 and 3 and end at k = 2 with their own t (and the u of
+// their inner block); the explicit static counts every start of either instance.
+const char kClassProgram[] = R"(CLASS
+int starts;
+PLACE cofunc int acc[2](int a) {
+  int t;
+  static int entries;
+  entries++;
+  starts = entries;
+  t = a;
+  yield;
+  { int u; u = t + 1; yield; t = u; }
+  return t;
+}
+PLACE scofunc int one(int a) { int w; w = a; yield; return w * 2; }
+void main() {
+  int x, y, z, k;
+  for (k = 0; k < 6; k++) {
+    costate { waitfordone { x = acc[0](10); y = acc[1](20); } printf("%d %d ", x, y); }
+    costate { waitfordone { z = one(k); } printf("z%d ", z); }
+    printf("|\n");
+  }
+  printf("starts %d\n", starts);
+}
+)";
+
+const char kClassOutput[] = "|\n"
+                            "z0 |\n"
+                            "11 21 |\n"
+                            "z4 |\n"
+                            "|\n"
+                            "11 21 z8 |\n"
+                            "starts 4\n";
+
+class CofunctionLocals : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
+
+TEST_P(CofunctionLocals, AreTheInstancesOwnWhateverTheClass)
+{
+    for (const char *cls : {"#class static", "#class auto"})
+        for (const char *place : {"", "xmem"}) {
+            const std::string source =
+                replace_all(replace_all(kClassProgram, "CLASS", cls), "PLACE", place);
+            expect_program_prints(dir, GetParam(),
+                                  std::string(cls[7] == 's' ? "static_" : "auto_") +
+                                      (*place ? "xmem" : "root"),
+                                  source, kClassOutput);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, CofunctionLocals, ::testing::ValuesIn(kProcessorVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// ---- the page end swept across the constructs ---------------------------------------------------------
+
+// N statements of padding in main in front of the constructs, a third of that in front of the
+// cofunctions' first yield. The schedule, one line per pass k (G = k in the constructs):
+//   the first slice aborts at even k and prints "a" at odd k;
+//   the second yields, prints s2 (k = 1), waits for G > 2 (k = 3: s3), yields, ends at k = 4;
+//   the costatement prints c1, yields, waits for G >= 2 (c2 at k = 2), does not abort (G is 2),
+//   prints c3 and ends; it starts again at k = 3 and goes on at k = 4 (G is 4);
+//   tw ends at k = 2 (r2) and starts again at k = 3 with its own everytime count (5 entries);
+//   ix ends at k = 2, first of its waitforfirstdone (f1 11).
+const char kSweepProgram[] = R"(int G, ev;
+xmem cofunc int tw(int a) { int t; everytime { ev++; } t = a; PADC yield; t = t + a; yield; return t; }
+xmem cofunc int ix[2](int a) { int t; t = a; yield; PADC t = t + 1; yield; return t; }
+xmem void main() {
+  int k, r, x, y, f;
+  for (k = 0; k < 5; k++) {
+    G = k; PAD G = k;
+    slice(88, 1) { if (G % 2 == 0) abort; printf("a "); }
+    slice(96, 1) { yield; printf("s2 "); waitfor(G > 2); printf("s3 "); yield; }
+    costate { printf("c1 "); yield; waitfor(G >= 2); printf("c2 "); if (G == 3) abort; printf("c3 "); }
+    costate { waitfordone { r = tw(k + 1); } printf("r%d ", r); }
+    costate { f = waitforfirstdone { x = ix[0](10); y = ix[1](20); } printf("f%d %d ", f, x); }
+    printf("|\n");
+  }
+  printf("ev %d\n", ev);
+}
+)";
+
+const char kSweepOutput[] = "c1 |\n"
+                            "a s2 |\n"
+                            "c2 c3 r2 f1 11 |\n"
+                            "a s3 c1 |\n"
+                            "c2 c3 |\n"
+                            "ev 5\n";
+
+std::string sweep_program(int statements)
+{
+    std::string pad, third;
+    for (int i = 0; i < statements; ++i)
+        pad += "G++; ";
+    for (int i = 0; i < statements / 3; ++i)
+        third += "G++; ";
+    return replace_all(replace_all(kSweepProgram, "PADC", third), "PAD", pad);
+}
+
+// The XPC pages the listing shows for the code of the source lines from the one that holds
+// `from` up to the one that holds `to` (not included). Code past the window's first 4 KB that
+// has not moved on to the next page yet is shown with the next page too.
+std::set<std::string> listed_pages(const std::string &listing, const char *from, const char *to)
+{
+    static const std::regex code_line(R"(^\s*([0-9a-fA-F]{2}):[0-9a-fA-F]{4} )");
+    std::set<std::string> pages;
+    std::istringstream in(listing);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        const bool source = line.rfind("[", 0) == 0;
+        if (source && line.find(from) != std::string::npos)
+            inside = true;
+        else if (source && inside && line.find(to) != std::string::npos)
+            break;
+        std::smatch m;
+        if (inside && std::regex_search(line, m, code_line))
+            pages.insert(m[1].str());
+    }
+    return pages;
+}
+
+// Where the page end falls in the constructs for one variant's code sizes: padding statements
+// from `first` below `last`.
+struct Sweep {
+    ProcessorVariant variant;
+    int first, last;
+};
+void PrintTo(const Sweep &s, std::ostream *os) { *os << s.variant.name; }
+
+// About 20 paddings of the sweep: each program prints `expected`, and at least half of them
+// have the code of the lines from `from` to `to` on two pages (else the sweep shows nothing:
+// code of another size moves the page end, and the range with it).
+void run_sweep(const fs::path &dir, const Sweep &sweep, std::string (*make)(int),
+               const char *from, const char *to, const std::string &expected)
+{
+    const int step = (sweep.last - sweep.first) / 20 + 1;
+    int straddling = 0, programs = 0;
+    for (int n = sweep.first; n < sweep.last; n += step) {
+        SCOPED_TRACE("padding " + std::to_string(n));
+        ++programs;
+        const fs::path file = dir / "sweep.c", image = dir / "sweep.bin";
+        write_file(file, make(n));
+        const ToolRun cc = run(dir, tool("kxcc"), std::string(sweep.variant.kxcc) + " --list -o '" +
+                                                      image.string() + "' '" + file.string() + "'");
+        ASSERT_EQ(cc.status, 0) << cc.err;
+        if (listed_pages(read_file(dir / "sweep.lst"), from, to).size() > 1)
+            ++straddling;
+        const ToolRun program = run(dir, tool("kxrun"), std::string("--console ") +
+                                                            sweep.variant.kxrun + " '" +
+                                                            image.string() + "'");
+        EXPECT_EQ(program.status, 0) << program.err;
+        EXPECT_EQ(program.out, expected) << first_difference(program.out, expected);
+    }
+    EXPECT_GE(straddling * 2, programs)
+        << "the page end fell inside the constructs for " << straddling << " of " << programs
+        << " paddings: move this variant's range";
+}
+
+const Sweep kSweeps[] = {
+    {kProcessorVariants[0], 230, 290}, {kProcessorVariants[1], 266, 330},
+    {kProcessorVariants[2], 230, 290}, {kProcessorVariants[3], 266, 330},
+    {kProcessorVariants[4], 404, 500}, {kProcessorVariants[5], 464, 578},
+};
+
+class PageEnd : public Folder, public ::testing::WithParamInterface<Sweep> {};
+
+TEST_P(PageEnd, SweptAcrossTheConstructs)
+{
+    run_sweep(dir, GetParam(), sweep_program, "slice(88", "printf(\"|", kSweepOutput);
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, PageEnd, ::testing::ValuesIn(kSweeps),
+                         [](const auto &i) { return std::string(i.param.variant.name); });
+
+// ---- a cofunction's wait past the window's first 4 KB ----------------------------------------------
+
+// One statement may run past the first 4 KB of the window before the next one moves the code
+// on to the next page: a cofunction's waitfordone there suspends with the page its code runs
+// with. outer(0) starts two(5, -1) and one(100), which end at k = 1 and 2 (v = 2, the second
+// call ended last), yields once more and returns 2204 at k = 3; outer(4) likewise 2260 at k = 7.
+const char kWaitProgram[] = R"(int G, pad, r1, r2;
+xmem cofunc int two(int a, int b) { yield; return a + b; }
+xmem cofunc int one(int a) { yield; yield; return a * 2; }
+xmem cofunc int outer(int a) {
+  int v;
+  PAD
+  v = waitfordone { r1 = two(a + G * 3 + (G ^ 5) - (G & 3) + G * 7, a - (G | 1)); r2 = one(a + G + 100); };
+  yield;
+  return v * 1000 + r1 + r2;
+}
+void main() {
+  int k, r;
+  for (k = 0; k < 8; k++) {
+    G = k;
+    costate { waitfordone { r = outer(k); } printf("%d ", r); }
+    printf("|\n");
+  }
+}
+)";
+
+const char kWaitOutput[] = "|\n|\n|\n2204 |\n|\n|\n|\n2260 |\n";
+
+std::string wait_program(int statements)
+{
+    std::string pad;
+    for (int i = 0; i < statements; ++i)
+        pad += "pad++; ";
+    return replace_all(kWaitProgram, "PAD", pad);
+}
+
+// The Z180's cofunctions lie in root: only the Vireon's cross a page.
+const Sweep kWaitSweeps[] = {
+    {kProcessorVariants[0], 450, 500}, {kProcessorVariants[1], 510, 570},
+    {kProcessorVariants[2], 450, 500}, {kProcessorVariants[3], 510, 570},
+};
+
+class CofunctionWait : public Folder, public ::testing::WithParamInterface<Sweep> {};
+
+TEST_P(CofunctionWait, ResumesOnThePageItsCodeRunsWith)
+{
+    run_sweep(dir, GetParam(), wait_program, "v = waitfordone", "yield;", kWaitOutput);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vireon, CofunctionWait, ::testing::ValuesIn(kWaitSweeps),
+                         [](const auto &i) { return std::string(i.param.variant.name); });
+
+}  // namespace
