@@ -691,23 +691,82 @@ std::string spelled_words(const char *from)
 
 }  // namespace
 
-// Type words that make no type together ("long char", "unsigned float", "short long") are one
-// fault: reported once with the words, read over, and the declaration goes on with the type the
-// first words make, refused.
+namespace {
+
+// The character after the name at the cursor and the blanks behind it, in the line's text.
+char after_name_here()
+{
+    const char *p = input_pointer();
+    while (is_identifier_char(static_cast<unsigned char>(*p)))
+        ++p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p;
+}
+
+// A name at the cursor that what ends a declarator's name follows ("[", "=", ",", ";", ")"):
+// the name the declaration declares, not a tag.
+bool declared_name_here()
+{
+    if (!is_ident_here())
+        return false;
+    const char c = after_name_here();
+    return c != '\0' && std::strchr("[=,;)", c) != nullptr;
+}
+
+// "const" with a type word behind it, among type words ("int const struct T x").
+bool const_before_type_word()
+{
+    if (!is_ident_here())
+        return false;
+    const LexerPlace place = lexer_place();
+    const bool found = match_text("const") && type_word_here();
+    restore_lexer_place(place);
+    return found;
+}
+
+// One type word after those that made the type, read over. A structure, union or enumeration
+// word takes the definition or the tag behind it along, but never the name the declaration
+// declares: that one stays for the declarator.
+void read_extra_type_word()
+{
+    if (match_text("const")) {
+        g_const = true;
+        return;
+    }
+    static constexpr const char *kTagWords[] = {"struct", "union", "enum"};
+    for (const char *word : kTagWords) {
+        if (!match_text(word))
+            continue;
+        if (declared_name_here())
+            return;
+        if (word[0] == 'e')
+            (void)parse_enum();
+        else
+            (void)parse_struct_or_union(word[0] == 's' ? kTagStruct : kTagUnion);
+        return;
+    }
+    char name[kMaxIdentifier + 1];
+    if (read_type_words() == kTypeNone)
+        (void)scan_identifier(name, true, false);  // "signed", which begins no type here
+}
+
+}  // namespace
+
+// Type words that make no type together ("long char", "unsigned float", "short long",
+// "unsigned struct") are one fault: reported once with the words, read over, and the declaration
+// goes on with the type the first words make, refused.
 int32_t parse_type_specifier()
 {
     (void)peek();
     const char *from = input_pointer();
     const uint32_t line = current_line();
     const int32_t type = read_type_words();
-    if (type == kTypeNone || !type_word_here())
+    if (type == kTypeNone || !(type_word_here() || const_before_type_word()))
         return type;
     const char *extra = input_pointer();
-    while (type_word_here()) {
-        char word[kMaxIdentifier + 1];
-        if (read_type_words() == kTypeNone)
-            (void)scan_identifier(word, true, false);  // "signed", which begins no type here
-    }
+    while (type_word_here() || const_before_type_word())
+        read_extra_type_word();
     // Words read across a line end are spelled from the first extra one.
     const std::string words = spelled_words(current_line() == line ? from : extra);
     error_here(msg(kMsgDeclBadType), words.c_str(), words.c_str());
@@ -786,9 +845,18 @@ int32_t read_unknown_type_name(TypePlace place)
     const char *past = identifier_end(from);
     const std::size_t length = static_cast<std::size_t>(past - from);
     const std::string name(from, std::min<std::size_t>(length, kMaxIdentifier));
-    if (is_keyword(name.c_str()))
-        return kTypeNone;
     const char *next = blanks_end(past);
+    static constexpr const char *kTypeWords[] = {"char",   "int",    "short", "long",  "float",
+                                                 "double", "void",   "signed", "unsigned",
+                                                 "struct", "union",  "enum"};
+    const auto type_word_at = [&](const char *p) {
+        const std::string word(p, static_cast<std::size_t>(identifier_end(p) - p));
+        return std::find(std::begin(kTypeWords), std::end(kTypeWords), word) != std::end(kTypeWords);
+    };
+    // A keyword that no declaration takes before its type ("segchain int x;" in a body, where
+    // the words a declaration may begin with were read already) is a word that makes no type.
+    if (is_keyword(name.c_str()) && !(place == TypePlace::local && type_word_at(next)))
+        return kTypeNone;
     const bool name_follows = is_identifier_start(static_cast<unsigned char>(*next));
     bool unknown = false;
     if (place == TypePlace::local) {
@@ -800,11 +868,8 @@ int32_t read_unknown_type_name(TypePlace place)
         while (*next == '*')
             next = blanks_end(next + 1);
         const bool declarator_follows = is_identifier_start(static_cast<unsigned char>(*next));
-        const char *next_end = identifier_end(next);
-        const std::string next_word(next, static_cast<std::size_t>(next_end - next));
-        const char after = *blanks_end(next_end);
-        const bool type_follows = next_word == "char" || next_word == "int" ||
-                                  next_word == "short" || next_word == "long";
+        const char after = *blanks_end(identifier_end(next));
+        const bool type_follows = type_word_at(next);
         unknown = !declared && declarator_follows &&
                   (type_follows || after == ';' || after == ',' || after == '=' || after == '[');
     } else {
@@ -819,6 +884,29 @@ int32_t read_unknown_type_name(TypePlace place)
     // "signed char": the type words after the name give the type.
     const int32_t type = parse_type_specifier();
     return type == kTypeNone ? kTypeInt : type;
+}
+
+// A structure, union or enumeration word that the name a declaration declares follows at once
+// ("struct flags[4];") lacks its tag: reported once as words that make no type, and the
+// declaration goes on with its name, refused. "struct S;" declares a tag, and is left alone.
+static int32_t read_tag_word_without_tag()
+{
+    (void)peek();
+    const char *from = input_pointer();
+    for (const char *word : {"struct", "union", "enum"}) {
+        const LexerPlace place = lexer_place();
+        if (!match_text(word))
+            continue;
+        if (!declared_name_here() || after_name_here() == ';' || after_name_here() == ')') {
+            restore_lexer_place(place);
+            return kTypeNone;
+        }
+        const std::string words = spelled_words(from);
+        error_here(msg(kMsgDeclBadType), words.c_str(), words.c_str());
+        g_type_refused = true;
+        return kTypeInt;
+    }
+    return kTypeNone;
 }
 
 int32_t parse_type_or_typedef()
@@ -853,7 +941,32 @@ struct Front {
     bool protect = false;
     uint8_t io = kIoNone;   // "ioi", "ioe"
     bool anything = false;  // a leading word was read
+    const char *storage_word = nullptr;    // the storage class word written first
+    const char *placement_word = nullptr;  // "root", "xmem" or "anymem", the first written
+    bool cofunction = false;               // "cofunc" or "scofunc" was written
 };
+
+// A second storage class word, or a second placement word, is one fault of the declaration:
+// said once, and its names are declared refused.
+void note_storage_word(Front &f, const char *word)
+{
+    if (f.storage_word && !g_type_refused) {
+        error_here(msg(kMsgDeclStorageTwice), word, f.storage_word);
+        g_type_refused = true;
+    }
+    if (!f.storage_word)
+        f.storage_word = word;
+}
+
+void note_placement_word(Front &f, const char *word)
+{
+    if (f.placement_word && !g_type_refused) {
+        error_here(msg(kMsgDeclPlacementTwice), word, f.placement_word);
+        g_type_refused = true;
+    }
+    if (!f.placement_word)
+        f.placement_word = word;
+}
 
 // The memory word ("root", "xmem", "anymem") of the declaration being read; kPlaceNone.
 uint16_t g_memory_word = kPlaceNone;
@@ -903,6 +1016,7 @@ bool leading_word(Front &f, bool global)
             (void)match_text("ret");
         word = (word & ~kDeclInterruptMask) | (kind << kDeclInterruptShift);
     } else if (const bool single = match_text("scofunc"); single || match_text("cofunc")) {
+        f.cofunction = true;
         if (word & kDeclLongCall)
             error_here("%s", msg(kMsgDeclLcallCofunc));
         word = (word & ~kDeclCofuncMask) | (kCofuncCountPending << kDeclCofuncShift) | kDeclUseIx;
@@ -917,12 +1031,15 @@ bool leading_word(Front &f, bool global)
     } else if (match_text("size")) {
         word |= kDeclSize;
     } else if (match_text("root")) {
+        note_placement_word(f, "root");
         apply_placement(kPlaceRoot);
         g_memory_word = kPlaceRoot;
     } else if (match_text("xmem")) {
+        note_placement_word(f, "xmem");
         apply_placement(kPlaceXmem);
         g_memory_word = kPlaceXmem;
     } else if (match_text("anymem")) {
+        note_placement_word(f, "anymem");
         apply_placement(kPlaceAnymem);
         g_memory_word = kPlaceAnymem;
     } else if (match_text("volatile")) {
@@ -936,12 +1053,15 @@ bool leading_word(Front &f, bool global)
         f.sharing = kShareProtected;
         f.protect = true;
     } else if (match_text("extern")) {
+        note_storage_word(f, "extern");
         f.storage = kStorageExtern;
         f.storage_written = true;
     } else if (match_text("typedef")) {
+        note_storage_word(f, "typedef");
         f.storage = global ? kStorageTypedefGlobal : kStorageTypedefLocal;
         f.storage_written = true;
     } else if (match_text("static")) {
+        note_storage_word(f, "static");
         f.storage = global ? kStorageStaticGlobal : kStorageStaticLocal;
         f.storage_written = true;
     } else if (match_text("const")) {
@@ -950,6 +1070,7 @@ bool leading_word(Front &f, bool global)
         if (global) {
             error_here("%s", msg(kMsgDeclRegisterGlobal));
         } else {
+            note_storage_word(f, "register");
             f.storage = kStorageRegister;
             f.storage_written = true;
         }
@@ -957,6 +1078,7 @@ bool leading_word(Front &f, bool global)
         if (global) {
             error_here("%s", msg(kMsgDeclAutoGlobal));
         } else {
+            note_storage_word(f, "auto");
             f.storage = kStorageAuto;
             f.storage_written = true;
         }
@@ -975,6 +1097,53 @@ bool leading_word(Front &f, bool global)
     }
     f.anything = true;
     return true;
+}
+
+// The entry of the name the last declarator declared: the local table first.
+symbol *last_declared_entry()
+{
+    const char *name = declarator_result().name;
+    if (!name[0])
+        return nullptr;
+    symbol *entry = find_symbol(name, false, kLocalTable);
+    return entry ? entry : find_symbol(name, false, kGlobalTable);
+}
+
+// "cofunc int x[4];": only a function is a cofunction. Said once for the declaration; its name
+// stands, refused, so that its uses say nothing more.
+void refuse_cofunction_object()
+{
+    const DeclaratorResult &r = declarator_result();
+    if (!r.name[0] || decl_level(r.word, 0) == kDeclFunction)
+        return;
+    error_here(msg(kMsgDeclCofuncObject), r.name);
+    if (symbol *entry = last_declared_entry())
+        entry->refused = true;
+}
+
+// Up to and past the ";" in the rest of the line, if one stands there outside quotes.
+void skip_to_semicolon_in_line()
+{
+    const char *p = input_pointer();
+    int depth = 0;
+    for (char quote = 0; *p; ++p) {
+        if (quote) {
+            if (*p == '\\' && p[1])
+                ++p;
+            else if (*p == quote)
+                quote = 0;
+        } else if (*p == '"' || *p == '\'') {
+            quote = *p;
+        } else if (*p == '{') {
+            ++depth;
+        } else if (*p == '}') {
+            if (--depth < 0)
+                return;  // the block's end: no ";" of this declaration before it
+        } else if (*p == ';' && depth == 0) {
+            advance_input(static_cast<std::size_t>(p - input_pointer()) + 1);
+            return;
+        }
+    }
 }
 
 // Something a declarator can start with.
@@ -1005,7 +1174,9 @@ int one_declaration(bool global)
     const LexerPlace start = lexer_place();
     while (leading_word(f, global)) {
     }
-    int32_t type = parse_type_or_typedef();
+    int32_t type = read_tag_word_without_tag();
+    if (type == kTypeNone)
+        type = parse_type_or_typedef();
     if (type == kTypeNone)
         type = read_unknown_type_name(global ? TypePlace::global : TypePlace::local);
     if (type == kTypeBadStruct) {
@@ -1054,6 +1225,8 @@ int one_declaration(bool global)
                                               global ? kContextGlobal : kContextLocal, implicit,
                                               f.protect);
     g_typedef = nullptr;
+    if (f.cofunction && !(global && answer == 1) && !g_type_refused)
+        refuse_cofunction_object();
     g_type_refused = false;
     if (global) {
         if (answer == 1)
@@ -1062,9 +1235,24 @@ int one_declaration(bool global)
             return 0;
     }
     // A declaration that reported a fault already may have lost its ";" over it.
+    const uint32_t line = current_line();
     skip_blanks_across_lines();
-    if (!match_text(";") && errors_seen() == reports)
-        report_missing(";");
+    if (match_text(";"))
+        return 1;
+    if (errors_seen() == reports) {
+        if (is_ident_here()) {
+            // "int flags flags[4];": the name declared stands for what was meant, refused, so
+            // that its uses say nothing more.
+            error_here("%s", msg(kMsgDeclBadDeclaration));
+            if (symbol *entry = last_declared_entry())
+                entry->refused = true;
+        } else
+            report_missing(";");
+    }
+    // What stands between the declaration and its ";" in the same line is read over with it:
+    // the one message stands for it, and the next declaration is read as it stands.
+    if (current_line() == line)
+        skip_to_semicolon_in_line();
     return 1;
 }
 

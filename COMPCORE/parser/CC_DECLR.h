@@ -296,4 +296,7 @@ enum : uint32_t {
     kMsgDeclStructTooLarge = 7165,
     kMsgDeclFrameTooLarge = 7166,
     kMsgDeclUnsizedTooLarge = 7167,
+    kMsgDeclStorageTwice = 7191,
+    kMsgDeclPlacementTwice = 7192,
+    kMsgDeclCofuncObject = 7193,
 };

@@ -104,6 +104,9 @@ std::deque<LiteralRecord> g_literal_records;
 
 char at() { return *input_pointer(); }
 
+// The commas the comma level has read, ever: a group that saw it grow holds a comma expression.
+int g_commas_read = 0;
+
 // Consumes the character under the input pointer, noting it for bracket matching.
 void consume()
 {
@@ -208,10 +211,15 @@ char binary_escape()
 void scan_exponent()
 {
     take_number_char();  // "E"
-    if (at() == '+' || at() == '-' || is_decimal_digit(at())) {
+    if (at() == '+' || at() == '-')
         take_number_char();
-        scan_digits();
+    // "1e" and "1e+" are no number: said once, and the constant goes on as what came before.
+    if (!is_decimal_digit(at())) {
+        error_here("%s", msg(kMsgExprExponentDigits));
+        g_number_text += '0';
+        return;
     }
+    scan_digits();
 }
 
 // fraction = "." digits [ exponent ]
@@ -294,6 +302,9 @@ int scan_number(object *node)
         if (to_upper_char(at()) == 'X') {
             base = 16;
             take_number_char();
+            // "0x" without a digit is no number: said once, and it goes on as 0.
+            if (!is_number_digit(at()))
+                error_here(msg(kMsgExprBadHex));
         }
     }
     // Overflow wraps: the value is kept in 32 bits.
@@ -730,11 +741,62 @@ int builtin_function_code()
     return 0;
 }
 
+namespace {
+
+// A string or character literal under the input pointer, read over up to and with its closing
+// quote (or to the end of the line): a bracket inside it is no bracket.
+void skip_quoted()
+{
+    const char quote = at();
+    advance_input(1);
+    for (char c = at(); c != '\0'; c = at()) {
+        advance_input(1);
+        if (c == quote)
+            return;
+        if (c == '\\' && at() != '\0')
+            advance_input(1);
+    }
+}
+
+}  // namespace
+
+// The brackets opened in what is skipped are counted, so recovery never stops at the closer of
+// one it read over, nor at the end of a line inside one; a closer it did not see opened (the
+// caller's) and a ";" end it whatever the count.
 void error_recovery()
 {
+    std::string open;  // the closers awaited, innermost last
     for (;;) {
         const char c = at();
-        if (c == '\0' || std::strchr(";,)]}", c))
+        if (c == '\0') {
+            if (open.empty())
+                return;
+            skip_blanks_across_lines();
+            if (at() == '\0')
+                return;
+            continue;
+        }
+        if (c == ';')
+            return;
+        if (c == '"' || c == '\'') {
+            skip_quoted();
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') {
+            open += c == '(' ? ')' : c == '[' ? ']' : '}';
+            consume();
+            continue;
+        }
+        if (c == ')' || c == ']' || c == '}') {
+            const std::size_t inner = open.rfind(c);
+            if (inner == std::string::npos)
+                return;
+            // A closer of an outer bracket closes the ones left open inside it too.
+            open.erase(inner);
+            consume();
+            continue;
+        }
+        if (c == ',' && open.empty())
             return;
         if (is_identifier_char(static_cast<unsigned char>(c))) {
             while (is_identifier_char(static_cast<unsigned char>(at())))
@@ -830,7 +892,13 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
         } depth;
         const std::size_t brackets = bracket_depth();
         const int reports = errors_seen();
+        const int commas = g_commas_read;
         parse_comma_level(node, 1, t.first());
+        // What a comma expression gives is a value, no place: "(1, y) = 2" assigns nothing.
+        if (g_commas_read != commas && node->kind >= 1 && node->kind <= 4 &&
+            !is_struct_value(node) && decl_level(node->declarator, 0) != kDeclArray &&
+            decl_level(node->declarator, 0) != kDeclFunction)
+            gen_load_value(node);
         skip_white();
         if (at() == ')') {
             consume();
@@ -1456,7 +1524,9 @@ void apply_address_of(object *node, bool was_lvalue)
     if (!check_not_void(node))
         return;
     const uint32_t first = first_level(node);
-    if (!is_struct_value(node) && first != kDeclArray && first != kDeclFunction &&
+    // A structure a call left on the stack is a value, no place: it has no address to take.
+    const bool stored_structure = is_struct_value(node) && node->kind != 254;
+    if (!stored_structure && first != kDeclArray && first != kDeclFunction &&
         !require_lvalue(node)) {
         make_int_zero(node);
         return;
@@ -2345,6 +2415,13 @@ std::optional<uint16_t> parse_sizeof_operand(object *node)
             (void)parse_abstract_declarator(type);
             size = declarator_result().size;
             by_type = true;
+            // A structure or union never defined (through no pointer) has no size to give.
+            if (size == 0 && errors_seen() == reports && is_tag_type(type) &&
+                !tag_defined(type) && !declarator_result().refused) {
+                const std::string named = std::string(tag_kind(type) == kTagUnion ? "union " : "struct ") +
+                                          (tag_name(type) ? tag_name(type) : "");
+                error_here(msg(kMsgExprSizeUnknown), named.c_str());
+            }
         } else {
             node->computed = 0;
             evaluate_type_only([node] { sizeof_comma_expression(node, 1); });
@@ -3167,6 +3244,7 @@ object *parse_comma_level(object *node, uint16_t mode, AST *tree)
         if (at() != ',')
             return node;
         consume();
+        ++g_commas_read;
         if (node->kind == 254 && is_struct_value(node))
             discard_stack_value(node);
         (void)clear_condition_state();

@@ -434,8 +434,13 @@ void import_data_file(bool compressed)
     const std::vector<std::string> candidates = candidate_paths(*name);
     const std::optional<ImportBytes> in =
         compressed ? read_compressed(candidates) : read_plain(candidates);
-    if (!in)
+    if (!in) {
+        // The input's fault was said: the name still stands for an address, 0, so that its
+        // uses say nothing more.
+        if (const std::optional<std::string> identifier = read_identifier())
+            (void)define_macro(*identifier, "0x0L");
         return;
+    }
     // The allocator makes the xmem code cache current; the directive leaves current what was.
     EmitCache &previous = current_code_cache();
     allocate_and_place(*in, compressed, line);
