@@ -738,7 +738,8 @@ void read_extra_type_word()
     for (const char *word : kTagWords) {
         if (!match_text(word))
             continue;
-        if (declared_name_here())
+        // Neither a tag nor a definition behind it ("char struct *p;"): the word alone.
+        if (declared_name_here() || (!is_ident_here() && peek() != '{'))
             return;
         if (word[0] == 'e')
             (void)parse_enum();
@@ -771,7 +772,8 @@ int32_t parse_type_specifier()
     const std::string words = spelled_words(current_line() == line ? from : extra);
     error_here(msg(kMsgDeclBadType), words.c_str(), words.c_str());
     g_type_refused = true;
-    return type;
+    // "void int": no object is of type void, so the refused names go on as ints.
+    return type == kTypeVoid ? kTypeInt : type;
 }
 
 // A typedef name at the cursor (local table first): its entry, consumed; else nothing consumed.
@@ -881,15 +883,15 @@ int32_t read_unknown_type_name(TypePlace place)
     (void)scan_identifier(read, true, false);
     error_here(msg(kMsgDeclBadType), read, read);
     g_type_refused = true;
-    // "signed char": the type words after the name give the type.
+    // "signed char": the type words after the name give the type ("signed void": an int).
     const int32_t type = parse_type_specifier();
-    return type == kTypeNone ? kTypeInt : type;
+    return type == kTypeNone || type == kTypeVoid ? kTypeInt : type;
 }
 
 // A structure, union or enumeration word that the name a declaration declares follows at once
 // ("struct flags[4];") lacks its tag: reported once as words that make no type, and the
 // declaration goes on with its name, refused. "struct S;" declares a tag, and is left alone.
-static int32_t read_tag_word_without_tag()
+int32_t read_tag_word_without_tag()
 {
     (void)peek();
     const char *from = input_pointer();
@@ -1168,6 +1170,7 @@ int one_declaration(bool global)
     if (!global)
         current_decl_flags() = persistent_decl_flags();
 
+    const uint32_t line = current_line();  // where the declaration begins
     Front f;
     f.storage = global ? kStorageNoneGlobal : kStorageNoneLocal;
     g_memory_word = kPlaceNone;
@@ -1235,12 +1238,11 @@ int one_declaration(bool global)
             return 0;
     }
     // A declaration that reported a fault already may have lost its ";" over it.
-    const uint32_t line = current_line();
     skip_blanks_across_lines();
     if (match_text(";"))
         return 1;
     if (errors_seen() == reports) {
-        if (is_ident_here()) {
+        if (current_line() == line && is_identifier_start(static_cast<unsigned char>(*input_pointer()))) {
             // "int flags flags[4];": the name declared stands for what was meant, refused, so
             // that its uses say nothing more.
             error_here("%s", msg(kMsgDeclBadDeclaration));

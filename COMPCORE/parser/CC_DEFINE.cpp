@@ -540,7 +540,9 @@ symbol *define_static(Definition &d)
         if (d.storage == kStorageExtern)
             d.storage = kStorageNoneGlobal;  // an extern with its data is its definition
     } else if (constant && d.storage != kStorageExtern && d.storage != kStorageTypedefGlobal &&
-               d.storage != kStorageTypedefLocal && !function) {
+               d.storage != kStorageTypedefLocal && !function &&
+               (peek() == ',' || peek() == ';')) {
+        // (What else stands behind the declarator is no declarator's end: said as that.)
         error_here("%s", msg(kMsgDeclConstNeedsInit));
     }
 

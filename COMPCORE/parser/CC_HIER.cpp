@@ -107,6 +107,24 @@ char at() { return *input_pointer(); }
 // The commas the comma level has read, ever: a group that saw it grow holds a comma expression.
 int g_commas_read = 0;
 
+// What a comma expression gives is a value, no place: "(1, y) = 2" and "(1, y)++" are refused
+// where the assignment follows the group (the value itself compiles as before). The node says
+// nothing more after it.
+void refuse_assigned_comma_result(object *node)
+{
+    if (node->quiet)
+        return;
+    while (is_blank_char(at()))
+        advance_input(1);
+    const char *p = input_pointer();
+    const bool assigned = (p[0] == '=' && p[1] != '=') || compound_assignment_length() > 0 ||
+                          std::strncmp(p, "++", 2) == 0 || std::strncmp(p, "--", 2) == 0;
+    if (!assigned)
+        return;
+    error_here(msg(kMsgExprNeedLvalue));
+    node->quiet = 1;
+}
+
 // Consumes the character under the input pointer, noting it for bracket matching.
 void consume()
 {
@@ -894,14 +912,11 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
         const int reports = errors_seen();
         const int commas = g_commas_read;
         parse_comma_level(node, 1, t.first());
-        // What a comma expression gives is a value, no place: "(1, y) = 2" assigns nothing.
-        if (g_commas_read != commas && node->kind >= 1 && node->kind <= 4 &&
-            !is_struct_value(node) && decl_level(node->declarator, 0) != kDeclArray &&
-            decl_level(node->declarator, 0) != kDeclFunction)
-            gen_load_value(node);
         skip_white();
         if (at() == ')') {
             consume();
+            if (g_commas_read != commas)
+                refuse_assigned_comma_result(node);
             return node;
         }
         // The parse goes on as if the ")" were there; an expression that already reported
@@ -930,6 +945,7 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
         return node;
     error_here(msg(kMsgExprInvalid));
     make_int_zero(node);
+    node->quiet = 1;  // what is done with it says nothing more ("y / )" divides by no zero)
     error_recovery();
     return node;
 }

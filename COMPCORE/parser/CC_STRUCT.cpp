@@ -187,10 +187,13 @@ bool member_declaration(Layout &l)
     else if (match_text("protected"))
         sharing = kShareProtected;
     (void)peek();
+    const uint32_t line = current_line();
     const DeclarationFrontState front = save_declaration_front();
     (void)match_text("const");
     (void)peek();
-    int32_t type = parse_type_or_typedef();
+    int32_t type = read_tag_word_without_tag();
+    if (type == kTypeNone)
+        type = parse_type_or_typedef();
     // A member whose type name is none is reported once and goes on as an int: the structure
     // and the members after it stand.
     if (type == kTypeNone)
@@ -231,8 +234,8 @@ bool member_declaration(Layout &l)
         report_missing(";");
     // What stands between the last declarator and its ";" (stray words) is read over with the
     // ";": that one message stands for it, and the members after it are read as usual. A member
-    // that begins where only the ";" was left out is read as the next.
-    if (is_identifier_start(static_cast<unsigned char>(peek())))
+    // that begins in the next line, where only the ";" was left out, is read as the next.
+    if (is_identifier_start(static_cast<unsigned char>(peek())) && current_line() != line)
         return true;
     for (char c = peek(); c != 0 && c != '}'; c = peek()) {
         advance_input(1);
