@@ -324,6 +324,24 @@ bool opens_inner_declarator()
     return *p && std::strchr("*([", *p);
 }
 
+// The declarator's name was written twice ("int flags flags[4];"): reported, and the declarator
+// goes on after the second as the one meant, refused.
+bool g_name_twice = false;
+
+void read_name_written_twice(const char *name)
+{
+    const char *p = input_pointer();
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    const std::size_t n = std::strlen(name);
+    if (n == 0 || std::strncmp(p, name, n) != 0 || is_identifier_char(static_cast<unsigned char>(p[n])))
+        return;
+    advance_input(static_cast<std::size_t>(p - input_pointer()));
+    error_here("%s", msg(kMsgDeclBadDeclaration));
+    advance_input(n);
+    g_name_twice = true;
+}
+
 struct Read {
     int result = 0;  // 1 "()" consumed, 2 the parameters start at the cursor
     bool function_outermost = false;
@@ -349,6 +367,7 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
     const char c = peek();
     if (with_name && is_identifier_start(static_cast<unsigned char>(c))) {
         (void)scan_identifier(name, true, false);
+        read_name_written_twice(name);
     } else if (c == '(' && (with_name || opens_inner_declarator())) {
         advance_input(1);
         if (depth >= kMaxDeclaratorNesting) {
@@ -505,6 +524,7 @@ int read_into_results(int32_t type, bool with_name)
     g_result = DeclaratorResult{};
     g_held_parameters = AsmLineText{};
     g_function_lists.clear();
+    g_name_twice = false;
     State base;
     compose_base(base);
     State s;
@@ -533,10 +553,18 @@ int read_into_results(int32_t type, bool with_name)
     g_result.dim_count = base.dim_count;
     std::memcpy(g_result.dims, base.dims, sizeof(uint16_t) * base.dim_count);
     g_result.result = r.function_outermost ? r.result : 0;
+    // "cofunc int x[4];": only a function is a cofunction (the word leaves its instance count
+    // pending until a function level takes it). Said once for the declaration, whose names
+    // stand refused.
+    if (with_name && name[0] && decl_level(base.word, 0) != kDeclFunction &&
+        cofunction_count(current_decl_flags().word) == kCofuncCountPending && !g_type_refused) {
+        error_here(msg(kMsgDeclCofuncObject), name);
+        g_type_refused = true;
+    }
     // A declaration refused already (its type, the typedef it names) makes every declarator
     // of it refused: the one message stands for all their uses.
     g_result.refused = base.too_complicated || base.too_many_dims || base.bad_dimension ||
-                       g_type_refused || (g_typedef && g_typedef->refused);
+                       g_name_twice || g_type_refused || (g_typedef && g_typedef->refused);
     // A function that returns a const value: const places data, and a function's result is none.
     if (with_name && r.function_outermost && declarator_levels(base.word) == 1 &&
         (base.word & (4u << 4)) != 0)
@@ -945,7 +973,6 @@ struct Front {
     bool anything = false;  // a leading word was read
     const char *storage_word = nullptr;    // the storage class word written first
     const char *placement_word = nullptr;  // "root", "xmem" or "anymem", the first written
-    bool cofunction = false;               // "cofunc" or "scofunc" was written
 };
 
 // A second storage class word, or a second placement word, is one fault of the declaration:
@@ -1018,7 +1045,6 @@ bool leading_word(Front &f, bool global)
             (void)match_text("ret");
         word = (word & ~kDeclInterruptMask) | (kind << kDeclInterruptShift);
     } else if (const bool single = match_text("scofunc"); single || match_text("cofunc")) {
-        f.cofunction = true;
         if (word & kDeclLongCall)
             error_here("%s", msg(kMsgDeclLcallCofunc));
         word = (word & ~kDeclCofuncMask) | (kCofuncCountPending << kDeclCofuncShift) | kDeclUseIx;
@@ -1109,18 +1135,6 @@ symbol *last_declared_entry()
         return nullptr;
     symbol *entry = find_symbol(name, false, kLocalTable);
     return entry ? entry : find_symbol(name, false, kGlobalTable);
-}
-
-// "cofunc int x[4];": only a function is a cofunction. Said once for the declaration; its name
-// stands, refused, so that its uses say nothing more.
-void refuse_cofunction_object()
-{
-    const DeclaratorResult &r = declarator_result();
-    if (!r.name[0] || decl_level(r.word, 0) == kDeclFunction)
-        return;
-    error_here(msg(kMsgDeclCofuncObject), r.name);
-    if (symbol *entry = last_declared_entry())
-        entry->refused = true;
 }
 
 // Up to and past the ";" in the rest of the line, if one stands there outside quotes.
@@ -1228,8 +1242,6 @@ int one_declaration(bool global)
                                               global ? kContextGlobal : kContextLocal, implicit,
                                               f.protect);
     g_typedef = nullptr;
-    if (f.cofunction && !(global && answer == 1) && !g_type_refused)
-        refuse_cofunction_object();
     g_type_refused = false;
     if (global) {
         if (answer == 1)

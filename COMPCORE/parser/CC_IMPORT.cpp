@@ -445,8 +445,9 @@ void import_data_file(bool compressed)
     const std::optional<ImportBytes> in =
         compressed ? read_compressed(candidates) : read_plain(candidates);
     if (!in) {
-        if (!given.empty())
-            (void)define_macro(given, "0x0L");
+        // Quietly: the one message is the input's (a name defined already keeps its text).
+        if (!given.empty() && !find_macro_value(given))
+            replace_macro_text(given, "0x0L");
         return;
     }
     // The allocator makes the xmem code cache current; the directive leaves current what was.
