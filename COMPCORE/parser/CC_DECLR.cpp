@@ -334,7 +334,8 @@ void read_name_written_twice(const char *name)
     while (*p == ' ' || *p == '\t')
         ++p;
     const std::size_t n = std::strlen(name);
-    if (n == 0 || std::strncmp(p, name, n) != 0 || is_identifier_char(static_cast<unsigned char>(p[n])))
+    if (n == 0 || std::strncmp(p, name, n) != 0 ||
+        is_identifier_char(static_cast<unsigned char>(p[n])))
         return;
     advance_input(static_cast<std::size_t>(p - input_pointer()));
     error_here("%s", msg(kMsgDeclBadDeclaration));
@@ -881,7 +882,8 @@ int32_t read_unknown_type_name(TypePlace place)
                                                  "struct", "union",  "enum"};
     const auto type_word_at = [&](const char *p) {
         const std::string word(p, static_cast<std::size_t>(identifier_end(p) - p));
-        return std::find(std::begin(kTypeWords), std::end(kTypeWords), word) != std::end(kTypeWords);
+        return std::find(std::begin(kTypeWords), std::end(kTypeWords), word) !=
+               std::end(kTypeWords);
     };
     // A keyword that no declaration takes before its type ("segchain int x;" in a body, where
     // the words a declaration may begin with were read already) is a word that makes no type.
@@ -1254,14 +1256,17 @@ int one_declaration(bool global)
     if (match_text(";"))
         return 1;
     if (errors_seen() == reports) {
-        if (current_line() == line && is_identifier_start(static_cast<unsigned char>(*input_pointer()))) {
-            // "int flags flags[4];": the name declared stands for what was meant, refused, so
+        const bool word_follows = current_line() == line &&
+                                  is_identifier_start(static_cast<unsigned char>(*input_pointer()));
+        if (word_follows) {
+            // "int flags other[4];": the name declared stands for what was meant, refused, so
             // that its uses say nothing more.
             error_here("%s", msg(kMsgDeclBadDeclaration));
             if (symbol *entry = last_declared_entry())
                 entry->refused = true;
-        } else
+        } else {
             report_missing(";");
+        }
     }
     // What stands between the declaration and its ";" in the same line is read over with it:
     // the one message stands for it, and the next declaration is read as it stands.

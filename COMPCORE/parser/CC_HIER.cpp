@@ -104,7 +104,8 @@ std::deque<LiteralRecord> g_literal_records;
 
 char at() { return *input_pointer(); }
 
-// The commas the comma level has read, ever: a group that saw it grow holds a comma expression.
+// The commas the comma level that ended last read at its own level (not in brackets inside it):
+// a group whose comma level read one holds a comma expression.
 int g_commas_read = 0;
 
 // What a comma expression gives is a value, no place: "(1, y) = 2" and "(1, y)++" are refused
@@ -910,12 +911,12 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
         } depth;
         const std::size_t brackets = bracket_depth();
         const int reports = errors_seen();
-        const int commas = g_commas_read;
         parse_comma_level(node, 1, t.first());
+        const bool comma_expression = g_commas_read != 0;
         skip_white();
         if (at() == ')') {
             consume();
-            if (g_commas_read != commas)
+            if (comma_expression)
                 refuse_assigned_comma_result(node);
             return node;
         }
@@ -2434,8 +2435,8 @@ std::optional<uint16_t> parse_sizeof_operand(object *node)
             // A structure or union never defined (through no pointer) has no size to give.
             if (size == 0 && errors_seen() == reports && is_tag_type(type) &&
                 !tag_defined(type) && !declarator_result().refused) {
-                const std::string named = std::string(tag_kind(type) == kTagUnion ? "union " : "struct ") +
-                                          (tag_name(type) ? tag_name(type) : "");
+                const char *kind = tag_kind(type) == kTagUnion ? "union " : "struct ";
+                const std::string named = kind + std::string(tag_name(type) ? tag_name(type) : "");
                 error_here(msg(kMsgExprSizeUnknown), named.c_str());
             }
         } else {
@@ -3255,12 +3256,13 @@ object *parse_comma_level(object *node, uint16_t mode, AST *tree)
     (void)clear_condition_state();
     LevelTree t(tree, {ctok::COMMA});
     parse_assignment(node, mode, t.first());
-    for (;;) {
+    for (int commas = 0;; ++commas) {
         skip_white();
-        if (at() != ',')
+        if (at() != ',') {
+            g_commas_read = commas;
             return node;
+        }
         consume();
-        ++g_commas_read;
         if (node->kind == 254 && is_struct_value(node))
             discard_stack_value(node);
         (void)clear_condition_state();

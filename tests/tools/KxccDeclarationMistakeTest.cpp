@@ -1,8 +1,9 @@
-// One mistake in a declaration or an expression, one message: a dimension out of range, too many dimensions or
-// levels, words that make no type, an unknown type name, a structure never defined, a void
-// object, indexes on a function, a mistyped member or parameter and the like are each said once,
-// at the declaration's line, and the many uses of the name after it say nothing more; an
-// undeclared name is said at each use and nothing beside it. Every program compiles clean
+// One mistake in a declaration or an expression, one message: a dimension out of range, too many
+// dimensions or levels, words that make no type, an unknown type name, a structure never
+// defined, a void object, indexes on a function, a mistyped member or parameter and the like are
+// each said once, at the declaration's line, and the many uses of the name after it say nothing
+// more; an undeclared name is said at each use and nothing beside it; a mistake in an expression
+// is said at its statement, and the brackets after it say nothing. Every program compiles clean
 // once its mistake is mended. kxcc compiles each one for the Vireon 2000, the 3000 and the Z180.
 #include "KxccSupport.h"
 
@@ -277,14 +278,12 @@ std::vector<Mistake> mistakes()
                  "struct S { int ok; char c[99]; int last; };\n" + big_uses, {1}});
 
     // An input that cannot be read: its message alone, and the name it was to give stands.
-    m.push_back({"ImportOfAMissingFile",
-                 in_main("#ximport \"nosuch.bin\" data\n", "", "    r = data != 0;\n    r = sink(data > 4);\n"),
-                 in_main("#ximport \"prog.c\" data\n", "", "    r = data != 0;\n    r = sink(data > 4);\n"),
-                 {1}});
+    const std::string data_uses = "    r = data != 0;\n    r = sink(data > 4);\n";
+    m.push_back({"ImportOfAMissingFile", in_main("#ximport \"nosuch.bin\" data\n", "", data_uses),
+                 in_main("#ximport \"prog.c\" data\n", "", data_uses), {1}});
     m.push_back({"CompressedImportOfAMissingFile",
-                 in_main("#zimport \"nosuch.bin\" data\n", "", "    r = data != 0;\n    r = sink(data > 4);\n"),
-                 in_main("#ximport \"prog.c\" data\n", "", "    r = data != 0;\n    r = sink(data > 4);\n"),
-                 {1}});
+                 in_main("#zimport \"nosuch.bin\" data\n", "", data_uses),
+                 in_main("#ximport \"prog.c\" data\n", "", data_uses), {1}});
 
     // Constants without digits, a comma expression assigned, a structure never defined measured
     // and the address of a structure a call returns: one message at the statement.
@@ -299,6 +298,11 @@ std::vector<Mistake> mistakes()
     m.push_back({"CommaExpressionAssigned",
                  in_main("int y;\n", "", "    (1, y) = 2;\n    r = y;\n"),
                  in_main("int y;\n", "", "    r = (1, y) + 2;\n    r = y;\n"), {7}});
+    // A comma inside brackets within the group makes no comma expression of the group.
+    m.push_back({"CommaExpressionAroundAnIndexAssigned",
+                 in_main("int t[4];\n", "", "    (1, t[(2, 1)])++;\n    r = t[1];\n"),
+                 in_main("int t[4];\n", "", "    (t[(2, 1)])++;\n    r = t[1] + sink((1, 2));\n"),
+                 {7}});
     m.push_back({"SizeOfAStructureNeverDefined",
                  in_main("", "", "    r = sizeof(struct nosuch);\n    r = sink(r);\n"),
                  in_main("", "", "    r = sizeof(struct nosuch *);\n    r = sink(r);\n"), {6}});
@@ -309,7 +313,8 @@ std::vector<Mistake> mistakes()
           {"AddressOfAReturnedStructureInParentheses", "    p = &(f());\n"},
           {"AddressOfAReturnedStructureCast", "    r = (int)&f();\n"},
           {"AddressOfAReturnedStructureCompared", "    r = &f() == 0;\n"}})
-        m.push_back({name, in_main(returns, "    struct S *p, v;\n", std::string(use) + "    p = &v;\n"),
+        m.push_back({name,
+                     in_main(returns, "    struct S *p, v;\n", std::string(use) + "    p = &v;\n"),
                      in_main(returns, "    struct S *p, v;\n", "    v = f();\n    p = &v;\n"),
                      {9}});
 
@@ -424,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(All, KxccDeclarationMistake,
                              return std::get<0>(i.param).name + "_" + std::get<1>(i.param).name;
                          });
 
-// ---- one mistake in an expression ----------------------------------------------------------------
+// ---- one mistake in an expression --------------------------------------------------------------
 
 // A misspelt member, a stray character and a missing operand, each with a bracketed operand, an
 // index, a call or a "?:" behind it in the same statement: the mistake's message alone, at its
@@ -442,7 +447,8 @@ constexpr ExpressionMistake kExpressionMistakes[] = {
     {"MisspeltMemberAssignedParenthesis", "rb.tial = (rb.tail + 1);", "rb.tail = (rb.tail + 1);"},
     {"MisspeltMemberBeforeIndex", "y = rb.buff[2];", "y = rb.buf[2];"},
     {"MisspeltMemberBeforeCall", "y = rb.tial + sink((y));", "y = rb.tail + sink((y));"},
-    {"MisspeltMemberBeforeConditional", "y = rb.tial ? (y) : tab[1];", "y = rb.tail ? (y) : tab[1];"},
+    {"MisspeltMemberBeforeConditional", "y = rb.tial ? (y) : tab[1];",
+     "y = rb.tail ? (y) : tab[1];"},
     {"MisspeltMemberThroughPointer", "y = prb->tial + (y);", "y = prb->tail + (y);"},
     {"MisspeltMemberInAnIndex", "y = tab[(rb.tial)];", "y = tab[(rb.tail)];"},
     {"MisspeltMemberInAnArgument", "y = sink(rb.tial + (y)) + sink(2);",

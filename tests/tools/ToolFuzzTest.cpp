@@ -490,9 +490,9 @@ size_t assignment_value(std::string_view row)
 {
     static const std::set<std::string> kKeywords = {"return", "if", "for", "while", "do",
                                                     "switch", "case", "else", "goto", "sizeof"};
-    if (row.empty() || (row[0] != ' ' && row[0] != '\t') || row.find('"') != std::string_view::npos ||
-        row.find('\'') != std::string_view::npos || row.find("//") != std::string_view::npos ||
-        row.find("/*") != std::string_view::npos || row.back() != ';')
+    const auto holds = [&](std::string_view text) { return row.find(text) != row.npos; };
+    if (row.empty() || (row[0] != ' ' && row[0] != '\t') || holds("\"") || holds("'") ||
+        holds("//") || holds("/*") || row.back() != ';')
         return std::string_view::npos;
     size_t p = row.find_first_not_of(" \t");
     size_t q = p;
@@ -605,8 +605,8 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
                     sites.push_back({type_at, word_end(type_at) - type_at, SiteKind::type, line,
                                      text[after]});
                 // The name, where it is the declaration's only one.
-                if (std::string(";=[").find(text[after]) != std::string::npos &&
-                    row.find(',') == std::string_view::npos && row.find('{') == std::string_view::npos)
+                const bool alone = row.find_first_of(",{") == std::string_view::npos;
+                if (alone && std::string(";=[").find(text[after]) != std::string::npos)
                     sites.push_back({p, name_end - p, SiteKind::name, line, 0});
             }
         }

@@ -106,7 +106,8 @@ const NumberCase kNumbers[] = {
     {"float_suffix", "3F", 7, 3.0, "", {}},
     // A number without the digits its prefix or exponent calls for: one message, and it goes
     // on as the value before them.
-    {"exponent_without_digits", "1E", 7, 1.0, "", {"Exponent digits expected in floating constant."}},
+    {"exponent_without_digits", "1E", 7, 1.0, "",
+     {"Exponent digits expected in floating constant."}},
     {"exponent_sign_without_digits", "2e+;", 7, 2.0, ";",
      {"Exponent digits expected in floating constant."}},
     {"fraction_exponent_without_digits", "2.5e-)", 7, 2.5, ")",
