@@ -542,7 +542,7 @@ symbol *define_static(Definition &d)
     } else if (constant && d.storage != kStorageExtern && d.storage != kStorageTypedefGlobal &&
                d.storage != kStorageTypedefLocal && !function &&
                (peek() == ',' || peek() == ';')) {
-        // (What else stands behind the declarator is no declarator's end: said as that.)
+        // (A stray word behind the declarator is said as that, and stands for this too.)
         error_here("%s", msg(kMsgDeclConstNeedsInit));
     }
 
