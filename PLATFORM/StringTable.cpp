@@ -378,6 +378,11 @@ extern const StringResource kStringTable[] = {
     {7174, "No tip of the day: %s"},
     {7175, "Too many assignments in a row.\a\aAt most %d assignments may be open inside one another in an expression."},
     {7176, "Too many calls in one waitfordone.\a\aA waitfordone statement runs at most %d calls; split the calls over two statements."},
+    {7190, "Exponent digits expected in floating constant.\a\aAn 'e' or 'E' in a number starts its "
+            "exponent,\nwhich needs at least one digit after its sign, as in 1e5 or 1e-3."},
+    {7191, "Only one storage class can be given: '%s' follows '%s'."},
+    {7192, "Only one of root, xmem and anymem can be given: '%s' follows '%s'."},
+    {7193, "%s is not a function: only functions can be cofunctions."},
     {7200, "Redefining already defined local symbol %s"},
     {7201, "Redefining already defined global symbol %s"},
     {7202, "Label already in xmem called by lcall."},

@@ -324,6 +324,25 @@ bool opens_inner_declarator()
     return *p && std::strchr("*([", *p);
 }
 
+// The declarator's name was written twice ("int flags flags[4];"): reported, and the declarator
+// goes on after the second as the one meant, refused.
+bool g_name_twice = false;
+
+void read_name_written_twice(const char *name)
+{
+    const char *p = input_pointer();
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    const std::size_t n = std::strlen(name);
+    if (n == 0 || std::strncmp(p, name, n) != 0 ||
+        is_identifier_char(static_cast<unsigned char>(p[n])))
+        return;
+    advance_input(static_cast<std::size_t>(p - input_pointer()));
+    error_here("%s", msg(kMsgDeclBadDeclaration));
+    advance_input(n);
+    g_name_twice = true;
+}
+
 struct Read {
     int result = 0;  // 1 "()" consumed, 2 the parameters start at the cursor
     bool function_outermost = false;
@@ -349,6 +368,7 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
     const char c = peek();
     if (with_name && is_identifier_start(static_cast<unsigned char>(c))) {
         (void)scan_identifier(name, true, false);
+        read_name_written_twice(name);
     } else if (c == '(' && (with_name || opens_inner_declarator())) {
         advance_input(1);
         if (depth >= kMaxDeclaratorNesting) {
@@ -505,6 +525,7 @@ int read_into_results(int32_t type, bool with_name)
     g_result = DeclaratorResult{};
     g_held_parameters = AsmLineText{};
     g_function_lists.clear();
+    g_name_twice = false;
     State base;
     compose_base(base);
     State s;
@@ -533,10 +554,18 @@ int read_into_results(int32_t type, bool with_name)
     g_result.dim_count = base.dim_count;
     std::memcpy(g_result.dims, base.dims, sizeof(uint16_t) * base.dim_count);
     g_result.result = r.function_outermost ? r.result : 0;
+    // "cofunc int x[4];": only a function is a cofunction (the word leaves its instance count
+    // pending until a function level takes it). Said once for the declaration, whose names
+    // stand refused.
+    if (with_name && name[0] && decl_level(base.word, 0) != kDeclFunction &&
+        cofunction_count(current_decl_flags().word) == kCofuncCountPending && !g_type_refused) {
+        error_here(msg(kMsgDeclCofuncObject), name);
+        g_type_refused = true;
+    }
     // A declaration refused already (its type, the typedef it names) makes every declarator
     // of it refused: the one message stands for all their uses.
     g_result.refused = base.too_complicated || base.too_many_dims || base.bad_dimension ||
-                       g_type_refused || (g_typedef && g_typedef->refused);
+                       g_name_twice || g_type_refused || (g_typedef && g_typedef->refused);
     // A function that returns a const value: const places data, and a function's result is none.
     if (with_name && r.function_outermost && declarator_levels(base.word) == 1 &&
         (base.word & (4u << 4)) != 0)
@@ -691,28 +720,89 @@ std::string spelled_words(const char *from)
 
 }  // namespace
 
-// Type words that make no type together ("long char", "unsigned float", "short long") are one
-// fault: reported once with the words, read over, and the declaration goes on with the type the
-// first words make, refused.
+namespace {
+
+// The character after the name at the cursor and the blanks behind it, in the line's text.
+char after_name_here()
+{
+    const char *p = input_pointer();
+    while (is_identifier_char(static_cast<unsigned char>(*p)))
+        ++p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p;
+}
+
+// A name at the cursor that what ends a declarator's name follows ("[", "=", ",", ";", ")"):
+// the name the declaration declares, not a tag.
+bool declared_name_here()
+{
+    if (!is_ident_here())
+        return false;
+    const char c = after_name_here();
+    return c != '\0' && std::strchr("[=,;)", c) != nullptr;
+}
+
+// "const" with a type word behind it, among type words ("int const struct T x").
+bool const_before_type_word()
+{
+    if (!is_ident_here())
+        return false;
+    const LexerPlace place = lexer_place();
+    const bool found = match_text("const") && type_word_here();
+    restore_lexer_place(place);
+    return found;
+}
+
+// One type word after those that made the type, read over. A structure, union or enumeration
+// word takes the definition or the tag behind it along, but never the name the declaration
+// declares: that one stays for the declarator.
+void read_extra_type_word()
+{
+    if (match_text("const")) {
+        g_const = true;
+        return;
+    }
+    static constexpr const char *kTagWords[] = {"struct", "union", "enum"};
+    for (const char *word : kTagWords) {
+        if (!match_text(word))
+            continue;
+        // Neither a tag nor a definition behind it ("char struct *p;"): the word alone.
+        if (declared_name_here() || (!is_ident_here() && peek() != '{'))
+            return;
+        if (word[0] == 'e')
+            (void)parse_enum();
+        else
+            (void)parse_struct_or_union(word[0] == 's' ? kTagStruct : kTagUnion);
+        return;
+    }
+    char name[kMaxIdentifier + 1];
+    if (read_type_words() == kTypeNone)
+        (void)scan_identifier(name, true, false);  // "signed", which begins no type here
+}
+
+}  // namespace
+
+// Type words that make no type together ("long char", "unsigned float", "short long",
+// "unsigned struct") are one fault: reported once with the words, read over, and the declaration
+// goes on with the type the first words make, refused.
 int32_t parse_type_specifier()
 {
     (void)peek();
     const char *from = input_pointer();
     const uint32_t line = current_line();
     const int32_t type = read_type_words();
-    if (type == kTypeNone || !type_word_here())
+    if (type == kTypeNone || !(type_word_here() || const_before_type_word()))
         return type;
     const char *extra = input_pointer();
-    while (type_word_here()) {
-        char word[kMaxIdentifier + 1];
-        if (read_type_words() == kTypeNone)
-            (void)scan_identifier(word, true, false);  // "signed", which begins no type here
-    }
+    while (type_word_here() || const_before_type_word())
+        read_extra_type_word();
     // Words read across a line end are spelled from the first extra one.
     const std::string words = spelled_words(current_line() == line ? from : extra);
     error_here(msg(kMsgDeclBadType), words.c_str(), words.c_str());
     g_type_refused = true;
-    return type;
+    // "void int": no object is of type void, so the refused names go on as ints.
+    return type == kTypeVoid ? kTypeInt : type;
 }
 
 // A typedef name at the cursor (local table first): its entry, consumed; else nothing consumed.
@@ -786,9 +876,19 @@ int32_t read_unknown_type_name(TypePlace place)
     const char *past = identifier_end(from);
     const std::size_t length = static_cast<std::size_t>(past - from);
     const std::string name(from, std::min<std::size_t>(length, kMaxIdentifier));
-    if (is_keyword(name.c_str()))
-        return kTypeNone;
     const char *next = blanks_end(past);
+    static constexpr const char *kTypeWords[] = {"char",   "int",    "short", "long",  "float",
+                                                 "double", "void",   "signed", "unsigned",
+                                                 "struct", "union",  "enum"};
+    const auto type_word_at = [&](const char *p) {
+        const std::string word(p, static_cast<std::size_t>(identifier_end(p) - p));
+        return std::find(std::begin(kTypeWords), std::end(kTypeWords), word) !=
+               std::end(kTypeWords);
+    };
+    // A keyword that no declaration takes before its type ("segchain int x;" in a body, where
+    // the words a declaration may begin with were read already) is a word that makes no type.
+    if (is_keyword(name.c_str()) && !(place == TypePlace::local && type_word_at(next)))
+        return kTypeNone;
     const bool name_follows = is_identifier_start(static_cast<unsigned char>(*next));
     bool unknown = false;
     if (place == TypePlace::local) {
@@ -800,11 +900,8 @@ int32_t read_unknown_type_name(TypePlace place)
         while (*next == '*')
             next = blanks_end(next + 1);
         const bool declarator_follows = is_identifier_start(static_cast<unsigned char>(*next));
-        const char *next_end = identifier_end(next);
-        const std::string next_word(next, static_cast<std::size_t>(next_end - next));
-        const char after = *blanks_end(next_end);
-        const bool type_follows = next_word == "char" || next_word == "int" ||
-                                  next_word == "short" || next_word == "long";
+        const char after = *blanks_end(identifier_end(next));
+        const bool type_follows = type_word_at(next);
         unknown = !declared && declarator_follows &&
                   (type_follows || after == ';' || after == ',' || after == '=' || after == '[');
     } else {
@@ -816,9 +913,32 @@ int32_t read_unknown_type_name(TypePlace place)
     (void)scan_identifier(read, true, false);
     error_here(msg(kMsgDeclBadType), read, read);
     g_type_refused = true;
-    // "signed char": the type words after the name give the type.
+    // "signed char": the type words after the name give the type ("signed void": an int).
     const int32_t type = parse_type_specifier();
-    return type == kTypeNone ? kTypeInt : type;
+    return type == kTypeNone || type == kTypeVoid ? kTypeInt : type;
+}
+
+// A structure, union or enumeration word that the name a declaration declares follows at once
+// ("struct flags[4];") lacks its tag: reported once as words that make no type, and the
+// declaration goes on with its name, refused. "struct S;" declares a tag, and is left alone.
+int32_t read_tag_word_without_tag()
+{
+    (void)peek();
+    const char *from = input_pointer();
+    for (const char *word : {"struct", "union", "enum"}) {
+        const LexerPlace place = lexer_place();
+        if (!match_text(word))
+            continue;
+        if (!declared_name_here() || after_name_here() == ';' || after_name_here() == ')') {
+            restore_lexer_place(place);
+            return kTypeNone;
+        }
+        const std::string words = spelled_words(from);
+        error_here(msg(kMsgDeclBadType), words.c_str(), words.c_str());
+        g_type_refused = true;
+        return kTypeInt;
+    }
+    return kTypeNone;
 }
 
 int32_t parse_type_or_typedef()
@@ -853,7 +973,31 @@ struct Front {
     bool protect = false;
     uint8_t io = kIoNone;   // "ioi", "ioe"
     bool anything = false;  // a leading word was read
+    const char *storage_word = nullptr;    // the storage class word written first
+    const char *placement_word = nullptr;  // "root", "xmem" or "anymem", the first written
 };
+
+// A second storage class word, or a second placement word, is one fault of the declaration:
+// said once, and its names are declared refused.
+void note_storage_word(Front &f, const char *word)
+{
+    if (f.storage_word && !g_type_refused) {
+        error_here(msg(kMsgDeclStorageTwice), word, f.storage_word);
+        g_type_refused = true;
+    }
+    if (!f.storage_word)
+        f.storage_word = word;
+}
+
+void note_placement_word(Front &f, const char *word)
+{
+    if (f.placement_word && !g_type_refused) {
+        error_here(msg(kMsgDeclPlacementTwice), word, f.placement_word);
+        g_type_refused = true;
+    }
+    if (!f.placement_word)
+        f.placement_word = word;
+}
 
 // The memory word ("root", "xmem", "anymem") of the declaration being read; kPlaceNone.
 uint16_t g_memory_word = kPlaceNone;
@@ -917,12 +1061,15 @@ bool leading_word(Front &f, bool global)
     } else if (match_text("size")) {
         word |= kDeclSize;
     } else if (match_text("root")) {
+        note_placement_word(f, "root");
         apply_placement(kPlaceRoot);
         g_memory_word = kPlaceRoot;
     } else if (match_text("xmem")) {
+        note_placement_word(f, "xmem");
         apply_placement(kPlaceXmem);
         g_memory_word = kPlaceXmem;
     } else if (match_text("anymem")) {
+        note_placement_word(f, "anymem");
         apply_placement(kPlaceAnymem);
         g_memory_word = kPlaceAnymem;
     } else if (match_text("volatile")) {
@@ -936,12 +1083,15 @@ bool leading_word(Front &f, bool global)
         f.sharing = kShareProtected;
         f.protect = true;
     } else if (match_text("extern")) {
+        note_storage_word(f, "extern");
         f.storage = kStorageExtern;
         f.storage_written = true;
     } else if (match_text("typedef")) {
+        note_storage_word(f, "typedef");
         f.storage = global ? kStorageTypedefGlobal : kStorageTypedefLocal;
         f.storage_written = true;
     } else if (match_text("static")) {
+        note_storage_word(f, "static");
         f.storage = global ? kStorageStaticGlobal : kStorageStaticLocal;
         f.storage_written = true;
     } else if (match_text("const")) {
@@ -950,6 +1100,7 @@ bool leading_word(Front &f, bool global)
         if (global) {
             error_here("%s", msg(kMsgDeclRegisterGlobal));
         } else {
+            note_storage_word(f, "register");
             f.storage = kStorageRegister;
             f.storage_written = true;
         }
@@ -957,6 +1108,7 @@ bool leading_word(Front &f, bool global)
         if (global) {
             error_here("%s", msg(kMsgDeclAutoGlobal));
         } else {
+            note_storage_word(f, "auto");
             f.storage = kStorageAuto;
             f.storage_written = true;
         }
@@ -975,6 +1127,41 @@ bool leading_word(Front &f, bool global)
     }
     f.anything = true;
     return true;
+}
+
+// The entry of the name the last declarator declared: the local table first.
+symbol *last_declared_entry()
+{
+    const char *name = declarator_result().name;
+    if (!name[0])
+        return nullptr;
+    symbol *entry = find_symbol(name, false, kLocalTable);
+    return entry ? entry : find_symbol(name, false, kGlobalTable);
+}
+
+// Up to and past the ";" in the rest of the line, if one stands there outside quotes.
+void skip_to_semicolon_in_line()
+{
+    const char *p = input_pointer();
+    int depth = 0;
+    for (char quote = 0; *p; ++p) {
+        if (quote) {
+            if (*p == '\\' && p[1])
+                ++p;
+            else if (*p == quote)
+                quote = 0;
+        } else if (*p == '"' || *p == '\'') {
+            quote = *p;
+        } else if (*p == '{') {
+            ++depth;
+        } else if (*p == '}') {
+            if (--depth < 0)
+                return;  // the block's end: no ";" of this declaration before it
+        } else if (*p == ';' && depth == 0) {
+            advance_input(static_cast<std::size_t>(p - input_pointer()) + 1);
+            return;
+        }
+    }
 }
 
 // Something a declarator can start with.
@@ -999,13 +1186,16 @@ int one_declaration(bool global)
     if (!global)
         current_decl_flags() = persistent_decl_flags();
 
+    const uint32_t line = current_line();  // where the declaration begins
     Front f;
     f.storage = global ? kStorageNoneGlobal : kStorageNoneLocal;
     g_memory_word = kPlaceNone;
     const LexerPlace start = lexer_place();
     while (leading_word(f, global)) {
     }
-    int32_t type = parse_type_or_typedef();
+    int32_t type = read_tag_word_without_tag();
+    if (type == kTypeNone)
+        type = parse_type_or_typedef();
     if (type == kTypeNone)
         type = read_unknown_type_name(global ? TypePlace::global : TypePlace::local);
     if (type == kTypeBadStruct) {
@@ -1063,8 +1253,25 @@ int one_declaration(bool global)
     }
     // A declaration that reported a fault already may have lost its ";" over it.
     skip_blanks_across_lines();
-    if (!match_text(";") && errors_seen() == reports)
-        report_missing(";");
+    if (match_text(";"))
+        return 1;
+    if (errors_seen() == reports) {
+        const bool word_follows = current_line() == line &&
+                                  is_identifier_start(static_cast<unsigned char>(*input_pointer()));
+        if (word_follows) {
+            // "int flags other[4];": the name declared stands for what was meant, refused, so
+            // that its uses say nothing more.
+            error_here("%s", msg(kMsgDeclBadDeclaration));
+            if (symbol *entry = last_declared_entry())
+                entry->refused = true;
+        } else {
+            report_missing(";");
+        }
+    }
+    // What stands between the declaration and its ";" in the same line is read over with it:
+    // the one message stands for it, and the next declaration is read as it stands.
+    if (current_line() == line)
+        skip_to_semicolon_in_line();
     return 1;
 }
 

@@ -152,6 +152,10 @@ int parse_old_style_parameters();
 // A type specifier, else a typedef name (local table first), which the declarators of the
 // declaration then take their levels and dimensions from. 0 when neither stands there.
 int32_t parse_type_or_typedef();
+// In a declaration or a member declaration, before its type: "struct", "union" or "enum" with
+// the declared name behind it at once ("struct flags[4];") is reported as a type without its
+// tag and read as a refused int; kTypeNone (nothing read) otherwise.
+int32_t read_tag_word_without_tag();
 // Where a declaration's type is read.
 enum class TypePlace { global, local, parameter, member };
 // A name that stands where a declaration's type belongs, a declarator after it, yet is no type
@@ -296,4 +300,7 @@ enum : uint32_t {
     kMsgDeclStructTooLarge = 7165,
     kMsgDeclFrameTooLarge = 7166,
     kMsgDeclUnsizedTooLarge = 7167,
+    kMsgDeclStorageTwice = 7191,
+    kMsgDeclPlacementTwice = 7192,
+    kMsgDeclCofuncObject = 7193,
 };

@@ -540,7 +540,9 @@ symbol *define_static(Definition &d)
         if (d.storage == kStorageExtern)
             d.storage = kStorageNoneGlobal;  // an extern with its data is its definition
     } else if (constant && d.storage != kStorageExtern && d.storage != kStorageTypedefGlobal &&
-               d.storage != kStorageTypedefLocal && !function) {
+               d.storage != kStorageTypedefLocal && !function &&
+               (peek() == ',' || peek() == ';')) {
+        // (A stray word behind the declarator is said as that, and stands for this too.)
         error_here("%s", msg(kMsgDeclConstNeedsInit));
     }
 

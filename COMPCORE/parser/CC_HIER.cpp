@@ -104,6 +104,28 @@ std::deque<LiteralRecord> g_literal_records;
 
 char at() { return *input_pointer(); }
 
+// The commas the comma level that ended last read at its own level (not in brackets inside it):
+// a group whose comma level read one holds a comma expression.
+int g_commas_read = 0;
+
+// What a comma expression gives is a value, no place: "(1, y) = 2" and "(1, y)++" are refused
+// where the assignment follows the group (the value itself compiles as before). The node says
+// nothing more after it.
+void refuse_assigned_comma_result(object *node)
+{
+    if (node->quiet)
+        return;
+    while (is_blank_char(at()))
+        advance_input(1);
+    const char *p = input_pointer();
+    const bool assigned = (p[0] == '=' && p[1] != '=') || compound_assignment_length() > 0 ||
+                          std::strncmp(p, "++", 2) == 0 || std::strncmp(p, "--", 2) == 0;
+    if (!assigned)
+        return;
+    error_here(msg(kMsgExprNeedLvalue));
+    node->quiet = 1;
+}
+
 // Consumes the character under the input pointer, noting it for bracket matching.
 void consume()
 {
@@ -208,10 +230,15 @@ char binary_escape()
 void scan_exponent()
 {
     take_number_char();  // "E"
-    if (at() == '+' || at() == '-' || is_decimal_digit(at())) {
+    if (at() == '+' || at() == '-')
         take_number_char();
-        scan_digits();
+    // "1e" and "1e+" are no number: said once, and the constant goes on as what came before.
+    if (!is_decimal_digit(at())) {
+        error_here("%s", msg(kMsgExprExponentDigits));
+        g_number_text += '0';
+        return;
     }
+    scan_digits();
 }
 
 // fraction = "." digits [ exponent ]
@@ -294,6 +321,9 @@ int scan_number(object *node)
         if (to_upper_char(at()) == 'X') {
             base = 16;
             take_number_char();
+            // "0x" without a digit is no number: said once, and it goes on as 0.
+            if (!is_number_digit(at()))
+                error_here(msg(kMsgExprBadHex));
         }
     }
     // Overflow wraps: the value is kept in 32 bits.
@@ -730,11 +760,62 @@ int builtin_function_code()
     return 0;
 }
 
+namespace {
+
+// A string or character literal under the input pointer, read over up to and with its closing
+// quote (or to the end of the line): a bracket inside it is no bracket.
+void skip_quoted()
+{
+    const char quote = at();
+    advance_input(1);
+    for (char c = at(); c != '\0'; c = at()) {
+        advance_input(1);
+        if (c == quote)
+            return;
+        if (c == '\\' && at() != '\0')
+            advance_input(1);
+    }
+}
+
+}  // namespace
+
+// The brackets opened in what is skipped are counted, so recovery never stops at the closer of
+// one it read over, nor at the end of a line inside one; a closer it did not see opened (the
+// caller's) and a ";" end it whatever the count.
 void error_recovery()
 {
+    std::string open;  // the closers awaited, innermost last
     for (;;) {
         const char c = at();
-        if (c == '\0' || std::strchr(";,)]}", c))
+        if (c == '\0') {
+            if (open.empty())
+                return;
+            skip_blanks_across_lines();
+            if (at() == '\0')
+                return;
+            continue;
+        }
+        if (c == ';')
+            return;
+        if (c == '"' || c == '\'') {
+            skip_quoted();
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') {
+            open += c == '(' ? ')' : c == '[' ? ']' : '}';
+            consume();
+            continue;
+        }
+        if (c == ')' || c == ']' || c == '}') {
+            const std::size_t inner = open.rfind(c);
+            if (inner == std::string::npos)
+                return;
+            // A closer of an outer bracket closes the ones left open inside it too.
+            open.erase(inner);
+            consume();
+            continue;
+        }
+        if (c == ',' && open.empty())
             return;
         if (is_identifier_char(static_cast<unsigned char>(c))) {
             while (is_identifier_char(static_cast<unsigned char>(at())))
@@ -831,9 +912,12 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
         const std::size_t brackets = bracket_depth();
         const int reports = errors_seen();
         parse_comma_level(node, 1, t.first());
+        const bool comma_expression = g_commas_read != 0;
         skip_white();
         if (at() == ')') {
             consume();
+            if (comma_expression)
+                refuse_assigned_comma_result(node);
             return node;
         }
         // The parse goes on as if the ")" were there; an expression that already reported
@@ -862,6 +946,7 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
         return node;
     error_here(msg(kMsgExprInvalid));
     make_int_zero(node);
+    node->quiet = 1;  // what is done with it says nothing more ("y / )" divides by no zero)
     error_recovery();
     return node;
 }
@@ -1456,7 +1541,9 @@ void apply_address_of(object *node, bool was_lvalue)
     if (!check_not_void(node))
         return;
     const uint32_t first = first_level(node);
-    if (!is_struct_value(node) && first != kDeclArray && first != kDeclFunction &&
+    // A structure a call left on the stack is a value, no place: it has no address to take.
+    const bool stored_structure = is_struct_value(node) && node->kind != 254;
+    if (!stored_structure && first != kDeclArray && first != kDeclFunction &&
         !require_lvalue(node)) {
         make_int_zero(node);
         return;
@@ -2345,6 +2432,13 @@ std::optional<uint16_t> parse_sizeof_operand(object *node)
             (void)parse_abstract_declarator(type);
             size = declarator_result().size;
             by_type = true;
+            // A structure or union never defined (through no pointer) has no size to give.
+            if (size == 0 && errors_seen() == reports && is_tag_type(type) &&
+                !tag_defined(type) && !declarator_result().refused) {
+                const char *kind = tag_kind(type) == kTagUnion ? "union " : "struct ";
+                const std::string named = kind + std::string(tag_name(type) ? tag_name(type) : "");
+                error_here(msg(kMsgExprSizeUnknown), named.c_str());
+            }
         } else {
             node->computed = 0;
             evaluate_type_only([node] { sizeof_comma_expression(node, 1); });
@@ -3162,10 +3256,12 @@ object *parse_comma_level(object *node, uint16_t mode, AST *tree)
     (void)clear_condition_state();
     LevelTree t(tree, {ctok::COMMA});
     parse_assignment(node, mode, t.first());
-    for (;;) {
+    for (int commas = 0;; ++commas) {
         skip_white();
-        if (at() != ',')
+        if (at() != ',') {
+            g_commas_read = commas;
             return node;
+        }
         consume();
         if (node->kind == 254 && is_struct_value(node))
             discard_stack_value(node);

@@ -261,8 +261,9 @@ int scan_operator_chars(char *buffer);
 int scan_assignment_operator(char *buffer);
 // "++" or "--" at the input pointer, consumed: "+" or "-"; nullptr and nothing consumed.
 const char *scan_increment_operator();
-// Skips the input after an expression error, up to where the parse can go on: a ";", ",", ")",
-// "]" or "}" (not consumed), or the end of the line.
+// Skips the input after an expression error, up to where the parse can go on: a ";", or a ",",
+// ")", "]" or "}" outside the brackets it skipped (not consumed), or the end of the line outside
+// them. A bracket it reads over is read over with its closer.
 void error_recovery();
 
 // Code compiled while one of these lives (and `active`) is thrown away: nothing of it leaves the
@@ -478,6 +479,7 @@ enum : uint32_t {
     kMsgExprSimpleIndexedCofunc = 2018,
     kMsgExprSizeUnknown = 2132,
     kMsgExprSizeTooLarge = 2148,
+    kMsgExprExponentDigits = 7190,
 };
 
 // Message ids of the assignment level.

@@ -431,11 +431,25 @@ void import_data_file(bool compressed)
     const std::optional<std::string> name = read_file_name();
     if (!name)
         return;
+    // The name the directive gives, as it stands behind the file name (read for real later):
+    // an input that cannot be read is said once, and the name still stands for an address, 0,
+    // so that its uses say nothing more.
+    std::string given;
+    const char *p = input_pointer();
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (is_identifier_start(static_cast<unsigned char>(*p)))
+        while (is_identifier_char(static_cast<unsigned char>(*p)) && given.size() < kMaxIdentifier)
+            given += *p++;
     const std::vector<std::string> candidates = candidate_paths(*name);
     const std::optional<ImportBytes> in =
         compressed ? read_compressed(candidates) : read_plain(candidates);
-    if (!in)
+    if (!in) {
+        // Quietly: the one message is the input's (a name defined already keeps its text).
+        if (!given.empty() && !find_macro_value(given))
+            replace_macro_text(given, "0x0L");
         return;
+    }
     // The allocator makes the xmem code cache current; the directive leaves current what was.
     EmitCache &previous = current_code_cache();
     allocate_and_place(*in, compressed, line);

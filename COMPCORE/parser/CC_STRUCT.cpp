@@ -12,14 +12,19 @@
 #include "core/CC_OBJ.h"
 #include "core/CC_STAB.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 // Definitions nested in member declarations are read recursively: their depth is bounded.
 constexpr int kMaxStructNesting = 16;
 int g_struct_depth = 0;
+// The tags whose definitions are being read, outermost first: a member of one of them holds
+// itself.
+std::vector<int32_t> g_defining;
 // Reports when the outermost definition began: a "}" missing at the end of the input is
 // reported only when nothing inside was (one fault, one message).
 int g_reports_at_start = 0;
@@ -109,20 +114,31 @@ struct Layout {
 void enter_member(Layout &l, int32_t type, uint16_t sharing)
 {
     const DeclaratorResult &r = declarator_result();
-    if (is_tag_type(type) && !tag_defined(type) && !reaches_through_pointer(r.word)) {
-        error_here("%s", msg(kMsgDeclContainsItself));
-        return;
-    }
-    if (r.size == 0)
+    const bool held = !reaches_through_pointer(r.word);
+    bool faulty = false;
+    if (is_tag_type(type) && !tag_defined(type) && held) {
+        if (std::find(g_defining.begin(), g_defining.end(), type) != g_defining.end()) {
+            error_here("%s", msg(kMsgDeclContainsItself));
+            return;
+        }
+        // A structure defined nowhere yet has no size: the member stands, refused.
+        error_here("%s", msg(kMsgDeclStructBeforeDefinition));
+        faulty = true;
+    } else if (type == kTypeVoid && decl_level(r.word, 0) == kDeclNone) {
+        error_here("%s", msg(kMsgDeclVoidObject));
+        faulty = true;
+    } else if (r.size == 0) {
         error_here("%s", msg(kMsgDeclDimensionMissing));
-    // A refused dimension keeps its clamped size, a member of a refused structure that
-    // structure's: not sizes the user meant, so their sum says nothing more.
-    const bool refused =
-        r.refused || (is_tag_type(type) && tag_refused(type) && !reaches_through_pointer(r.word));
+    }
+    // A refused member (its dimension, its type, a refused structure) has no size the user
+    // meant: it takes one byte of the layout, so the structure's size, the frames and copies of
+    // it and "sizeof" of it say nothing more than its one message.
+    const bool refused = faulty || r.refused || (is_tag_type(type) && tag_refused(type) && held);
     l.refused |= refused;
+    const uint32_t room = refused ? 1 : r.size;
     uint32_t offset = l.is_union ? 0 : l.offset;
     bool placed = true;
-    if (offset + r.size > kMaxStructSize) {
+    if (offset + room > kMaxStructSize) {
         if (!l.refused) {
             error_here(msg(kMsgDeclStructTooLarge), kMaxStructSize);
             return;
@@ -156,9 +172,9 @@ void enter_member(Layout &l, int32_t type, uint16_t sharing)
     if (!placed)
         return;
     if (l.is_union)
-        l.size = std::max(l.size, r.size);
+        l.size = std::max(l.size, room);
     else
-        l.offset = offset + r.size;
+        l.offset = offset + room;
 }
 
 // member-declaration = [ "shared" | "protected" ] type declarator { "," declarator } ";"
@@ -171,10 +187,13 @@ bool member_declaration(Layout &l)
     else if (match_text("protected"))
         sharing = kShareProtected;
     (void)peek();
+    const uint32_t line = current_line();
     const DeclarationFrontState front = save_declaration_front();
     (void)match_text("const");
     (void)peek();
-    int32_t type = parse_type_or_typedef();
+    int32_t type = read_tag_word_without_tag();
+    if (type == kTypeNone)
+        type = parse_type_or_typedef();
     // A member whose type name is none is reported once and goes on as an int: the structure
     // and the members after it stand.
     if (type == kTypeNone)
@@ -215,8 +234,8 @@ bool member_declaration(Layout &l)
         report_missing(";");
     // What stands between the last declarator and its ";" (stray words) is read over with the
     // ";": that one message stands for it, and the members after it are read as usual. A member
-    // that begins where only the ";" was left out is read as the next.
-    if (is_identifier_start(static_cast<unsigned char>(peek())))
+    // that begins in the next line, where only the ";" was left out, is read as the next.
+    if (is_identifier_start(static_cast<unsigned char>(peek())) && current_line() != line)
         return true;
     for (char c = peek(); c != 0 && c != '}'; c = peek()) {
         advance_input(1);
@@ -275,6 +294,10 @@ int32_t parse_struct_or_union(int kind)
         skip_to_close();
         return kTypeBadStruct;
     }
+    g_defining.push_back(l.code);
+    struct Defining {
+        ~Defining() { g_defining.pop_back(); }
+    } defining;
     for (;;) {
         const char c = peek();
         if (c == '}') {

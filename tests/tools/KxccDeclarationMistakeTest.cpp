@@ -1,8 +1,9 @@
-// One mistake in a declaration, one message: a dimension out of range, too many dimensions or
-// levels, words that make no type, an unknown type name, a structure never defined, a void
-// object, indexes on a function, a mistyped member or parameter and the like are each said once,
-// at the declaration's line, and the many uses of the name after it say nothing more; an
-// undeclared name is said at each use and nothing beside it. Every program compiles clean
+// One mistake in a declaration or an expression, one message: a dimension out of range, too many
+// dimensions or levels, words that make no type, an unknown type name, a structure never
+// defined, a void object, indexes on a function, a mistyped member or parameter and the like are
+// each said once, at the declaration's line, and the many uses of the name after it say nothing
+// more; an undeclared name is said at each use and nothing beside it; a mistake in an expression
+// is said at its statement, and the brackets after it say nothing. Every program compiles clean
 // once its mistake is mended. kxcc compiles each one for the Vireon 2000, the 3000 and the Z180.
 #include "KxccSupport.h"
 
@@ -226,6 +227,97 @@ std::vector<Mistake> mistakes()
                  "mytype f(int a) { return a; }\nint main()\n{\n    return f(1) - 1;\n}\n",
                  "int f(int a) { return a; }\nint main()\n{\n    return f(1) - 1;\n}\n", {1}});
 
+    // Type words with a structure, union or enumeration word among them, a word that begins no
+    // type, the name twice: one message, the name declared (its uses say nothing) and the
+    // declaration after it (main's "int r;") read as it stands, at either scope.
+    const std::string flag_uses = "    flags[1] = 2;\n    r = flags[2] + sink(flags[3]);\n";
+    both("TypeUnsignedStruct", "unsigned struct flags[4];\n", "unsigned flags[4];\n", flag_uses);
+    both("TypeIntStruct", "int struct flags[4];\n", "int flags[4];\n", flag_uses);
+    both("TypeUnsignedCharStruct", "unsigned char struct flags[4];\n",
+         "unsigned char flags[4];\n", flag_uses);
+    both("TypeLongUnion", "long union flags[4];\n", "long flags[4];\n", flag_uses);
+    both("TypeIntEnum", "int enum flags[4];\n", "int flags[4];\n", flag_uses);
+    both("StructWithoutTag", "struct flags[4];\n", "int flags[4];\n", flag_uses);
+    both("UnionWithoutTag", "union flags[4];\n", "int flags[4];\n", flag_uses);
+    both("EnumWithoutTag", "enum flags[4];\n", "int flags[4];\n", flag_uses);
+    both("TypeSignedVoid", "signed void flags[4];\n", "int flags[4];\n", flag_uses);
+    both("NameTwiceInADeclarator", "int flags flags[4];\n", "int flags[4];\n", flag_uses);
+    both("TypeIntStructWithATag", "int struct T *flags[4];\n", "int *flags[4];\n",
+         "    flags[1] = &r;\n    r = *flags[1] + sink(flags[3] != 0);\n");
+    m.push_back({"TypeIntConstStructLocal",
+                 in_main("struct T { int a; };\n", "    int const struct T flags[4];\n", flag_uses),
+                 in_main("struct T { int a; };\n", "    int flags[4];\n", flag_uses),
+                 {locals_line(1)}});
+    m.push_back({"TypeIntConstStructGlobal",
+                 in_main("struct T { int a; };\nint const struct T flags[4];\n", "", flag_uses),
+                 in_main("struct T { int a; };\nint flags[4];\n", "", flag_uses), {2}});
+    m.push_back({"KeywordBeforeTheTypeLocal",
+                 in_main("", "    segchain int flags[4];\n", flag_uses),
+                 in_main("", "    int flags[4];\n", flag_uses), {locals_line(0)}});
+    both("StorageClassTwice", "static extern int x;\n", "static int x;\n", scalar_uses);
+    both("PlacementTwice", "root xmem int x[4];\n", "root int x[4];\n",
+         "    x[1] = 2;\n    r = x[1] + sink(x[2]);\n");
+    both("CofunctionObject", "cofunc int x[4];\n", "int x[4];\n",
+         "    x[1] = 2;\n    r = x[1] + sink(x[2]);\n");
+
+    // Members: a structure defined nowhere and a void member are each said as what they are,
+    // once, and the structure and its other members stand.
+    both("MemberOfAnUndefinedStructure", "struct U { struct Undef u; int a; } x;\n",
+         "struct Undef { int b; }; struct U { struct Undef u; int a; } x;\n",
+         "    x.a = 1;\n    r = x.a + sink(x.a);\n");
+    both("VoidMember", "struct V { void v; int a; } x;\n", "struct V { int v; int a; } x;\n",
+         "    x.a = 1;\n    r = x.a + sink(x.a);\n");
+    // A member too large: its dimension's message alone, however the structure is used (taken
+    // and returned by value, its size asked).
+    const std::string big_uses = "struct S g;\nint take(struct S s) { return s.ok; }\n"
+                                 "struct S give(void) { return g; }\nint main()\n{\n    int r;\n"
+                                 "    r = sizeof(struct S) + sizeof(struct S[4]);\n"
+                                 "    r = take(g) + r;\n    g = give();\n    return r - r;\n}\n";
+    m.push_back({"MemberTooLargeInFunctions",
+                 "struct S { int ok; char c[99999999]; int last; };\n" + big_uses,
+                 "struct S { int ok; char c[99]; int last; };\n" + big_uses, {1}});
+
+    // An input that cannot be read: its message alone, and the name it was to give stands.
+    const std::string data_uses = "    r = data != 0;\n    r = sink(data > 4);\n";
+    m.push_back({"ImportOfAMissingFile", in_main("#ximport \"nosuch.bin\" data\n", "", data_uses),
+                 in_main("#ximport \"prog.c\" data\n", "", data_uses), {1}});
+    m.push_back({"CompressedImportOfAMissingFile",
+                 in_main("#zimport \"nosuch.bin\" data\n", "", data_uses),
+                 in_main("#ximport \"prog.c\" data\n", "", data_uses), {1}});
+
+    // Constants without digits, a comma expression assigned, a structure never defined measured
+    // and the address of a structure a call returns: one message at the statement.
+    m.push_back({"HexadecimalWithoutDigits", in_main("", "", "    r = 0x;\n    r = sink(r);\n"),
+                 in_main("", "", "    r = 0x1;\n    r = sink(r);\n"), {6}});
+    m.push_back({"ExponentWithoutDigits",
+                 in_main("float z;\n", "", "    z = 1e;\n    r = z > 0;\n"),
+                 in_main("float z;\n", "", "    z = 1e1;\n    r = z > 0;\n"), {7}});
+    m.push_back({"ExponentSignWithoutDigits",
+                 in_main("float z;\n", "", "    z = 2.5e+;\n    r = z > 0;\n"),
+                 in_main("float z;\n", "", "    z = 2.5e+1;\n    r = z > 0;\n"), {7}});
+    m.push_back({"CommaExpressionAssigned",
+                 in_main("int y;\n", "", "    (1, y) = 2;\n    r = y;\n"),
+                 in_main("int y;\n", "", "    r = (1, y) + 2;\n    r = y;\n"), {7}});
+    // A comma inside brackets within the group makes no comma expression of the group.
+    m.push_back({"CommaExpressionAroundAnIndexAssigned",
+                 in_main("int t[4];\n", "", "    (1, t[(2, 1)])++;\n    r = t[1];\n"),
+                 in_main("int t[4];\n", "", "    (t[(2, 1)])++;\n    r = t[1] + sink((1, 2));\n"),
+                 {7}});
+    m.push_back({"SizeOfAStructureNeverDefined",
+                 in_main("", "", "    r = sizeof(struct nosuch);\n    r = sink(r);\n"),
+                 in_main("", "", "    r = sizeof(struct nosuch *);\n    r = sink(r);\n"), {6}});
+    const std::string returns = "struct S { int a; int b; };\n"
+                                "struct S f(void) { struct S s; s.a = 1; s.b = 2; return s; }\n";
+    for (const auto &[name, use] :
+         {std::pair<const char *, const char *>{"AddressOfAReturnedStructure", "    p = &f();\n"},
+          {"AddressOfAReturnedStructureInParentheses", "    p = &(f());\n"},
+          {"AddressOfAReturnedStructureCast", "    r = (int)&f();\n"},
+          {"AddressOfAReturnedStructureCompared", "    r = &f() == 0;\n"}})
+        m.push_back({name,
+                     in_main(returns, "    struct S *p, v;\n", std::string(use) + "    p = &v;\n"),
+                     in_main(returns, "    struct S *p, v;\n", "    v = f();\n    p = &v;\n"),
+                     {9}});
+
     // After a refused declaration the compile goes on: the next mistake, which has nothing
     // to do with it, is said at its own line.
     m.push_back({"RefusedDeclarationThenAnotherMistake",
@@ -335,6 +427,95 @@ INSTANTIATE_TEST_SUITE_P(All, KxccDeclarationMistake,
                                             ::testing::ValuesIn(kProcessors)),
                          [](const auto &i) {
                              return std::get<0>(i.param).name + "_" + std::get<1>(i.param).name;
+                         });
+
+// ---- one mistake in an expression --------------------------------------------------------------
+
+// A misspelt member, a stray character and a missing operand, each with a bracketed operand, an
+// index, a call or a "?:" behind it in the same statement: the mistake's message alone, at its
+// line; what follows it in brackets is read over with them, and the statements after it compile
+// as they stand.
+struct ExpressionMistake {
+    const char *name;
+    const char *statement;  // with the mistake, at line 9
+    const char *mended;
+};
+void PrintTo(const ExpressionMistake &m, std::ostream *os) { *os << m.name; }
+
+constexpr ExpressionMistake kExpressionMistakes[] = {
+    {"MisspeltMemberBeforeParenthesis", "y = rb.tial + (y);", "y = rb.tail + (y);"},
+    {"MisspeltMemberAssignedParenthesis", "rb.tial = (rb.tail + 1);", "rb.tail = (rb.tail + 1);"},
+    {"MisspeltMemberBeforeIndex", "y = rb.buff[2];", "y = rb.buf[2];"},
+    {"MisspeltMemberBeforeCall", "y = rb.tial + sink((y));", "y = rb.tail + sink((y));"},
+    {"MisspeltMemberBeforeConditional", "y = rb.tial ? (y) : tab[1];",
+     "y = rb.tail ? (y) : tab[1];"},
+    {"MisspeltMemberThroughPointer", "y = prb->tial + (y);", "y = prb->tail + (y);"},
+    {"MisspeltMemberInAnIndex", "y = tab[(rb.tial)];", "y = tab[(rb.tail)];"},
+    {"MisspeltMemberInAnArgument", "y = sink(rb.tial + (y)) + sink(2);",
+     "y = sink(rb.tail + (y)) + sink(2);"},
+    {"MisspeltMemberInACondition", "if (rb.tial + (y)) y = tab[(y)];",
+     "if (rb.tail + (y)) y = tab[(y)];"},
+    {"MisspeltMemberBeforeBracketsAcrossLines", "y = rb.tial + (y +\n        1);",
+     "y = rb.tail + (y +\n        1);"},
+    {"MisspeltMemberBeforeAStringWithABracket", "y = rb.tial + sink(sizeof(\")\"));",
+     "y = rb.tail + sink(sizeof(\")\"));"},
+    {"StrayCharacterBeforeParenthesis", "y = 1 + # (y);", "y = 1 + (y);"},
+    {"StrayCharacterFirst", "y = @ + (y);", "y = 2 + (y);"},
+    {"StrayCharacterBeforeIndex", "y = @ + tab[(y) & 3];", "y = 2 + tab[(y) & 3];"},
+    {"StrayCharacterBeforeCall", "y = @ sink((y));", "y = sink((y));"},
+    {"StrayCharacterBeforeConditional", "y = @ ? (y) : 1;", "y = y ? (y) : 1;"},
+    {"MissingOperandBeforeParenthesis", "y = (y *) + (y);", "y = (y * 2) + (y);"},
+    {"MissingOperandBeforeIndex", "y = tab[y &] + tab[(y) & 3];", "y = tab[y & 3] + tab[(y) & 3];"},
+    {"MissingOperandBeforeCall", "y = sink(y /) + sink((y));", "y = sink(y / 2) + sink((y));"},
+    {"MissingOperandBeforeConditional", "y = (y &&) ? (y) : 1;", "y = (y && 1) ? (y) : 1;"},
+};
+
+std::string expression_program(const char *statement)
+{
+    return std::string("struct R { char buf[4]; int tail; } rb, *prb;\nint tab[4];\nint y;\n"
+                       "int sink(int v) { return v; }\nint main()\n{\n    int r;\n    prb = &rb;\n"
+                       "    ") +
+           statement +
+           "\n    r = sink(y) + rb.tail + tab[2];\n    y = (r + 1) * 2;\n    return r - r;\n}\n";
+}
+
+using ExpressionParam = std::tuple<ExpressionMistake, Processor>;
+
+class KxccExpressionMistake : public Folder,
+                              public ::testing::WithParamInterface<ExpressionParam> {
+protected:
+    ToolRun compile(const std::string &program)
+    {
+        write_file(dir / "prog.c", program);
+        fs::remove(dir / "prog.bin");
+        return run(dir, tool("kxcc"), std::string("--cpu ") + std::get<1>(GetParam()).cpu + " '" +
+                                          (dir / "prog.c").string() + "'");
+    }
+};
+
+TEST_P(KxccExpressionMistake, IsOneMessageAtItsLineAndTheMendedProgramCompiles)
+{
+    const ExpressionMistake &c = std::get<0>(GetParam());
+    const ToolRun bad = compile(expression_program(c.statement));
+    const std::vector<std::string> said = messages(bad.err);
+    ASSERT_EQ(said.size(), 1u) << bad.err;
+    EXPECT_EQ(message_line(said[0]), 9) << said[0];
+    EXPECT_EQ(said[0].find("nternal"), std::string::npos) << said[0];
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_FALSE(fs::exists(dir / "prog.bin"));
+
+    const ToolRun mended = compile(expression_program(c.mended));
+    EXPECT_EQ(mended.status, 0) << mended.err;
+    EXPECT_TRUE(messages(mended.err).empty()) << mended.err;
+    EXPECT_TRUE(fs::exists(dir / "prog.bin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KxccExpressionMistake,
+                         ::testing::Combine(::testing::ValuesIn(kExpressionMistakes),
+                                            ::testing::ValuesIn(kProcessors)),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::get<1>(i.param).name;
                          });
 
 }  // namespace

@@ -8,7 +8,8 @@
 // library file unless the program defines macros, which may change a library's text, nor
 // gives more kinds of message that the unmutated program does not than 10 per mutation
 // (kMessagesPerMutation). Mistakes made in declarations of programs that compile clean are
-// counted message by message: exactly one at each mutated line (ToolFuzzDeclarations).
+// counted message by message, as are mistakes in expressions before brackets: exactly one at
+// each mutated line (ToolFuzzDeclarations).
 // Mutated images also run on kxboard through its link, which must answer the stop request of
 // every one and end on a signal.
 // A failing input is kept in fuzz-failures/ beside the test program, with the command that
@@ -464,17 +465,66 @@ TEST_P(ToolFuzz, MutatedInputsEndNormally)
 INSTANTIATE_TEST_SUITE_P(Tools, ToolFuzz, ::testing::ValuesIn(kTools),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// ---- one mistake in a declaration ----------------------------------------------------------------
+// ---- one mistake in a declaration or an expression -------------------------------------------
 
-// The places in a C program where one mistake in a declaration can be made: the dimension of an
-// array (its digits), the type word of a declaration (the word), each on a line that begins
-// with the declaration ("    static const int t[4] = ...", "char *p, q;"), never in a comment.
+// The places in a C program where one mistake can be made: the dimension of an array (its
+// digits), the type word of a declaration (the word) and its declared name (the name), each on a
+// line that begins with the declaration ("    static const int t[4] = ...", "char *p, q;"); and
+// in an assignment statement whose value holds a bracket ("    x = a + f(b);"), the start of the
+// value (an operand left out, a stray character put there) or a member's name before a bracket
+// (misspelt). Never in a comment, a string, an assembly block or a macro.
+enum class SiteKind { dimension, type, name, operand, member };
 struct DeclarationSite {
     size_t at;     // of the text replaced
     size_t size;
-    bool dimension;
+    SiteKind kind;
     int line;      // from 1
+    char after;    // type: the character after the declared name
 };
+
+bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// An assignment statement "target = value;" in the row (blanks first; the target a name with
+// members and indexes): the place of the value, else npos.
+size_t assignment_value(std::string_view row)
+{
+    static const std::set<std::string> kKeywords = {"return", "if", "for", "while", "do",
+                                                    "switch", "case", "else", "goto", "sizeof"};
+    const auto holds = [&](std::string_view text) { return row.find(text) != row.npos; };
+    if (row.empty() || (row[0] != ' ' && row[0] != '\t') || holds("\"") || holds("'") ||
+        holds("//") || holds("/*") || row.back() != ';')
+        return std::string_view::npos;
+    size_t p = row.find_first_not_of(" \t");
+    size_t q = p;
+    while (q < row.size() && is_word_char(row[q]))
+        ++q;
+    if (q == p || std::isdigit(static_cast<unsigned char>(row[p])) ||
+        kKeywords.count(std::string(row.substr(p, q - p))))
+        return std::string_view::npos;
+    for (;;) {
+        if (row.substr(q, 1) == "." || row.substr(q, 2) == "->") {
+            q += row[q] == '.' ? 1 : 2;
+            const size_t w = q;
+            while (q < row.size() && is_word_char(row[q]))
+                ++q;
+            if (q == w)
+                return std::string_view::npos;
+        } else if (q < row.size() && row[q] == '[') {
+            const size_t close = row.find(']', q);
+            if (close == std::string_view::npos)
+                return std::string_view::npos;
+            q = close + 1;
+        } else {
+            break;
+        }
+    }
+    if (row.substr(q, 3) != " = " || row.substr(q + 3, 1) == "=")
+        return std::string_view::npos;
+    const size_t value = q + 3;
+    if (row.find_first_of("([", value) == std::string_view::npos)
+        return std::string_view::npos;
+    return value;
+}
 
 std::vector<DeclarationSite> declaration_sites(const std::string &text)
 {
@@ -486,12 +536,14 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
         return p;
     };
     const auto word_end = [&](size_t p) {
-        while (p < text.size() && (std::isalnum(static_cast<unsigned char>(text[p])) || text[p] == '_'))
+        while (p < text.size() && is_word_char(text[p]))
             ++p;
         return p;
     };
     std::vector<DeclarationSite> sites;
     bool in_comment = false;
+    bool in_asm = false;
+    bool continued = false;  // the row before ended in a backslash (a macro goes on)
     int line = 1;
     for (size_t start = 0; start < text.size(); ++line) {
         size_t end = text.find('\n', start);
@@ -499,6 +551,8 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
             end = text.size();
         const std::string_view row(text.data() + start, end - start);
         const bool was_in_comment = in_comment;
+        const bool was_continued = continued;
+        continued = !row.empty() && row.back() == '\\';
         for (size_t k = 0; k + 1 < row.size(); ++k) {
             if (!in_comment && row[k] == '/' && row[k + 1] == '/')
                 break;
@@ -507,10 +561,19 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
                 ++k;
             }
         }
+        const size_t first = row.find_first_not_of(" \t");
+        if (first != std::string_view::npos && row.substr(first, 4) == "#asm")
+            in_asm = true;
+        if (first != std::string_view::npos && row.substr(first, 7) == "#endasm")
+            in_asm = false;
+        if (was_in_comment || in_comment || in_asm || was_continued || continued) {
+            start = end + 1;
+            continue;
+        }
         size_t p = blanks(start);
         size_t type_at = std::string::npos;
         bool leading = false;
-        while (!was_in_comment && p < end) {
+        while (p < end) {
             const size_t q = word_end(p);
             const std::string word = text.substr(p, q - p);
             if (kTypes.count(word)) {
@@ -535,11 +598,32 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
                     while (q < end && std::isdigit(static_cast<unsigned char>(text[q])))
                         ++q;
                     if (q > digits && q < end && text[q] == ']')
-                        sites.push_back({digits, q - digits, true, line});
+                        sites.push_back({digits, q - digits, SiteKind::dimension, line, 0});
                 }
                 // The type word itself, where no word before it joins it to make the type.
                 if (!leading && std::string(";,=[").find(text[after]) != std::string::npos)
-                    sites.push_back({type_at, word_end(type_at) - type_at, false, line});
+                    sites.push_back({type_at, word_end(type_at) - type_at, SiteKind::type, line,
+                                     text[after]});
+                // The name, where it is the declaration's only one.
+                const bool alone = row.find_first_of(",{") == std::string_view::npos;
+                if (alone && std::string(";=[").find(text[after]) != std::string::npos)
+                    sites.push_back({p, name_end - p, SiteKind::name, line, 0});
+            }
+        }
+        const size_t value = assignment_value(row);
+        if (value != std::string_view::npos) {
+            sites.push_back({start + value, 0, SiteKind::operand, line, 0});
+            // A member's name with a bracket after it in the statement.
+            for (size_t k = 0; k + 1 < row.size(); ++k) {
+                const size_t skip = row[k] == '.' ? 1 : row.substr(k, 2) == "->" ? 2 : 0;
+                if (skip == 0 || !std::isalpha(static_cast<unsigned char>(row[k + skip])))
+                    continue;
+                size_t w = k + skip;
+                while (w < row.size() && is_word_char(row[w]))
+                    ++w;
+                if (row.find_first_of("([", w) != std::string_view::npos)
+                    sites.push_back({start + w, 0, SiteKind::member, line, 0});
+                break;
             }
         }
         start = end + 1;
@@ -547,13 +631,49 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
     return sites;
 }
 
-// One mistake in a declaration is one message, at its line, and nothing more: programs that
-// kxcc compiles without a word get one to three such mistakes on lines of their own (a dimension
-// made 0, negative, too large or no constant; the type word made words that make no type
-// together, a name that is no type, or itself twice), and each compile must say exactly one
-// message at each mutated line (kDeclarationMessagesPerMistake), no internal error: every later
-// use of the name, the initialiser, the structure around it stay quiet. KX_FUZZ_RUNS / 4 programs
-// (125 by default), from the same seed as the fuzzing above.
+// The mistake made at a site, from `pick`: what replaces the site's text.
+std::string site_mistake(const DeclarationSite &site, const std::string &word, size_t pick)
+{
+    static const char *const kDimensions[] = {"0", "-3", "40000", "3 +"};
+    static const char *const kTypeMistakes[] = {
+        "long char", "unsigned float", "short long", "mytype", "W W", "W struct", "W union",
+        "W enum", "W struct Tq", "signed W", "void W", "W void", "W const W", "static extern W",
+        "extern static W", "root xmem W", "xmem anymem W", "struct", "union", "enum"};
+    static const char *const kOperands[] = {"@ ", "# ", "/ ", "% ", "| "};
+    switch (site.kind) {
+    case SiteKind::dimension:
+        return kDimensions[pick % 4];
+    case SiteKind::name:
+        return word + " " + word;
+    case SiteKind::operand:
+        return kOperands[pick % 5];
+    case SiteKind::member:
+        return "zq";
+    case SiteKind::type:
+        break;
+    }
+    // A structure, union or enumeration word alone before a name that ";" follows declares a
+    // tag, no mistake: those take a word before them.
+    size_t n = std::size(kTypeMistakes);
+    if (site.after == ';')
+        n -= 3;
+    std::string mistake = kTypeMistakes[pick % n];
+    for (size_t at; (at = mistake.find('W')) != std::string::npos;)
+        mistake.replace(at, 1, word);
+    return mistake;
+}
+
+// One mistake in a declaration or an expression is one message, at its line, and nothing more:
+// programs that kxcc compiles without a word get one to three such mistakes on lines of their
+// own (a dimension made 0, negative, too large or no constant; the type word made words that make
+// no type together, with a structure, union, enumeration, signed, void or const word among them,
+// two storage class or placement words, a name that is no type, or itself twice; the declared
+// name twice; in an assignment whose value holds a bracket, a stray character or an operator
+// without its left operand before the value, or a misspelt member before a bracket), and each
+// compile must say exactly one message at each mutated line (kDeclarationMessagesPerMistake), no
+// internal error: every later use of the name, the initialiser, the structure around it and the
+// brackets after the mistake stay quiet. KX_FUZZ_RUNS / 4 programs (125 by default), from the
+// same seed as the fuzzing above.
 constexpr int kDeclarationMessagesPerMistake = 1;
 
 TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
@@ -564,8 +684,6 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
     Mutator rng(env_number("KX_FUZZ_SEED", 20240601) + std::hash<std::string>{}("declarations"));
     const std::vector<std::vector<std::string>> arguments = {{}, {"--nodebug", "--cpu", "3000"},
                                                              {"--cpu", "z180"}};
-    static const char *const kDimensions[] = {"0", "-3", "40000", "3 +"};
-    static const char *const kTypeMistakes[] = {"long char", "unsigned float", "short long", "mytype"};
 
     const fs::path work = fs::temp_directory_path() / ("kx-fuzz-declarations-" + std::to_string(getpid()));
     fs::create_directories(work);
@@ -622,11 +740,7 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
         std::vector<int> mistake_lines;
         for (const DeclarationSite &site : chosen) {
             const std::string word = text.substr(site.at, site.size);
-            const size_t pick = rng.below(5);
-            const std::string mistake = site.dimension ? kDimensions[pick % 4]
-                                        : pick == 4    ? word + " " + word
-                                                       : kTypeMistakes[pick];
-            text.replace(site.at, site.size, mistake);
+            text.replace(site.at, site.size, site_mistake(site, word, rng.below(60)));
             mistake_lines.push_back(site.line);
         }
         std::sort(mistake_lines.begin(), mistake_lines.end());

@@ -104,7 +104,16 @@ const NumberCase kNumbers[] = {
     {"octal_digit_8", "08+1", 2, 0, "+1", {"Not octal digit."}},
     {"octal_digit_9_later", "0719 ", 2, 57, " ", {"Not octal digit."}},
     {"float_suffix", "3F", 7, 3.0, "", {}},
-    {"exponent_without_digits", "1E", 7, 1.0, "", {}},
+    // A number without the digits its prefix or exponent calls for: one message, and it goes
+    // on as the value before them.
+    {"exponent_without_digits", "1E", 7, 1.0, "",
+     {"Exponent digits expected in floating constant."}},
+    {"exponent_sign_without_digits", "2e+;", 7, 2.0, ";",
+     {"Exponent digits expected in floating constant."}},
+    {"fraction_exponent_without_digits", "2.5e-)", 7, 2.5, ")",
+     {"Exponent digits expected in floating constant."}},
+    {"hex_without_digits", "0x;", 2, 0, ";", {"Invalid hexadecimal sequence."}},
+    {"hex_without_digits_with_a_suffix", "0XL", 4, 0, "", {"Invalid hexadecimal sequence."}},
     {"exponent", "1e5", 7, 1e5, "", {}},
     {"fraction_exponent", "2.5E-3", 7, 2.5e-3, "", {}},
     {"leading_point", ".5)", 7, 0.5, ")", {}},

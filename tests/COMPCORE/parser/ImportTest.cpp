@@ -308,7 +308,7 @@ struct FaultCase {
     const char *name;
     std::string program;
     std::string messages;  // "@" stands for the source's folder
-    std::string macro = "(undefined)";
+    std::string macro = "(undefined)";  // a name given to an input that failed stands for 0
 };
 
 const FaultCase kFaults[] = {
@@ -318,24 +318,26 @@ const FaultCase kFaults[] = {
     {"no_name", "#zimport\n", "1: Expecting\".\n"},
     {"name_of_260_characters", "#ximport \"" + std::string(260, 'n') + "\" DATA\n",
      "1: Expecting\".\n"},
-    {"missing_file", "#ximport \"none.bin\" DATA\n", "1: Unable to open input file: @none.bin.\n"},
+    {"missing_file", "#ximport \"none.bin\" DATA\n", "1: Unable to open input file: @none.bin.\n",
+     "0x0L"},
     {"missing_file_zimport", "#zimport \"none.bin\" DATA\n",
-     "1: Unable to open input file: @none.bin.\n"},
-    {"folder", "#ximport \"sub\" DATA\n", "1: Unable to open input file: @sub.\n"},
-    {"fifo", "#ximport \"fifo\" DATA\n", "1: Unable to open input file: @fifo.\n"},
-    {"device", "#ximport \"/dev/zero\" DATA\n", "1: Unable to open input file: /dev/zero.\n"},
+     "1: Unable to open input file: @none.bin.\n", "0x0L"},
+    {"folder", "#ximport \"sub\" DATA\n", "1: Unable to open input file: @sub.\n", "0x0L"},
+    {"fifo", "#ximport \"fifo\" DATA\n", "1: Unable to open input file: @fifo.\n", "0x0L"},
+    {"device", "#ximport \"/dev/zero\" DATA\n", "1: Unable to open input file: /dev/zero.\n",
+     "0x0L"},
     // "#zimport" takes the first name that exists: what is no file there is refused by name and
     // never handed to the utility.
-    {"folder_zimport", "#zimport \"sub\" DATA\n", "1: Unable to open input file: @sub.\n"},
-    {"fifo_zimport", "#zimport \"fifo\" DATA\n", "1: Unable to open input file: @fifo.\n"},
+    {"folder_zimport", "#zimport \"sub\" DATA\n", "1: Unable to open input file: @sub.\n", "0x0L"},
+    {"fifo_zimport", "#zimport \"fifo\" DATA\n", "1: Unable to open input file: @fifo.\n", "0x0L"},
     {"device_zimport", "#zimport \"/dev/zero\" DATA\n",
-     "1: Unable to open input file: /dev/zero.\n"},
+     "1: Unable to open input file: /dev/zero.\n", "0x0L"},
     {"no_identifier", "#ximport \"data.bin\"\n", "1: Invalid symbol ''.\n"},
     {"number_for_identifier", "#ximport \"data.bin\" 12ab\n", "1: Invalid symbol '12ab'.\n"},
     {"punctuation_for_identifier", "#ximport \"data.bin\" ;\n", "1: Invalid symbol ';'.\n"},
     // A directive that failed takes the rest of its line with it.
     {"rest_of_the_line_after_a_failure", "#ximport \"none.bin\" DATA ; garbage\n",
-     "1: Unable to open input file: @none.bin.\n"},
+     "1: Unable to open input file: @none.bin.\n", "0x0L"},
     {"keyword_for_identifier", "#ximport \"data.bin\" int\n", "1: Invalid symbol 'int'.\n"},
     // A file beyond the physical address space cannot be placed: nothing is, the name is 0.
     {"larger_than_xmem", "#ximport \"huge.bin\" DATA\n",
@@ -594,7 +596,7 @@ TEST_P(UtilityFault, IsOneReportAndPlacesNothing)
     write("prog/data.bin", c.contents);
     EXPECT_EQ(compile("#zimport \"data.bin\" DATA\n#asm\n nop\n#endasm\n") & 2, 2);
     EXPECT_EQ(messages_text(), c.messages);
-    EXPECT_EQ(macro("DATA"), "(undefined)");
+    EXPECT_EQ(macro("DATA"), "0x0L");  // the name stands, for no address
     EXPECT_EQ(sent_at(kXmemCode, 1), Bytes{0xFF});
     EXPECT_EQ(sent_at(kRootCode, 1), Bytes{0x00}) << "the next item was compiled";
 }
@@ -680,7 +682,7 @@ TEST_P(RefusedUtility, StartsNothingAndNamesTheValue)
         << gMessageList->detail;
     EXPECT_FALSE(fs::exists(marker)) << "the named program ran";
     EXPECT_FALSE(fs::exists(path("prog/data.bin.KXZ")));
-    EXPECT_EQ(macro("DATA"), "(undefined)");
+    EXPECT_EQ(macro("DATA"), "0x0L");  // the name stands, for no address
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RefusedUtility, ::testing::ValuesIn(kRefusedUtilities),
@@ -852,7 +854,7 @@ TEST_F(ImportRun, AnInputPastTheUtilitysLimitIsRefusedByItsSizeBeforeAnyCopy)
     ASSERT_NE(gMessageList, nullptr);
     EXPECT_NE(gMessageList->detail.find("larger than 1 MB"), std::string::npos)
         << gMessageList->detail;
-    EXPECT_EQ(macro("DATA"), "(undefined)");
+    EXPECT_EQ(macro("DATA"), "0x0L");  // the name stands, for no address
     EXPECT_EQ(sent_at(kRootCode, 1), Bytes{0x00}) << "the next item was compiled";
     std::error_code ec;
     EXPECT_FALSE(fs::exists(fs::path(user_cache_folder()) / "zimport", ec) &&
@@ -965,7 +967,7 @@ TEST_P(CachePlace, IsNeitherOpenedNorFollowed)
     const std::string said = gMessageList->summary + " " + gMessageList->detail;
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
     EXPECT_NE(said.find(at.filename().string()), std::string::npos) << said;
-    EXPECT_EQ(macro("DATA"), "(undefined)");
+    EXPECT_EQ(macro("DATA"), "0x0L");  // the name stands, for no address
     EXPECT_EQ(folder_state(dir / "elsewhere"), before);
     fs::remove_all(cache);
 }
