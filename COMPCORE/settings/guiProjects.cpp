@@ -1141,6 +1141,8 @@ void TKXProject::ReadDebugOptions()
         const int32_t value = integer(key, fallback);
         if (value >= lowest && value <= highest)
             return value;
+        if (value == 0 && reason == kMsgWatchMemoryRange)
+            return value;  // what the options page keeps while watches are off
         const int32_t used = std::clamp(value, lowest, highest);
         refuse(s, key, ini.read_string(s, key, ""), std::to_string(used), reason);
         return used;
@@ -1676,7 +1678,9 @@ bool TKXProject::LoadCompileSettings()
 {
     Report report(*this);
     m_refused.clear();
-    m_not_text = project_file_refusal(m_file_name);
+    std::error_code ec;
+    m_not_text = fs::exists(fs::symlink_status(m_file_name, ec)) ? project_file_refusal(m_file_name)
+                                                                 : std::strerror(ENOENT);
     if (m_not_text.empty() && !is_file(m_file_name))
         m_not_text = std::strerror(ENOENT);
     if (!m_not_text.empty())

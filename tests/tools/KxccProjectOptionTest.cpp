@@ -124,6 +124,37 @@ TEST_P(OptimizeForSize, TheCodeIsSmallerAndBothRunRight)
     }
 }
 
+// A comparison complemented or negated and then tested: the routines the size flag calls keep
+// the comparison's flags, so the test must look at the value.
+TEST_P(OptimizeForSize, AComplementedComparisonIsTestedByItsValue)
+{
+    const char *program = R"(
+unsigned gu;
+int gi;
+int main()
+{
+    gu = 5;
+    gi = 7;
+    if (~(gu == 73u)) printf("1"); else printf("0");
+    if (~(gu == 5u)) printf("1"); else printf("0");
+    if (-(gi == 7)) printf("1"); else printf("0");
+    if (-(gi == 8)) printf("1"); else printf("0");
+    if (~(gi != 7)) printf("1"); else printf("0");
+    printf("%d", (~(gu < 3u)) ? 1 : 0);
+    printf("%d", (-(gi > 3)) && 1);
+    printf("%d\n", !(~(gu == 5u)));
+    return 0;
+}
+)";
+    const ProcessorVariant &v = GetParam();
+    for (const char *size : {"0", "1"}) {
+        const ToolRun cc = compile("truth", program,
+                                   quiet({{"Compiler Options", {{"Optimize For Size", size}}}}), v.kxcc);
+        ASSERT_EQ(cc.status, 0) << cc.err;
+        EXPECT_EQ(run_image("truth", v.kxrun).out, "11101110\n") << "Optimize For Size=" << size;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Processors, OptimizeForSize, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
