@@ -308,6 +308,26 @@ const CompilerKeyCase kCompilerKeys[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, CompilerKey, ::testing::ValuesIn(kCompilerKeys),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// The project's definitions reach the program; "Include RST 28" takes the debug hooks out
+// unless the command line asks otherwise.
+TEST_F(ProjectOptions, DefinitionsAndTheDebugHooksFollowTheProject)
+{
+    const char *program = "int main()\n{\n    printf(\"%d\\n\", KX_LEVEL);\n    return 0;\n}\n";
+    ASSERT_EQ(compile("defined", program, quiet({{"DEFINES", {{"Defines", "KX_LEVEL=42"}}}})).status, 0);
+    EXPECT_EQ(run_image("defined").out, "42\n");
+
+    const Keys hooks = quiet({{"DEFINES", {{"Defines", "KX_LEVEL=1"}}}, {"Include RST 28", {{"Include RST", "1"}}}});
+    const Keys no_hooks = quiet({{"DEFINES", {{"Defines", "KX_LEVEL=1"}}}, {"Include RST 28", {{"Include RST", "0"}}}});
+    ASSERT_EQ(compile("hooks", program, hooks, "--cpu 2000 --list").status, 0);
+    ASSERT_EQ(compile("nohooks", program, no_hooks, "--cpu 2000 --list").status, 0);
+    const auto hooked = [&](const char *name) {
+        return read_file(dir / (std::string(name) + ".lst")).find("rst    0x28") != std::string::npos;
+    };
+    EXPECT_TRUE(hooked("hooks")) << "the program's statements are hooked";
+    EXPECT_FALSE(hooked("nohooks"));
+    EXPECT_EQ(run_image("nohooks").out, "1\n");
+}
+
 // ---- the debug kernel's build --------------------------------------------------------------
 
 // The kernel's build record in the BIOS part of the image: options, most watches, most
