@@ -1679,10 +1679,8 @@ bool TKXProject::LoadCompileSettings()
     Report report(*this);
     m_refused.clear();
     std::error_code ec;
-    m_not_text = fs::exists(fs::symlink_status(m_file_name, ec)) ? project_file_refusal(m_file_name)
-                                                                 : std::strerror(ENOENT);
-    if (m_not_text.empty() && !is_file(m_file_name))
-        m_not_text = std::strerror(ENOENT);
+    const bool there = fs::exists(fs::symlink_status(m_file_name, ec));
+    m_not_text = there ? project_file_refusal(m_file_name) : std::strerror(ENOENT);
     if (!m_not_text.empty())
         return false;
     const IniFile file(m_file_name);
