@@ -715,8 +715,9 @@ void BoardFirmware::dispatch_dbg(const LinkMessage &m)
             stop_run();
         return;
     case kDbgAddWatch:
-        if (!(m_config.enabled_options & kOptWatches) || p.size() < 5 ||
-            m_watches.size() >= m_config.max_watches) {
+        if (const KernelBuild kernel = kernel_build();
+            !(kernel.options & kOptWatches) || p.size() < 5 ||
+            m_watches.size() >= kernel.max_watches) {
             nak(m);
             return;
         }
@@ -795,7 +796,8 @@ void BoardFirmware::dispatch_dbg(const LinkMessage &m)
         ack(m);
         return;
     case kDbgEnabledOptions: {
-        const uint8_t r[3] = {m_config.enabled_options, m_config.max_watches, m_config.max_breakpoints};
+        const KernelBuild kernel = kernel_build();
+        const uint8_t r[3] = {kernel.options, kernel.max_watches, kernel.max_breakpoints};
         ack(m, r);
         return;
     }
@@ -824,7 +826,8 @@ void BoardFirmware::dispatch_dbg(const LinkMessage &m)
 void BoardFirmware::toggle_breakpoint(const LinkMessage &m)
 {
     const std::vector<uint8_t> &p = m.payload;
-    if (!(m_config.enabled_options & kOptBreakpoints) || p.size() < 5) {
+    const KernelBuild kernel = kernel_build();
+    if (!(kernel.options & kOptBreakpoints) || p.size() < 5) {
         nak(m);
         return;
     }
@@ -840,12 +843,29 @@ void BoardFirmware::toggle_breakpoint(const LinkMessage &m)
         nak(m);
         return;
     }
-    if (!m_breakpoints.count(physical) && m_breakpoints.size() >= m_config.max_breakpoints) {
+    if (!m_breakpoints.count(physical) && m_breakpoints.size() >= kernel.max_breakpoints) {
         nak(m);
         return;
     }
     m_breakpoints.insert(physical);
     ack(m);
+}
+
+BoardFirmware::KernelBuild BoardFirmware::kernel_build() const
+{
+    // Where a BIOS is loaded: at the bottom of flash, or of RAM when it runs from there.
+    constexpr std::array<uint8_t, 4> kMarker = {'K', 'X', 'D', 'K'};
+    constexpr uint32_t kSpan = 4096;
+    for (const uint32_t base : {m_config.board.flash_base, m_config.board.ram_base}) {
+        uint32_t matched = 0;
+        for (uint32_t a = base; a + 3 < base + kSpan; ++a) {
+            const uint8_t byte = m_board.peek(a);
+            matched = byte == kMarker[matched] ? matched + 1 : byte == kMarker[0] ? 1 : 0;
+            if (matched == kMarker.size())
+                return {m_board.peek(a + 1), m_board.peek(a + 2), m_board.peek(a + 3)};
+        }
+    }
+    return {m_config.enabled_options, m_config.max_watches, m_config.max_breakpoints};
 }
 
 void BoardFirmware::single_step(const LinkMessage &m)
@@ -854,7 +874,7 @@ void BoardFirmware::single_step(const LinkMessage &m)
     uint8_t how = p.empty() ? 0 : p[0];
     bool instruction = (how & kStepInstruction) != 0;
     bool source = (how & kStepSource) != 0;
-    bool allowed = source || (m_config.enabled_options & kOptInstructionStep);
+    bool allowed = source || (kernel_build().options & kOptInstructionStep);
     if (running() || instruction == source || !allowed) {
         nak(m);
         return;

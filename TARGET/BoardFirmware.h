@@ -80,6 +80,9 @@ struct FirmwareConfig {
 
     // The ENABLEDOPTIONS reply: bit 0 breakpoints, bit 1 instruction stepping, bit 2 watches;
     // then the table sizes a debug kernel compiled under the default debugger options has.
+    // These hold for a board whose BIOS records no kernel build; a loaded BIOS that records one
+    // (the marker "KXDK" in its first 4 KB, then the three bytes) answers with what it was
+    // built with, and the kernel refuses what it was built without.
     uint8_t enabled_options = 0x07;
     uint8_t max_watches = 8;
     uint8_t max_breakpoints = 32;
@@ -297,6 +300,12 @@ private:
     std::vector<uint8_t> watch_data() const;
     void flush_stdio();
     uint32_t physical_of(uint32_t address_word) const;
+    // The enabled options and table sizes of the debug kernel in place: the loaded BIOS's
+    // build record, else the configuration's.
+    struct KernelBuild {
+        uint8_t options, max_watches, max_breakpoints;
+    };
+    KernelBuild kernel_build() const;
     uint8_t call_length(uint16_t pc, uint8_t xpc) const;
 
     FirmwareConfig m_config;

@@ -3,7 +3,8 @@
 // IMAGE (the "bin" file, "bpf" when the configuration's ROM count is 1), its "hex" twin and the
 // map beside it (and the listing with --list), and, for a program whose origins are marked
 // "splitbin", the pieces the image is cut into, "<IMAGE stem>N.bin" with "N.hex" twins.
-//   kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug] [--pointer-checks] file.c
+//   kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug] [--pointer-checks]
+//        [--project FILE.kxp] file.c
 //   kxcc prog.c -o prog.bin && kxrun --console prog.bin
 //
 // The BIOS, "Lib.dir", "kxw.cfg", "Flash.ini" and the libraries come from the staged resources
@@ -32,6 +33,7 @@
 #include "parser/CC_IMPORT.h"
 #include "core/guiInterface.h"
 #include "settings/guiKXPreferences.h"
+#include "settings/guiProjects.h"
 #include "RegularFile.h"
 #include "StagedOutputs.h"
 #include "StringResources.h"
@@ -66,13 +68,18 @@ struct Options {
     bool list = false;
     bool debug = true;
     bool pointer_checks = false;
+    // A project whose compiler and debugger keys apply as the IDE's project load applies them;
+    // the options given on the command line go over them.
+    std::string project;
+    bool debug_given = false;
+    bool pointer_checks_given = false;
 };
 
 void usage(std::FILE *to)
 {
     std::fprintf(to,
                  "usage: kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug]\n"
-                 "            [--pointer-checks]\n"
+                 "            [--pointer-checks] [--project FILE.kxp]\n"
                  "            file.c\n"
                  "  -o IMAGE         the image (\"bin\") to write; its \"hex\" twin, the map,\n"
                  "                   the listing and the pieces cut at \"splitbin\" origins\n"
@@ -87,6 +94,11 @@ void usage(std::FILE *to)
                  "  --pointer-checks every store through a pointer is checked at run time against\n"
                  "                   the pages the program may write (\"RTC Pointers\" on; needs\n"
                  "                   the debug code, processor 2000 or 3000 alike)\n"
+                 "  --project FILE.kxp  the project's compiler and debugger keys, as the IDE's\n"
+                 "                   project load applies them (its options, debugger options,\n"
+                 "                   BIOS memory mode, \"Include RST 28\", definitions); the\n"
+                 "                   options above go over them; a value it cannot use is said\n"
+                 "                   with the value used instead\n"
                  "Exit status: 0 compiled, 1 any error (bad arguments too; no image is left).\n");
 }
 
@@ -110,8 +122,12 @@ std::optional<Options> parse_arguments(int argc, char **argv)
             o.list = true;
         } else if (arg == "--nodebug") {
             o.debug = false;
+            o.debug_given = true;
         } else if (arg == "--pointer-checks") {
             o.pointer_checks = true;
+            o.pointer_checks_given = true;
+        } else if (arg == "--project" && i + 1 < argc) {
+            o.project = argv[++i];
         } else if (arg == "--help") {
             usage(stdout);
             std::exit(0);
@@ -423,11 +439,24 @@ static int compile_main(int argc, char **argv)
     gBoardParameters.ramSize = 512;
     gBoardParameters.flashSize = 512;
     IdePreferences().include_bios = true;
-    IdePreferences().include_rst28 = o.debug;
-    gDebugRstState = o.debug ? 0 : 1;
-    compiler_options().list_files = o.list ? 1 : 0;
-    compiler_options().rtc_pointers = o.pointer_checks ? 1 : 0;
-    IdePreferences().rtc_pointers = o.pointer_checks;
+    if (!o.project.empty()) {
+        gProject = std::make_unique<TKXProject>(o.project);
+        if (!gProject->LoadCompileSettings()) {
+            std::fprintf(stderr, "kxcc: the project '%s' cannot be used: %s\n", o.project.c_str(),
+                         gProject->NotTextReason().c_str());
+            return 1;
+        }
+    }
+    const bool debug = o.project.empty() || o.debug_given ? o.debug : IdePreferences().include_rst28;
+    IdePreferences().include_rst28 = debug;
+    gDebugRstState = debug ? 0 : 1;
+    if (o.project.empty() || o.list)
+        compiler_options().list_files = o.list ? 1 : 0;
+    o.list = compiler_options().list_files != 0;  // the project's "Generate List Files" too
+    if (o.project.empty() || o.pointer_checks_given) {
+        compiler_options().rtc_pointers = o.pointer_checks ? 1 : 0;
+        IdePreferences().rtc_pointers = o.pointer_checks;
+    }
 
     BoxesAsErrors boxes;
     set_message_box_host(&boxes);

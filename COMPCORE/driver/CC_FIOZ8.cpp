@@ -476,6 +476,7 @@ struct InstallFrameHost {
 namespace {
 
 constexpr uint32_t kMsgCompilingToTarget = 7131;   // "Compiling to Target."
+constexpr uint32_t kMsgNoZ180PointerChecks = 7594;  // "RTC Pointers" has no Z180 form
 constexpr uint32_t kMsgAttachedToFile = 7705;      // "Using attached target to compile to file"
 constexpr uint32_t kMsgTargetlessToFile = 7707;    // "Targetless compile to file"
 constexpr uint32_t kMsgUnableToOpenObject = 7132;  // "Unable to Open Object File."
@@ -562,7 +563,6 @@ void place_start_up_symbols()
 
 // Flags spread from the options word by compile_program.
 uint8_t g_codegen_flags = 0;
-uint8_t g_codegen_flags2 = 0;
 uint16_t g_warn_serious = 0;
 uint16_t g_warn_trivial = 0;
 
@@ -981,10 +981,13 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
     g_codegen_flags = static_cast<uint8_t>(((options & 0x02) ? 0x04 : 0) |
                                            ((options & 0x04) ? 0x08 : 0) |
                                            ((options & 0x08) ? 0x02 : 0));
-    g_codegen_flags2 = (options & 0x10) ? 0x10 : 0;
-    // The run-time pointer checks ride in the declaration flag word, which every item copies.
-    set_decl_flag_word((decl_flag_word() & ~kDeclPointerChecks) |
-                       ((options & 0x04) ? uint32_t(kDeclPointerChecks) : 0u));
+    // The run-time pointer checks and the size flag ride in the declaration flag word, which
+    // every item copies: the size flag is each function's default, "size" or "speed" on a
+    // function sets its own.
+    const uint32_t carried = uint32_t(kDeclPointerChecks) | uint32_t(kDeclSize);
+    set_decl_flag_word((decl_flag_word() & ~carried) |
+                       ((options & 0x04) ? uint32_t(kDeclPointerChecks) : 0u) |
+                       ((options & 0x10) ? uint32_t(kDeclSize) : 0u));
     g_warn_serious = (options & 0x20) ? 1 : 0;
     g_warn_trivial = (options & 0x40) ? 1 : 0;
     set_warning_switches(g_warn_serious, g_warn_trivial);
@@ -1311,6 +1314,12 @@ uint16_t compile_and_load(const std::string &source)
             start_up.stack_page_end = start_up.stack_top;
             set_start_up_layout(start_up);
             root_start = addr_add(start_up.page_map_address, 256);
+        } else if ((options & 0x04) && start_up.debug && pointer_checking() &&
+                   codegen_seam().cpu_flag() == 0) {
+            // The Z180 set has no run-time pointer check: the program is compiled without it,
+            // and the user hears so rather than taking it for checked.
+            (void)report_warning_in_file(1, 1, 1, source.c_str(), "%s",
+                                         text_of(kMsgNoZ180PointerChecks).c_str());
         }
         if (start_up.two_blocks)
             constant_start = addr_add(constant_start, second_size);

@@ -1631,6 +1631,8 @@ void apply_arithmetic_prefix(char c, object *node)
         default:
             break;
         }
+        if (c != '!')
+            set_obj_condition_state(node, 0, 0);
         return;
     }
     // A char is an int under every one of them, "+" included.
@@ -1648,6 +1650,9 @@ void apply_arithmetic_prefix(char c, object *node)
         gen_negate_int();
     else
         gen_complement_int();
+    // The flags a comparison left no longer speak for the value: the inline forms happen to set
+    // them from the result, the routines the size flag calls keep the comparison's.
+    set_obj_condition_state(node, 0, 0);
 }
 
 // "(" type-name abstract-declarator ")" unary, after the type name was read.

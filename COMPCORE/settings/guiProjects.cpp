@@ -60,6 +60,10 @@ enum : uint32_t {
     kMsgProjectNotProject = 7369,
     kMsgProjectLinkSetAside = 7370,
     kMsgProjectLinkKept = 7371,
+    kMsgBreakpointLimitRange = 7590,
+    kMsgWatchLimitRange = 7591,
+    kMsgWatchMemoryRange = 7592,
+    kMsgBiosMemoryModeRange = 7593,
 };
 
 ProjectCompilerChoices g_choices;
@@ -1083,8 +1087,13 @@ void TKXProject::WriteCompilerOptions()
 void TKXProject::ReadBiosMemoryMode()
 {
     const IniFile ini(m_file_name);
-    IdePreferences().output_mode =
-        static_cast<uint16_t>(ini.read_integer(kSectionCompilerOptions, "BIOS Memory Mode", 0));
+    const int64_t mode = ini.read_integer(kSectionCompilerOptions, "BIOS Memory Mode", 0);
+    // 0 flash, 1 RAM, 2 fast RAM; any other would reach the compile as no BIOS memory at all.
+    if (mode < 0 || mode > 2)
+        refuse(kSectionCompilerOptions, "BIOS Memory Mode",
+               ini.read_string(kSectionCompilerOptions, "BIOS Memory Mode", ""), "0",
+               kMsgBiosMemoryModeRange);
+    IdePreferences().output_mode = static_cast<uint16_t>(mode < 0 || mode > 2 ? 0 : mode);
 }
 
 void TKXProject::WriteBiosMemoryMode()
@@ -1125,9 +1134,22 @@ void TKXProject::ReadDebugOptions()
     p.enable_breakpoints = flag_of(ini, s, "Enable Breakpoints", true);
     p.asm_single_step = flag_of(ini, s, "Enable Instruction Level Single Step", true);
     p.enable_watch_expressions = flag_of(ini, s, "Enable Watch Expressions", true);
-    p.max_breakpoints = integer("Max Breakpoints", 32);
-    p.max_watches = integer("Max Watch Expressions", 8);
-    p.watch_memory = integer("Watch Memory for Structs", 512);
+    // A limit the debug kernel cannot be built with takes the nearest it can, and the user is
+    // told: the options page would show it so, and the kernel is built with it.
+    const auto limit = [&](const char *key, int32_t fallback, int32_t lowest, int32_t highest,
+                           uint32_t reason) {
+        const int32_t value = integer(key, fallback);
+        if (value >= lowest && value <= highest)
+            return value;
+        if (value == 0 && reason == kMsgWatchMemoryRange)
+            return value;  // what the options page keeps while watches are off
+        const int32_t used = std::clamp(value, lowest, highest);
+        refuse(s, key, ini.read_string(s, key, ""), std::to_string(used), reason);
+        return used;
+    };
+    p.max_breakpoints = limit("Max Breakpoints", 32, 2, 256, kMsgBreakpointLimitRange);
+    p.max_watches = limit("Max Watch Expressions", 8, 1, 16, kMsgWatchLimitRange);
+    p.watch_memory = limit("Watch Memory for Structs", 512, 32, 4096, kMsgWatchMemoryRange);
     p.tracing = flag_of(ini, s, "Tracing", false);
     p.enable_tracing = flag_of(ini, s, "Enable Tracing", false);
     p.trace_buf_size = integer("Trace Buf Size", 8);
@@ -1622,6 +1644,17 @@ bool TKXProject::ApplyProjectSettings()
 
     // The compiler: options (the values the project does not own keep the compiler's), then
     // the libraries list and the BIOS file, never cut.
+    hand_compiler_choices();
+    set_libraries_file(libraries_file_in_use(p));
+    set_bios_file(bios_file_in_use(p));
+    if (p.enable_tracing)
+        with_target_link([](TargetOperations &t) { t.SetTraceOptions(); });
+    return true;
+}
+
+void TKXProject::hand_compiler_choices()
+{
+    TIdePreferences &p = IdePreferences();
     const ProjectCompilerChoices &c = g_choices;
     const int level = warning_level_of(c.warning_letter);
     p.warn_all = level == 2;
@@ -1639,10 +1672,34 @@ bool TKXProject::ApplyProjectSettings()
     set_compiler_options(static_cast<uint16_t>(level), c.rtc_indices, c.rtc_pointers, now.option4,
                          c.optimize_size, now.lit, now.mac, now.sym, 0, &now.hex_output,
                          &type_check, c.separate_id, c.list_files, c.inline_io);
-    set_libraries_file(libraries_file_in_use(p));
-    set_bios_file(bios_file_in_use(p));
-    if (p.enable_tracing)
-        with_target_link([](TargetOperations &t) { t.SetTraceOptions(); });
+}
+
+bool TKXProject::LoadCompileSettings()
+{
+    Report report(*this);
+    m_refused.clear();
+    std::error_code ec;
+    const bool there = fs::exists(fs::symlink_status(m_file_name, ec));
+    m_not_text = there ? project_file_refusal(m_file_name) : std::strerror(ENOENT);
+    if (!m_not_text.empty())
+        return false;
+    const IniFile file(m_file_name);
+    m_not_text = file.not_text();
+    if (m_not_text.empty())
+        m_not_text = not_project_reason(file);
+    if (!m_not_text.empty())
+        return false;
+    ReadMaxErrors();
+    ReadCompilerOptions();
+    ReadDebugOptions();
+    ReadBiosMemoryMode();
+    ReadRestrictWatch();
+    ReadIncludeRST();
+    ReadDefines();
+    keep_values_with_nul();
+    if (CheckDefines(m_defines_text))
+        CommitDefines();
+    hand_compiler_choices();
     return true;
 }
 

@@ -180,6 +180,12 @@ public:
     // target link and, as texts, to the settings; the compiler options, the libraries list and
     // BIOS files; the trace options when tracing is on. True.
     bool ApplyProjectSettings();
+    // A compile without the IDE (kxcc): the sections of the compiler and the debugger alone (the
+    // message limits, compiler options, debugger options, BIOS memory mode, restricted watches,
+    // "Include RST 28" and the definitions), read and handed to the compiler as the load reads
+    // and hands them; what cannot be used is said in one box, as the load says it. False, with
+    // the reason in `NotTextReason`, when the file is no readable project file: nothing read.
+    bool LoadCompileSettings();
 
     bool IsFactoryProject() const;
     bool IsDefaultProject() const;
@@ -225,6 +231,8 @@ private:
     template <class Call>
     bool with_target_link(Call call);
     void note(const std::string &line, bool error);
+    // The compiler's choices of the project to the settings object and the compiler.
+    void hand_compiler_choices();
 
     ProjectDefines m_parsed;
     ProjectDefines m_committed;

@@ -300,6 +300,50 @@ __xexit__::
 #endasm
 #endif
 
+/*** the debug kernel's build ***/
+/* What the project's debugger options build the kernel with (the compile defines these macros
+   from them; a compile without them builds the whole kernel). The board's firmware side
+   answers "Getting enabled options" from the record below, so the debugger offers what this
+   kernel holds. The limits are held in a byte each: more breakpoints than 255 are 255. */
+#ifndef _DK_ENABLE_BREAKPOINTS_
+#define _DK_ENABLE_BREAKPOINTS_ 1
+#endif
+#ifndef _DK_ENABLE_ASMSINGLESTEP_
+#define _DK_ENABLE_ASMSINGLESTEP_ 1
+#endif
+#ifndef _DK_ENABLE_WATCHEXPRESSIONS_
+#define _DK_ENABLE_WATCHEXPRESSIONS_ 1
+#endif
+#ifndef _DK_MAX_BREAKPOINTS_
+#define _DK_MAX_BREAKPOINTS_ 32
+#endif
+#ifndef _DK_MAX_WATCHES_
+#define _DK_MAX_WATCHES_ 8
+#endif
+#ifndef _DK_WATCH_MEM_
+#define _DK_WATCH_MEM_ 512
+#endif
+#if _DK_ENABLE_BREAKPOINTS_
+#define DK_HOLDS_BREAKPOINTS 1
+#else
+#define DK_HOLDS_BREAKPOINTS 0
+#endif
+#if _DK_ENABLE_ASMSINGLESTEP_
+#define DK_HOLDS_STEPS 2
+#else
+#define DK_HOLDS_STEPS 0
+#endif
+#if _DK_ENABLE_WATCHEXPRESSIONS_
+#define DK_HOLDS_WATCHES 4
+#else
+#define DK_HOLDS_WATCHES 0
+#endif
+#if _DK_MAX_BREAKPOINTS_ > 255
+#define DK_BREAKPOINT_SLOTS 255
+#else
+#define DK_BREAKPOINT_SLOTS _DK_MAX_BREAKPOINTS_
+#endif
+
 /*** the debug kernel's entry points ***/
 #asm
 ; dkStartup: called first by the program's start-up block; dkInitDebug before premain when
@@ -309,6 +353,16 @@ dkStartup::
 
 dkInitDebug::
         ret
+
+; dkBuild: the kernel's build record, found by its marker "KXDK" in the BIOS's first 4 KB: the
+; enabled options (bit 0 breakpoints, bit 1 instruction steps, bit 2 watches), the most
+; watches, the most breakpoints, and the memory for a structure's watch (a word).
+dkBuild::
+        db 0x4B,0x58,0x44,0x4B
+        db DK_HOLDS_BREAKPOINTS+DK_HOLDS_STEPS+DK_HOLDS_WATCHES
+        db _DK_MAX_WATCHES_
+        db DK_BREAKPOINT_SLOTS
+        dw _DK_WATCH_MEM_
 #endasm
 
 #asm

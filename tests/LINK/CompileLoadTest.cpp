@@ -384,6 +384,39 @@ TEST_F(CompileLoad, TheBoardHoldsTheImage)
     EXPECT_NE(linker.image[0], 0xFF) << "something was built";
 }
 
+// The BIOS memory setting on the board: the status line says where the image goes, the BIOS is
+// started in flash or in RAM as the setting says, and the board holds the image.
+struct MemoryModeCase {
+    const char *name;
+    uint16_t mode;
+    const char *loading;
+    uint8_t start_in;  // 1 RAM, 2 flash
+};
+class MemoryMode : public CompileLoad, public ::testing::WithParamInterface<MemoryModeCase> {};
+
+TEST_P(MemoryMode, GoesWhereTheSettingSays)
+{
+    const MemoryModeCase &c = GetParam();
+    IdePreferences().output_mode = c.mode;
+    start_board();
+    keep_status_lines();
+    ASSERT_EQ(compile_to_target() & 2, 0) << said();
+    EXPECT_TRUE(status_line_shown(c.loading)) << c.loading;
+    const std::vector<Logged> starts = frames(kLinkSys, kSysStartBios);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].payload, std::vector<uint8_t>{c.start_in});
+    EXPECT_EQ(memory_differences(), "");
+}
+
+const MemoryModeCase kMemoryModes[] = {
+    {"Flash", 0, "Loading to flash", 2},
+    {"Ram", 1, "Loading to RAM", 1},
+    {"FastRam", 2, "Loading to flash to run in RAM", 2},
+};
+void PrintTo(const MemoryModeCase &c, std::ostream *os) { *os << c.name; }
+INSTANTIATE_TEST_SUITE_P(Modes, MemoryMode, ::testing::ValuesIn(kMemoryModes),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // A run-time error is placed among the functions of the program that runs: the start list of an
 // earlier compile is gone once a compile begins.
 TEST_F(CompileLoad, EachCompileStartsAFreshFunctionStartList)

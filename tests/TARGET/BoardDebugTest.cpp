@@ -437,6 +437,62 @@ TEST(BoardDebug, WatchesRefusedWhenNotEnabled)
     EXPECT_TRUE(refused(t.host->request(kLinkDbg, kDbgToggleBp, toggle(0x10, kAdd)))) << "no breakpoints";
 }
 
+// A loaded BIOS that records its kernel's build ("KXDK", the options, the most watches, the
+// most breakpoints) is answered from: the board's own configuration (everything, 8 and 32
+// here) no longer holds, and the kernel refuses what it was built without.
+struct KernelBuildCase {
+    const char *name;
+    uint8_t options, watches, breakpoints;
+};
+class KernelBuild : public ::testing::TestWithParam<KernelBuildCase> {};
+
+TEST_P(KernelBuild, TheLoadedBiosRecordDecides)
+{
+    const KernelBuildCase &k = GetParam();
+    const std::string program = std::string(kMain) + "        db 0x4B,0x58,0x44,0x4B," +
+                                std::to_string(k.options) + "," + std::to_string(k.watches) +
+                                "," + std::to_string(k.breakpoints) + "\n";
+    Session s;
+    ASSERT_TRUE(s.start(program.c_str(), debug_config()));
+    auto options = s.host->request(kLinkDbg, kDbgEnabledOptions, {0, 0, 0});
+    ASSERT_TRUE(options && options->ack());
+    EXPECT_EQ(options->payload, (Bytes{k.options, k.watches, k.breakpoints}));
+    s.start_program();
+
+    int breakpoints = 0;
+    for (const char *label : {"s0", "s1", "s2", "s3"}) {
+        auto a = s.host->request(kLinkDbg, kDbgToggleBp, toggle(s.program.at(label) - 1u, kAdd));
+        ASSERT_TRUE(a);
+        breakpoints += a->ack();
+    }
+    EXPECT_EQ(breakpoints, (k.options & 1) ? std::min<int>(k.breakpoints, 4) : 0);
+    ASSERT_TRUE(acked(s.host->request(kLinkDbg, kDbgClearBps)));
+
+    int watches = 0;
+    for (int i = 0; i < 4; ++i) {
+        Bytes watch = word(s.program.at("sub1"));
+        watch.push_back(4);
+        auto a = s.host->request(kLinkDbg, kDbgAddWatch, watch);
+        ASSERT_TRUE(a);
+        watches += a->ack();
+    }
+    EXPECT_EQ(watches, (k.options & 4) ? std::min<int>(k.watches, 4) : 0);
+
+    auto step = s.host->request(kLinkDbg, kDbgSingleStep, {0x05});
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->ack(), (k.options & 2) != 0) << "an instruction step";
+}
+
+const KernelBuildCase kKernelBuilds[] = {
+    {"Everything", 0x07, 16, 64},
+    {"NoBreakpoints", 0x06, 2, 32},
+    {"NoInstructionSteps", 0x05, 3, 2},
+    {"NoWatches", 0x03, 8, 1},
+    {"Nothing", 0x00, 1, 2},
+};
+INSTANTIATE_TEST_SUITE_P(Builds, KernelBuild, ::testing::ValuesIn(kKernelBuilds),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // Tracing: bit 7 on, bit 6 off, each answered and followed by a one-byte REGDATA status;
 // while on, every hook sends an "Execute" packet, bit 0 set while the program runs on.
 TEST(BoardDebug, TracePacketsAtEveryHook)

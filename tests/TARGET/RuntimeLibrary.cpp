@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -62,6 +66,42 @@ std::string squeeze(const std::string &s)
     return out;
 }
 
+// An assembly line with the names "#define" gave (in a part that holds) replaced by their
+// values, again in what a value names; a comment is left as it is.
+std::string expand_defines(const std::string &line, const std::map<std::string, std::string> &defines)
+{
+    std::string text = line;
+    for (int round = 0; round < 8 && !defines.empty(); ++round) {
+        std::string out;
+        bool changed = false;
+        for (size_t i = 0; i < text.size();) {
+            const char c = text[i];
+            if (c == ';') {
+                out += text.substr(i);
+                break;
+            }
+            if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+                size_t end = i;
+                while (end < text.size() &&
+                       (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+                    ++end;
+                const std::string word = text.substr(i, end - i);
+                const auto found = defines.find(word);
+                out += found == defines.end() ? word : found->second;
+                changed = changed || found != defines.end();
+                i = end;
+                continue;
+            }
+            out += c;
+            ++i;
+        }
+        text = out;
+        if (!changed)
+            break;
+    }
+    return text;
+}
+
 // The blocks of a file; `z180`: "#if TARGETCPU == Z180" holds, as in a Z180 compile.
 std::vector<AsmBlock> read_asm_blocks(const fs::path &file, std::vector<std::string> &problems,
                                       bool z180)
@@ -77,11 +117,25 @@ std::vector<AsmBlock> read_asm_blocks(const fs::path &file, std::vector<std::str
     int number = 0;
     int block_line = 0;
     // Conditionals read as a compile without the board's macros reads them: "#ifdef" and "#if"
-    // do not hold, "#ifndef" does. A block in a part that does not hold is passed over.
+    // do not hold (but "#if" of a name the file defined, below), "#ifndef" does. A block in a
+    // part that does not hold is passed over.
     struct Conditional {
         bool outer, holds;
     };
     std::vector<Conditional> conditionals;
+    // What "#define" gave in a part that holds: "#if NAME" of one of them holds when its value is
+    // a number other than 0, and the assembly lines take the values.
+    std::map<std::string, std::string> defines;
+    const auto defined_true = [&](const std::string &directive) {
+        std::istringstream words(directive.substr(3));
+        std::string macro, rest;
+        if (!(words >> macro) || (words >> rest) || !defines.count(macro))
+            return false;
+        const std::string value = expand_defines(macro, defines);
+        char *end = nullptr;
+        const long number = std::strtol(value.c_str(), &end, 0);
+        return end && *end == '\0' && number != 0;
+    };
     bool skipping = false;
     const auto active = [&] { return conditionals.empty() || conditionals.back().holds; };
     // "#if", "#else" and "#endif" (a library's Z180 lines beside its Vireon lines).
@@ -91,8 +145,9 @@ std::vector<AsmBlock> read_asm_blocks(const fs::path &file, std::vector<std::str
             const bool outer = active();
             // The one test on the board's macros read here: the Z180's part of a library.
             const bool z180_part = squeeze(directive) == "#ifTARGETCPU==Z180";
-            conditionals.push_back(
-                {outer, outer && (starts_with_word(directive, "#ifndef") || (z180_part && z180))});
+            const bool defined = starts_with_word(directive, "#if") && defined_true(directive);
+            conditionals.push_back({outer, outer && (starts_with_word(directive, "#ifndef") ||
+                                                     (z180_part && z180) || defined)});
         } else if (starts_with_word(directive, "#else") && !conditionals.empty()) {
             conditionals.back().holds = conditionals.back().outer && !conditionals.back().holds;
         } else if (starts_with_word(directive, "#endif") && !conditionals.empty()) {
@@ -119,7 +174,7 @@ std::vector<AsmBlock> read_asm_blocks(const fs::path &file, std::vector<std::str
                 continue;
             }
             if (!skipping && active())
-                blocks.back().push_back({name, number, text});
+                blocks.back().push_back({name, number, expand_defines(text, defines)});
             continue;
         }
         // C text: skip comments, find a line that opens a block.
@@ -143,6 +198,12 @@ std::vector<AsmBlock> read_asm_blocks(const fs::path &file, std::vector<std::str
         }
         const std::string directive = trim_left(code);
         (void)conditional(directive);
+        if (starts_with_word(directive, "#define") && active()) {
+            std::istringstream words(directive.substr(7));
+            std::string macro, value;
+            if (words >> macro && std::getline(words >> std::ws, value))
+                defines[macro] = value;
+        }
         if (starts_with_word(directive, "#asm")) {
             in_block = true;
             block_line = number;

@@ -52,6 +52,14 @@ inline ToolRun run(const fs::path &dir, const std::string &program, const std::s
     return r;
 }
 
+// What the long random runs add to every kxcc command line ("KX_KXCC_OPTIONS", say
+// "--project size.kxp"): the same programs under other compiler options. Empty in CI.
+inline std::string extra_kxcc_options()
+{
+    const char *extra = std::getenv("KX_KXCC_OPTIONS");
+    return extra && *extra ? std::string(" ") + extra : std::string();
+}
+
 // The first line where two texts differ, for the failure message.
 inline std::string first_difference(const std::string &got, const std::string &expected)
 {

@@ -140,8 +140,8 @@ protected:
     // Over loopback TCP the board asks for the pass phrase with a challenge of method 1; the
     // user types it into the IDE's form and presses Enter.
     virtual bool OverTcp() const { return false; }
-    // A test's own settings of the stand-in (a kernel built for more watches, a paced line,
-    // ...), made before it starts.
+    // A test's own settings of the stand-in (a paced line, ...), made before it starts; the
+    // debug kernel is built with the debugger options.
     virtual void ConfigureBoard(vsim::StandInConfig &) const {}
 
     // The stand-in, cold, on the link the test asks for, and the link's settings to reach it.

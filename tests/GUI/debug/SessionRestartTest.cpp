@@ -246,6 +246,50 @@ TEST_P(SessionRestart, TheOptionsMaximumOfBreakpointsHolds)
     EXPECT_EQ(BoardBreakpoints(), 2u);
 }
 
+// The BIOS is built with the debugger options, and the board's kernel answers as it was
+// built: with breakpoints off F2 sets none and says so, with watches off no watch is taken,
+// and the limits are the options'. Turned on again, the next F5 builds the kernel anew.
+TEST_P(SessionRestart, TheKernelIsBuiltWithTheDebuggerOptions)
+{
+    TIdePreferences &p = IdePreferences();
+    p.enable_breakpoints = false;
+    p.asm_single_step = false;
+    p.max_watches = 3;
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(areBreakpointsEnabled());
+    EXPECT_FALSE(canStepInstructions());
+    EXPECT_TRUE(areWatchesEnabled());
+    EXPECT_EQ(getMaxWatches(), 3);
+    uint8_t options = 0, watches = 0, breakpoints = 0;
+    TcGetEnabledOptions(options, watches, breakpoints);
+    EXPECT_EQ(options, 0x04) << "the board's own answer";
+    EXPECT_EQ(watches, 3);
+    ToggleBreakpointOn(7);
+    EXPECT_EQ(BoxesShown(), "Error: Breakpoint support not enabled on target.\n");
+    EXPECT_EQ(BoardBreakpoints(), 0u);
+    m_boxes.shown.clear();
+
+    p.enable_breakpoints = true;
+    p.asm_single_step = true;
+    p.enable_watch_expressions = false;
+    p.max_breakpoints = 4;
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(areBreakpointsEnabled());
+    EXPECT_TRUE(canStepInstructions());
+    EXPECT_FALSE(areWatchesEnabled());
+    EXPECT_EQ(getMaxBreakpoints(), 4);
+    TcGetEnabledOptions(options, watches, breakpoints);
+    EXPECT_EQ(options, 0x03);
+    EXPECT_EQ(breakpoints, 4);
+    ToggleBreakpointOn(7);
+    EXPECT_EQ(BoxesShown(), "");
+    EXPECT_EQ(BoardBreakpoints(), 1u);
+}
+
 // F5, F9, Stop and F4 pressed one right after the other, in every order (a key whose command
 // is off does nothing, as on the keyboard), then F5 if debugging ended and Stop if the program
 // runs: no box, and the watches, the breakpoint and the open windows all still there, the

@@ -346,8 +346,8 @@ TEST_F(WatchesSession, AddLeavesAnEmptyFieldAndAnAddressIsAPointer)
 }
 
 // The debugger options' maximum holds: with 2 watches allowed the third is refused with the
-// limit message, on a board whose kernel would take more; the stand-in reports the table a
-// kernel built under the default options has.
+// limit message; the BIOS's kernel is built with the options, and the board reports its
+// table of 2 watches beside the default 32 breakpoints.
 TEST_F(WatchesSession, TheOptionsMaximumOfWatchesHolds)
 {
     IdePreferences().max_watches = 2;
@@ -356,7 +356,7 @@ TEST_F(WatchesSession, TheOptionsMaximumOfWatchesHolds)
     ASSERT_FALSE(HasFailure());
     uint8_t options = 0, board_watches = 0, board_breakpoints = 0;
     TcGetEnabledOptions(options, board_watches, board_breakpoints);
-    EXPECT_EQ(board_watches, 8);
+    EXPECT_EQ(board_watches, 2);
     EXPECT_EQ(board_breakpoints, 32);
     FocusTheEditor();
     ASSERT_FALSE(HasFailure());

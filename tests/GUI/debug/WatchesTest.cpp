@@ -97,14 +97,12 @@ constexpr const char *kProgram = "struct point { int x; int y; };\n"  // 1
 class Watches : public BoardSession {
 protected:
     Watches() : BoardSession(kComPort) {}
-    // A kernel built for 16 watches: every kind of value is watched at once.
-    void ConfigureBoard(vsim::StandInConfig &config) const override
-    {
-        config.firmware.max_watches = 16;
-    }
     void SetUp() override
     {
         BoardSession::SetUp();
+        // A kernel built for 16 watches (the BIOS takes the debugger options): every kind of
+        // value is watched at once.
+        IdePreferences().max_watches = 16;
         install_flyover_watches();
     }
     void TearDown() override
@@ -456,7 +454,7 @@ TEST_F(Watches, ThePopupMovesTheWindowIntoTheWorkspaceAndBack)
     EXPECT_EQ(IdePreferences().watch.dockable, !dockable);
 }
 
-// With as many watches as the debugger options allow (the board's kernel would take more),
+// With as many watches as the debugger options allow (the board's kernel is built for as many),
 // Add reports the limit and adds nothing.
 TEST_F(Watches, AddWatchStopsAtTheTargetsLimit)
 {
