@@ -378,7 +378,8 @@ inline constexpr Routine kRoutines[] = {
     {"cofprolog_", In::cofunction_entry, Ty::none, Ty::none, Out::cofunction, Ty::none, 0,
      kMain | kIX, kErrIndex,
      "sets IX to the instance; starts the body (arguments copied) while the caller's status bit 7 "
-     "is set, else resumes it; runs the everytime block; an instance at or above the count: 229"},
+     "is set, else resumes it; runs the everytime block; an instance at or above the count, or "
+     "one entered again from inside its own call: 229"},
     {"cofepilog_", In::cofunction_exit, Ty::u8, Ty::none, Out::cofunction, Ty::none, 0,
      kMain | kAlternates, 0,
      "tells the caller's block what happened (offsets 0, 10, 11); AF' carry: no arguments to "

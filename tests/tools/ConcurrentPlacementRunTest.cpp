@@ -12,6 +12,8 @@
 //   constructs is swept so that the page end falls inside slices, costatements, waitfor,
 //   waitfordone and cofunction bodies, and each resumes and leaves on its own page; and across
 //   a cofunction's waitfordone that runs past the window's first 4 KB within one statement.
+// - A cofunction instance entered again from inside its own call ends the program with its
+//   run-time error; other instances of the same cofunction may be waited for.
 #include "KxccSupport.h"
 
 #include <cstdio>
@@ -342,5 +344,91 @@ TEST_P(CofunctionWait, ResumesOnThePageItsCodeRunsWith)
 
 INSTANTIATE_TEST_SUITE_P(Vireon, CofunctionWait, ::testing::ValuesIn(kWaitSweeps),
                          [](const auto &i) { return std::string(i.param.variant.name); });
+
+// ---- an instance entered again from inside its own call ----------------------------------------------
+
+// A cofunction that waits for itself (directly, through another cofunction, or through another
+// index that comes back to the same instance) would start its running instance again over its
+// own frame: the program ends with run-time error 229 (an invalid instance) instead of running
+// wild. Other instances of the same cofunction may be waited for.
+struct Reentry {
+    const char *name;
+    const char *source;
+    const char *printed;  // what the program prints before it ends
+    int status;           // kxrun's exit status: the run-time error, or 0
+};
+void PrintTo(const Reentry &c, std::ostream *os) { *os << c.name; }
+
+const Reentry kReentries[] = {
+    {"simple_waits_for_itself",
+     "cofunc int tw(int a) { int r; r = 0; if (a > 0) { waitfordone { r = tw(a - 1); } } yield;"
+     " return a + r; }\n"
+     "void main() { int r, k; for (k = 0; k < 3; k++) costate { waitfordone { r = tw(3); }"
+     " printf(\"%d\\n\", r); } }\n",
+     "", 229},
+    {"through_another_cofunction",
+     "cofunc int ta(int a);\n"
+     "cofunc int tb(int a) { int r; r = 0; if (a > 0) { waitfordone { r = ta(a - 1); } } yield;"
+     " return a + r; }\n"
+     "cofunc int ta(int a) { int r; r = 0; if (a > 0) { waitfordone { r = tb(a - 1); } } yield;"
+     " return a + r; }\n"
+     "void main() { int r, k; for (k = 0; k < 6; k++) { costate { waitfordone { r = ta(3); }"
+     " printf(\"%d\\n\", r); } } }\n",
+     "", 229},
+    {"single_user_waits_for_itself",
+     "xmem scofunc int su(int a) { int r; r = 0; if (a > 0) { waitfordone { r = su(a - 1); } }"
+     " yield; return a + r; }\n"
+     "void main() { int r, k; for (k = 0; k < 3; k++) costate { waitfordone { r = su(2); }"
+     " printf(\"%d\\n\", r); } }\n",
+     "", 229},
+    {"index_comes_back_to_itself",
+     "cofunc int tw[2](int a) { int r; r = 0; if (a > 0) { waitfordone { r = tw[0](a - 1); } }"
+     " yield; return a + r; }\n"
+     "void main() { int r, k; for (k = 0; k < 5; k++) { costate { waitfordone { r = tw[1](3); }"
+     " printf(\"%d\\n\", r); } } }\n",
+     "", 229},
+    // tw[1](1) waits for tw[0](0): each ends after a yield, the outer one a pass later.
+    {"other_index",
+     "cofunc int tw[2](int a) { int r; r = 0; if (a > 0) { waitfordone { r = tw[0](a - 1); } }"
+     " yield; return a + r; }\n"
+     "void main() { int r, k; for (k = 0; k < 5; k++) { costate { waitfordone { r = tw[1](1); }"
+     " printf(\"%d\\n\", r); } } }\n",
+     "1\n", 0},
+    // ta(1) waits for tb(0): both end in the pass after they started, ta's value 1.
+    {"another_cofunction_once",
+     "cofunc int ta(int a);\n"
+     "cofunc int tb(int a) { int r; r = 0; if (a > 0) { waitfordone { r = ta(a - 1); } } yield;"
+     " return a + r; }\n"
+     "cofunc int ta(int a) { int r; r = 0; if (a > 0) { waitfordone { r = tb(a - 1); } } yield;"
+     " return a + r; }\n"
+     "void main() { int r, k; for (k = 0; k < 6; k++) { costate { waitfordone { r = ta(1); }"
+     " printf(\"%d\\n\", r); } } }\n",
+     "1\n1\n", 0},
+};
+
+class CofunctionReentry : public Folder, public ::testing::WithParamInterface<Reentry> {};
+
+TEST_P(CofunctionReentry, EndsWithItsRunTimeError)
+{
+    const Reentry &c = GetParam();
+    for (const ProcessorVariant &variant : kProcessorVariants) {
+        SCOPED_TRACE(variant.name);
+        const fs::path file = dir / "reentry.c", image = dir / "reentry.bin";
+        write_file(file, c.source);
+        const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
+                                                      image.string() + "' '" + file.string() + "'");
+        ASSERT_EQ(cc.status, 0) << cc.err;
+        const ToolRun program = run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun +
+                                                            " '" + image.string() + "'");
+        EXPECT_EQ(program.status, c.status) << program.err;
+        EXPECT_EQ(program.out, c.printed) << first_difference(program.out, c.printed);
+        if (c.status != 0) {
+            EXPECT_NE(program.err.find("run-time error"), std::string::npos) << program.err;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CofunctionReentry, ::testing::ValuesIn(kReentries),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace
