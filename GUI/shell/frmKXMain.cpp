@@ -798,8 +798,21 @@ bool TfrmMainWindow::MayOverwriteChangedFile(const TfrmEdit *editor, const std::
     // Only an ordinary file has a time stamp worth asking about: anything else at the path is
     // refused by the write itself, with its reason.
     std::error_code ec;
-    if (!fs::is_regular_file(normalize_separators(name), ec) ||
-        file_write_time(name) == editor->FileTime())
+    if (!fs::is_regular_file(normalize_separators(name), ec))
+        return true;
+    // A link put at the name (or a folder on the way swapped) since the text was read: the
+    // write would land in another file than the one opened, whatever its time stamp, so the
+    // user hears where first.
+    const std::string place = TfrmEdit::PlaceOfFile(name);
+    if (!editor->FilePlace().empty() && !place.empty() && place != editor->FilePlace()) {
+        const std::string question = "The name " + name + " now leads to " + place +
+                                     ", not to the file that was opened (" +
+                                     editor->FilePlace() +
+                                     ").  Would you like to overwrite " + place + "?";
+        return ShowAppMessageBox(question, "Overwrite File?", kMbYesNo | kMbIconQuestion) ==
+               kIdYes;
+    }
+    if (file_write_time(name) == editor->FileTime())
         return true;
     const std::string question =
         "The time stamp for " + name + " has changed.  Would you like to overwrite the file?";
@@ -818,9 +831,12 @@ bool TfrmMainWindow::WriteToFile(TfrmEdit *editor, const std::string &target,
         return true;
     editor->MarkSaved();
     // Every window on this text now shows what the file holds.
-    for (TfrmEdit *other : Editors())
-        if (other != editor && &other->MarkerState() == &editor->MarkerState())
+    for (TfrmEdit *other : Editors()) {
+        if (other != editor && &other->MarkerState() == &editor->MarkerState()) {
             other->SetFileTime(editor->FileTime());
+            other->SetFilePlace(editor->FilePlace());
+        }
+    }
     return true;
 }
 
@@ -910,6 +926,7 @@ bool TfrmMainWindow::SaveAs(TfrmEdit *editor, const std::string &folder)
     for (TfrmEdit *other : others) {
         other->JoinMemoSource(editor);
         other->SetFileTime(editor->FileTime());
+        other->SetFilePlace(editor->FilePlace());
     }
     return true;
 }
