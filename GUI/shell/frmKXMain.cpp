@@ -323,12 +323,13 @@ void TfrmMainWindow::FormCreate()
     for (std::size_t i = 0; i < m_run_state_texts.size(); ++i)
         m_run_state_texts[i] = GetResString(kRunStateTextIds[i]);
     // No folder used yet: Open and Save As start beside the active file, else in the home
-    // folder, never in the installation's folder.
+    // folder; the dialogs for the board files and the advanced options start in the project's
+    // or the user's folder. None starts in the installation's folder, which is only read.
     m_last_file_dir.clear();
     TIdePreferences &prefs = IdePreferences();
     for (std::string *dir : {&prefs.open_file_dir, &prefs.project_dir, &prefs.adv_bios_dir,
                              &prefs.adv_lib_dir, &prefs.adv_source_dir, &prefs.board_file_dir})
-        *dir = program_directory();
+        dir->clear();
     gDialogControl.SetBoxFactory(qt_status_box_factory(this));
     // The code templates every editor inserts: ours under the configuration folder, first
     // seeded from the program directory's file.
