@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -30,7 +31,9 @@
 #include "driver/Temporaryglobals.h"
 #include "frmKXAbout.h"
 #include "frmKXDockable.h"
+#include "editor/MemoBehaviour.h"
 #include "editor/MemoCodeTemplates.h"
+#include "editor/MemoKeyMap.h"
 #include "editor/MemoOptions.h"
 #include "options/frmKXEnvOptions.h"
 #include "frmKXInfo.h"
@@ -225,6 +228,8 @@ TfrmMainWindow::TfrmMainWindow(QWidget *parent) : QMainWindow(parent), m_adapter
     setAcceptDrops(true);
     BuildStatusBar();
     BuildMenus();
+    FollowKeyMapping();
+    set_memo_ide_keys([this](QKeyCombination key, bool run) { return MenuCommandKey(key, run); });
     m_trace_shell = std::make_unique<MainTraceShell>(this);
     set_trace_shell(m_trace_shell.get());
 }
@@ -254,6 +259,7 @@ TfrmMainWindow::~TfrmMainWindow()
     if (frmMainWindow == this) {
         frmMainWindow = nullptr;
         set_project_window_host(nullptr);
+        set_memo_ide_keys(nullptr);
     }
 }
 
@@ -277,6 +283,57 @@ void TfrmMainWindow::LeaveCommandKeys(QMdiSubWindow *window)
         keys.erase(taken, keys.end());
         item->setShortcuts(keys);
     }
+}
+
+void TfrmMainWindow::FollowKeyMapping()
+{
+    const std::string &mapping = GlobalMemoOptions().KeyMapping;
+    if (m_menu_keys.empty()) {
+        std::vector<QMenu *> menus;
+        for (QAction *item : menuBar()->actions())
+            if (item->menu())
+                menus.push_back(item->menu());
+        for (std::size_t i = 0; i < menus.size(); ++i) {
+            for (QAction *item : menus[i]->actions()) {
+                if (item->menu())
+                    menus.push_back(item->menu());
+                else if (!item->shortcuts().isEmpty())
+                    m_menu_keys.emplace_back(item, item->shortcuts());
+            }
+        }
+    } else if (mapping == m_keys_mapping) {
+        return;
+    }
+    m_keys_mapping = mapping;
+    for (const auto &[command, keys] : m_menu_keys) {
+        if (!command)
+            continue;
+        QList<QKeySequence> shown;
+        for (const QKeySequence &key : keys)
+            if (key.count() != 1 || !memo_mapping_takes_key(mapping, key[0]))
+                shown.push_back(key);
+        if (command->shortcuts() != shown)
+            command->setShortcuts(shown);
+    }
+}
+
+bool TfrmMainWindow::MenuCommandKey(QKeyCombination key, bool run)
+{
+    FollowKeyMapping();
+    const QKeyCombination plain(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key());
+    const QKeySequence pressed(plain);
+    QPointer<QAction> command;
+    for (const auto &[action, keys] : m_menu_keys)
+        if (action && action->shortcuts().contains(pressed))
+            command = action;
+    if (!command || !run)
+        return command != nullptr;
+    guarded([&] { UpdateActions(); });
+    if (command && command->isEnabled()) {
+        QShortcutEvent shortcut(pressed, 0);
+        QCoreApplication::sendEvent(command, &shortcut);
+    }
+    return true;
 }
 
 // Eight panels, added as permanent widgets so that status tips do not hide them. Panels 1 and
