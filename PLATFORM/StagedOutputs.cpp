@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -103,19 +104,96 @@ void StagedOutputs::withdraw(const std::string &final_path)
     }
 }
 
+namespace {
+
+// Keeps the file at `target` under a second name beside it, so that a commit failing later can
+// put it back: a hard link (the file stays at its name meanwhile), else, where the file system
+// has none, the file itself moved aside. `kept` is empty when no file stood there. False, with
+// the reason, when the file could not be kept.
+bool keep_old_file(const std::string &target, std::string &kept, std::string &reason)
+{
+    kept.clear();
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return true;
+        reason = std::strerror(errno);
+        return false;
+    }
+    // Put there since the output was staged: no file of the user's is moved to make room.
+    if (!S_ISREG(st.st_mode)) {
+        reason = "it exists and is not a regular file";
+        return false;
+    }
+    const fs::path to(target);
+    const fs::path folder = to.has_parent_path() ? to.parent_path() : fs::path(".");
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string name = (folder / ("." + to.filename().string() + ".kept-XXXXXX")).string();
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        ::close(fd);
+        (void)::unlink(name.c_str());
+        if (::link(target.c_str(), name.c_str()) == 0 ||
+            (errno != EEXIST && ::rename(target.c_str(), name.c_str()) == 0)) {
+            kept = name;
+            return true;
+        }
+        if (errno != EEXIST) {
+            reason = std::strerror(errno);
+            return false;
+        }
+    }
+    reason = std::strerror(EEXIST);
+    return false;
+}
+
+} // namespace
+
+// Each output's old file is kept aside before its scratch file takes the name; when one cannot
+// take its place, those moved already give way to their old files again (a name that held
+// none is removed), so the set changes whole or not at all.
 bool StagedOutputs::commit(std::string &why)
 {
+    std::vector<std::string> kept(m_entries.size());
     bool ok = true;
     std::size_t i = 0;
     for (; i < m_entries.size(); ++i) {
-        if (::rename(m_entries[i].scratch.c_str(), m_entries[i].target.c_str()) != 0) {
-            why = "cannot write '" + m_entries[i].final_path + "': " + std::strerror(errno);
+        const Entry &e = m_entries[i];
+        std::string reason;
+        if (!keep_old_file(e.target, kept[i], reason)) {
+            why = "cannot write '" + e.final_path + "': " + reason;
+            ok = false;
+            break;
+        }
+        if (::rename(e.scratch.c_str(), e.target.c_str()) != 0) {
+            why = "cannot write '" + e.final_path + "': " + std::strerror(errno);
+            // A file moved aside (no hard link) goes back; a link to it is no longer needed.
+            if (!kept[i].empty() && ::rename(kept[i].c_str(), e.target.c_str()) != 0)
+                (void)::unlink(kept[i].c_str());
+            kept[i].clear();
             ok = false;
             break;
         }
     }
-    for (; i < m_entries.size(); ++i)
-        (void)::unlink(m_entries[i].scratch.c_str());
+    if (ok) {
+        for (const std::string &old : kept)
+            if (!old.empty())
+                (void)::unlink(old.c_str());
+    } else {
+        for (std::size_t j = i; j-- > 0;) {
+            const std::string &target = m_entries[j].target;
+            const bool back = kept[j].empty() ? ::unlink(target.c_str()) == 0
+                                              : ::rename(kept[j].c_str(), target.c_str()) == 0;
+            if (!back)
+                why += "; '" + m_entries[j].final_path + "' could not be put back: " +
+                       std::strerror(errno);
+        }
+        for (std::size_t j = i; j < m_entries.size(); ++j)
+            (void)::unlink(m_entries[j].scratch.c_str());
+    }
     m_entries.clear();
     return ok;
 }

@@ -32,8 +32,9 @@ public:
     // wanted): its scratch file is removed and whatever stands at the name is left as it was.
     void withdraw(const std::string &final_path);
 
-    // Moves every scratch file onto its place, in the order staged. False with the reason when
-    // one could not be moved; those not yet moved are dropped.
+    // Moves every scratch file onto its place, in the order staged, all or nothing: False with
+    // the reason when one could not be moved; every file that stood at an output's name is then
+    // as it was (a name that held none holds none again) and no scratch file is left.
     [[nodiscard]] bool commit(std::string &why);
 
     // Removes every scratch file; no output changes.

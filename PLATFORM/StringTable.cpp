@@ -570,6 +570,7 @@ extern const StringResource kStringTable[] = {
     {7834, "Cannot open source file %s: it is larger than %d MB."},
     {7835, "Function %s takes %u bytes of automatics and arguments, more than the %u-byte stack.\a\aThe function runs over the memory below the stack. Make large arrays static or global, or move the stack (STACKORG)."},
     {7836, "'%s' exists and is not a regular file: nothing is written there."},
+    {7837, "Unable to create the %s '%s'.\nA write-protected copy already exists."},
     {7838, "The slice context buffer of %d bytes cannot hold its state block: it needs at least %d bytes."},
     {7840, "Costatements/slice statements not allowed in indexed cofuctions."},
     {7841, "Invalid costate name (\"init_on\" and \"always_on\" are reserved words)."},

@@ -42,6 +42,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -502,5 +503,8 @@ static int compile_main(int argc, char **argv)
 // No failure ends the tool on an uncaught exception: what escapes is reported as an error.
 int main(int argc, char **argv)
 {
+    // A file-size limit makes the write fail with its reason, which the compile says with the
+    // file's name, rather than end the process with its outputs half made.
+    std::signal(SIGXFSZ, SIG_IGN);
     return kxtools::run_tool("kxcc", [&] { return compile_main(argc, argv); });
 }

@@ -4,7 +4,10 @@
 
 #include "RegularFile.h"
 #include "StagedOutputs.h"
+#include "core/CC_MISC.h"
 #include "core/guiInterface.h"
+
+#include <filesystem>
 
 #include <unistd.h>
 
@@ -12,7 +15,27 @@ namespace {
 
 constexpr uint32_t kMsgCannotOpenFile = 5023;    // "Cannot open file '%s'."
 constexpr uint32_t kMsgNotRegularOutput = 7836;  // "'%s' exists and is not a regular file: ..."
-constexpr uint32_t kMsgTempReadOnly = 7134;      // "... A write-protected copy already exists."
+constexpr uint32_t kMsgOutputReadOnly = 7837;    // "Unable to create the %s '%s'. A write-..."
+
+// What an output is, by the extension of its name, as the box names it.
+struct OutputKind {
+    const char *extension;
+    const char *word;
+};
+constexpr OutputKind kOutputKinds[] = {
+    {".map", "map file"},      {".brk", "breakpoint file"},    {".lst", "list file"},
+    {".rom", "object file"},   {".bdl", "download image"},     {".hdl", "download HEX file"},
+    {".bin", "image file"},    {".bpf", "image file"},         {".hex", "HEX file"},
+};
+
+std::string output_kind_word(const std::string &path)
+{
+    const std::string extension = std::filesystem::path(path).extension().string();
+    for (const OutputKind &kind : kOutputKinds)
+        if (equal_ignoring_case(extension, kind.extension))
+            return kind.word;
+    return "output file";
+}
 
 StagedOutputs g_outputs;
 bool g_staging = false;
@@ -63,10 +86,11 @@ bool output_is_write_protected(const std::string &path) { return output_is_read_
 
 std::string unwritable_output_text(const std::string &path)
 {
-    const uint32_t id = output_is_not_regular(path)       ? kMsgNotRegularOutput
-                        : output_is_write_protected(path) ? kMsgTempReadOnly
-                                                          : kMsgCannotOpenFile;
-    return GetResString(id, path.c_str());
+    if (output_is_not_regular(path))
+        return GetResString(kMsgNotRegularOutput, path.c_str());
+    if (output_is_write_protected(path))
+        return GetResString(kMsgOutputReadOnly, output_kind_word(path).c_str(), path.c_str());
+    return GetResString(kMsgCannotOpenFile, path.c_str());
 }
 
 CompileOutputsScope::CompileOutputsScope()

@@ -31,9 +31,10 @@ void drop_compile_output(const std::string &path);
 [[nodiscard]] bool output_is_write_protected(const std::string &path);
 
 // The message for an output that could not be opened: "'<path>' exists and is not a regular
-// file: nothing is written there." when something else stands there, "Unable to create
-// compiler temporary file '<path>'. A write-protected copy already exists." for a file nobody
-// may write, else "Cannot open file '<path>'.".
+// file: nothing is written there." when something else stands there, "Unable to create the
+// <kind> '<path>'. A write-protected copy already exists." for a file nobody may write (the
+// kind by its extension: "map file", "breakpoint file", "object file", ...), else "Cannot open
+// file '<path>'.".
 [[nodiscard]] std::string unwritable_output_text(const std::string &path);
 
 // The failure a writer returns once a box has named the output and why (the linker's object

@@ -1181,11 +1181,8 @@ bool outputs_can_be_written(const std::string &source_path, bool bios)
         for (const char *extension : {rom_image_extension(), "hex"})
             paths.push_back(path_with_extension(source_path, extension));
     }
-    // The breakpoint dump's refusal is thrown, as its opening below always did.
-    if (output_is_not_regular(paths[1]))
-        throw xFileOpen(kMsgNotRegularOutput, paths[1].c_str(), KX_HERE);
-    if (output_is_write_protected(paths[1]))
-        throw xFileOpen(kMsgTempReadOnly, paths[1].c_str(), KX_HERE);
+    // The breakpoint dump is refused in the same box as every other output; only a change
+    // made between this look and its opening below is thrown from there.
     return paths_can_be_written(paths);
 }
 

@@ -19,6 +19,8 @@
 #include <array>
 #include <bit>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -35,6 +37,9 @@ constexpr const char *kVersionText = "kxw";
 
 std::array<uint8_t, 1024> g_bitmap{};
 std::FILE *g_object_file = nullptr;
+// The object file's name and, when writing it failed (a full disk, a file-size limit), why.
+std::string g_object_path;
+std::string g_object_write_error;
 std::vector<DownloadRecord> g_kept_bios = [] {
     std::vector<DownloadRecord> v;
     v.reserve(128);
@@ -53,6 +58,16 @@ struct PrecompiledImage {
 constexpr uint32_t kPrecompiledHeader = 0x22;
 
 std::string text_of(uint32_t id) { return std::string(string_resource(id)); }
+
+constexpr uint32_t kMsgCannotWriteFile = 7146; // "Unable to write file '%s'."
+
+// One box naming the output that could not be written and why.
+void say_unwritten(const std::string &path, int error)
+{
+    const std::string text =
+        GetResString(kMsgCannotWriteFile, path.c_str()) + "\n" + std::strerror(error ? error : EIO);
+    ShowMessageLine(true, "%s", text.c_str());
+}
 
 std::string with_extension(const std::string &path, const std::string &extension)
 {
@@ -245,6 +260,8 @@ int open_object_file(const std::string &path, bool from_file)
     if (conditions.bios_kept_in_memory)
         clear_kept_bios_records();  // this BIOS compile's records replace an earlier one's
     const std::string object_path = with_extension(path, "rom");
+    g_object_path = object_path;
+    g_object_write_error.clear();
     std::string refused;
     const std::string object_scratch = compile_output_to_write(object_path, refused);
     g_object_file = object_scratch.empty() ? nullptr : std::fopen(object_scratch.c_str(), "w");
@@ -292,8 +309,15 @@ void close_object_file()
     std::fprintf(f, "*%04Xroms\n", compiler_config().roms);
     std::fprintf(f, "*0000version=%s\n", kVersionText);
     std::fprintf(f, "*0000library=%s\n", kVersionText);
+    // A write that failed on the way (the stream keeps the mark) fails again here, with errno.
+    errno = 0;
+    const bool flushed = std::fflush(f) == 0;
+    const int error = errno;
+    const bool failed = !flushed || std::ferror(f) != 0;
     std::fclose(f);
     g_object_file = nullptr;
+    if (failed)
+        g_object_write_error = std::strerror(error ? error : EIO);
 }
 
 // ---- reading the trace file back ------------------------------------------------------------------
@@ -482,6 +506,12 @@ int build_rom_image(const std::string &path, const std::string &object_ext,
     const std::string image_path = with_extension(path, image_ext);
     const std::string hex_path = with_extension(path, hex_ext);
 
+    if (!g_object_write_error.empty() && object_path == g_object_path) {
+        const std::string text = GetResString(kMsgCannotWriteFile, object_path.c_str()) + "\n" +
+                                 g_object_write_error;
+        ShowMessageLine(true, "%s", text.c_str());
+        return kOutputFailureSaid;
+    }
     const std::optional<std::string> text = read_whole_file(compile_output_to_read(object_path));
     if (!text)
         return 1;
@@ -555,10 +585,24 @@ int build_rom_image(const std::string &path, const std::string &object_ext,
     if (!image_file || !hex_file)
         return kOutputFailureSaid;  // open_output said which and why
     // An empty image writes nothing (its data pointer may be null, which fwrite may not take).
+    // A write that fails (a full disk, a file-size limit) is said with the file and the reason.
+    errno = 0;
     if ((!image.empty() && std::fwrite(image.data(), 1, image.size(), image_file) != image.size()) ||
-        !write_hex_end(image_file, hex_file) || std::fflush(image_file) != 0 ||
-        std::fflush(hex_file) != 0)
-        return 1;
+        std::fflush(image_file) != 0) {
+        say_unwritten(image_path, errno);
+        return kOutputFailureSaid;
+    }
+    errno = 0;
+    const bool ends_written = write_hex_end(image_file, hex_file);
+    const int ends_error = errno;
+    if (std::fflush(image_file) != 0 || std::ferror(image_file)) {
+        say_unwritten(image_path, errno ? errno : ends_error);
+        return kOutputFailureSaid;
+    }
+    if (!ends_written || std::fflush(hex_file) != 0 || std::ferror(hex_file)) {
+        say_unwritten(hex_path, errno ? errno : ends_error);
+        return kOutputFailureSaid;
+    }
     *low_sector = low;
     g_built = BuiltImage{image_path, low, sectors, lowest, first_address};
     return 0;

@@ -26,6 +26,7 @@
 #include <functional>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -238,9 +239,12 @@ std::optional<std::string> cached_copy(const std::string &input, std::string &wh
         return std::nullopt;
     }
     const fs::file_time_type time = fs::last_write_time(input, ec);
+    // A file whose size the system gives as 0 may have content all the same (the kernel's
+    // files under /proc): its size says nothing, so it is copied afresh each time.
     std::error_code size_ec, time_ec;
-    const bool same = fs::is_regular_file(copy, ec) &&
-                      fs::file_size(copy, size_ec) == fs::file_size(input, ec) &&
+    const std::uintmax_t reported = fs::file_size(input, size_ec);
+    const bool same = reported != 0 && !size_ec && fs::is_regular_file(copy, ec) &&
+                      fs::file_size(copy, size_ec) == reported &&
                       fs::last_write_time(copy, time_ec) == time && !size_ec && !time_ec;
     if (same)
         return copy.string();
@@ -249,8 +253,23 @@ std::optional<std::string> cached_copy(const std::string &input, std::string &wh
     if (fs::is_regular_file(fs::symlink_status(output, ec)))
         fs::remove(output, ec);
     ec.clear();
+    // Copied by what a read gives, not by the size the system reports; more than the utility
+    // takes is refused by what the file holds.
+    std::vector<uint8_t> bytes;
+    const RegularFileStatus status = read_regular_file(input, kKxzMaxInput, bytes);
+    if (status != RegularFileStatus::Read) {
+        why = input + ": " + regular_file_refusal(input, status, kKxzMaxInput);
+        return std::nullopt;
+    }
     g_copies_made.push_back(copy);  // a copy cut short by a failure is this compile's too
-    fs::copy_file(input, copy, fs::copy_options::overwrite_existing, ec);
+    {
+        std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char *>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out)
+            ec = std::make_error_code(std::errc::io_error);
+    }
     if (!ec)
         fs::last_write_time(copy, time, ec);
     if (ec) {

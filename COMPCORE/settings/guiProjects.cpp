@@ -1705,6 +1705,27 @@ bool TKXProject::LoadCompileSettings()
 
 // ---- paths ------------------------------------------------------------------------------------
 
+std::string user_dialog_folder(const std::string &last_used)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto usable = [&](const std::string &folder) {
+        if (folder.empty() || !fs::is_directory(normalize_separators(folder), ec))
+            return false;
+        const std::string installation = program_directory();
+        return installation.empty() ||
+               !fs::equivalent(normalize_separators(folder), normalize_separators(installation),
+                               ec);
+    };
+    if (usable(last_used))
+        return last_used;
+    if (gProject && usable(gProject->GetProjectDirectory()))
+        return gProject->GetProjectDirectory();
+    if (const char *home = std::getenv("HOME"); home && usable(home))
+        return home;
+    return fs::current_path(ec).string();
+}
+
 std::string program_directory_path(const std::string &relative)
 {
     return joined(program_directory(), relative);

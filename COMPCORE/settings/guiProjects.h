@@ -271,6 +271,11 @@ std::string numbered_section(const char *prefix, int k);
 
 // The current project (owned here; the main window creates, opens and replaces it).
 extern std::unique_ptr<TKXProject> gProject;
+
+// Where a file dialog of the IDE for the user's files starts: the folder it was last left in
+// while that is still a folder, else the current project's folder, else the user's home folder;
+// never the installation's folder, which is only read.
+std::string user_dialog_folder(const std::string &last_used);
 // The factory and default project files: the user's configuration folder followed by the
 // settings values "FactoryProject" and "DefaultProject".
 extern std::string gFactoryProjectPath;

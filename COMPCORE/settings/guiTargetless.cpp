@@ -894,7 +894,7 @@ void TTargetlessModel::btnRTISaveClick()
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
     request.title = "Save As";
-    request.directory = IdePreferences().board_file_dir;
+    request.directory = user_dialog_folder(IdePreferences().board_file_dir);
     request.filter = kRtiSaveFilter;
     request.must_exist = false;
     std::unique_ptr<TFileDialog> dialog = make_file_dialog(request);
@@ -918,7 +918,7 @@ void TTargetlessModel::btnRtiOpenClick()
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Open;
     request.title = "Open";
-    request.directory = IdePreferences().board_file_dir;
+    request.directory = user_dialog_folder(IdePreferences().board_file_dir);
     request.filter = kRtiOpenFilter;
     request.must_exist = true;
     std::unique_ptr<TFileDialog> dialog = make_file_dialog(request);

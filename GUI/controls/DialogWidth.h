@@ -1,9 +1,14 @@
-// DialogWidth: every dialog of the program opens wide enough for its caption. Layouts size a
-// dialog for its controls only, so a short prompt under a long caption ("Enter new value for
-// BC") left the caption cut on the title bar. The main window installs the filter once; it
-// widens a dialog (never narrows it, never past its maximum width) each time it is shown.
+// DialogWidth: every dialog of the program opens wide enough for its caption and no larger than
+// its screen. Layouts size a dialog for its controls only, so a short prompt under a long
+// caption ("Enter new value for BC") left the caption cut on the title bar, and a dialog of many
+// controls could reach below a laptop's screen with its buttons. The main window installs the
+// filter once; each time a dialog is shown it widens it to its caption (never past its maximum
+// width), then makes it no larger than the screen's free area (never below its minimum size:
+// a dialog of many controls scrolls its pages, `ScrollPages`) and moves it onto that area.
 #pragma once
 
+class QRect;
+class QScrollArea;
 class QWidget;
 
 // The width a window needs for its caption on a title bar: the caption in the title bar's bold
@@ -11,5 +16,13 @@ class QWidget;
 int CaptionWidth(const QWidget &window);
 // Widens a top-level dialog to its caption's width when it is narrower.
 void FitDialogToCaption(QWidget &dialog);
-// Makes every dialog the application shows fit its caption (idempotent).
+// A window's frame made no larger than the free area of its screen (the title bar and the
+// borders counted) and moved wholly onto it.
+void FitWindowToScreen(QWidget &window);
+// The free area of the window's screen (its primary screen while it has none).
+QRect ScreenArea(const QWidget &window);
+// A scroll area holding `pages` (a tab control), in the place of the pages in their dialog's
+// layout: the pages keep the room their controls need and scroll when the dialog is smaller.
+QScrollArea *ScrollPages(QWidget *pages);
+// Makes every dialog the application shows fit its caption and its screen (idempotent).
 void InstallDialogWidthFilter();

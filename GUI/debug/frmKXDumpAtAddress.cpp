@@ -50,6 +50,10 @@ constexpr uint32_t kMaxCount = 1048576; // the whole physical space
 constexpr const char *kBadAddress =
     "Bad Address\nFormat should be either:\n[0x]nnnn\t(logical address) or\nmm:nnnn\t(xpc:offset) "
     "or\n[0x]nnnnn (physical address)";
+// A range written to a file shows the physical form with six digits.
+constexpr const char *kBadRangeAddress =
+    "Bad Address\nFormat should be either:\n[0x]nnnn\t(logical address) or\nmm:nnnn\t(xpc:offset) "
+    "or\n[0x]nnnnnn (physical address)";
 constexpr const char *kNeedsXpc = "Logical addresses above 0xe000 require an XPC value (mm:nnnn).";
 
 std::string trimmed(const QString &text) { return text.trimmed().toStdString(); }
@@ -344,7 +348,7 @@ bool TfrmDumpAtAddress::ValidateDumpRequest()
     }
     const int kind = ParseAddress();
     if (kind == 0)
-        return Refuse(kBadAddress, kMbIconExclamation, cboDumpAddress);
+        return Refuse(kBadRangeAddress, kMbIconExclamation, cboDumpAddress);
     if (trimmed(edtNumBytes->text()).empty())
         return Refuse("Must specify number of bytes to dump", kMbIconError, edtNumBytes);
     if (file.empty())

@@ -38,10 +38,24 @@ Qt::PenStyle pen_style(int index)
 
 bool is_blank(int c) { return c == ' ' || c == '\t'; }
 
+std::function<bool(QKeyCombination, bool)> &ide_keys()
+{
+    static std::function<bool(QKeyCombination, bool)> commands;
+    return commands;
+}
+
+bool ide_claims(QKeyCombination key) { return ide_keys() && ide_keys()(key, false); }
+bool ide_runs(QKeyCombination key) { return ide_keys() && ide_keys()(key, true); }
+
 // The symbols are drawn in a grey that reads on light and dark backgrounds.
 const QColor kSymbolColour(0x80, 0x80, 0x80);
 
 } // namespace
+
+void set_memo_ide_keys(std::function<bool(QKeyCombination key, bool run)> commands)
+{
+    ide_keys() = std::move(commands);
+}
 
 TMemoBehaviour::TMemoBehaviour(QsciScintilla *memo) : QObject(memo), m_memo(memo)
 {
@@ -124,7 +138,10 @@ bool is_modifier_key(int key)
 } // namespace
 
 // A key the mapping takes is the memo's, not a menu shortcut's; the second key of a two-key
-// row too, whatever it is.
+// row too, whatever it is. A key a menu command answers to is the command's (a native row of
+// the mapping names such a key for what the command does): the event goes on unaccepted and
+// past the memo, whose built-in bindings would claim it, so the shortcut runs. Only then do
+// the memo's own bindings have the key.
 bool TMemoBehaviour::ShortcutOverride(QKeyEvent *event)
 {
     if (is_modifier_key(event->key()))
@@ -137,6 +154,10 @@ bool TMemoBehaviour::ShortcutOverride(QKeyEvent *event)
         match_memo_key(GlobalMemoOptions().KeyMapping, m_prefix, pressed_key(event));
     if (match.prefix || (match.binding && !match.binding->native)) {
         event->accept();
+        return true;
+    }
+    if (ide_claims(pressed_key(event))) {
+        event->ignore();
         return true;
     }
     return false;
@@ -163,6 +184,10 @@ bool TMemoBehaviour::KeyPress(QKeyEvent *event)
     }
     // A second key that completes no row ends the wait, and does nothing else.
     if (prefix.key() != Qt::Key_unknown)
+        return true;
+    // A menu command's key reaches the memo only when the command was off as the shortcuts
+    // were looked up: the command runs if it is on by now, and the memo does nothing with it.
+    if ((!match.binding || match.binding->native) && ide_runs(pressed_key(event)))
         return true;
 
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;

@@ -4,6 +4,9 @@
 // once in every editor and sample memo:
 //
 //   - the key mapping's rows (MemoKeyMap), two-key rows waiting for their second key;
+//   - the keys' order of claim: the mapping's own rows, then the IDE's menu commands (the key
+//     goes to the command's shortcut, or to the command itself when it was found off), and only
+//     then QScintilla's built-in bindings;
 //   - persistent blocks: a selection stays (as a second selection beside the caret) while the
 //     caret moves; typing, a deletion or a click drops it;
 //   - overwrite blocks off: typing goes in before the selection instead of replacing it;
@@ -36,6 +39,13 @@
 
 class QKeyEvent;
 class QMouseEvent;
+
+// The IDE's menu commands for keys pressed in a memo (set by the main window; none: no key is
+// the IDE's). With `run` false: whether a command answers to the key, asked while the key is
+// looked up, before the shortcuts run. With `run` true the key reached the memo all the same
+// (its command was off when the shortcuts were looked up): the command runs if it is on now;
+// true when a command answers to the key, run or not.
+void set_memo_ide_keys(std::function<bool(QKeyCombination key, bool run)> commands);
 class QsciScintilla;
 enum class MemoCommand;
 

@@ -381,3 +381,15 @@ MemoKeyMatch match_memo_key(const std::string &mapping, QKeyCombination prefix,
     }
     return match;
 }
+
+bool memo_mapping_takes_key(const std::string &mapping, QKeyCombination key)
+{
+    for (const MemoKeyBinding &b : memo_key_bindings()) {
+        if (mapping != b.mapping || b.native)
+            continue;
+        const bool two_keys = b.second.key() != Qt::Key_unknown;
+        if (same_key(b.first, key, b.digit && !two_keys, {}))
+            return true;
+    }
+    return false;
+}

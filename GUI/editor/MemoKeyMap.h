@@ -83,3 +83,7 @@ struct MemoKeyMatch {
 };
 MemoKeyMatch match_memo_key(const std::string &mapping, QKeyCombination prefix,
                             QKeyCombination key);
+// Whether the mapping takes the key for a row of its own (not a native row): as a single key,
+// as the first key of a two-key row, or as one key of a digit row. The menus do not show such a
+// key while the mapping is in use.
+bool memo_mapping_takes_key(const std::string &mapping, QKeyCombination key);

@@ -357,7 +357,16 @@ bool TfrmEdit::LoadFromFile(std::string &reason)
     m_editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
     m_editor->setModified(false);
     m_file_time = file_write_time(m_file_name);
+    m_file_place = PlaceOfFile(m_file_name);
     return true;
+}
+
+std::string TfrmEdit::PlaceOfFile(const std::string &file_name)
+{
+    std::error_code ec;
+    const std::filesystem::path place =
+        std::filesystem::canonical(normalize_separators(file_name), ec);
+    return ec ? std::string() : place.string();
 }
 
 std::string TfrmEdit::Text() const
@@ -416,6 +425,7 @@ void TfrmEdit::MarkSaved()
         m_editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     m_editor->setModified(false);
     m_file_time = file_write_time(m_file_name);
+    m_file_place = PlaceOfFile(m_file_name);
 }
 
 bool TfrmEdit::IsModified() const { return m_editor->isModified(); }

@@ -79,6 +79,12 @@ public:
     void MarkSaved();
     int64_t FileTime() const { return m_file_time; }
     void SetFileTime(int64_t time) { m_file_time = time; }
+    // The file the name led to when the text was last read or written (links and folders
+    // followed); empty when there was none. A save notices a name that now leads elsewhere.
+    const std::string &FilePlace() const { return m_file_place; }
+    void SetFilePlace(const std::string &place) { m_file_place = place; }
+    // Where the name leads now, in the same terms; empty when nothing is there.
+    static std::string PlaceOfFile(const std::string &file_name);
     EditorState State() const;
     void RestoreCaret(const EditorState &info);
 
@@ -223,6 +229,7 @@ private:
     bool m_closing = false;
     bool m_close_decided = false;
     int64_t m_file_time = 0;
+    std::string m_file_place;
     std::shared_ptr<TMemoSourceTag> m_tag;
     QTimer *m_watch_hint = nullptr;   // tmrWatchHint
     QLabel *m_hint_window = nullptr;  // FHintWindow

@@ -67,7 +67,7 @@ std::string browse(const char *filter, const char *title, std::string &folder)
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Open;
     request.title = title;
-    request.directory = folder;
+    request.directory = user_dialog_folder(folder);
     request.filter = filter;
     request.must_exist = true;
     std::unique_ptr<TFileDialog> dialog = make_file_dialog(request);

@@ -28,7 +28,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -45,6 +47,7 @@
 #include <utility>
 
 #include "controls/ColorCombo.h"
+#include "controls/DialogWidth.h"
 #include "controls/QBSpinEdit.h"
 #include "editor/CodeTemplateList.h"
 #include "editor/KorvexLexer.h"
@@ -300,7 +303,6 @@ TfrmEditProperties::TfrmEditProperties(QWidget *owner)
 
     auto *layout = new QVBoxLayout(this);
     EditPropertiesPgCtrl = named_control<QTabWidget>(this, "EditPropertiesPgCtrl");
-    layout->addWidget(EditPropertiesPgCtrl);
     BuildEditorPage();
     BuildGutterMarginPage();
     BuildDisplayPage();
@@ -308,6 +310,9 @@ TfrmEditProperties::TfrmEditProperties(QWidget *owner)
     BuildCodeTemplatesPage();
     BuildDebugWindowsPage();
     BuildPrintPage();
+    // The pages keep the room their controls need (a squeezed page would cut its fields' text)
+    // and scroll where the screen is smaller; the buttons stay below them, always in view.
+    layout->addWidget(ScrollPages(EditPropertiesPgCtrl));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -319,10 +324,16 @@ TfrmEditProperties::TfrmEditProperties(QWidget *owner)
     buttons->addWidget(CancelEditButton);
     buttons->addWidget(btnHelp);
     layout->addLayout(buttons);
-    // Never smaller than the pages' controls need: a squeezed page would cut its fields' text.
-    const QSize least = layout->totalMinimumSize();
-    setMinimumSize(std::max(517, least.width()), std::max(562, least.height()));
-    resize(std::max(640, least.width()), std::max(760, least.height()));
+    // As wide as the pages need beside a scroll bar, so only their height ever scrolls; as
+    // tall as they need where the screen has the room (the dialog filter fits it to the screen).
+    const QSize pages = EditPropertiesPgCtrl->minimumSizeHint();
+    const QMargins margins = layout->contentsMargins();
+    const int across = pages.width() + margins.left() + margins.right() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int down = pages.height() + margins.top() + margins.bottom() + layout->spacing() +
+                     buttons->sizeHint().height();
+    setMinimumSize(std::max(517, across), 480);
+    resize(std::max(640, across), std::max(760, down));
     connect(OkEditButton, &QPushButton::clicked, this, [this] { accept(); });
     connect(CancelEditButton, &QPushButton::clicked, this,
             [this] { guarded([&] { actCancelExecute(); }); });

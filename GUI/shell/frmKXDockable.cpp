@@ -23,6 +23,7 @@
 
 #include "frmKXMain.h"
 #include "guiHosts.h"
+#include "guiOwnKeys.h"
 
 DockZone dock_zone(int w, int h, int x, int y)
 {
@@ -278,6 +279,9 @@ TfrmDockable::TfrmDockable(TfrmMainWindow *main, const QString &name, bool as_ch
     : m_main(main)
 {
     setObjectName(name);
+    // The window's own keys act while the focus is in it, also where the main window has a
+    // command on the same key.
+    new TOwnKeysFilter(this);
     if (as_child) {
         auto *sub = new TDockableSubWindow(this);
         sub->setWidget(this);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -30,7 +31,9 @@
 #include "driver/Temporaryglobals.h"
 #include "frmKXAbout.h"
 #include "frmKXDockable.h"
+#include "editor/MemoBehaviour.h"
 #include "editor/MemoCodeTemplates.h"
+#include "editor/MemoKeyMap.h"
 #include "editor/MemoOptions.h"
 #include "options/frmKXEnvOptions.h"
 #include "frmKXInfo.h"
@@ -225,6 +228,8 @@ TfrmMainWindow::TfrmMainWindow(QWidget *parent) : QMainWindow(parent), m_adapter
     setAcceptDrops(true);
     BuildStatusBar();
     BuildMenus();
+    FollowKeyMapping();
+    set_memo_ide_keys([this](QKeyCombination key, bool run) { return MenuCommandKey(key, run); });
     m_trace_shell = std::make_unique<MainTraceShell>(this);
     set_trace_shell(m_trace_shell.get());
 }
@@ -254,6 +259,7 @@ TfrmMainWindow::~TfrmMainWindow()
     if (frmMainWindow == this) {
         frmMainWindow = nullptr;
         set_project_window_host(nullptr);
+        set_memo_ide_keys(nullptr);
     }
 }
 
@@ -277,6 +283,57 @@ void TfrmMainWindow::LeaveCommandKeys(QMdiSubWindow *window)
         keys.erase(taken, keys.end());
         item->setShortcuts(keys);
     }
+}
+
+void TfrmMainWindow::FollowKeyMapping()
+{
+    const std::string &mapping = GlobalMemoOptions().KeyMapping;
+    if (m_menu_keys.empty()) {
+        std::vector<QMenu *> menus;
+        for (QAction *item : menuBar()->actions())
+            if (item->menu())
+                menus.push_back(item->menu());
+        for (std::size_t i = 0; i < menus.size(); ++i) {
+            for (QAction *item : menus[i]->actions()) {
+                if (item->menu())
+                    menus.push_back(item->menu());
+                else if (!item->shortcuts().isEmpty())
+                    m_menu_keys.emplace_back(item, item->shortcuts());
+            }
+        }
+    } else if (mapping == m_keys_mapping) {
+        return;
+    }
+    m_keys_mapping = mapping;
+    for (const auto &[command, keys] : m_menu_keys) {
+        if (!command)
+            continue;
+        QList<QKeySequence> shown;
+        for (const QKeySequence &key : keys)
+            if (key.count() != 1 || !memo_mapping_takes_key(mapping, key[0]))
+                shown.push_back(key);
+        if (command->shortcuts() != shown)
+            command->setShortcuts(shown);
+    }
+}
+
+bool TfrmMainWindow::MenuCommandKey(QKeyCombination key, bool run)
+{
+    FollowKeyMapping();
+    const QKeyCombination plain(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key());
+    const QKeySequence pressed(plain);
+    QPointer<QAction> command;
+    for (const auto &[action, keys] : m_menu_keys)
+        if (action && action->shortcuts().contains(pressed))
+            command = action;
+    if (!command || !run)
+        return command != nullptr;
+    guarded([&] { UpdateActions(); });
+    if (command && command->isEnabled()) {
+        QShortcutEvent shortcut(pressed, 0);
+        QCoreApplication::sendEvent(command, &shortcut);
+    }
+    return true;
 }
 
 // Eight panels, added as permanent widgets so that status tips do not hide them. Panels 1 and
@@ -323,12 +380,13 @@ void TfrmMainWindow::FormCreate()
     for (std::size_t i = 0; i < m_run_state_texts.size(); ++i)
         m_run_state_texts[i] = GetResString(kRunStateTextIds[i]);
     // No folder used yet: Open and Save As start beside the active file, else in the home
-    // folder, never in the installation's folder.
+    // folder; the dialogs for the board files and the advanced options start in the project's
+    // or the user's folder. None starts in the installation's folder, which is only read.
     m_last_file_dir.clear();
     TIdePreferences &prefs = IdePreferences();
     for (std::string *dir : {&prefs.open_file_dir, &prefs.project_dir, &prefs.adv_bios_dir,
                              &prefs.adv_lib_dir, &prefs.adv_source_dir, &prefs.board_file_dir})
-        *dir = program_directory();
+        dir->clear();
     gDialogControl.SetBoxFactory(qt_status_box_factory(this));
     // The code templates every editor inserts: ours under the configuration folder, first
     // seeded from the program directory's file.
@@ -798,8 +856,21 @@ bool TfrmMainWindow::MayOverwriteChangedFile(const TfrmEdit *editor, const std::
     // Only an ordinary file has a time stamp worth asking about: anything else at the path is
     // refused by the write itself, with its reason.
     std::error_code ec;
-    if (!fs::is_regular_file(normalize_separators(name), ec) ||
-        file_write_time(name) == editor->FileTime())
+    if (!fs::is_regular_file(normalize_separators(name), ec))
+        return true;
+    // A link put at the name (or a folder on the way swapped) since the text was read: the
+    // write would land in another file than the one opened, whatever its time stamp, so the
+    // user hears where first.
+    const std::string place = TfrmEdit::PlaceOfFile(name);
+    if (!editor->FilePlace().empty() && !place.empty() && place != editor->FilePlace()) {
+        const std::string question = "The name " + name + " now leads to " + place +
+                                     ", not to the file that was opened (" +
+                                     editor->FilePlace() +
+                                     ").  Would you like to overwrite " + place + "?";
+        return ShowAppMessageBox(question, "Overwrite File?", kMbYesNo | kMbIconQuestion) ==
+               kIdYes;
+    }
+    if (file_write_time(name) == editor->FileTime())
         return true;
     const std::string question =
         "The time stamp for " + name + " has changed.  Would you like to overwrite the file?";
@@ -818,9 +889,12 @@ bool TfrmMainWindow::WriteToFile(TfrmEdit *editor, const std::string &target,
         return true;
     editor->MarkSaved();
     // Every window on this text now shows what the file holds.
-    for (TfrmEdit *other : Editors())
-        if (other != editor && &other->MarkerState() == &editor->MarkerState())
+    for (TfrmEdit *other : Editors()) {
+        if (other != editor && &other->MarkerState() == &editor->MarkerState()) {
             other->SetFileTime(editor->FileTime());
+            other->SetFilePlace(editor->FilePlace());
+        }
+    }
     return true;
 }
 
@@ -910,6 +984,7 @@ bool TfrmMainWindow::SaveAs(TfrmEdit *editor, const std::string &folder)
     for (TfrmEdit *other : others) {
         other->JoinMemoSource(editor);
         other->SetFileTime(editor->FileTime());
+        other->SetFilePlace(editor->FilePlace());
     }
     return true;
 }

@@ -9,6 +9,8 @@
 // frmKXMainDebug.cpp the poll timer, the run state, debug mode and the debug windows.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -621,6 +623,13 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The window's system menu gives up the keys the menus' commands answer to (Ctrl+W).
     void LeaveCommandKeys(QMdiSubWindow *window);
+    // The menus' commands give up, and show no more, the keys the editors' key mapping in use
+    // takes for rows of its own; a key the mapping leaves comes back to its command.
+    void FollowKeyMapping();
+    // Whether a command of the menus answers to the key (pressed in an editor). With `run` the
+    // key reached the editor all the same: the commands' states are brought up to date and the
+    // command runs if it is on.
+    bool MenuCommandKey(QKeyCombination key, bool run);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -727,6 +736,10 @@ private:
     std::string m_source_filter;  // message 21
     std::string m_project_filter; // message 23 with the project extension
     std::string m_last_file_dir, m_last_open_file;
+    // Every command of the menus with the keys it was made with, and the key mapping its keys
+    // follow now (`FollowKeyMapping`).
+    std::vector<std::pair<QPointer<QAction>, QList<QKeySequence>>> m_menu_keys;
+    std::string m_keys_mapping;
     SourceFileLines m_file_lines;
     int m_run_state = 0;
     int m_debug_mode = 0;

@@ -447,14 +447,24 @@ TfrmEdit *TfrmMainWindow::GetCompileEditor()
 
 // The backup is the IDE's own file beside the source: a link at its name is replaced by the
 // copy (never written through, so the file it leads to keeps its bytes); a folder, FIFO or
-// device there is left alone and said once.
+// device there, a file the user made read-only, and the source itself (a source named
+// "NAME.bak") are left alone and said once.
 void TfrmMainWindow::WriteBackupFile(TfrmEdit *editor)
 {
-    fs::path backup(normalize_separators(editor->FileName()));
+    const fs::path source(normalize_separators(editor->FileName()));
+    fs::path backup = source;
     backup.replace_extension(".bak");
     std::string reason;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(backup, ec);
+    constexpr fs::perms kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (backup.lexically_normal() == source.lexically_normal())
+        reason = "it is the file being compiled";
+    else if (fs::is_regular_file(status) && (status.permissions() & kAnyWrite) == fs::perms::none)
+        reason = "it is read-only";
     // The compile goes on without the copy: the source itself is untouched.
-    if (!write_own_file(backup.string(), editor->Text(), reason))
+    if (!reason.empty() || !write_own_file(backup.string(), editor->Text(), reason))
         ShowAppMessageBox("Unable to write the backup file \"" + backup.string() + "\"\n" +
                               reason,
                           GetResString(kMsgWarningCaption), kMbOk | kMbIconWarning);

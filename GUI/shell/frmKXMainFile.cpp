@@ -212,6 +212,8 @@ void TfrmMainWindow::FreeEditPropertiesForm()
 {
     delete m_edit_properties;
     m_edit_properties = nullptr;
+    // A key mapping chosen there takes its keys from the menus now.
+    FollowKeyMapping();
 }
 
 TfrmEdit *TfrmMainWindow::ActiveEditorWindow() const
@@ -232,6 +234,7 @@ void TfrmMainWindow::UpdateActions()
 {
     if (!actFileSave)
         return;
+    FollowKeyMapping();
     TfrmEdit *editor = ActiveEditorWindow();
     actFileSave->setEnabled(editor && editor->IsModified());
     actFileSaveAs->setEnabled(editor != nullptr);

@@ -1045,6 +1045,7 @@ struct BlockedOutputCase {
     void (*make)(const std::string &path);
     const char *reason = "exists and is not a regular file";  // what the box says of it
     bool listing = false;  // the compile writes a listing too
+    const char *kind = "";  // what the box calls a read-only file there
 };
 
 // A file of the user's at an output's name that nobody may write (the superuser included, who
@@ -1068,20 +1069,22 @@ const BlockedOutputCase kBlockedOutputs[] = {
      }},
     {"link_to_a_device_at_the_object_file", "rom",
      [](const std::string &p) { fs::create_symlink("/dev/null", p); }},
-    {"read_only_bin_file", "bin", make_read_only, kReadOnly},
-    {"read_only_hex_file", "hex", make_read_only, kReadOnly},
-    {"read_only_map", "map", make_read_only, kReadOnly},
-    {"read_only_breakpoint_dump", "brk", make_read_only, kReadOnly},
-    {"read_only_object_file", "rom", make_read_only, kReadOnly},
-    {"read_only_download_image", "bdl", make_read_only, kReadOnly},
-    {"read_only_download_hex", "hdl", make_read_only, kReadOnly},
-    {"read_only_listing", "lst", make_read_only, kReadOnly, true},
+    {"read_only_bin_file", "bin", make_read_only, kReadOnly, false, "image file"},
+    {"read_only_hex_file", "hex", make_read_only, kReadOnly, false, "HEX file"},
+    {"read_only_map", "map", make_read_only, kReadOnly, false, "map file"},
+    {"read_only_breakpoint_dump", "brk", make_read_only, kReadOnly, false, "breakpoint file"},
+    {"read_only_object_file", "rom", make_read_only, kReadOnly, false, "object file"},
+    {"read_only_download_image", "bdl", make_read_only, kReadOnly, false,
+     "download image"},
+    {"read_only_download_hex", "hdl", make_read_only, kReadOnly, false,
+     "download HEX file"},
+    {"read_only_listing", "lst", make_read_only, kReadOnly, true, "list file"},
     {"link_to_a_read_only_file_at_the_map", "map",
      [](const std::string &p) {
          make_read_only(p + ".kept");
          fs::create_symlink(p + ".kept", p);
      },
-     kReadOnly},
+     kReadOnly, false, "map file"},
 };
 class BlockedOutput : public CompileLoad,
                       public ::testing::WithParamInterface<BlockedOutputCase> {};
@@ -1110,11 +1113,21 @@ TEST_P(BlockedOutput, LeavesTheUsersDownloadImageAsItWas)
     EXPECT_EQ(entry([&] { return CompileFile(source, false); }) & 2, 2) << said();
     EXPECT_EQ(folder_state(dir / "prog"), before) << said();
     gDialogControl.CloseStatusBox();
-    // One box, naming the output and why.
+    // One box, naming the output, what kind of file it is and why, under the caption every
+    // output's refusal has.
     int boxes = 0;
-    for (const auto &box : headless_message_box_host().shown)
-        boxes += box.text.find("'" + blocked + "'") != std::string::npos &&
-                 box.text.find(c.reason) != std::string::npos;
+    for (const auto &box : headless_message_box_host().shown) {
+        if (box.text.find("'" + blocked + "'") == std::string::npos ||
+            box.text.find(c.reason) == std::string::npos)
+            continue;
+        ++boxes;
+        EXPECT_EQ(box.caption, "Korvex") << box.text;
+        EXPECT_EQ(box.text.find("temporary"), std::string::npos) << box.text;
+        if (std::string_view(c.reason) == kReadOnly) {
+            EXPECT_NE(box.text.find(std::string("the ") + c.kind + " '"), std::string::npos)
+                << box.text;
+        }
+    }
     EXPECT_EQ(boxes, 1) << said();
 }
 

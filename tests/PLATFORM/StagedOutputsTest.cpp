@@ -165,6 +165,31 @@ TEST_F(StagedOutputsTest, ALinkStaysALinkAndItsTargetIsReplaced)
     EXPECT_EQ(read(path("elsewhere/real.map")), "new");
 }
 
+// A commit that fails part-way changes nothing: outputs moved before the failing one give way
+// to the files that stood there (and a name that held none holds none again), the failing
+// one's old file stays, and no scratch or kept file is left; the reason names the output.
+TEST_F(StagedOutputsTest, ACommitFailingPartWayLeavesEveryFileAsItWas)
+{
+    write(path("a.map"), "old map");
+    write(path("c.lst"), "old list");
+    StagedOutputs staged;
+    std::string why;
+    for (const char *name : {"a.map", "b.bin", "c.lst", "d.hex"})
+        write(staged.stage(path(name), why), std::string("new ") + name);
+    // What stands at the third name by the commit takes no file.
+    fs::remove(path("c.lst"));
+    fs::create_directory(path("c.lst"));
+    write(path("c.lst/inside"), "kept");
+    EXPECT_FALSE(staged.commit(why));
+    EXPECT_EQ(why.rfind("cannot write '" + path("c.lst") + "': ", 0), 0u) << why;
+    EXPECT_EQ(read(path("a.map")), "old map");
+    EXPECT_FALSE(fs::exists(path("b.bin")));
+    EXPECT_EQ(read(path("c.lst/inside")), "kept");
+    EXPECT_FALSE(fs::exists(path("d.hex")));
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.map", "c.lst"}))
+        << "no scratch or kept file left";
+}
+
 // A folder that takes no file: the reason names the output, nothing is made.
 TEST_F(StagedOutputsTest, AFolderThatTakesNoFileIsAReasonNamingTheOutput)
 {

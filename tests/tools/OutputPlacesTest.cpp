@@ -9,10 +9,13 @@
 #include "KxccSupport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,6 +161,28 @@ TEST_F(OutputPlaces, ATemporaryFolderThatIsNotThereIsAMessage)
     EXPECT_EQ(changes(before, here()), std::set<std::string>{});
 }
 
+// ---- a file-size limit --------------------------------------------------------------------------
+
+// Under a file-size limit an output cannot be written whole: kxcc names the file and the reason
+// (not that the object file could not be opened), exits 1, and leaves nothing beside the source
+// and nothing in its work folder.
+TEST_F(OutputPlaces, AFileSizeLimitIsSaidWithTheFileAndTheReason)
+{
+    write_file(dir / "src" / "m.c", "int main()\n{\n    return 0;\n}\n");
+    const auto before = here();
+    // 8 blocks of 512 bytes: the BIOS's download image alone is larger.
+    const ToolRun cc = run(dir, "/bin/sh",
+                           "-c \"ulimit -f 8; exec env TMPDIR='" + (dir / "tmp").string() + "' '" +
+                               tool("kxcc") + "' '" + (dir / "src" / "m.c").string() + "' -o '" +
+                               (dir / "src" / "m.bin").string() + "'\"");
+    EXPECT_EQ(cc.status, 1) << cc.err;
+    EXPECT_NE(cc.err.find("Unable to write file '"), std::string::npos) << cc.err;
+    EXPECT_NE(cc.err.find(std::strerror(EFBIG)), std::string::npos) << cc.err;
+    EXPECT_EQ(cc.err.find("Unable to Open Object File."), std::string::npos) << cc.err;
+    EXPECT_EQ(changes(before, here()), std::set<std::string>{});
+    EXPECT_TRUE(fs::is_empty(dir / "tmp")) << "the work folder is gone";
+}
+
 // ---- "#zimport" of hostile names and files ---------------------------------------------------------
 
 struct ZimportCase {
@@ -166,6 +191,7 @@ struct ZimportCase {
     std::string (*prepare)(const fs::path &d);
     bool compiles;
     const char *message;  // on failure; %s: the test's folder
+    int least_bytes = 0;  // the import's size in the map is at least this many bytes
 };
 
 std::string sample(int n)
@@ -220,6 +246,9 @@ const ZimportCase kZimports[] = {
      false, "Unable to open input file: %s/src/fifo."},
     {"device", [](const fs::path &) { return std::string("/dev/zero"); }, false,
      "Unable to open input file: /dev/zero."},
+    // The system gives its size as 0 though it has content: it is read for what it holds.
+    {"size_given_as_zero", [](const fs::path &) { return std::string("/proc/self/maps"); }, true,
+     "", 100},
     {"two_megabytes",
      [](const fs::path &d) {
          write_file(d / "src" / "big", std::string(2 << 20, 'b'));
@@ -245,6 +274,19 @@ TEST_P(HostileZimport, CompilesAsTheLookupSaysOrFailsNamingTheFile)
         EXPECT_EQ(cc.status, 0) << cc.err;
         for (const char *output : {"src/prog.bin", "src/prog.hex", "src/prog.map"})
             expected.insert(std::string("+") + output);
+        // The map's line of the import: its address, its size in bytes, its name.
+        std::istringstream map(read_file(dir / "src" / "prog.map"));
+        int size = -1;
+        for (std::string line; std::getline(map, line);) {
+            if (line.find("#zimport") == std::string::npos)
+                continue;
+            std::istringstream fields(line);
+            std::string address, name;
+            fields >> address >> size >> name;
+            EXPECT_EQ(name, "packed") << line;
+            break;
+        }
+        EXPECT_GE(size, c.least_bytes) << "the import holds what the file holds";
     } else {
         EXPECT_EQ(cc.status, 1);
         char message[512];

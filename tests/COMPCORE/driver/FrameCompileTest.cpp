@@ -332,22 +332,19 @@ TEST_F(FrameCompile, UnwritableDumpFileThrowsFileOpen)
     EXPECT_EQ(compiler_config().rams, 0x80);
 }
 
-// A directory where the dump file belongs is no file to write: the compile throws naming it
-// (whatever rights the tests have), leaves it as it is and still puts the RAM/ROM values back.
-TEST_F(FrameCompile, DumpFilePathTakenByAFolderThrowsFileOpenNamingTheFolder)
+// A folder at the breakpoint file's name refuses the compile as any output's would (whatever
+// rights the tests have): one box under the caption every output's refusal has, naming the
+// folder, which stays as it is; nothing is built and the RAM/ROM values are put back.
+TEST_F(FrameCompile, DumpFilePathTakenByAFolderIsRefusedNamingTheFolder)
 {
     fs::create_directories(dir / "prog" / "main.brk");
     compiler_config().rams = 0x80;
-    try {
-        compile_file();
-        FAIL() << "no xFileOpen";
-    } catch (xFileOpen &e) {
-        EXPECT_EQ(e.message_id(), 7836u);
-        EXPECT_EQ(e.argument(), (dir / "prog" / "main.brk").string());
-        const std::string text = e.GetText();
-        EXPECT_EQ(text, "'" + (dir / "prog" / "main.brk").string() +
-                            "' exists and is not a regular file: nothing is written there.");
-    }
+    EXPECT_EQ(compile_file() & 2, 2);
+    ASSERT_EQ(headless_message_box_host().shown.size(), 1u);
+    EXPECT_EQ(headless_message_box_host().shown[0].text,
+              "'" + (dir / "prog" / "main.brk").string() +
+                  "' exists and is not a regular file: nothing is written there.");
+    EXPECT_EQ(headless_message_box_host().shown[0].caption, "Korvex");
     EXPECT_TRUE(fs::is_directory(dir / "prog" / "main.brk"));
     EXPECT_EQ(compiler_config().rams, 0x80);
     EXPECT_FALSE(called("build_rom_image")) << "nothing is built after the failure";

@@ -88,12 +88,15 @@ struct RefusalCase {
 const char *const kBadAddress =
     "Bad Address\nFormat should be either:\n[0x]nnnn\t(logical address) or\nmm:nnnn\t(xpc:offset) "
     "or\n[0x]nnnnn (physical address)";
+const char *const kBadRangeAddress =
+    "Bad Address\nFormat should be either:\n[0x]nnnn\t(logical address) or\nmm:nnnn\t(xpc:offset) "
+    "or\n[0x]nnnnnn (physical address)";
 const RefusalCase kRefusals[] = {
     {"blank_address", "  ", false, "", "", "Start address cannot be blank", "cboDumpAddress"},
     {"needs_xpc", "E000", false, "", "", "Logical addresses above 0xe000 require an XPC value (mm:nnnn).",
      "cboDumpAddress"},
     {"bad_address", "12", false, "", "", kBadAddress, "cboDumpAddress"},
-    {"range_bad_address", "0x12", true, "10", "f.out", kBadAddress, "cboDumpAddress"},
+    {"range_bad_address", "0x12", true, "10", "f.out", kBadRangeAddress, "cboDumpAddress"},
     {"range_no_count", "2340", true, "", "f.out", "Must specify number of bytes to dump",
      "edtNumBytes"},
     {"range_no_file", "2340", true, "10", "", "Filename cannot be blank", "edtFileName"},

@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "options/frmKXAdvCompilerOpt.h"
+#include "settings/guiProjects.h"
 #include "options/frmKXEnvOptions.h"
 #include "settings/guiEnvironment.h"
 
@@ -209,7 +211,8 @@ TEST_F(AdvancedOptions, CancelChangesNothing)
 TEST_F(AdvancedOptions, BrowsingRemembersTheFolderAndFillsThePath)
 {
     TIdePreferences &p = IdePreferences();
-    p.adv_lib_dir = "/start";
+    std::filesystem::create_directories(Path("start"));
+    p.adv_lib_dir = Path("start");
     TfrmAdvCompilerOpt &d = Open();
     d.chkUseUserLib->setChecked(true);
     m_dialogs.choices.push_back({"/libs/board.dir"});
@@ -217,13 +220,69 @@ TEST_F(AdvancedOptions, BrowsingRemembersTheFolderAndFillsThePath)
     ASSERT_EQ(m_dialogs.requests.size(), 1u);
     EXPECT_EQ(m_dialogs.requests[0].title, "Choose a Library Directory file");
     EXPECT_EQ(m_dialogs.requests[0].filter, "Library Directory files (*.dir)|*.dir");
-    EXPECT_EQ(m_dialogs.requests[0].directory, "/start");
+    EXPECT_EQ(m_dialogs.requests[0].directory, Path("start"));
     EXPECT_EQ(d.edtUserLibPath->text(), "/libs/board.dir");
     EXPECT_EQ(p.adv_lib_dir, "/libs");
     // A cancelled browser changes nothing.
     d.btnUserLib->click();
     EXPECT_EQ(d.edtUserLibPath->text(), "/libs/board.dir");
     EXPECT_EQ(p.adv_lib_dir, "/libs");
+}
+
+// The browsers never start in the installation's folder, which is only read: with no folder
+// used yet (or one gone since, or the installation's own), they start in the project's folder,
+// else in the user's home folder.
+TEST_F(AdvancedOptions, BrowsersStartInTheUsersPlacesNotTheInstallation)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("home"));
+    fs::create_directories(Path("project"));
+    const char *old_home = std::getenv("HOME");
+    const std::string kept_home = old_home ? old_home : "";
+    ::setenv("HOME", Path("home").c_str(), 1);
+    struct RestoreHome {
+        std::string home;
+        bool had;
+        ~RestoreHome()
+        {
+            if (had)
+                ::setenv("HOME", home.c_str(), 1);
+            else
+                ::unsetenv("HOME");
+        }
+    } restore{kept_home, old_home != nullptr};
+    struct RestoreProject {
+        std::unique_ptr<TKXProject> project;
+        ~RestoreProject() { gProject = std::move(project); }
+    } restore_project{std::move(gProject)};
+
+    struct Case {
+        const char *name;
+        std::string last_used;
+        bool project;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"none_used_no_project", "", false, Path("home")},
+        {"installation_folder", Path("prog") + "/", false, Path("home")},
+        {"folder_gone", Path("gone"), false, Path("home")},
+        {"none_used_with_project", "", true, Path("project") + "/"},
+    };
+    TfrmAdvCompilerOpt &d = Open();
+    d.chkUseUserBIOS->setChecked(true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        gProject.reset();
+        if (c.project) {
+            gProject = std::make_unique<TKXProject>(Path("project/board.kxp"));
+            gProject->SetProjectDirectory(Path("project") + "/");
+        }
+        IdePreferences().adv_bios_dir = c.last_used;
+        m_dialogs.requests.clear();
+        d.btnUserBIOS->click();
+        ASSERT_EQ(m_dialogs.requests.size(), 1u);
+        EXPECT_EQ(m_dialogs.requests[0].directory, c.expected);
+    }
 }
 
 } // namespace

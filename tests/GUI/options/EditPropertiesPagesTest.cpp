@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QListWidget>
@@ -333,17 +334,22 @@ TEST_F(EnvironmentPages, TheOpenStdioWindowFollowsItsPanel)
 }
 
 // The stdio panel's number fields are as high as a line edit wants to be, with the dialog at its
-// smallest and at the size it opens with: the text they hold is never cut.
+// smallest and at the size it opens with: the text they hold is never cut (on a page smaller
+// than its controls, scrolled to the field, it is whole).
 TEST_F(EnvironmentPages, StdioNumberFieldsAreWholeAtTheDialogsSmallestSize)
 {
     Run([&](TfrmEditProperties &d) {
         Window(d, "Stdio");
+        auto *pages = d.findChild<QScrollArea *>("EditPropertiesPgCtrlScroll");
+        ASSERT_NE(pages, nullptr);
         for (const QSize size : {d.size(), d.minimumSize()}) {
             d.resize(size);
             d.layout()->activate();
             QApplication::processEvents();
             for (QLineEdit *field : {d.edtRows, d.edtColumns, d.edtSpacesInTab, d.edtStdioLog}) {
                 SCOPED_TRACE(field->objectName().toStdString());
+                pages->ensureWidgetVisible(field);
+                QApplication::processEvents();
                 EXPECT_GE(field->height(), field->sizeHint().height());
                 EXPECT_TRUE(field->visibleRegion().boundingRect().height() >= field->height())
                     << "not clipped by the panel";

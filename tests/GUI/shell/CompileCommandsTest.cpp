@@ -268,9 +268,11 @@ const BackupPlaceCase kBackupPlaces[] = {
     {"read_only_backup",
      [](const std::string &bak, const std::string &) {
          std::ofstream(bak) << "an old backup";
-         std::filesystem::permissions(bak, std::filesystem::perms::owner_read);
+         std::filesystem::permissions(bak, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
      },
-     true, nullptr},
+     false, "it is read-only"},
     {"folder",
      [](const std::string &bak, const std::string &) { std::filesystem::create_directory(bak); },
      false, "it is a folder"},
@@ -304,7 +306,10 @@ TEST_P(BackupPlace, IsTheIdesOwnFile)
         return;
     }
     const fs::file_type kind = fs::symlink_status(bak).type();
-    EXPECT_NE(kind, fs::file_type::regular) << "left as it is";
+    if (kind == fs::file_type::regular)
+        EXPECT_EQ(Read(bak), "an old backup") << "left as it is";
+    else
+        EXPECT_NE(kind, fs::file_type::not_found) << "left as it is";
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_NE(m_boxes.shown[0].text.find(bak), std::string::npos) << m_boxes.shown[0].text;
     EXPECT_NE(m_boxes.shown[0].text.find(c.reason), std::string::npos) << m_boxes.shown[0].text;
@@ -312,6 +317,24 @@ TEST_P(BackupPlace, IsTheIdesOwnFile)
 
 INSTANTIATE_TEST_SUITE_P(All, BackupPlace, ::testing::ValuesIn(kBackupPlaces),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// A source named "NAME.bak" is its own backup's name: the saved text stays, the unsaved text
+// stays in the editor, one message says why no copy was made, and the compile goes on.
+TEST_F(CompileCommands, SourceNamedLikeItsBackupIsNeverOverwritten)
+{
+    TfrmEdit *editor = Open("self.bak", "int saved;\n");
+    Type(editor, "unsaved ");
+    m_boxes.shown.clear();
+    Main().actCompileExecute();
+    EXPECT_TRUE(Called("CompileWithBiosCheck " + editor->FileName())) << "the compile goes on";
+    EXPECT_EQ(Read(Path("self.bak")), "int saved;\n");
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_NE(editor->Text().find("unsaved"), std::string::npos);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].text.find("self.bak"), std::string::npos) << m_boxes.shown[0].text;
+    EXPECT_NE(m_boxes.shown[0].text.find("the file being compiled"), std::string::npos)
+        << m_boxes.shown[0].text;
+}
 
 TEST_F(CompileCommands, AutoSaveFirstMeansNoBackupFile)
 {

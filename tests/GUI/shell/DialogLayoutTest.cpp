@@ -1,6 +1,7 @@
 // Every dialog of the IDE at its default size: each visible control lies inside its parent and
 // has at least the room its content asks for (a text box its few words, a caption every
-// letter), so nothing is clipped and no caption is cut mid-word.
+// letter), so nothing is clipped and no caption is cut mid-word. On a laptop's screen of
+// 1366 x 768 every dialog lies wholly on the screen with its buttons in reach.
 #include "OptionsDoubles.h"
 
 #include <QAbstractScrollArea>
@@ -16,8 +17,17 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+
+#include <unistd.h>
 
 #include "controls/DialogWidth.h"
 #include "controls/frmKXMessageBox.h"
@@ -27,15 +37,21 @@
 #include "debug/frmKXEvalExpression.h"
 #include "debug/frmKXMoveToAddress.h"
 #include "driver/Temporaryglobals.h"
+#include "editor/frmKXGrepProgress.h"
 #include "editor/frmKXGrepSetup.h"
+#include "editor/frmKXLibraryLookup.h"
 #include "options/frmKXPassPhrase.h"
 #include "editor/frmKXFind.h"
 #include "editor/frmKXLineNumber.h"
+#include "options/frmKXAddCodeTemplate.h"
 #include "options/frmKXAdvCompilerOpt.h"
 #include "options/frmKXDiscovery.h"
+#include "options/frmKXEditProperties.h"
 #include "options/frmKXEnvOptions.h"
 #include "options/frmKXTargetless.h"
 #include "shell/frmKXAbout.h"
+#include "shell/frmKXCustomToolBars.h"
+#include "shell/frmKXMain.h"
 #include "shell/frmKXInfo.h"
 #include "shell/frmKXTips.h"
 
@@ -196,6 +212,114 @@ TEST_P(DialogLayout, NothingIsClippedAtTheDefaultSize)
 
 INSTANTIATE_TEST_SUITE_P(All, DialogLayout, ::testing::ValuesIn(kDialogs),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// ---- a laptop's screen ---------------------------------------------------------------------------
+
+// The main window of the test that runs, for the dialogs that need one.
+TfrmMainWindow *g_main = nullptr;
+
+// The dialogs above and those that need the main window or belong to the editor's tools.
+std::vector<DialogCase> every_dialog()
+{
+    std::vector<DialogCase> all(std::begin(kDialogs), std::end(kDialogs));
+    all.push_back({"EnvironmentOptions",
+                   [] { return std::make_unique<TfrmEditProperties>(nullptr); }});
+    all.push_back({"AddCodeTemplate", [] { return std::make_unique<TfrmAddCodeTemplate>(nullptr); }});
+    all.push_back({"FindInFilesProgress", [] {
+                       return std::make_unique<TfrmGrepProgress>(g_main, "count");
+                   }});
+    all.push_back({"LibraryLookup",
+                   [] { return std::make_unique<TfrmLibraryLookup>(g_main); }});
+    all.push_back({"CustomizeToolbars",
+                   [] { return std::make_unique<TfrmCustomToolBars>(g_main); }});
+    return all;
+}
+
+// Runs only as the child of the test below, on a screen of 1366 x 768: each dialog, every page
+// of it in turn, lies wholly on the screen's free area with its title bar, its buttons are
+// inside it, and nothing is squeezed (what does not fit is in a page that scrolls).
+class DialogOnLaptop : public OptionsTest, public ::testing::WithParamInterface<DialogCase> {
+protected:
+    void SetUp() override
+    {
+        OptionsTest::SetUp();
+        g_main = &Main();
+    }
+    void TearDown() override
+    {
+        g_main = nullptr;
+        OptionsTest::TearDown();
+    }
+};
+
+TEST_P(DialogOnLaptop, DISABLED_FitsTheScreenWithItsButtonsInReach)
+{
+    if (qEnvironmentVariable("KX_LAPTOP_SCREEN").isEmpty())
+        GTEST_SKIP() << "runs as the child of DialogsOnALaptop only";
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+    InstallDialogWidthFilter();
+    std::unique_ptr<QDialog> dialog = GetParam().make();
+    dialog->show();
+    QTest::qWait(50);
+    QTabWidget *tabs = dialog->findChild<QTabWidget *>();
+    const int pages = tabs ? tabs->count() : 1;
+    for (int page = 0; page < pages; ++page) {
+        if (tabs)
+            tabs->setCurrentIndex(page);
+        QTest::qWait(20);
+        SCOPED_TRACE(tabs ? tabs->tabText(page).toStdString() : std::string("the dialog"));
+        // The frame as the window system draws it; a title bar and borders of a usual size
+        // where the platform draws none.
+        QRect frame = dialog->frameGeometry();
+        if (frame == dialog->geometry())
+            frame.adjust(-4, -30, 4, 4);
+        const QRect area = ScreenArea(*dialog);
+        EXPECT_TRUE(area.contains(frame))
+            << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height() << " on " << area.width() << "x" << area.height();
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(dialog.get()) || scrolled(button, dialog.get()))
+                continue;
+            const QRect at(button->mapTo(dialog.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(dialog->rect().contains(at)) << button->text().toStdString();
+        }
+        const std::vector<std::string> clipped = clipped_controls(dialog.get());
+        EXPECT_TRUE(clipped.empty()) << ::testing::PrintToString(clipped);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DialogOnLaptop, ::testing::ValuesIn(every_dialog()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Every dialog of the IDE on a laptop's screen of 1366 x 768: this program runs again on such a
+// screen (the offscreen platform, sized by its configuration file) with only the cases above.
+TEST(DialogsOnALaptop, EveryDialogFitsTheScreenWithItsButtonsInReach)
+{
+    namespace fs = std::filesystem;
+    const fs::path config =
+        fs::temp_directory_path() / ("kx_laptop_screen_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(config) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, )"
+                             R"("height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config.string()));
+    env.insert("KX_LAPTOP_SCREEN", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=*DialogOnLaptop.DISABLED_*"});
+    const bool finished = child.waitForFinished(240000);
+    const std::string output = child.readAll().toStdString();
+    if (!finished)
+        child.kill();
+    std::error_code ec;
+    fs::remove(config, ec);
+    ASSERT_TRUE(finished) << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    const std::string passed =
+        "[  PASSED  ] " + std::to_string(every_dialog().size()) + " tests.";
+    EXPECT_NE(output.find(passed), std::string::npos) << output;
+}
 
 using DialogLayoutBoards = OptionsTest;
 

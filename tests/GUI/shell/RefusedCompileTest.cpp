@@ -67,6 +67,7 @@ struct Outcome {
     int status = 0;
     std::string messages;
     std::vector<std::string> boxes;
+    std::vector<std::string> captions;  // of the boxes, in their order
     std::map<std::string, std::string> files;
 };
 
@@ -152,8 +153,10 @@ protected:
         gDialogControl.CloseStatusBox();
         for (const sError *e = gMessageList; e; e = e->next)
             o.messages += std::to_string(e->kind) + " " + e->summary + "\n";
-        for (const auto &box : m_boxes.shown)
+        for (const auto &box : m_boxes.shown) {
             o.boxes.push_back(box.text);
+            o.captions.push_back(box.caption);
+        }
         o.files = Outputs();
         return o;
     }
@@ -256,6 +259,10 @@ protected:
         ASSERT_EQ(refused.boxes.size(), 1u) << describe(refused);
         EXPECT_NE(refused.boxes[0].find("'" + path + "'"), std::string::npos) << refused.boxes[0];
         EXPECT_EQ(refused.boxes[0].find(kSuccess), std::string::npos);
+        // Every output's refusal under one caption, and a file of the user's is not called the
+        // compiler's temporary file.
+        EXPECT_EQ(refused.captions[0], "Korvex") << refused.boxes[0];
+        EXPECT_EQ(refused.boxes[0].find("temporary"), std::string::npos) << refused.boxes[0];
         EXPECT_EQ(Stamped(), before) << "a refused compile changes nothing beside the source";
     }
 };

@@ -119,6 +119,47 @@ TEST_P(SaveWays, OverAFileChangedOnDiskAskFirstAndNoKeepsBoth)
     EXPECT_EQ(Read(Path("ext.c")), "xyint mine;\n");
 }
 
+// Another program puts a link to a file elsewhere at the editor's name, that file's time stamp
+// the very one the editor read: before anything is written the user hears that the name now
+// leads elsewhere, and where; No leaves the file elsewhere as it was (and the link a link), the
+// text modified; Yes writes through the link, and the next save asks nothing.
+TEST_P(SaveWays, ALinkSwappedInIsSaidBeforeWriting)
+{
+    TfrmEdit *editor = Open("own.c", "int mine;\n");
+    fs::create_directory(m_dir / "elsewhere");
+    Write("elsewhere/other.c", "int other;\n");
+    fs::last_write_time(Path("elsewhere/other.c"), fs::last_write_time(Path("own.c")));
+    fs::remove(Path("own.c"));
+    fs::create_symlink(m_dir / "elsewhere" / "other.c", Path("own.c"));
+    ASSERT_EQ(file_write_time(Path("own.c")), editor->FileTime());
+    Type(editor, "x");
+    const std::string other = fs::canonical(Path("elsewhere/other.c")).string();
+
+    m_boxes.answers = {kIdNo};
+    SaveThatWay(editor);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].caption, "Overwrite File?");
+    EXPECT_NE(m_boxes.shown[0].text.find("now leads to " + other), std::string::npos)
+        << m_boxes.shown[0].text;
+    EXPECT_EQ(Read(Path("elsewhere/other.c")), "int other;\n");
+    EXPECT_TRUE(fs::is_symlink(Path("own.c")));
+    EXPECT_TRUE(editor->IsModified());
+
+    m_boxes.shown.clear();
+    m_boxes.answers = {kIdYes};
+    SaveThatWay(editor);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(Read(Path("elsewhere/other.c")), "xint mine;\n");
+    EXPECT_TRUE(fs::is_symlink(Path("own.c")));
+    EXPECT_FALSE(editor->IsModified());
+
+    m_boxes.shown.clear();
+    Type(editor, "y");
+    SaveThatWay(editor);
+    EXPECT_TRUE(m_boxes.shown.empty()) << m_boxes.shown[0].text;
+    EXPECT_EQ(Read(Path("elsewhere/other.c")), "xyint mine;\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(All, SaveWays, ::testing::ValuesIn(kWays),
                          [](const auto &info) { return std::string(info.param.name); });
 
@@ -278,7 +319,9 @@ TEST_P(OddSaveTarget, InPlaceOfTheEditorsOwnFile)
     const bool saved = Main().SaveFile(editor);
     EXPECT_TRUE(FileDialogs().requests.empty());
     if (link_to_file) {
-        ExpectOneQuestion("own.c");
+        ASSERT_EQ(m_boxes.shown.size(), 1u);
+        EXPECT_NE(m_boxes.shown[0].text.find("now leads to"), std::string::npos)
+            << m_boxes.shown[0].text;
         m_boxes.shown.clear();
     }
     ExpectOutcome(editor, Path("own.c"), saved, Path("own.c"));
