@@ -3,7 +3,8 @@
 // IMAGE (the "bin" file, "bpf" when the configuration's ROM count is 1), its "hex" twin and the
 // map beside it (and the listing with --list), and, for a program whose origins are marked
 // "splitbin", the pieces the image is cut into, "<IMAGE stem>N.bin" with "N.hex" twins.
-//   kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug] [--pointer-checks] file.c
+//   kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug] [--pointer-checks]
+//        [--separate-id] file.c
 //   kxcc prog.c -o prog.bin && kxrun --console prog.bin
 //
 // The BIOS, "Lib.dir", "kxw.cfg", "Flash.ini" and the libraries come from the staged resources
@@ -66,13 +67,14 @@ struct Options {
     bool list = false;
     bool debug = true;
     bool pointer_checks = false;
+    bool separate_id = false;
 };
 
 void usage(std::FILE *to)
 {
     std::fprintf(to,
                  "usage: kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug]\n"
-                 "            [--pointer-checks]\n"
+                 "            [--pointer-checks] [--separate-id]\n"
                  "            file.c\n"
                  "  -o IMAGE         the image (\"bin\") to write; its \"hex\" twin, the map,\n"
                  "                   the listing and the pieces cut at \"splitbin\" origins\n"
@@ -87,6 +89,10 @@ void usage(std::FILE *to)
                  "  --pointer-checks every store through a pointer is checked at run time against\n"
                  "                   the pages the program may write (\"RTC Pointers\" on; needs\n"
                  "                   the debug code, processor 2000 or 3000 alike)\n"
+                 "  --separate-id    separate instruction and data spaces (\"Separate Instruction\n"
+                 "                   and Data\" on): root constants in a data space of their own;\n"
+                 "                   a Vireon 3000 only, elsewhere one warning and a compile\n"
+                 "                   without them\n"
                  "Exit status: 0 compiled, 1 any error (bad arguments too; no image is left).\n");
 }
 
@@ -112,6 +118,8 @@ std::optional<Options> parse_arguments(int argc, char **argv)
             o.debug = false;
         } else if (arg == "--pointer-checks") {
             o.pointer_checks = true;
+        } else if (arg == "--separate-id") {
+            o.separate_id = true;
         } else if (arg == "--help") {
             usage(stdout);
             std::exit(0);
@@ -428,6 +436,7 @@ static int compile_main(int argc, char **argv)
     compiler_options().list_files = o.list ? 1 : 0;
     compiler_options().rtc_pointers = o.pointer_checks ? 1 : 0;
     IdePreferences().rtc_pointers = o.pointer_checks;
+    compiler_options().separate_id = o.separate_id ? 1 : 0;
 
     BoxesAsErrors boxes;
     set_message_box_host(&boxes);

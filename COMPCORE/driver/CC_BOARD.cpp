@@ -86,6 +86,9 @@ void send_flash_parameters(const FlashParameters &f)
 
 bool owed_one_piece() { return IdePreferences().tcp_all_in_one; }
 
+constexpr const char *kSeparateSpacesNeedVireon3000 =
+    "Separate instruction and data spaces need a Vireon 3000 processor: compiled without them.";
+
 void bios_board_set_up()
 {
     TargetOperations &target = target_operations();
@@ -138,10 +141,17 @@ void bios_board_set_up()
         set_board_type_permission(false);
     }
     define_decimal("_CPU_ID_", g_board.cpu_id);
+    // Only the Vireon 3000 keeps instructions and data apart. For another processor the option
+    // is said once, here in the BIOS compile, and the BIOS and its program are laid out as
+    // without it: an image that counted on the spaces would read its constants from the code.
+    if (compiler_options().separate_id &&
+        (codegen_seam().cpu_flag() == 0 || g_board.cpu_id < 0x100)) {
+        serious_warning_here("%s", kSeparateSpacesNeedVireon3000);
+        set_separate_instruction_data(false);
+    }
     // Libraries choose their forms by it (the start-up table of COSTATE.LIB's funcblk_init): it
     // says 1 only when this compile lays the spaces out apart, as the option asks.
-    define_decimal("__SEPARATE_INST_DATA__",
-                   compiler_options().separate_id && separate_instruction_data() ? 1 : 0);
+    define_decimal("__SEPARATE_INST_DATA__", separate_instruction_data() ? 1 : 0);
 }
 
 void program_board_set_up()
