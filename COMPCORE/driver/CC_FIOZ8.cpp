@@ -1304,6 +1304,8 @@ uint16_t compile_and_load(const std::string &source)
         start_up.start = root_start;
         start_up.two_blocks = separate_instruction_data();
         start_up.second_start = constant_start;
+        if (separate_instruction_data())
+            statistics.SetConstantBase(constant_start);
         start_up.debug = gDebugRstState == 0;
         start_up.heap = cfg.heap;
         start_up.heap_low = static_cast<uint16_t>(map.heap_area.first);
@@ -1318,19 +1320,23 @@ uint16_t compile_and_load(const std::string &source)
         const uint16_t block_size = codegen_seam().measure_start_up_block(&second_size);
         codegen_seam().want_start_up_routines();
         root_start = addr_add(root_start, block_size);
+        if (start_up.two_blocks)
+            constant_start = addr_add(constant_start, second_size);
         if (write_permission_table_wanted(options, start_up.debug)) {
             // The table the run-time pointer checks read lies behind the block, on a 256-byte
             // boundary (a page index is its low address byte); the program's code follows it.
-            const uint32_t offset = addr_offset(root_start);
+            // With the spaces apart the checks read it as data: it lies among the constants,
+            // behind the block's records, and the program's constants follow it.
+            const uint32_t behind = start_up.two_blocks ? constant_start : root_start;
+            const uint32_t offset = addr_offset(behind);
             const uint32_t aligned = (offset + 0xFFu) & ~0xFFu;
             start_up.page_map = true;
-            start_up.page_map_address = addr_add(root_start, static_cast<int32_t>(aligned - offset));
+            start_up.page_map_address = addr_add(behind, static_cast<int32_t>(aligned - offset));
             start_up.stack_page_end = start_up.stack_top;
             set_start_up_layout(start_up);
-            root_start = addr_add(start_up.page_map_address, 256);
+            (start_up.two_blocks ? constant_start : root_start) =
+                addr_add(start_up.page_map_address, 256);
         }
-        if (start_up.two_blocks)
-            constant_start = addr_add(constant_start, second_size);
     }
 
     // The BIOS marker is the code generator's to set, for this compile only.

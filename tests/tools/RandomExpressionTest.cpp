@@ -1142,7 +1142,9 @@ Outcome compile_and_run(const fs::path &dir, const Program &p, const Variant &va
     Outcome o;
     const fs::path source = dir / "random.c", image = dir / "random.bin";
     write_file(source, p.source);
-    const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
+    const std::string kxcc = variant.kxcc;
+    const std::string cpu = kxcc.substr(6, kxcc.find(' ', 6) - 6);  // after "--cpu "
+    const ToolRun cc = run(dir, tool("kxcc"), kxcc + separate_id_option(cpu) + " -o '" +
                                                   image.string() + "' '" + source.string() + "'");
     if (cc.status != 0) {
         o.failure = "kxcc: " + cc.err;

@@ -2078,7 +2078,8 @@ RunResult compile_and_run(const fs::path &dir, const Program &p, const Variant &
     const fs::path source = dir / "prog.c", image = dir / "prog.bin";
     write_file(source, p.source);
     const std::string cpu = std::string("--cpu ") + v.cpu;
-    const ToolRun cc = run(dir, tool("kxcc"), cpu + (v.debug ? "" : " --nodebug") + " -o '" +
+    const ToolRun cc = run(dir, tool("kxcc"), cpu + (v.debug ? "" : " --nodebug") +
+                                                  kxcc_test::separate_id_option(v.cpu) + " -o '" +
                                                   image.string() + "' '" + source.string() + "'");
     if (cc.status != 0)
         return {"kxcc: " + cc.err, ""};
