@@ -935,9 +935,10 @@ void set_processor_selector(int selector) { g_processor_selector = selector; }
 bool separate_instruction_data_wanted(bool bios)
 {
     // The program follows the layout its BIOS was compiled for; a BIOS takes the option, and
-    // the processor check of its set-up turns it off where it cannot hold.
-    if (!bios)
-        return bios_compile_info_cache().saved() && bios_compile_info_cache().separate_id;
+    // the processor check of its set-up turns it off where it cannot hold. A program compiled
+    // without a BIOS state takes the option as its BIOS would have.
+    if (!bios && bios_compile_info_cache().saved())
+        return bios_compile_info_cache().separate_id;
     return compiler_options().separate_id != 0 && g_processor_selector != 0;
 }
 int processor_selector() { return g_processor_selector; }

@@ -1274,8 +1274,11 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
     }
     fs::remove_all(dir);
     uint64_t wrong = 0;
-    std::printf("\nseeds %llu to %llu, %d statements each\n", static_cast<unsigned long long>(first),
-                static_cast<unsigned long long>(first + seeds - 1), statements);
+    std::printf("\nseeds %llu to %llu, %d statements each%s\n", static_cast<unsigned long long>(first),
+                static_cast<unsigned long long>(first + seeds - 1), statements,
+                separate_id_option("3000").empty()
+                    ? ""
+                    : ", the Vireon 3000's with separate instruction and data");
     for (const Variant &variant : kProcessorVariants) {
         std::printf("%-14s %8llu expressions, %6llu wrong, %llu programs failed\n", variant.name,
                     static_cast<unsigned long long>(run_count[variant.name]),

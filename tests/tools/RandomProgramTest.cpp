@@ -2319,7 +2319,11 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     }
     fs::remove_all(dir);
     std::string summary = "\nseeds " + std::to_string(first) + " to " + std::to_string(first + seeds - 1) +
-                          ", " + std::to_string(functions) + " functions each\n";
+                          ", " + std::to_string(functions) + " functions each" +
+                          (separate_id_option("3000").empty()
+                               ? ""
+                               : ", the Vireon 3000's with separate instruction and data") +
+                          "\n";
     uint64_t bad = 0;
     for (const auto &[name, t] : tally) {
         char line[128];
