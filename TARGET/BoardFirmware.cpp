@@ -988,7 +988,7 @@ void BoardFirmware::run_slice()
 // One hook or one instruction of a run; false when the run stopped or now waits for input.
 bool BoardFirmware::step_once()
 {
-    if (m_board.read(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
+    if (m_board.fetch(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
         if (hook_stops()) {
             stop_run();
             return false;
@@ -1080,7 +1080,7 @@ bool BoardFirmware::hook_stops()
 // A step that ends in front of a hook passes it, so the PC reported is a statement's address.
 void BoardFirmware::settle_on_hook()
 {
-    if (m_board.read(m_cpu.pc, m_cpu.xpc) != kHookOpcode)
+    if (m_board.fetch(m_cpu.pc, m_cpu.xpc) != kHookOpcode)
         return;
     m_cpu.pc = uint16_t(m_cpu.pc + 1);
     if (m_tracing)
@@ -1190,7 +1190,7 @@ void BoardFirmware::run_watch(Watch &w)
             status = kWatchReturned;
             break;
         }
-        if (m_board.read(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
+        if (m_board.fetch(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
             m_cpu.pc = uint16_t(m_cpu.pc + 1);
             continue;
         }
