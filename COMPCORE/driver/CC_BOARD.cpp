@@ -6,6 +6,7 @@
 #include "core/CC_ER.h"
 #include "CC_FIOZ8.h"
 #include "CC_GO.h"
+#include "input/CC_GLINE.h"
 #include "input/CC_IN.h"
 #include "core/CC_MISC.h"
 #include "IniFile.h"
@@ -146,7 +147,8 @@ void bios_board_set_up()
     // without it: an image that counted on the spaces would read its constants from the code.
     if (compiler_options().separate_id &&
         (codegen_seam().cpu_flag() == 0 || g_board.cpu_id < 0x100)) {
-        serious_warning_here("%s", kSeparateSpacesNeedVireon3000);
+        // Said at the top of the BIOS, whose layout it changes: nothing is read yet here.
+        serious_warning_in_file(program_file().c_str(), 1, 1, "%s", kSeparateSpacesNeedVireon3000);
         set_separate_instruction_data(false);
     }
     // Libraries choose their forms by it (the start-up table of COSTATE.LIB's funcblk_init): it

@@ -2,7 +2,8 @@
 // stand-in's Vireon 3000: F5 loads it and the BIOS turns the spaces apart; a breakpoint in the
 // loop stops it; a watch of an element of a constant table shows the table's value; the memory
 // dump of the table's address shows the table in the data space and the code's bytes in the
-// code space, each as the board's memory holds it.
+// code space, each as the board's memory holds it; the Information window's constants row
+// names where they lie.
 #include "BoardSession.h"
 
 #include <QAction>
@@ -19,10 +20,12 @@
 #include "debug/frmKXWatches.h"
 #include "driver/CC_FIOZ8.h"
 #include "driver/CC_GO.h"
+#include "driver/CC_STATS.h"
 #include "editor/frmKXEditor.h"
 #include "link/DB_BP.h"
 #include "link/DB_GO.h"
 #include "link/cWatchList.h"
+#include "shell/frmKXInfo.h"
 
 namespace {
 
@@ -102,6 +105,21 @@ TEST_F(SeparateSpacesSession, BreakpointWatchAndBothSpacesOfTheDump)
     EXPECT_TRUE(m_board->with_firmware(
         [](vsim::BoardFirmware &f) { return f.board().separate_spaces_on(); }))
         << "the BIOS turned the spaces apart";
+
+    // The Information window's constants row: the program's constants in the data space's
+    // own flash, from past the BIOS's to past the table.
+    const CompileStatistics &statistics = compile_statistics();
+    ASSERT_TRUE(statistics.root_constants_recorded);
+    const uint32_t base = addr_to_physical(statistics.root_constants_base);
+    const uint32_t top = addr_to_physical(statistics.root_constants_top);
+    EXPECT_GE(base, 0x10100u);
+    EXPECT_LT(top, 0x18000u);
+    EXPECT_GE(top, base + 7) << "the table's 8 bytes at least";
+    const TInfoTexts texts = info_texts(statistics, false, true);
+    char expected_base[8];
+    std::snprintf(expected_base, sizeof expected_base, "%05X", base);
+    EXPECT_EQ(texts.rootconstBase, expected_base);
+    EXPECT_TRUE(texts.rootconst_shown);
 
     // The breakpoint in the inner loop stops it there, with the sum of the table so far.
     ToggleBreakpointAtLine(editor, 9);
