@@ -288,9 +288,7 @@ void send_page_map()
     if (l.second_range)
         for (int p = l.second_range_first >> 8; p <= (l.second_range_last >> 8); ++p)
             map[static_cast<size_t>(p)] = 1;
-    const ADDR24 at =
-        l.two_blocks ? root_constant_placement(constant_cache(), l.page_map_address) : l.page_map_address;
-    linker_seam().ui_send_block(static_cast<uint32_t>(map.size()), at, map.data());
+    linker_seam().ui_send_block(static_cast<uint32_t>(map.size()), l.page_map_address, map.data());
 }
 
 // The image builder writes the image's CRC over the 0xFFFF word behind the program information

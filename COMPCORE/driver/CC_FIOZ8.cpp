@@ -175,7 +175,6 @@ void set_separate_instruction_data(bool on)
     set_root_constants_apart(on);
 }
 
-
 void set_watch_code_generation(bool watch_compile, bool generating_watch_code)
 {
     g_watch_compile = watch_compile;
@@ -1326,17 +1325,15 @@ uint16_t compile_and_load(const std::string &source)
         if (write_permission_table_wanted(options, start_up.debug)) {
             // The table the run-time pointer checks read lies behind the block, on a 256-byte
             // boundary (a page index is its low address byte); the program's code follows it.
-            // With the spaces apart the checks read it as data: it lies among the constants,
-            // behind the block's records, and the program's constants follow it.
-            const uint32_t behind = start_up.two_blocks ? constant_start : root_start;
-            const uint32_t offset = addr_offset(behind);
+            // The checks read it at its physical address, beside the code, whether or not the
+            // spaces are apart.
+            const uint32_t offset = addr_offset(root_start);
             const uint32_t aligned = (offset + 0xFFu) & ~0xFFu;
             start_up.page_map = true;
-            start_up.page_map_address = addr_add(behind, static_cast<int32_t>(aligned - offset));
+            start_up.page_map_address = addr_add(root_start, static_cast<int32_t>(aligned - offset));
             start_up.stack_page_end = start_up.stack_top;
             set_start_up_layout(start_up);
-            (start_up.two_blocks ? constant_start : root_start) =
-                addr_add(start_up.page_map_address, 256);
+            root_start = addr_add(start_up.page_map_address, 256);
         }
     }
 

@@ -151,4 +151,26 @@ TEST_F(SeparateSpacesImage, RunsOnlyWhereTheSpacesAreApart)
     EXPECT_NE(run(dir, tool("kxrun"), "--console --cpu 2000 '" + image.string() + "'").status, 0);
 }
 
+// The run-time pointer checks read their write-permission table at its physical address: with
+// the spaces apart a store into the data stands, one into the root segment ends the run with
+// run-time error 228, as without them.
+TEST_F(SeparateSpacesImage, PointerChecksHoldWithTheSpacesApart)
+{
+    const fs::path source = dir / "prog.c", image = dir / "prog.bin";
+    write_file(source, "int g[4];\n"
+                       "int main() { int *p; p = g; p[1] = 5; printf(\"%d\\n\", g[1]);\n"
+                       "    p = (int *)0x0300; *p = 1; printf(\"not stopped\\n\"); return 0; }\n");
+    for (const char *option : {"", " --separate-id"}) {
+        SCOPED_TRACE(option);
+        const ToolRun cc = run(dir, tool("kxcc"), std::string("--cpu 3000 --pointer-checks") +
+                                                      option + " -o '" + image.string() + "' '" +
+                                                      source.string() + "'");
+        ASSERT_EQ(cc.status, 0) << cc.err;
+        const ToolRun program =
+            run(dir, tool("kxrun"), "--console --cpu 3000 '" + image.string() + "'");
+        EXPECT_EQ(program.out, "5\n");
+        EXPECT_EQ(program.status, 228) << program.err;
+    }
+}
+
 }  // namespace
