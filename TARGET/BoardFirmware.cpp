@@ -94,8 +94,20 @@ std::array<uint8_t, kIdBlockSize> default_id_block(const FirmwareConfig &c)
 
 // --- construction, log and script ------------------------------------------------------------
 
+namespace {
+
+// The board as the processor makes it: only the Vireon 3000 keeps instructions and data apart.
+BoardConfig board_of(const FirmwareConfig &config)
+{
+    BoardConfig board = config.board;
+    board.separate_spaces = config.model == CpuModel::r3000;
+    return board;
+}
+
+} // namespace
+
 BoardFirmware::BoardFirmware(const FirmwareConfig &config, FirmwareOutput &output)
-    : m_config(config), m_out(output), m_board(config.board), m_random(std::random_device{}())
+    : m_config(config), m_out(output), m_board(board_of(config)), m_random(std::random_device{}())
 {
     m_config.board = m_board.config(); // the map the board took (an invalid one falls back)
     m_board.attach_console(this);
@@ -962,20 +974,20 @@ void BoardFirmware::reset_cpu()
 
 uint32_t BoardFirmware::physical_of(uint32_t address_word) const
 {
-    return m_board.to_physical(uint16_t(address_word), uint8_t(address_word >> 16));
+    return m_board.to_physical_code(uint16_t(address_word), uint8_t(address_word >> 16));
 }
 
 // The length of a call-like instruction (call, lcall, rst other than the hook, syscall), or 0.
 uint8_t BoardFirmware::call_length(uint16_t pc, uint8_t xpc) const
 {
-    uint8_t op = m_board.peek(m_board.to_physical(pc, xpc));
+    uint8_t op = m_board.peek(m_board.to_physical_code(pc, xpc));
     switch (op) {
     case 0xCD: return 3;                                   // call mn
     case 0xCF: return 4;                                   // lcall xpc,mn
     case 0xD7: case 0xDF: case 0xE7: case 0xFF: return 1; // rst v
     case 0xED:                                             // syscall
         if (m_config.model == CpuModel::r3000 &&
-            m_board.peek(m_board.to_physical(uint16_t(pc + 1), xpc)) == 0x75)
+            m_board.peek(m_board.to_physical_code(uint16_t(pc + 1), xpc)) == 0x75)
             return 2;
         return 0;
     default: return 0;
@@ -996,7 +1008,7 @@ void BoardFirmware::run_slice()
 // One hook or one instruction of a run; false when the run stopped or now waits for input.
 bool BoardFirmware::step_once()
 {
-    if (m_board.read(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
+    if (m_board.fetch(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
         if (hook_stops()) {
             stop_run();
             return false;
@@ -1061,7 +1073,7 @@ bool BoardFirmware::step_once()
 // depends on the breakpoints and on what the run is for.
 bool BoardFirmware::hook_stops()
 {
-    uint32_t physical = m_board.to_physical(m_cpu.pc, m_cpu.xpc);
+    uint32_t physical = m_board.to_physical_code(m_cpu.pc, m_cpu.xpc);
     m_cpu.pc = uint16_t(m_cpu.pc + 1);
     bool stop = m_breakpoints.count(physical) != 0;
     switch (m_mode) {
@@ -1088,7 +1100,7 @@ bool BoardFirmware::hook_stops()
 // A step that ends in front of a hook passes it, so the PC reported is a statement's address.
 void BoardFirmware::settle_on_hook()
 {
-    if (m_board.read(m_cpu.pc, m_cpu.xpc) != kHookOpcode)
+    if (m_board.fetch(m_cpu.pc, m_cpu.xpc) != kHookOpcode)
         return;
     m_cpu.pc = uint16_t(m_cpu.pc + 1);
     if (m_tracing)
@@ -1118,7 +1130,7 @@ void BoardFirmware::report_stop(bool start)
     if (m_send_flags & kSendStackData)
         send(kLinkDbg, kDbgStackData, logical_bytes(m_cpu.sp, size_t(m_config.stack_data_words) * 2));
     if (m_send_flags & kSendAsmData)
-        send(kLinkDbg, kDbgAsmData, logical_bytes(m_cpu.pc, m_config.asm_data_bytes));
+        send(kLinkDbg, kDbgAsmData, logical_bytes(m_cpu.pc, m_config.asm_data_bytes, true));
     if (m_send_flags & kSendWatchData) {
         for (Watch &w : m_watches)
             run_watch(w);
@@ -1153,11 +1165,14 @@ std::array<uint8_t, kRegisterBlockSize> BoardFirmware::register_block() const
     return r;
 }
 
-std::vector<uint8_t> BoardFirmware::logical_bytes(uint16_t address, size_t count) const
+std::vector<uint8_t> BoardFirmware::logical_bytes(uint16_t address, size_t count, bool code) const
 {
     std::vector<uint8_t> out(count);
-    for (size_t i = 0; i < count; ++i)
-        out[i] = m_board.peek(m_board.to_physical(uint16_t(address + i), m_cpu.xpc));
+    for (size_t i = 0; i < count; ++i) {
+        const uint16_t at = uint16_t(address + i);
+        out[i] = m_board.peek(code ? m_board.to_physical_code(at, m_cpu.xpc)
+                                   : m_board.to_physical(at, m_cpu.xpc));
+    }
     return out;
 }
 
@@ -1195,7 +1210,7 @@ void BoardFirmware::run_watch(Watch &w)
             status = kWatchReturned;
             break;
         }
-        if (m_board.read(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
+        if (m_board.fetch(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
             m_cpu.pc = uint16_t(m_cpu.pc + 1);
             continue;
         }

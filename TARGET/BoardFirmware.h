@@ -294,7 +294,10 @@ private:
     void stop_run();
     void report_stop(bool start);
     std::array<uint8_t, kRegisterBlockSize> register_block() const;
-    std::vector<uint8_t> logical_bytes(uint16_t address, size_t count) const;
+    // Bytes from a logical address at the current XPC, as data accesses reach them, or as
+    // instruction fetches do (`code`): the two differ in the root segment while the spaces
+    // are apart.
+    std::vector<uint8_t> logical_bytes(uint16_t address, size_t count, bool code = false) const;
     void send_trace(uint8_t flags_and_action);
     void run_watch(Watch &w);
     std::vector<uint8_t> watch_data() const;

@@ -59,6 +59,7 @@ void SimBoard::reset()
     m_segsize = io_register("SEGSIZE").reset;
     m_dataseg = 0;
     m_stackseg = 0;
+    m_root_data_flip = 0;
     m_io_internal[kPortSegSize] = m_segsize;
     remap();
 }
@@ -80,16 +81,29 @@ void SimBoard::remap()
     }
 }
 
-uint32_t SimBoard::to_physical(uint16_t logical, uint8_t xpc) const
+uint32_t SimBoard::to_physical_code(uint16_t logical, uint8_t xpc) const
 {
     uint32_t page = logical >> 12;
     uint32_t offset = page >= 14 ? uint32_t(xpc) << 12 : m_page_offset[page];
     return (logical + offset) & (kPhysicalSize - 1);
 }
 
+uint32_t SimBoard::to_physical(uint16_t logical, uint8_t xpc) const
+{
+    const uint32_t physical = to_physical_code(logical, xpc);
+    if (m_root_data_flip != 0 && uint32_t(logical >> 12) < uint32_t(m_segsize & 0x0F))
+        return physical ^ m_root_data_flip;
+    return physical;
+}
+
 uint8_t SimBoard::read(uint16_t logical, uint8_t xpc)
 {
     return read_physical(to_physical(logical, xpc));
+}
+
+uint8_t SimBoard::fetch(uint16_t logical, uint8_t xpc)
+{
+    return read_physical(to_physical_code(logical, xpc));
 }
 
 void SimBoard::write(uint16_t logical, uint8_t xpc, uint8_t value)
@@ -134,6 +148,15 @@ void SimBoard::io_write(IoSpace space, uint16_t port, uint8_t value)
     case kPortStackSeg: m_stackseg = value; remap(); break;
     case kPortDataSeg: m_dataseg = value; remap(); break;
     case kPortSegSize: m_segsize = value; remap(); break;
+    case kPortMmuControl:
+        m_root_data_flip = 0;
+        if (m_config.separate_spaces && (value & kMmuSeparateSpaces)) {
+            if (value & kMmuRootDataA16)
+                m_root_data_flip |= 0x10000;
+            if (value & kMmuRootDataA19)
+                m_root_data_flip |= 0x80000;
+        }
+        break;
     default: break;
     }
 }

@@ -25,9 +25,16 @@ struct BoardConfig {
     uint16_t flash_id = 0x01A4;
     uint32_t ram_base = 0x80000;
     uint32_t ram_size = 512 * 1024;
+    // The Vireon 3000 keeps the instructions and the data of the root segment apart when the
+    // program asks for it through MMUCTL; the Vireon 2000 has no such mode.
+    bool separate_spaces = false;
 };
 
 // Internal I/O ports of the MMU (the register table, SimIoRegisters.h, holds them).
+inline constexpr uint16_t kPortMmuControl = io_register("MMUCTL").address;
+inline constexpr uint8_t kMmuSeparateSpaces = 0x20;
+inline constexpr uint8_t kMmuRootDataA16 = 0x01;
+inline constexpr uint8_t kMmuRootDataA19 = 0x02;
 inline constexpr uint16_t kPortStackSeg = io_register("STACKSEG").address;
 inline constexpr uint16_t kPortDataSeg = io_register("DATASEG").address;
 inline constexpr uint16_t kPortSegSize = io_register("SEGSIZE").address;
@@ -70,19 +77,24 @@ public:
     const BoardConfig &config() const { return m_config; }
 
     // Power-on state of the board side: MMU registers reset (SEGSIZE 0xFF, DATASEG 0,
-    // STACKSEG 0), I/O spaces cleared. Memory contents stay.
+    // STACKSEG 0, MMUCTL 0: one space), I/O spaces cleared. Memory contents stay.
     void reset();
 
     // --- Bus ---
     uint8_t read(uint16_t logical, uint8_t xpc) override;
     void write(uint16_t logical, uint8_t xpc, uint8_t value) override;
+    uint8_t fetch(uint16_t logical, uint8_t xpc) override;
     uint8_t read_physical(uint32_t physical) override;
     void write_physical(uint32_t physical, uint8_t value) override;
     uint8_t io_read(IoSpace space, uint16_t port) override;
     void io_write(IoSpace space, uint16_t port, uint8_t value) override;
 
-    // The MMU: the 20-bit physical address of a logical one.
+    // The MMU: the 20-bit physical address of a logical one, as a data access reaches it
+    // (`to_physical`) and as an instruction fetch does (`to_physical_code`). They differ only
+    // in the root segment while separate instruction and data spaces are on.
     uint32_t to_physical(uint16_t logical, uint8_t xpc) const;
+    uint32_t to_physical_code(uint16_t logical, uint8_t xpc) const;
+    bool separate_spaces_on() const { return m_root_data_flip != 0; }
 
     // Direct access for loaders, the firmware side and tests (no flash protection, no MMU).
     // Addresses outside flash and RAM read kOpenBus and are not written; the result says
@@ -111,6 +123,8 @@ private:
     std::array<uint8_t *, 256> m_page{};
     std::array<bool, 256> m_page_writable{};
     uint8_t m_segsize = 0xFF, m_dataseg = 0, m_stackseg = 0;
+    // The physical address bits a data access of the root segment inverts (0: none).
+    uint32_t m_root_data_flip = 0;
     // Physical offset added to a logical address, per 4 KB logical page below the xmem window.
     std::array<uint32_t, 14> m_page_offset{};
     std::vector<uint8_t> m_io_internal; // 64 KB each: registers read back what was written

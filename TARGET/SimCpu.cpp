@@ -59,7 +59,7 @@ public:
 
 private:
     // --- memory ---
-    uint8_t fetch() { return bus.read(s.pc++, s.xpc); }
+    uint8_t fetch() { return bus.fetch(s.pc++, s.xpc); }
     uint16_t fetch16()
     {
         uint8_t lo = fetch();
@@ -290,7 +290,7 @@ bool Core::step(uint32_t &cycles)
             if (op == 0xD3) {
                 uint32_t next4 = 0;
                 for (int i = 0; i < 4; ++i)
-                    next4 = next4 << 8 | bus.read(uint16_t(s.pc + i), s.xpc);
+                    next4 = next4 << 8 | bus.fetch(uint16_t(s.pc + i), s.xpc);
                 extra += ioi_extra_cycles(next4);
             } else {
                 extra += 2;

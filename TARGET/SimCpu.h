@@ -101,6 +101,9 @@ public:
     virtual ~Bus() = default;
     virtual uint8_t read(uint16_t logical, uint8_t xpc) = 0;
     virtual void write(uint16_t logical, uint8_t xpc, uint8_t value) = 0;
+    // An instruction fetch (opcodes, prefixes and immediate operands). A memory that keeps
+    // instructions and data apart answers from the instruction space; others read as data.
+    virtual uint8_t fetch(uint16_t logical, uint8_t xpc) { return read(logical, xpc); }
     virtual uint8_t read_physical(uint32_t physical) = 0;
     virtual void write_physical(uint32_t physical, uint8_t value) = 0;
     virtual uint8_t io_read(IoSpace space, uint16_t port) = 0;

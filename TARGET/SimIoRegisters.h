@@ -27,6 +27,15 @@ struct IoRegister {
 };
 
 inline constexpr IoRegister kIoRegisters[] = {
+    {"MMUCTL", IoProcessors::Vireon, IoSpace::internal, 0x10, 0x00,
+     "5: instructions and data apart in the root segment; 1: data accesses of the root "
+     "segment with physical address bit 19 inverted; 0: with bit 16 inverted (4, 3, 2, 7, "
+     "6: reserved, 0)",
+     "On the Vireon 3000, a write with bit 5 set takes effect at the next access: a data "
+     "access (a read, a write, a stack access) to a logical page below SEGSIZE's low nibble "
+     "reaches physical = logical with bit 16 (bit 0) and bit 19 (bit 1) inverted, while an "
+     "instruction fetch still reaches physical = logical. With bit 5 clear, and always on the "
+     "Vireon 2000, both reach the same byte. Reads back as written."},
     {"STACKSEG", IoProcessors::Vireon, IoSpace::internal, 0x11, 0x00,
      "7-0: the stack segment's physical base in 4 KB pages",
      "A write remaps the stack segment at once: a logical page at or above SEGSIZE's high "

@@ -4,7 +4,7 @@
 // map beside it (and the listing with --list), and, for a program whose origins are marked
 // "splitbin", the pieces the image is cut into, "<IMAGE stem>N.bin" with "N.hex" twins.
 //   kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug] [--pointer-checks]
-//        [--project FILE.kxp] file.c
+//        [--separate-id] [--project FILE.kxp] file.c
 //   kxcc prog.c -o prog.bin && kxrun --console prog.bin
 //
 // The BIOS, "Lib.dir", "kxw.cfg", "Flash.ini" and the libraries come from the staged resources
@@ -69,6 +69,7 @@ struct Options {
     bool list = false;
     bool debug = true;
     bool pointer_checks = false;
+    bool separate_id = false;
     // A project whose compiler and debugger keys apply as the IDE's project load applies them;
     // the options given on the command line go over them.
     std::string project;
@@ -80,7 +81,7 @@ void usage(std::FILE *to)
 {
     std::fprintf(to,
                  "usage: kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug]\n"
-                 "            [--pointer-checks] [--project FILE.kxp]\n"
+                 "            [--pointer-checks] [--separate-id] [--project FILE.kxp]\n"
                  "            file.c\n"
                  "  -o IMAGE         the image (\"bin\") to write; its \"hex\" twin, the map,\n"
                  "                   the listing and the pieces cut at \"splitbin\" origins\n"
@@ -95,6 +96,10 @@ void usage(std::FILE *to)
                  "  --pointer-checks every store through a pointer is checked at run time against\n"
                  "                   the pages the program may write (\"RTC Pointers\" on; needs\n"
                  "                   the debug code, processor 2000 or 3000 alike)\n"
+                 "  --separate-id    separate instruction and data spaces (\"Separate Instruction\n"
+                 "                   and Data\" on): root constants in a data space of their own;\n"
+                 "                   a Vireon 3000 only, elsewhere one warning and a compile\n"
+                 "                   without them\n"
                  "  --project FILE.kxp  the project's compiler and debugger keys, as the IDE's\n"
                  "                   project load applies them (its options, debugger options,\n"
                  "                   BIOS memory mode, \"Include RST 28\", definitions); the\n"
@@ -127,6 +132,8 @@ std::optional<Options> parse_arguments(int argc, char **argv)
         } else if (arg == "--pointer-checks") {
             o.pointer_checks = true;
             o.pointer_checks_given = true;
+        } else if (arg == "--separate-id") {
+            o.separate_id = true;
         } else if (arg == "--project" && i + 1 < argc) {
             o.project = argv[++i];
         } else if (arg == "--help") {
@@ -458,6 +465,9 @@ static int compile_main(int argc, char **argv)
         compiler_options().rtc_pointers = o.pointer_checks ? 1 : 0;
         IdePreferences().rtc_pointers = o.pointer_checks;
     }
+    // The command line's --separate-id goes over the project's key, as the other options do.
+    if (o.project.empty() || o.separate_id)
+        compiler_options().separate_id = o.separate_id ? 1 : 0;
 
     BoxesAsErrors boxes;
     set_message_box_host(&boxes);

@@ -149,7 +149,7 @@ uint32_t physical_pc(const CpuState &s, const SimBoard &board)
 {
     if (s.model == CpuModel::z180)
         return z180_physical(s, s.fault_pc);
-    return board.to_physical(s.fault_pc, s.fault_xpc);
+    return board.to_physical_code(s.fault_pc, s.fault_xpc);
 }
 
 // Runs to the program's end (the exit port), a breakpoint, an undefined opcode or the limit,
@@ -275,6 +275,7 @@ static int tool_main(int argc, char **argv)
         return 1;
     }
 
+    config.separate_spaces = model == CpuModel::r3000;
     SimBoard board(config);
     if (board.config().flash_size != config.flash_size || board.config().ram_size != config.ram_size) {
         std::fprintf(stderr, "kxrun: flash and RAM sizes must be multiples of 4 KB that fit "
@@ -300,7 +301,7 @@ static int tool_main(int argc, char **argv)
     s.sp = uint16_t(sp);
     // A start outside every image would run whatever erased flash or RAM holds: a mistaken
     // address or load address, never a program.
-    const uint32_t entry = model == CpuModel::z180 ? z180_physical(s, s.pc) : board.to_physical(s.pc, s.xpc);
+    const uint32_t entry = model == CpuModel::z180 ? z180_physical(s, s.pc) : board.to_physical_code(s.pc, s.xpc);
     bool inside = false;
     for (const LoadResult &r : loaded)
         inside = inside || r.holds(entry);

@@ -8,6 +8,7 @@
 #include "input/CC_GLINE.h"
 #include "input/CC_IN.h"
 #include "linker/CC_RELOC.h"
+#include "linker/EMITCACHE.h"
 #include "linker/CC_ROM.h"
 #include "core/CC_STAB.h"
 #include "driver/CC_VER.h"
@@ -296,7 +297,8 @@ void send_page_map()
 void tell_image_builder(const Built &b)
 {
     const StartUpLayout &l = g_layout;
-    const ADDR24 records = l.two_blocks ? l.second_start : l.start;
+    const ADDR24 records =
+        l.two_blocks ? root_constant_placement(constant_cache(), l.second_start) : l.start;
     const int32_t crc_offset = b.record_offset + static_cast<int32_t>(l.program_info.size());
     ImageLayout image = image_layout();
     image.interrupt_vector_base = l.vector_base;
@@ -385,8 +387,11 @@ bool link_required_symbols(int vector_flag)
         return false;
     const StartUpLayout &l = g_layout;
     linker_seam().ui_send_block(code.used(), l.start, code.data());
+    // The second block lies among the constants: where a data access reads it.
     if (l.two_blocks)
-        linker_seam().ui_send_block(second.used(), l.second_start, second.data());
+        linker_seam().ui_send_block(second.used(),
+                                    root_constant_placement(constant_cache(), l.second_start),
+                                    second.data());
     if (l.page_map)
         send_page_map();
     tell_image_builder(b);

@@ -2,6 +2,7 @@
 #include "DB_ML.h"
 
 #include "core/CC_ADDR.h"
+#include "driver/CC_FIOZ8.h"
 #include "driver/CC_GO.h"
 #include "DB_DA.h"
 #include "core/guiInterface.h"
@@ -209,7 +210,9 @@ void fillDisassemblyView(uint32_t address, int mode, TAssemblyInterface &adapter
     // (or another one) lists nothing of it and reads again.
     const bool listed = c.read != 0 && adapter.listed_read == c.read;
     if ((mode & 1) || !listed || !c.holds(address)) {
-        const uint32_t from = compiler_options().separate_id
+        // The board reads a logical address as data; with the spaces apart the code lies
+        // elsewhere, and is read at its physical address.
+        const uint32_t from = separate_instruction_data()
                                   ? physical_to_addr(addr_to_physical(address))
                                   : address;
         c.lines = 0;
@@ -307,7 +310,9 @@ void fillMemoryDumpView(uint32_t address, TDumpInterface *adapter, int chunk_cou
     }
     const cMainWindow &main = *gMainWindowInterface;
     const bool physical_mode = main.dump_physical != 0;
-    const bool xmem_form = compiler_options().separate_id && main.dump_data_space != 0;
+    // The board reads a logical address as a data access: the data space. The code space of
+    // a program whose spaces are apart is read at the physical address the code lies at.
+    const bool xmem_form = separate_instruction_data() && main.dump_data_space == 0;
     const int format = IdePreferences().memory_dump.format;
     uint32_t physical = addr_to_physical(address);
     std::size_t line_index = 0;

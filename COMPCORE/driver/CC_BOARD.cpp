@@ -6,6 +6,7 @@
 #include "core/CC_ER.h"
 #include "CC_FIOZ8.h"
 #include "CC_GO.h"
+#include "input/CC_GLINE.h"
 #include "input/CC_IN.h"
 #include "core/CC_MISC.h"
 #include "IniFile.h"
@@ -86,6 +87,9 @@ void send_flash_parameters(const FlashParameters &f)
 
 bool owed_one_piece() { return IdePreferences().tcp_all_in_one; }
 
+constexpr const char *kSeparateSpacesNeedVireon3000 =
+    "Separate instruction and data spaces need a Vireon 3000 processor: compiled without them.";
+
 void bios_board_set_up()
 {
     TargetOperations &target = target_operations();
@@ -138,10 +142,18 @@ void bios_board_set_up()
         set_board_type_permission(false);
     }
     define_decimal("_CPU_ID_", g_board.cpu_id);
+    // Only the Vireon 3000 keeps instructions and data apart. For another processor the option
+    // is said once, here in the BIOS compile, and the BIOS and its program are laid out as
+    // without it: an image that counted on the spaces would read its constants from the code.
+    if (compiler_options().separate_id &&
+        (codegen_seam().cpu_flag() == 0 || g_board.cpu_id < 0x100)) {
+        // Said at the top of the BIOS, whose layout it changes: nothing is read yet here.
+        serious_warning_in_file(program_file().c_str(), 1, 1, "%s", kSeparateSpacesNeedVireon3000);
+        set_separate_instruction_data(false);
+    }
     // Libraries choose their forms by it (the start-up table of COSTATE.LIB's funcblk_init): it
     // says 1 only when this compile lays the spaces out apart, as the option asks.
-    define_decimal("__SEPARATE_INST_DATA__",
-                   compiler_options().separate_id && separate_instruction_data() ? 1 : 0);
+    define_decimal("__SEPARATE_INST_DATA__", separate_instruction_data() ? 1 : 0);
 }
 
 void program_board_set_up()

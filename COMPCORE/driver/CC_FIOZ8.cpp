@@ -165,12 +165,14 @@ void point_caches_at_live_set(bool separate_id)
                                           : static_cast<EmitCache *>(&g_live.root_code);
     g_ptr.current = &g_live.root_code;
     g_ptr.battery_backed = &g_live.root_variables;
+    set_root_constants_apart(separate_id);
 }
 
 void set_separate_instruction_data(bool on)
 {
     g_separate_id = on;
     g_ptr.constants_in_code = on ? g_ptr.constants : g_ptr.root_code;
+    set_root_constants_apart(on);
 }
 
 void set_watch_code_generation(bool watch_compile, bool generating_watch_code)
@@ -272,9 +274,13 @@ static EmitCache &cache_for_patch(uint32_t addr)
     if (g_separate_id && g_watch_compile)
         return watch_code_cache();
     if ((addr & 0xFFFF) < window_start()) {
-        // Constants in code lie in their own cache only where its origin says so.
-        if (constants_in_code_cache().OriginHolds(addr))
-            return constants_in_code_cache();
+        // Constants in code lie in their own cache only where its origin says so. With the
+        // spaces apart the root code shares those logical addresses: a constant's address
+        // carries its origin's segment, the code's does not.
+        EmitCache &constants = constants_in_code_cache();
+        if (constants.OriginHolds(addr) &&
+            (!g_separate_id || addr_xpc(addr) == addr_xpc(constants.GetOrigin().start)))
+            return constants;
         if (g_generating_watch_code)
             return watch_code_cache();
         return root_code_cache();
@@ -924,6 +930,16 @@ uint32_t bios_root_code_end() { return g_bios_root_end; }
 void set_bios_root_code_end(uint32_t addr) { g_bios_root_end = addr; }
 CompileConditions &compile_conditions() { return g_conditions; }
 void set_processor_selector(int selector) { g_processor_selector = selector; }
+
+bool separate_instruction_data_wanted(bool bios)
+{
+    // The program follows the layout its BIOS was compiled for; a BIOS takes the option, and
+    // the processor check of its set-up turns it off where it cannot hold. A program compiled
+    // without a BIOS state takes the option as its BIOS would have.
+    if (!bios && bios_compile_info_cache().saved())
+        return bios_compile_info_cache().separate_id;
+    return compiler_options().separate_id != 0 && g_processor_selector != 0;
+}
 int processor_selector() { return g_processor_selector; }
 const MemoryWords &memory_words() { return g_memory_words; }
 JumpFixupTable *jump_fixups() { return g_jump_fixups.empty() ? nullptr : &g_jump_fixups.back(); }
@@ -1224,6 +1240,7 @@ uint16_t compile_and_load(const std::string &source)
     purgeStringPool();
     // The code generator knows two families: the Z180 (selector 0) and the Vireon one.
     (void)codegen_seam().select_target_cpu(0, g_processor_selector == 0 ? 1 : 0);
+    set_separate_instruction_data(separate_instruction_data_wanted(IsCompilingBios()));
     if (prepare_compile() != 0)
         return static_cast<uint16_t>(get_error_status() | 2);
     // The statistics window's record, whichever way the compile ends from here.
@@ -1287,6 +1304,8 @@ uint16_t compile_and_load(const std::string &source)
         start_up.start = root_start;
         start_up.two_blocks = separate_instruction_data();
         start_up.second_start = constant_start;
+        if (separate_instruction_data())
+            statistics.SetConstantBase(constant_start);
         start_up.debug = gDebugRstState == 0;
         start_up.heap = cfg.heap;
         start_up.heap_low = static_cast<uint16_t>(map.heap_area.first);
@@ -1301,9 +1320,13 @@ uint16_t compile_and_load(const std::string &source)
         const uint16_t block_size = codegen_seam().measure_start_up_block(&second_size);
         codegen_seam().want_start_up_routines();
         root_start = addr_add(root_start, block_size);
+        if (start_up.two_blocks)
+            constant_start = addr_add(constant_start, second_size);
         if (write_permission_table_wanted(options, start_up.debug)) {
             // The table the run-time pointer checks read lies behind the block, on a 256-byte
             // boundary (a page index is its low address byte); the program's code follows it.
+            // The checks read it at its physical address, beside the code, whether or not the
+            // spaces are apart.
             const uint32_t offset = addr_offset(root_start);
             const uint32_t aligned = (offset + 0xFFu) & ~0xFFu;
             start_up.page_map = true;
@@ -1318,8 +1341,6 @@ uint16_t compile_and_load(const std::string &source)
             (void)report_warning_in_file(1, 1, 1, source.c_str(), "%s",
                                          text_of(kMsgNoZ180PointerChecks).c_str());
         }
-        if (start_up.two_blocks)
-            constant_start = addr_add(constant_start, second_size);
     }
 
     // The BIOS marker is the code generator's to set, for this compile only.

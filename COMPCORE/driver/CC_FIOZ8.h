@@ -115,6 +115,9 @@ void point_caches_at_live_set(bool separate_id);
 // "Separate Instruction and Data" and the watch-compile state that the patch routine consults.
 void set_separate_instruction_data(bool on);
 bool separate_instruction_data();
+// What the next compile lays out: for a BIOS the compiler option (never on the Z180), for a
+// program what its BIOS was compiled for.
+bool separate_instruction_data_wanted(bool bios);
 void set_watch_code_generation(bool watch_compile, bool generating_watch_code);
 bool watch_code_generation();  // a watch expression is being compiled
 

@@ -461,6 +461,7 @@ void BIOSCompileInfoCache::save()
     program_data_start = static_cast<uint16_t>(map.data_top);
     origins = copy_origin_table();
     labels = last_closed_global_labels();
+    separate_id = separate_instruction_data();
     // The live xmem code cache is kept only while it is the current one.
     copy_cache_set(saved_caches(), live_caches(),
                    &xmem_code_cache() == &live_caches().xmem_code);

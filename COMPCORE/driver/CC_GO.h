@@ -132,6 +132,7 @@ public:
         saved_ = false;
         origins = OriginTableCopy{};
         labels.clear();
+        separate_id = false;
     }
 
     // The origins the BIOS declared, with their fill points.
@@ -143,6 +144,8 @@ public:
     uint32_t bios_code_end = 0;
     uint16_t program_root_code_start = 0;
     uint16_t program_data_start = 0;
+    // Whether the BIOS was laid out with instructions and data apart: its program follows it.
+    bool separate_id = false;
 
 private:
     BiosStateHooks hooks_;

@@ -4,6 +4,7 @@
 #include "CC_BOARD.h"
 #include "CC_FIOZ8.h"
 #include "input/CC_GLINE.h"
+#include "linker/EMITCACHE.h"
 #include "core/SEAM_TARGET.h"
 
 namespace {
@@ -71,9 +72,12 @@ void CompileStatisticsScope::Record()
         s.root_data_top = addr_offset(m_data_top);
     }
     if (separate_instruction_data()) {
+        // Both ends where the constants lie: in the data space's own physical memory.
         const EmitCache &constants = constant_cache();
-        s.root_constants_base = constants.window_start & 0xFFFFFF;
-        s.root_constants_top = last_written(constants);
+        const uint32_t base =
+            m_constant_base_set ? m_constant_base : constants.GetOrigin().start;
+        s.root_constants_base = root_constant_placement(constants, base & 0xFFFFFF);
+        s.root_constants_top = root_constant_placement(constants, last_written(constants));
         s.root_constants_recorded = true;
     }
     s.stack_base = addr_offset(memory_summary().stack_origin);

@@ -44,6 +44,12 @@ public:
     CompileStatisticsScope(const CompileStatisticsScope &) = delete;
     CompileStatisticsScope &operator=(const CompileStatisticsScope &) = delete;
     void SetBases(uint32_t root_code_base, uint32_t root_data_base);
+    // Where the program's root constants begin (a program compile with the spaces apart).
+    void SetConstantBase(uint32_t base)
+    {
+        m_constant_base_set = true;
+        m_constant_base = base;
+    }
     // The root data as the program's compile left it (the data cache's origin and the lowest
     // address its variables took), before the load moves the cache on.
     void SetRootData(uint32_t base, uint32_t top);
@@ -53,6 +59,8 @@ private:
     uint32_t m_start;
     bool m_bases = false;
     uint32_t m_root_code_base = 0, m_root_data_base = 0;
+    bool m_constant_base_set = false;
+    uint32_t m_constant_base = 0;
     bool m_root_data = false;
     uint32_t m_data_base = 0, m_data_top = 0;
 };

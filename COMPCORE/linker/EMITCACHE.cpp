@@ -663,6 +663,35 @@ ConstantCache::ConstantCache() : EmitCacheForData(+1, 1024, kMsgOutOfVariableDat
 
 void ConstantCache::OutOfSpace() { g_host->layout_fatal(message_text(kMsgOutOfConstantData).c_str()); }
 
+namespace {
+bool g_root_constants_apart = false;
+}  // namespace
+
+void set_root_constants_apart(bool apart) { g_root_constants_apart = apart; }
+bool root_constants_apart() { return g_root_constants_apart; }
+
+uint32_t root_constant_placement(const EmitCache &constants, uint32_t addr)
+{
+    if (!g_root_constants_apart || !addr_is_root(addr))
+        return addr;
+    const uint32_t segment = addr_xpc(constants.GetOrigin().start);
+    if (segment == 0)
+        return addr;
+    return physical_to_addr(segment * 4096u + addr_offset(addr));
+}
+
+uint32_t ConstantCache::placed(uint32_t addr) const { return root_constant_placement(*this, addr); }
+
+void ConstantCache::WriteOut(uint32_t addr, uint32_t count, const uint8_t *bytes)
+{
+    EmitCache::WriteOut(placed(addr), count, bytes);
+}
+
+void ConstantCache::ReadBack(uint32_t addr, uint32_t count, uint8_t *bytes)
+{
+    EmitCache::ReadBack(placed(addr), count, bytes);
+}
+
 VariableCache::VariableCache(uint8_t k) : EmitCacheForData(-1, 256, kMsgOutOfVariableData, k) {}
 
 void VariableCache::OutOfSpace() { g_host->layout_fatal(message_text(kMsgOutOfVariableData).c_str()); }

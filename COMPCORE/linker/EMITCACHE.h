@@ -269,7 +269,20 @@ class ConstantCache : public EmitCacheForData {
 public:
     ConstantCache();
     void OutOfSpace() override;
+    // With instructions and data apart, root constants share their logical addresses with the
+    // root code: their bytes go where a data access reaches them, at the physical address the
+    // origin's segment gives (segment * 4096 + offset), not where the code lies.
+    void WriteOut(uint32_t addr, uint32_t count, const uint8_t *bytes) override;
+    void ReadBack(uint32_t addr, uint32_t count, uint8_t *bytes) override;
+    uint32_t placed(uint32_t addr) const;
 };
+
+// Whether root constants lie in a data space of their own (the compile's choice).
+void set_root_constants_apart(bool apart);
+bool root_constants_apart();
+// Where a root constant at `addr` of the cache `constants` is written: the address itself,
+// or with the spaces apart the physical place its origin's segment gives (in xmem form).
+uint32_t root_constant_placement(const EmitCache &constants, uint32_t addr);
 
 class VariableCache : public EmitCacheForData {
 public:

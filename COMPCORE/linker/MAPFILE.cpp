@@ -183,6 +183,14 @@ void write_layout(std::ostream &out)
     const uint32_t data_size = data.direction < 0 ? data_start - data_end : data_end - data_start;
     write_layout_row(out, "Root Data", data_end, data_size);
 
+    // Root constants of their own (instructions and data apart): their segment and offset.
+    EmitCache &constants = constant_cache();
+    if (root_constants_apart() && constants.is_bound()) {
+        const ADDR24 start = constants.GetOrigin().start;
+        write_layout_row(out, "Root Constants", start,
+                         static_cast<uint32_t>(addr_offset(constants.current) - addr_offset(start)));
+    }
+
     EmitCache &xmem = xmem_code_cache();
     const ADDR24 xmem_start = xmem.is_bound() ? xmem.GetOrigin().start : xmem.window_start;
     const auto physical = [](ADDR24 a) {

@@ -723,7 +723,13 @@ void resolve_origins()
     std::vector<Extent> logical, phys;
     for (const OriginDirective &o : g_table.origins) {
         logical.push_back({&o, addr_offset(origin_low_end(o)), addr_offset(origin_high_end(o))});
-        phys.push_back({&o, physical(origin_low_end(o)), physical(origin_high_end(o))});
+        // Root constants kept apart lie where their segment puts them, not beside the code.
+        const auto placed = [&o](uint32_t a) {
+            if (o.kind == kOriginRootConst && root_constants_apart() && addr_is_root(a))
+                return (uint32_t(addr_xpc(a)) * 4096u + addr_offset(a)) & 0xFFFFFu;
+            return physical(a);
+        };
+        phys.push_back({&o, placed(origin_low_end(o)), placed(origin_high_end(o))});
     }
     check_collisions(logical, true);
     check_collisions(phys, false);

@@ -388,8 +388,12 @@ void define_xmem_name(const char *name, uint32_t address)
         return;
     }
     symbol *s = add_symbol(name, 0, kTypeUnsignedLong, 0, kStorageNoneGlobal, nullptr, 0);
-    EmitCache &root = root_code_cache();
-    codegen_seam().set_code_address(root.current);
+    // The program reads the 4 bytes as data: with instructions and data apart they lie among
+    // the root constants, where a data access reaches them.
+    const bool apart = separate_instruction_data();
+    EmitCache &root = apart ? constants_in_code_cache() : root_code_cache();
+    if (!apart)
+        codegen_seam().set_code_address(root.current);
     s->kind = kStorageNoneGlobal;
     s->address[0] = root.current;
     s->size = 4;

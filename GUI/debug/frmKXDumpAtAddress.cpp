@@ -31,6 +31,7 @@
 #include "debug/guiDebugger.h"
 #include "debugger/ParseAddressText.h"
 #include "driver/CC_DUM.h"
+#include "driver/CC_FIOZ8.h"
 #include "driver/CC_GO.h"
 #include "core/CC_MISC.h"
 #include "debugger/DumpRows.h"
@@ -161,7 +162,8 @@ void TfrmDumpAtAddress::FormShow()
     chkSaveToFile->setChecked(prefs.save_to_file || prefs.save_flash);
     chkSaveFlash->setChecked(prefs.save_flash);
     pnlSaveToFile->setVisible(chkSaveToFile->isChecked());
-    const bool separate = compiler_options().separate_id;
+    // The choice exists when the loaded program keeps its instructions and data apart.
+    const bool separate = separate_instruction_data();
     pnlSeparateID->setVisible(separate);
     rdbDataSpace->setChecked(!separate || prefs.data_space);
     rdbCodeSpace->setChecked(separate && !prefs.data_space);

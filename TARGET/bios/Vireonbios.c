@@ -8,6 +8,15 @@
      xmem code       XPC window 0xE000       flash 0x10000 on (XPC 0x02 at its start)
      watch code      XPC window 0xE000       RAM   0xF0000   (XPC 0xE2; the debugger's watches)
 
+   With separate instruction and data spaces ("__SEPARATE_INST_DATA__" 1, the Vireon 3000
+   only) the root segment holds code and constants at the same logical addresses, apart:
+     root code       logical 0x0000-0x7FFF   flash 0x00000   (instruction fetches)
+     root constants  logical 0x0100-0x7FFF   flash 0x10100   (data accesses: MMUCTL inverts
+                                                              physical bit 16 below 0x8000)
+     xmem code       XPC window 0xE000       flash 0x18000 on (XPC 0x0A at its start)
+   The constants start above 0x00FF so that none has the address of a null pointer. The BIOS
+   turns the spaces apart before anything reads a constant.
+
    At reset the processor runs from 0: the BIOS sets the MMU, the stack and the interrupt
    vectors, clears the variables and the stack, runs the initialisation chain, and then takes
    the jump that the compiler completes at "#pragma CompileProgram" to the program's start-up
@@ -35,11 +44,19 @@
    "out (c),a". */
 
 #if TARGETCPU == F80
+#if __SEPARATE_INST_DATA__
+#rcodorg rootcode 0x0 0x0000 0x8000 ispace apply
+#rconorg rootconst 0x10 0x0100 0x7F00 dspace apply
+#rvarorg rootdata 0x0 0xCFFF 0x5000 apply
+#xcodorg xmemcode 0xA 0xE000 0x68000 apply
+#wcodorg watchcode 0xE2 0xE000 0x1000 apply
+#else
 #rcodorg rootcode 0x0 0x0000 0x6000 apply
 #rconorg rootconst 0x0 0x6000 0x2000 apply
 #rvarorg rootdata 0x0 0xCFFF 0x5000 apply
 #xcodorg xmemcode 0x2 0xE000 0x70000 apply
 #wcodorg watchcode 0xE2 0xE000 0x1000 apply
+#endif
 #endif
 
 /* The program's information record and its build time stamp, which the start-up block keeps
@@ -412,6 +429,14 @@ bios_ready::
 biosmain::
         ld a,0xD8
         ioi ld (0x13),a         ; SEGSIZE: the data segment from 0x8000, the stack from 0xD000
+#endasm
+#if __SEPARATE_INST_DATA__
+#asm
+        ld a,0x21
+        ioi ld (0x10),a         ; MMUCTL: root data accesses apart, at physical bit 16 inverted
+#endasm
+#endif
+#asm
         ld a,0x78
         ioi ld (0x12),a         ; DATASEG: logical 0x8000 at physical 0x80000
         ld a,0x80

@@ -110,4 +110,16 @@ INSTANTIATE_TEST_SUITE_P(All, CcRun,
                              return std::get<0>(i.param) + "_" + std::get<1>(i.param).name;
                          });
 
+// Every program again on the Vireon 3000 with separate instruction and data spaces: its
+// constants, switch and costatement tables read from the data space, its code from the other.
+const Variant kSeparateSpaces[] = {
+    {"v3000_separate", "--cpu 3000 --separate-id", "--cpu 3000"},
+};
+INSTANTIATE_TEST_SUITE_P(SeparateSpaces, CcRun,
+                         ::testing::Combine(::testing::ValuesIn(case_names()),
+                                            ::testing::ValuesIn(kSeparateSpaces)),
+                         [](const auto &i) {
+                             return std::get<0>(i.param) + "_" + std::get<1>(i.param).name;
+                         });
+
 }  // namespace

@@ -57,7 +57,8 @@ TEST_P(Difftest, PrintsTheReferenceChecksum)
     const std::string options = variant;
     const std::string cpu = options.substr(0, options.find(' '));
     const fs::path image = dir / (name + ".bin");
-    const ToolRun cc = run(dir, tool("kxcc"), "--cpu " + options + " -o '" + image.string() +
+    const ToolRun cc = run(dir, tool("kxcc"), "--cpu " + options + separate_id_option(cpu) +
+                                                  " -o '" + image.string() +
                                                   "' '" + (kData / (name + ".c")).string() + "'");
     ASSERT_EQ(cc.status, 0) << cc.err;
     const ToolRun program = run(dir, tool("kxrun"), std::string("--console --max ") + kMaxSteps +

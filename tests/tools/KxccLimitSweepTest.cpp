@@ -236,6 +236,20 @@ INSTANTIATE_TEST_SUITE_P(All, LimitSweep,
                                     std::get<1>(i.param).name;
                          });
 
+// With separate instruction and data spaces the Vireon 3000 lays the root segment out anew:
+// code and constants each take it whole, the xmem code starts past the constants' physical
+// memory. Every space still fits up to its limit and refuses one byte more.
+const ProcessorVariant kSeparateSpaces[] = {
+    {"v3000_separate", "--cpu 3000 --separate-id", "--cpu 3000"},
+};
+INSTANTIATE_TEST_SUITE_P(SeparateSpaces, LimitSweep,
+                         ::testing::Combine(::testing::ValuesIn(kSpaces),
+                                            ::testing::ValuesIn(kSeparateSpaces)),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::get<1>(i.param).name;
+                         });
+
 // A main of about 70 KB (its size modulo 64 KB would look small): the root code's message on
 // every processor, with and without debug code, and nothing beside it changed.
 class BigFunction : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};

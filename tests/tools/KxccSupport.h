@@ -97,6 +97,15 @@ inline fs::path short_temp_root()
 
 // The processor variants a program that runs is compiled for: the Vireon 2000, the 3000 and the
 // Z180, each with and without debug code; how kxcc and kxrun are told.
+// With KX_SEPARATE_ID=1 in the environment the long runs (randprog, randexpr, the difftest
+// set) compile their Vireon 3000 programs with separate instruction and data spaces: kxcc's
+// options for the processor `cpu` ("2000", "3000", "z180") get "--separate-id".
+inline std::string separate_id_option(const std::string &cpu)
+{
+    const char *on = std::getenv("KX_SEPARATE_ID");
+    return on && std::string(on) == "1" && cpu == "3000" ? " --separate-id" : "";
+}
+
 struct ProcessorVariant {
     const char *name;
     const char *kxcc;

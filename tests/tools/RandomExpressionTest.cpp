@@ -1142,7 +1142,9 @@ Outcome compile_and_run(const fs::path &dir, const Program &p, const Variant &va
     Outcome o;
     const fs::path source = dir / "random.c", image = dir / "random.bin";
     write_file(source, p.source);
-    const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + extra_kxcc_options() + " -o '" +
+    const std::string kxcc = variant.kxcc;
+    const std::string cpu = kxcc.substr(6, kxcc.find(' ', 6) - 6);  // after "--cpu "
+    const ToolRun cc = run(dir, tool("kxcc"), kxcc + separate_id_option(cpu) + extra_kxcc_options() + " -o '" +
                                                   image.string() + "' '" + source.string() + "'");
     if (cc.status != 0) {
         o.failure = "kxcc: " + cc.err;
@@ -1272,8 +1274,11 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
     }
     fs::remove_all(dir);
     uint64_t wrong = 0;
-    std::printf("\nseeds %llu to %llu, %d statements each\n", static_cast<unsigned long long>(first),
-                static_cast<unsigned long long>(first + seeds - 1), statements);
+    std::printf("\nseeds %llu to %llu, %d statements each%s\n", static_cast<unsigned long long>(first),
+                static_cast<unsigned long long>(first + seeds - 1), statements,
+                separate_id_option("3000").empty()
+                    ? ""
+                    : ", the Vireon 3000's with separate instruction and data");
     for (const Variant &variant : kProcessorVariants) {
         std::printf("%-14s %8llu expressions, %6llu wrong, %llu programs failed\n", variant.name,
                     static_cast<unsigned long long>(run_count[variant.name]),

@@ -2079,6 +2079,7 @@ RunResult compile_and_run(const fs::path &dir, const Program &p, const Variant &
     write_file(source, p.source);
     const std::string cpu = std::string("--cpu ") + v.cpu;
     const ToolRun cc = run(dir, tool("kxcc"), cpu + (v.debug ? "" : " --nodebug") +
+                                                  kxcc_test::separate_id_option(v.cpu) +
                                                   extra_kxcc_options() + " -o '" +
                                                   image.string() + "' '" + source.string() + "'");
     if (cc.status != 0)
@@ -2319,7 +2320,11 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     }
     fs::remove_all(dir);
     std::string summary = "\nseeds " + std::to_string(first) + " to " + std::to_string(first + seeds - 1) +
-                          ", " + std::to_string(functions) + " functions each\n";
+                          ", " + std::to_string(functions) + " functions each" +
+                          (separate_id_option("3000").empty()
+                               ? ""
+                               : ", the Vireon 3000's with separate instruction and data") +
+                          "\n";
     uint64_t bad = 0;
     for (const auto &[name, t] : tally) {
         char line[128];
