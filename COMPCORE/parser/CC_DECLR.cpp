@@ -1360,6 +1360,147 @@ int parse_parameter_list()
     }
 }
 
+namespace {
+
+// Words that begin a statement: none of them begins a declaration outside a function.
+bool is_statement_word(const std::string &word)
+{
+    static const char *const kWords[] = {
+        "abandon", "abort",  "break",  "case",    "continue", "costate",     "default",
+        "do",      "else",   "for",    "goto",    "if",       "return",      "sizeof",
+        "switch",  "while",  "waitfor", "waitfordone", "yield", "always_on", "init_on",
+    };
+    for (const char *w : kWords)
+        if (word == w)
+            return true;
+    return false;
+}
+
+// Words of the declaration front that are not reserved.
+bool is_declaration_word(const std::string &word)
+{
+    static const char *const kWords[] = {
+        "void", "signed", "double", "volatile", "ioi", "ioe", "Typed", "scofunc", "step", "nostep",
+        "rst",
+    };
+    for (const char *w : kWords)
+        if (word == w)
+            return true;
+    return false;
+}
+
+// Whether the rest of the line closes a bracket it did not open before a ";" at its own depth:
+// the tail of a list that began on an earlier line.
+bool line_closes_outer_bracket()
+{
+    int depth = 0;
+    char quote = 0;
+    for (const char *p = input_pointer(); *p; ++p) {
+        if (quote) {
+            if (*p == '\\' && p[1])
+                ++p;
+            else if (*p == quote)
+                quote = 0;
+        } else if (*p == '"' || *p == '\'') {
+            quote = *p;
+        } else if (*p == '(' || *p == '[') {
+            ++depth;
+        } else if (*p == ')' && depth == 0) {
+            return true;
+        } else if ((*p == ')' || *p == ']') && depth > 0) {
+            --depth;
+        } else if ((*p == ';' || *p == '{' || *p == '}') && depth == 0) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// After a ";" met inside a parameter list the parameter parser could not read:
+// whether the declaration ended there. It goes on when what follows cannot begin a declaration
+// outside a function anyway (statements pasted into the list: an assignment, a call's
+// statement, a statement word), or when its line closes the list; a type, storage or placement
+// word, a typedef name, a name followed by "(", a directive, a brace or the end of the input
+// begin what comes after the declaration.
+bool declaration_ends_here()
+{
+    skip_blanks_across_lines();
+    const char *p = input_pointer();
+    if (*p == 0 || *p == '#' || *p == '{' || *p == '}')
+        return true;
+    if (line_closes_outer_bracket())
+        return false;
+    if (!is_identifier_start(static_cast<unsigned char>(*p)))
+        return false;
+    std::string word;
+    while (is_identifier_char(static_cast<unsigned char>(*p)))
+        word += *p++;
+    if (is_statement_word(word))
+        return false;
+    if (is_keyword(word.c_str()) || is_declaration_word(word))
+        return true;
+    const symbol *s = find_symbol(word.c_str(), false, kGlobalTable);
+    if (s && s->kind == kStorageTypedefGlobal)
+        return true;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '(';
+}
+
+}  // namespace
+
+BrokenListEnd skip_broken_parameter_list()
+{
+    // Brackets opened inside the list close inside it: the list's own ")" is the first that
+    // closes none opened inside it. A "{" or "}" is no part of a list, inside brackets or not.
+    int depth = 0;
+    char quote = 0;
+    set_bracket_suppression(true);
+    BrokenListEnd end = BrokenListEnd::stopped;
+    for (;;) {
+        if (*input_pointer() == 0) {
+            quote = 0;  // a quote left open ends with its line
+            skip_blanks_across_lines();
+            if (*input_pointer() == 0)
+                break;
+        }
+        const char c = *input_pointer();
+        if (quote) {
+            if (c == '\\' && input_pointer()[1])
+                advance_input(1);
+            else if (c == quote)
+                quote = 0;
+            advance_input(1);
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(' || c == '[') {
+            ++depth;
+        } else if (c == ')' && depth == 0) {
+            advance_input(1);
+            end = BrokenListEnd::closed;
+            break;
+        } else if ((c == ')' || c == ']') && depth > 0) {
+            --depth;
+        } else if (c == '{' || c == '}') {
+            break;
+        } else if (c == ';') {
+            // Inside brackets too: a bracket left open must not carry the list over the
+            // declarations after it.
+            advance_input(1);
+            if (declaration_ends_here()) {
+                end = BrokenListEnd::declaration_ended;
+                break;
+            }
+            continue;
+        }
+        advance_input(1);
+    }
+    set_bracket_suppression(false);
+    return end;
+}
+
 int parse_old_style_parameters()
 {
     int read = 0;

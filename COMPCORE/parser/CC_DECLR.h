@@ -148,6 +148,11 @@ int parse_abstract_declarator(int32_t type);
 int parse_parameter_list();
 // Old-style parameter declarations between ")" and "{": 1 when at least one was read.
 int parse_old_style_parameters();
+// Where reading over a parameter list the parameter parser could not finish stopped: at and
+// past the list's own ")", past the ";" that ended the declaration (the list never closed), or
+// before a "{", a "}" or the end of the input.
+enum class BrokenListEnd { closed, declaration_ended, stopped };
+BrokenListEnd skip_broken_parameter_list();
 
 // A type specifier, else a typedef name (local table first), which the declarators of the
 // declaration then take their levels and dimensions from. 0 when neither stands there.

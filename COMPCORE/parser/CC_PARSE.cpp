@@ -1158,6 +1158,10 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
 
     int count = -1;
     bool invalid = false;
+    // A list the parameter parser could not read to its end: no prototype is kept of it (the
+    // calls say nothing of what it would have been) and its body is read over.
+    bool broken = false;
+    const int list_reports = errors_seen();
     if (list_follows == 2 && !held.text.empty()) {
         // The declarator kept the list (it went on after it): read there, at its own positions.
         const LexerPlace place = lexer_place();
@@ -1175,28 +1179,33 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
         set_no_line_crossing(crossing_was_off);
         restore_lexer_place(place);
         g_fn.varargs = count == 1;
+        broken = invalid;
         if (invalid && errors_seen() == reports)
             report_missing_char(')');
     } else if (list_follows == 2) {
         count = parse_parameter_list();
         skip_blanks_across_lines();
-        if (*input_pointer() != ')')
-            invalid = true;
         // The declarator consumed the "(" without noting it: so goes its ")".
         if (*input_pointer() == ')') {
             advance_input(1);
         } else {
-            report_missing_char(')');
-            // What the parameter parser could not read goes up to the list's end.
-            while (*input_pointer() && *input_pointer() != ')' && *input_pointer() != '{' &&
-                   *input_pointer() != ';')
-                advance_input(1);
-            if (*input_pointer() == ')')
-                advance_input(1);
+            invalid = broken = true;
+            // One mistake, one message: the parameter's own, when it gave one.
+            if (errors_seen() == list_reports)
+                report_missing_char(')');
+            // What the parameter parser could not read goes up to the list's own ")", brackets
+            // counted, the lines pasted into it with it; the declaration goes on from there as
+            // the function it is. A list that never closes ends with its declaration.
+            if (skip_broken_parameter_list() != BrokenListEnd::closed && peek_here() != '{') {
+                g_fn.parameters = count_locals();
+                g_body_read = false;
+                output_pending_stubs();
+                return 1;
+            }
         }
         g_fn.varargs = count == 1;
         const char c = peek_here();
-        if (count <= 0 && c != '{' && c != ';' && c != ',' && c != 0) {
+        if (!broken && count <= 0 && c != '{' && c != ';' && c != ',' && c != 0) {
             const uint32_t word = current_decl_flags().word;
             if (cofunction_count(word) != 0 || (word & kDeclSingleUser))
                 error_here("%s", msg(kMsgParseOldStyleCofunction));
@@ -1223,7 +1232,7 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     }
     const bool body = c == '{';
 
-    const int unusable = check_prototype(g_fn.parameters, count >= 1, fn, body);
+    const int unusable = broken ? 0 : check_prototype(g_fn.parameters, count >= 1, fn, body);
     g_body_read = body;
     if (!body) {
         output_pending_stubs();
@@ -1231,7 +1240,7 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     }
     (void)match_text("{");
     if (unusable || invalid) {
-        if (invalid)
+        if (invalid && errors_seen() == list_reports)
             error_here("%s", msg(kMsgParseInvalidArgumentName));
         skip_group('{', '}');
         output_pending_stubs();

@@ -215,6 +215,27 @@ std::vector<Mistake> mistakes()
                  "int f(int a, int b);\nint main()\n{\n    return f(1, 2) - 1;\n}\n"
                  "int f(int a, int b) { return a; }\n",
                  {1}});
+    // A parameter list that cannot be read (a value given a parameter, statements pasted into
+    // it across lines): its message, and the definition goes on from the list's own ")" as the
+    // function it is, its calls saying nothing; a list that never closes ends with its ";", and
+    // the declarations after it stand.
+    const std::string calls_f = "int main()\n{\n    return f(1, 2, 3) - 4;\n}\n";
+    const std::string calls_f4 = "int main()\n{\n    return f(1, 2, \"s\", 3) - 6;\n}\n";
+    m.push_back({"ValueGivenAParameter",
+                 "int f(int a, int b = 0, int c) { return a + c; }\n" + calls_f,
+                 "int f(int a, int b, int c) { return a + c; }\n" + calls_f, {1}});
+    m.push_back({"StatementsPastedIntoAParameterList",
+                 "int f(int a, int r = 0;\n    p = (void *)0;\n    q char *s, int c) {\n"
+                 "    return a + c + sizeof(\")\");\n}\n" + calls_f4,
+                 "int f(int a, int r,\n    char *s, int c) {\n"
+                 "    return a + c + sizeof(\")\");\n}\n" + calls_f4,
+                 {1}});
+    m.push_back({"ParameterListNeverClosed",
+                 "int f(int a, int b;\nint g(int x) { return (x); }\nint main()\n{\n"
+                 "    return g(1) - 1;\n}\n",
+                 "int f(int a, int b);\nint g(int x) { return (x); }\nint main()\n{\n"
+                 "    return g(1) - 1;\n}\n",
+                 {1}});
     m.push_back({"TypedefTwice", in_main("typedef int T;\ntypedef long T;\nT x;\n", "", scalar_uses),
                  in_main("typedef int T;\ntypedef long U;\nT x;\n", "", scalar_uses), {2}});
     m.push_back({"RefusedReturnType",
