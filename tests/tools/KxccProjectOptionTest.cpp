@@ -308,6 +308,36 @@ const CompilerKeyCase kCompilerKeys[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, CompilerKey, ::testing::ValuesIn(kCompilerKeys),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// "Separate Instruction and Data" on a Vireon 3000: the root constants get an area of their own in
+// the map, the program sees the macro, and it runs right with the spaces apart as without them.
+TEST_F(ProjectOptions, SeparateInstructionAndDataLaysTheConstantsApartOnTheVireon3000)
+{
+    const char *program = R"(
+const int table[4] = { 3, 5, 7, 11 };
+int main()
+{
+    auto int i, sum;
+    sum = 0;
+    for (i = 0; i < 4; ++i)
+        sum += table[i];
+    printf("%d %s %d\n", sum, "literal", __SEPARATE_INST_DATA__);
+    return 0;
+}
+)";
+    for (const auto &[name, value] : {std::pair{"joined", "0"}, std::pair{"apart", "1"}}) {
+        const ToolRun cc = compile(name, program,
+                                   quiet({{"Compiler Options", {{"Separate Instruction and Data", value}}}}),
+                                   "--cpu 3000");
+        ASSERT_EQ(cc.status, 0) << name << ": " << cc.err;
+        const bool apart = std::string(value) == "1";
+        EXPECT_EQ(read_file(dir / (std::string(name) + ".map")).find("Root Constants") != std::string::npos,
+                  apart) << name;
+        const ToolRun ran = run_image(name, "--cpu 3000");
+        EXPECT_EQ(ran.status, 0) << name << ": " << ran.err;
+        EXPECT_EQ(ran.out, apart ? "26 literal 1\n" : "26 literal 0\n") << name;
+    }
+}
+
 // The project's definitions reach the program; "Include RST 28" takes the debug hooks out
 // unless the command line asks otherwise.
 TEST_F(ProjectOptions, DefinitionsAndTheDebugHooksFollowTheProject)
