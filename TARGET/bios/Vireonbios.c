@@ -76,6 +76,12 @@ char vrst30[3];
 ; The Z180 restarts: "rst v" calls address v.
 bios_reset::
         jp biosmain             ; 0x00 reset
+; The slots' spare bytes hold the small routines, so the root code keeps its room: the vector
+; error here, the debug kernel's entry points in the slots of rst 0x28 and rst 0x30.
+bios_vector_error:
+        pop hl
+        dec hl
+        jp rterror_
         align 8
         ld a,241                ; 0x08 rst 0x08
         jp bios_vector_error
@@ -90,16 +96,18 @@ bios_reset::
         jp bios_vector_error
         align 8
         ret                     ; 0x28 rst 0x28: the debugger's hook
+dkStartup::
+dkInitDebug::
+        ret
+dkDoWatchExpression::
+        ld hl,2
+        add hl,sp
+        ret
         align 8
         jp vrst30               ; 0x30 rst 0x30: an xmem function's root stub
         align 8
         ld a,242                ; 0x38 rst 0x38 (and interrupt mode 1)
         jp bios_vector_error
-
-bios_vector_error:
-        pop hl
-        dec hl
-        jp rterror_
 
 ; _b_ret: the return of an xmem function entered through _b_all: the caller's CBR back, every
 ; register as the function left it.
@@ -362,15 +370,29 @@ __xexit__::
 #endif
 
 /*** the debug kernel's entry points ***/
+/* dkStartup: called first by the program's start-up block; dkInitDebug before premain when the
+   program is compiled for debugging. Nothing to set up until the debug kernel exists.
+   dkDoWatchExpression: where every watch's code ends (the debugger compiles a watch expression
+   into a call of it). The watch's code pushes the result block as the routine's arguments, so
+   that at the entry SP+2 holds it: word 0, the type code, the declarator word, the value (a
+   16-bit value in its low word). The routine returns HL at the block, through which the debug
+   kernel reads the result as soon as the watch's code has returned. On the Z180 the three sit
+   in the restart slots above. */
+#if TARGETCPU == Z180
+#else
 #asm
-; dkStartup: called first by the program's start-up block; dkInitDebug before premain when
-; the program is compiled for debugging. Nothing to set up until the debug kernel exists.
 dkStartup::
-        ret
-
 dkInitDebug::
         ret
 
+dkDoWatchExpression::
+        ld hl,2
+        add hl,sp
+        ret
+#endasm
+#endif
+
+#asm
 ; dkBuild: the kernel's build record, found by its marker "KXDK" in the BIOS's first 4 KB: the
 ; enabled options (bit 0 breakpoints, bit 1 instruction steps, bit 2 watches), the most
 ; watches, the most breakpoints, and the memory for a structure's watch (a word).
@@ -382,17 +404,6 @@ dkBuild::
         dw _DK_WATCH_MEM_
 #endasm
 
-#asm
-; dkDoWatchExpression: where every watch's code ends (the debugger compiles a watch expression
-; into a call of it). The watch's code pushes the result block as the routine's arguments, so
-; that at the entry SP+2 holds it: word 0, the type code, the declarator word, the value (a
-; 16-bit value in its low word). The routine returns HL at the block, through which the debug
-; kernel reads the result as soon as the watch's code has returned.
-dkDoWatchExpression::
-        ld hl,2
-        add hl,sp
-        ret
-#endasm
 
 /*** the initialisation chain ***/
 /* Every program's "#GLOBAL_INIT" segments and chained functions join this chain (the program's

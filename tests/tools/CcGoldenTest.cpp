@@ -112,11 +112,20 @@ INSTANTIATE_TEST_SUITE_P(All, CcRun,
 
 // Every program again on the Vireon 3000 with separate instruction and data spaces: its
 // constants, switch and costatement tables read from the data space, its code from the other.
+// Left out: asmdata, whose data a plain "#asm" block puts among the code; with the spaces
+// apart it lies in the code space, where a C read (a data access) does not reach it, as on the
+// processor.
 const Variant kSeparateSpaces[] = {
     {"v3000_separate", "--cpu 3000 --separate-id", "--cpu 3000"},
 };
+std::vector<std::string> separate_spaces_case_names()
+{
+    std::vector<std::string> names = case_names();
+    std::erase(names, std::string("asmdata"));
+    return names;
+}
 INSTANTIATE_TEST_SUITE_P(SeparateSpaces, CcRun,
-                         ::testing::Combine(::testing::ValuesIn(case_names()),
+                         ::testing::Combine(::testing::ValuesIn(separate_spaces_case_names()),
                                             ::testing::ValuesIn(kSeparateSpaces)),
                          [](const auto &i) {
                              return std::get<0>(i.param) + "_" + std::get<1>(i.param).name;
