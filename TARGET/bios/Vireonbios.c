@@ -1,15 +1,12 @@
 /* Vireonbios.c: the BIOS of the board stand-in, compiled before every program.
 
    Memory (flash at physical 0, 512 KB; RAM at 0x80000, 512 KB):
-     root code       logical 0x0000-0x5FFF   flash 0x00000   (0x0000-0x4FFF unless watch code
-                                                               is restricted)
+     root code       logical 0x0000-0x5FFF   flash 0x00000
      root constants  logical 0x6000-0x7FFF   flash 0x06000
      root variables  logical 0x8000-0xCFFF   RAM   0x80000   (DATASEG 0x78, from the top down)
      stack           logical 0xD000-0xDFFF   RAM   0x8D000   (STACKSEG 0x80)
      xmem code       XPC window 0xE000       flash 0x10000 on (XPC 0x02 at its start)
-     watch code      logical 0x5000-0x5FFF   flash 0x05000   (the debugger's watches), or when
-                                                             restricted XPC window 0xE000,
-                                                             RAM 0xF0000 (XPC 0xE2)
+     watch code      XPC window 0xE000       RAM   0xF0000   (XPC 0xE2; the debugger's watches)
 
    At reset the processor runs from 0: the BIOS sets the MMU, the stack and the interrupt
    vectors, clears the variables and the stack, runs the initialisation chain, and then takes
@@ -37,30 +34,12 @@
    error 241. The console and exit ports are the board's external I/O addresses, written with
    "out (c),a". */
 
-/* Watch code: where the debugger writes the code of the watch expressions. Restricted
-   ("_RESTRICT_WATCHCODE_" 1), it has a page of its own in the xmem window, and the root code
-   keeps all of its 24 KB for the program; a watch then runs with XPC at its page, so it sees
-   the window as that page shows it, not as the program had it at the stop. Unrestricted, it
-   takes the last 4 KB of the root code's space: it runs with the registers of the stop, the
-   XPC among them, so any expression sees what the program sees. */
-#ifndef _RESTRICT_WATCHCODE_
-#define _RESTRICT_WATCHCODE_ 0
-#endif
-
 #if TARGETCPU == F80
-#if _RESTRICT_WATCHCODE_
 #rcodorg rootcode 0x0 0x0000 0x6000 apply
-#else
-#rcodorg rootcode 0x0 0x0000 0x5000 apply
-#endif
 #rconorg rootconst 0x0 0x6000 0x2000 apply
 #rvarorg rootdata 0x0 0xCFFF 0x5000 apply
 #xcodorg xmemcode 0x2 0xE000 0x70000 apply
-#if _RESTRICT_WATCHCODE_
 #wcodorg watchcode 0xE2 0xE000 0x1000 apply
-#else
-#wcodorg watchcode 0x0 0x5000 0x1000 apply
-#endif
 #endif
 
 /* The program's information record and its build time stamp, which the start-up block keeps

@@ -308,31 +308,6 @@ const CompilerKeyCase kCompilerKeys[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, CompilerKey, ::testing::ValuesIn(kCompilerKeys),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// "Restrict Watch Expressions": restricted, the watch code has a page of its own outside the
-// root and the root code keeps those 4 KB; otherwise the watch code takes the end of the root
-// code's space. A program with some 19 KB of root code fits only when restricted, and runs.
-TEST_F(ProjectOptions, RestrictedWatchCodeLeavesTheRootCodeItsSpace)
-{
-    std::string program = "#asm\n";
-    const std::string zeros = " db 0" + [] {
-        std::string more;
-        for (int i = 1; i < 100; ++i)
-            more += ",0";
-        return more;
-    }() + "\n";
-    for (int line = 0; line < 190; ++line)
-        program += zeros;
-    program += "#endasm\nint main()\n{\n    printf(\"ran\\n\");\n    return 0;\n}\n";
-    const ToolRun any = compile("any", program,
-                                quiet({{"Compiler Options", {{"Restrict Watch Expressions", "0"}}}}));
-    EXPECT_NE(any.status, 0);
-    EXPECT_NE(any.err.find("Out of root code space"), std::string::npos) << any.err;
-    const ToolRun restricted = compile(
-        "restricted", program, quiet({{"Compiler Options", {{"Restrict Watch Expressions", "1"}}}}));
-    ASSERT_EQ(restricted.status, 0) << restricted.err;
-    EXPECT_EQ(run_image("restricted").out, "ran\n");
-}
-
 // The project's definitions reach the program; "Include RST 28" takes the debug hooks out
 // unless the command line asks otherwise.
 TEST_F(ProjectOptions, DefinitionsAndTheDebugHooksFollowTheProject)

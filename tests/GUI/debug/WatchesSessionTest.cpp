@@ -29,7 +29,6 @@
 
 #include "core/CC_ADDR.h"
 #include "core/CC_STAB.h"
-#include "driver/CC_FIOZ8.h"
 #include "debug/frmKXAddWatch.h"
 #include "debug/frmKXEvalExpression.h"
 #include "debug/frmKXWatches.h"
@@ -382,35 +381,6 @@ TEST_F(WatchesSession, TheOptionsMaximumOfWatchesHolds)
     EXPECT_EQ(frmWatches->WatchCount(), 2);
     EXPECT_EQ(BoardWatches(), 2u);
 }
-
-// "Restrict Watch Expressions" moves the watch code out of the root: restricted, the BIOS gives
-// it a page of the xmem window and the root code keeps that room; unrestricted, it lies at the
-// end of the root code's space. Either way a watch added at the stop shows what the board
-// holds, and again at the next stop.
-class WatchCodeSession : public WatchesSession, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(WatchCodeSession, AWatchShowsTheBoardWhereverItsCodeLies)
-{
-    const bool restricted = GetParam();
-    IdePreferences().restrict_watch_expressions = restricted;
-    OpenTheProgram();
-    StopAtTheBreakpoint();
-    ASSERT_FALSE(HasFailure());
-    AddTheWatch();
-    ASSERT_FALSE(HasFailure());
-    const ADDR24 code = watch_code_cache().GetOrigin().start;
-    EXPECT_EQ(addr_xpc(code), restricted ? 0xE2 : 0x00);
-    EXPECT_EQ(addr_offset(code), restricted ? 0xE000 : 0x5000);
-    EXPECT_EQ(WatchLines(), std::vector<std::string>{IntLine("total", GlobalOnTheBoard("total"))});
-    RunOnce();
-    RunOnce();
-    ASSERT_FALSE(HasFailure());
-    EXPECT_NE(GlobalOnTheBoard("total"), 0) << "the loop ran on between the stops";
-    EXPECT_EQ(WatchLines(), std::vector<std::string>{IntLine("total", GlobalOnTheBoard("total"))});
-}
-
-INSTANTIATE_TEST_SUITE_P(Restriction, WatchCodeSession, ::testing::Bool(),
-                         [](const auto &i) { return i.param ? "Restricted" : "AnyExpression"; });
 
 // Ctrl+W, with the focus in the editor or in the watches window, opens the Add Watch dialog:
 // no window of the workspace keeps the key for itself; Ctrl+F4 still closes one.
