@@ -380,6 +380,34 @@ TEST_F(CompileRun, MissingOriginIsReportedOncePerCache)
         << messages_text();
 }
 
+// Watch code needs an origin of its own only while watch code is restricted: then a layout
+// without "#wcodorg" is said once, as any other missing origin; unrestricted it compiles.
+class WatchCodeOrigin : public CompileRun, public ::testing::WithParamInterface<bool> {
+protected:
+    bool was = IdePreferences().restrict_watch_expressions;
+    ~WatchCodeOrigin() override { IdePreferences().restrict_watch_expressions = was; }
+};
+
+TEST_P(WatchCodeOrigin, AMissingOneIsSaidOnlyWhenWatchCodeIsRestricted)
+{
+    const bool restricted = GetParam();
+    IdePreferences().restrict_watch_expressions = restricted;
+    parser.declare_layout = false;
+    const std::string layout = "#rcodorg rc 0x0 0x0000 0x6000 apply\n"
+                               "#rconorg rk 0x0 0x6000 0x2000 apply\n"
+                               "#rvarorg rv 0x0 0xCFFF 0x5000 apply\n"
+                               "#xcodorg xc 0x2 0xE000 0x70000 apply\n"
+                               "#asm\n nop\n#endasm\n#asm\n nop\n#endasm\n";
+    EXPECT_EQ(compile(layout) & 2, restricted ? 2 : 0) << messages_text();
+    EXPECT_EQ(count_messages("Must define at least one #wcodorg origin directive."),
+              restricted ? 1 : 0)
+        << messages_text();
+    EXPECT_EQ(messages().size(), restricted ? 1u : 0u) << messages_text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Restriction, WatchCodeOrigin, ::testing::Bool(),
+                         [](const auto &i) { return i.param ? "Restricted" : "AnyExpression"; });
+
 // The program compile takes the origins the BIOS declared, with their fill points, and binds
 // its caches as the BIOS left them; nothing is declared twice.
 TEST_F(CompileRun, ProgramTakesTheOriginsOfTheBios)
