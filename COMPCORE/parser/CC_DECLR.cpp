@@ -843,6 +843,8 @@ void restore_declaration_front(const DeclarationFrontState &state)
     g_type_refused = state.type_refused;
 }
 
+void mark_declaration_type_refused() { g_type_refused = true; }
+
 DeclaratorContext save_declarator_context()
 {
     DeclaratorContext context{g_result, save_declaration_front(), g_reading};

@@ -180,6 +180,9 @@ struct DeclarationFrontState {
 };
 DeclarationFrontState save_declaration_front();
 void restore_declaration_front(const DeclarationFrontState &state);
+// The type of the declaration being read was refused with its message: every declarator of it
+// declares its name, refused, and says nothing more.
+void mark_declaration_type_refused();
 // Everything a declarator read keeps program-wide (its results, the declaration's typedef and
 // const flag, the reading guard). A type name read inside a declaration (a cast or "sizeof" in a
 // dimension) saves it, reads with a fresh one, and puts the declaration's back.

@@ -177,6 +177,35 @@ void enter_member(Layout &l, int32_t type, uint16_t sharing)
         l.offset = offset + room;
 }
 
+constexpr const char *kStorageOrPlacementWords[] = {"static", "extern", "typedef", "auto",
+                                                    "register", "root", "xmem", "anymem"};
+
+// A storage class or placement word at the cursor: consumed, with its spelling; else nothing.
+const char *storage_or_placement_word()
+{
+    (void)peek();
+    for (const char *word : kStorageOrPlacementWords)
+        if (match_text(word))
+            return word;
+    return nullptr;
+}
+
+// Storage class and placement words (and "const" among them) before a member's type or before
+// its name: the first said as a bad type unless the declaration said one already, all read over,
+// the member's declarators refused.
+bool read_storage_words_in_member(bool said)
+{
+    const char *first = storage_or_placement_word();
+    if (!first)
+        return false;
+    if (!said)
+        error_here(msg(kMsgDeclBadType), first, first);
+    while (storage_or_placement_word() || match_text("const")) {
+    }
+    mark_declaration_type_refused();
+    return true;
+}
+
 // member-declaration = [ "shared" | "protected" ] type declarator { "," declarator } ";"
 // false after a bad type (reported; the list is read over).
 bool member_declaration(Layout &l)
@@ -190,10 +219,16 @@ bool member_declaration(Layout &l)
     const uint32_t line = current_line();
     const DeclarationFrontState front = save_declaration_front();
     (void)match_text("const");
+    // A member takes no storage class and no placement: such words before its type, one or
+    // several, are one bad type named by the first; the member stands with the type after
+    // them, refused, and so does the structure.
+    bool bad_words = read_storage_words_in_member(false);
     (void)peek();
     int32_t type = read_tag_word_without_tag();
     if (type == kTypeNone)
         type = parse_type_or_typedef();
+    if (type == kTypeNone && bad_words)
+        type = kTypeInt;
     // A member whose type name is none is reported once and goes on as an int: the structure
     // and the members after it stand.
     if (type == kTypeNone)
@@ -212,6 +247,8 @@ bool member_declaration(Layout &l)
     // member of its type, and the declarators after it are read as usual.
     bool width_reported = false;
     for (;;) {
+        // "char xmem low;": the same words misplaced before the name.
+        bad_words |= read_storage_words_in_member(bad_words);
         (void)parse_declarator(type, true);
         enter_member(l, type, sharing);
         if (peek() == ':') {

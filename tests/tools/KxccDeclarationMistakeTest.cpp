@@ -288,6 +288,32 @@ std::vector<Mistake> mistakes()
          "    x.a = 1;\n    r = x.a + sink(x.a);\n");
     both("VoidMember", "struct V { void v; int a; } x;\n", "struct V { int v; int a; } x;\n",
          "    x.a = 1;\n    r = x.a + sink(x.a);\n");
+    // Members take no storage class and no placement: such words, one, doubled or before the
+    // member's name, are one bad type; the structure stands, the member refused, and the objects
+    // of it declared on later lines, its members and its size say nothing more.
+    const std::string pair_uses = "    last.low = 1;\n    last.high = 2;\n"
+                                  "    r = last.low + last.high + sizeof(last) + sizeof(first);\n";
+    const std::string pair_mended = "struct pair {\n    char low;\n    char high;\n};\n"
+                                    "struct pair first;\nstruct pair last;\n";
+    const auto member_words = [&](const std::string &name, const std::string &member) {
+        m.push_back({name,
+                     in_main("struct pair {\n    " + member + "\n    char high;\n};\n"
+                             "struct pair first;\nstruct pair last;\n", "", pair_uses),
+                     in_main(pair_mended, "", pair_uses), {2}});
+    };
+    member_words("MemberTwoPlacementWords", "xmem anymem char low;");
+    member_words("MemberRootAndXmem", "root xmem char low;");
+    member_words("MemberOnePlacementWord", "xmem char low;");
+    member_words("MemberTwoStorageWords", "static extern char low;");
+    member_words("MemberStorageAndPlacementWords", "extern root char low;");
+    member_words("MemberPlacementWordBeforeItsName", "char xmem low;");
+    member_words("MemberTwoWordsBeforeItsName", "char static anymem low;");
+    member_words("MemberPlacementWordsOnBothSides", "xmem char anymem low;");
+    both("UnionMemberStorageWordsBeforeASecondName",
+         "union U { int a, static extern b; char c; } u;\n", "union U { int a, b; char c; } u;\n",
+         "    u.a = 1;\n    u.b = 2;\n    r = u.a + u.b + u.c + sizeof(u);\n");
+    both("MemberTypedefWord", "struct T { typedef int a; int b; } t;\n",
+         "struct T { int a; int b; } t;\n", "    t.a = 1;\n    t.b = 2;\n    r = t.a + t.b;\n");
     // A member too large: its dimension's message alone, however the structure is used (taken
     // and returned by value, its size asked).
     const std::string big_uses = "struct S g;\nint take(struct S s) { return s.ok; }\n"
