@@ -142,7 +142,9 @@ std::optional<ADDR24> global_label_of(const char *name) {
 } // namespace
 
 bool resolve_target_symbol(const char *name, uint16_t &out) {
-    if (symbol *s = find_symbol(name, false, kGlobalTable)) {
+    // A global label also stands in the C table as a function entry, at the label's address
+    // rather than in the slot a compiled function's entry takes: the label itself is asked.
+    if (symbol *s = find_symbol(name, false, kGlobalTable); s && !s->asm_label) {
         out = addr_offset(logical_to_addr(addr_offset(s->address[1])));
         return true;
     }
