@@ -522,6 +522,13 @@ uint8_t EmitCache::PeekByte(uint32_t addr)
                 g_host->error(message_text(kMsgXmemPageOverrun).c_str());
             return 0;
         }
+        // Code that ran past the end of its space (or wrapped behind it) is that space's error,
+        // said as the next byte's emit would say it; the peek itself is no fault of its own.
+        if (wrapped && is_bound() && checks_room())
+            OutOfSpace();
+        CheckPassedEnd();
+        if (fatal_flag())
+            return 0;
         g_host->error(message_text(kMsgPeekBeyondEnd).c_str());
         return 0;
     }
