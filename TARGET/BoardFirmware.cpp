@@ -4,6 +4,7 @@
 // loader's TCP requests, the debug kernel's requests, and the program runner with its hooks,
 // stops, watches, trace packets and console.
 #include "BoardFirmware.h"
+#include "SimZ180.h"
 
 #include "linker/MD5.h"
 
@@ -1188,7 +1189,9 @@ void BoardFirmware::send_trace(uint8_t flags_and_action)
 
 // A watch is a subroutine: called with the registers of the stop, run until it returns (or
 // for at most the configured number of instructions), and the registers put back. Its entry:
-// the 12 bytes HL points to on return, the status byte, 0, HL, 0, 0.
+// the 12 bytes HL points to on return, the status byte, 0, HL, 0, 0. Code in the xmem window
+// runs with the window on its page: XPC on the Vireon, CBR on the Z180. The return address and
+// the entry go through the processor's own mapping (the Z180's MMU is not the Vireon's).
 void BoardFirmware::run_watch(Watch &w)
 {
     CpuState saved = m_cpu;
@@ -1197,12 +1200,24 @@ void BoardFirmware::run_watch(Watch &w)
     m_in_watch = true;
     m_exit_trap = false;
 
+    const bool z180 = m_cpu.model == CpuModel::z180;
+    const auto data_physical = [&](uint16_t logical) {
+        return z180 ? z180_physical(m_cpu, logical) : m_board.to_physical(logical, m_cpu.xpc);
+    };
+    const auto code_byte = [&](uint16_t logical) {
+        return z180 ? m_board.peek(z180_physical(m_cpu, logical))
+                    : m_board.fetch(logical, m_cpu.xpc);
+    };
     m_cpu.sp = uint16_t(m_cpu.sp - 2);
-    m_board.write(m_cpu.sp, m_cpu.xpc, uint8_t(saved.pc));
-    m_board.write(uint16_t(m_cpu.sp + 1), m_cpu.xpc, uint8_t(saved.pc >> 8));
+    m_board.write_physical(data_physical(m_cpu.sp), uint8_t(saved.pc));
+    m_board.write_physical(data_physical(uint16_t(m_cpu.sp + 1)), uint8_t(saved.pc >> 8));
     m_cpu.pc = uint16_t(w.address);
-    if (m_cpu.pc >= kXmemWindowStart)
-        m_cpu.xpc = uint8_t(w.address >> 16);
+    if (m_cpu.pc >= kXmemWindowStart) {
+        if (z180)
+            m_cpu.z180_io[kZ180PortCbr] = uint8_t(w.address >> 16);
+        else
+            m_cpu.xpc = uint8_t(w.address >> 16);
+    }
 
     uint8_t status = kWatchTooLong;
     for (uint64_t n = 0; n < m_config.watch_instruction_limit; ++n) {
@@ -1210,7 +1225,7 @@ void BoardFirmware::run_watch(Watch &w)
             status = kWatchReturned;
             break;
         }
-        if (m_board.fetch(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
+        if (code_byte(m_cpu.pc) == kHookOpcode) {
             m_cpu.pc = uint16_t(m_cpu.pc + 1);
             continue;
         }
@@ -1227,7 +1242,7 @@ void BoardFirmware::run_watch(Watch &w)
     w.entry.fill(0);
     if (status == kWatchReturned)
         for (size_t i = 0; i < kWatchValueSize; ++i)
-            w.entry[i] = m_board.peek(m_board.to_physical(uint16_t(m_cpu.hl() + i), m_cpu.xpc));
+            w.entry[i] = m_board.peek(data_physical(uint16_t(m_cpu.hl() + i)));
     w.entry[12] = status;
     put16(&w.entry[14], m_cpu.hl());
 

@@ -273,6 +273,10 @@ static EmitCache &cache_for_patch(uint32_t addr)
 {
     if (g_separate_id && g_watch_compile)
         return watch_code_cache();
+    // Watch code in the free root code lies inside the root code's origin (and, where constants
+    // go with the code, inside theirs): its own cache holds its bytes.
+    if (g_generating_watch_code && watch_code_cache().OriginHolds(addr))
+        return watch_code_cache();
     if ((addr & 0xFFFF) < window_start()) {
         // Constants in code lie in their own cache only where its origin says so. With the
         // spaces apart the root code shares those logical addresses: a constant's address
@@ -1088,6 +1092,10 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
         for (int which = 0; which < 2; ++which)
             if (EmitCache *extra = extra_code_cache(which); extra && extra->is_bound())
                 extra->Finish();
+        // Unrestricted watch code without an area of its own goes where the program's root
+        // code ends.
+        if (!watch && !bios)
+            place_watch_code_after_program();
         set_current_code_cache(root_code_cache());
         // The code limits: from the last root code byte up to the lowest byte of the data.
         set_compile_code_limits(root_code_cache().current, data_cache().current, watch);

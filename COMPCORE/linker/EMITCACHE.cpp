@@ -664,6 +664,20 @@ int XmemCache::CrossPage(uint32_t n, bool emit)
 
 WatchCache::WatchCache() : EmitCacheForCode(+1, 256, kMsgOutOfCodeSpace, 3) {}
 
+void WatchCache::WriteOut(uint32_t addr, uint32_t n, const uint8_t *bytes)
+{
+    if (is_bound() && checks_room() && n > 0) {
+        const EmitOriginExtent &o = GetOrigin();
+        const int64_t start = addr_to_physical(o.start);
+        const int64_t at = addr_to_physical(addr);
+        if (at < start || at + int64_t(n) > start + int64_t(o.size)) {
+            OutOfSpace();
+            return;
+        }
+    }
+    EmitCacheForCode::WriteOut(addr, n, bytes);
+}
+
 // ---- data caches -----------------------------------------------------------------------------
 
 ConstantCache::ConstantCache() : EmitCacheForData(+1, 1024, kMsgOutOfVariableData, 7) {}

@@ -263,6 +263,10 @@ private:
 class WatchCache : public EmitCacheForCode {
 public:
     WatchCache();
+    // Watch code goes into the target as it is made: bytes that would pass the end of its area
+    // are out of space before they are written, for they would land on what lies beyond it (in
+    // the free root code, the program's constants).
+    void WriteOut(uint32_t addr, uint32_t count, const uint8_t *bytes) override;
 };
 
 class ConstantCache : public EmitCacheForData {

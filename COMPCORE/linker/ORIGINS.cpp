@@ -628,7 +628,8 @@ void origin_directive_line(uint8_t kind, std::string_view word)
 // which its BIOS maps with the MMU. Common area 0 (flash from 0) holds the root code with its
 // constants; the bank area (BBR) holds the variables, falling from 0xCFFF, and above them the
 // stack; common area 1 from 0xE000 is the xmem window, whose bank register CBR plays the part
-// of XPC, so xmem code and the watch code lie where the Vireon's do.
+// of XPC, so xmem code and restricted watch code lie where the Vireon's do (unrestricted watch
+// code goes into the free root code after the program, as on the Vireon).
 //   name       kind        start (xpc, offset)  size
 struct FixedOrigin {
     const char *name;
@@ -657,6 +658,8 @@ void lay_out_z180_origins()
         assert(cache && "a fixed origin names a cache");
         if (g_table.Find(f.name) >= 0)
             continue;
+        if (f.kind == kOriginWatchCode && !IdePreferences().restrict_watch_expressions)
+            continue;
         cache->Flush();
         OriginDirective o;
         o.name = f.name;
@@ -670,6 +673,28 @@ void lay_out_z180_origins()
         if (f.kind == kOriginRootVars)
             set_root_data_base(root_variable_cache().current);
     }
+}
+
+void place_watch_code_after_program()
+{
+    EmitCache &watch = watch_code_cache();
+    EmitCache &root = root_code_cache();
+    if (IdePreferences().restrict_watch_expressions || watch.is_bound() || !root.is_bound())
+        return;
+    // The root code's own origin (or the follower it went on into) ends the free space.
+    const EmitOriginExtent &area = root.GetOrigin();
+    const int64_t end = int64_t(physical(area.start)) + area.size;
+    const int64_t from = physical(root.current);
+    watch.Flush();
+    OriginDirective o;
+    o.name = "watchcode";
+    o.kind = kOriginWatchCode;
+    o.cache = &watch;
+    o.start = root.current & 0xFFFFFF;
+    o.end = o.start;
+    o.size = end > from ? static_cast<uint32_t>(end - from) : 0;
+    g_table.origins.push_back(o);
+    apply_origin(static_cast<int32_t>(g_table.origins.size() - 1));
 }
 
 // interrupt_vector VECTOR ISR; a declaration that cannot be compiled is reported and the rest

@@ -124,9 +124,16 @@ const OriginDirective *lookup_named_origin(const OriginDirective &origin);
 // that move to after it is the bytes from its start to where the origin was left, then those
 // from the follower's start to its end; nothing was written between the two.
 std::vector<std::pair<uint32_t, uint32_t>> emitted_pieces(uint32_t start, uint32_t end);
-// The Z180's fixed origins (root code, root variables, xmem code, watch code), declared and
-// applied at the start of its BIOS compile in place of the directives it does not have.
+// The Z180's fixed origins (root code, root variables, xmem code, and the watch code while
+// watch code is restricted), declared and applied at the start of its BIOS compile in place of
+// the directives it does not have.
 void lay_out_z180_origins();
+// Unrestricted watch code in a layout that gives it no area of its own: at the end of a program
+// compile the watch-code cache is bound to the free root code, from where the program's root
+// code ends up to the end of the root code's origin. Nothing is reserved for it (a program that
+// fills the root code leaves the area empty). Restricted watch code, a layout that has a watch
+// area, and a root code cache without an origin keep what they have.
+void place_watch_code_after_program();
 // The rest of an `interrupt_vector VECTOR ISR` declaration: "jp ISR" at VECTOR's start, root
 // code going on where it was. 1 on success, 0 when VECTOR names no origin.
 int do_interrupt_vector();

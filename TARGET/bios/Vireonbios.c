@@ -6,7 +6,15 @@
      root variables  logical 0x8000-0xCFFF   RAM   0x80000   (DATASEG 0x78, from the top down)
      stack           logical 0xD000-0xDFFF   RAM   0x8D000   (STACKSEG 0x80)
      xmem code       XPC window 0xE000       flash 0x10000 on (XPC 0x02 at its start)
-     watch code      XPC window 0xE000       RAM   0xF0000   (XPC 0xE2; the debugger's watches)
+     watch code      XPC window 0xE000       RAM   0xF0000   (XPC 0xE2; the debugger's watches,
+                                                              while watch code is restricted)
+
+   Watch code: restricted ("_RESTRICT_WATCHCODE_" 1), the debugger's watches run in the RAM page
+   the "#wcodorg" below gives them, and cost the root code nothing. Unrestricted (the default)
+   the BIOS declares no watch area: the compiler puts the watch code into the free root code
+   after the program, up to the end of the root code's origin, where a watch that does not fit
+   is out of code space. The same holds with the spaces apart (the root code's end in the
+   instruction space) and on the Z180 (its fixed layout has the watch page only when restricted).
 
    With separate instruction and data spaces ("__SEPARATE_INST_DATA__" 1, the Vireon 3000
    only) the root segment holds code and constants at the same logical addresses, apart:
@@ -35,8 +43,8 @@
      logical 0x8000-0xCFFF   bank area       RAM   0x80000   (BBR 0x78) variables, from the top
      logical 0xD000-0xDFFF   bank area       RAM   0x85000   the stack
      logical 0xE000-0xFFFF   common area 1   the xmem window: CBR is the page, as XPC is on the
-                                             Vireon (xmem code from flash 0x10000, watch code
-                                             in RAM at 0xF0000)
+                                             Vireon (xmem code from flash 0x10000, restricted
+                                             watch code in RAM at 0xF0000)
    The restarts sit at their Z80 addresses: "rst 0x28" (the debugger's hook) returns at once,
    "rst 0x30" jumps through the vector "vrst30" (to the universal bouncer "_b_all", which an
    xmem function's root stub calls), "rst 0x38" is run-time error 242, every other one run-time
@@ -49,13 +57,17 @@
 #rconorg rootconst 0x10 0x0100 0x7F00 dspace apply
 #rvarorg rootdata 0x0 0xCFFF 0x5000 apply
 #xcodorg xmemcode 0xA 0xE000 0x68000 apply
+#if _RESTRICT_WATCHCODE_
 #wcodorg watchcode 0xE2 0xE000 0x1000 apply
+#endif
 #else
 #rcodorg rootcode 0x0 0x0000 0x6000 apply
 #rconorg rootconst 0x0 0x6000 0x2000 apply
 #rvarorg rootdata 0x0 0xCFFF 0x5000 apply
 #xcodorg xmemcode 0x2 0xE000 0x70000 apply
+#if _RESTRICT_WATCHCODE_
 #wcodorg watchcode 0xE2 0xE000 0x1000 apply
+#endif
 #endif
 #endif
 
