@@ -315,6 +315,42 @@ TEST_F(FrameCaches, OutOfRootSpaceOnlyOncePastTheEnd)
     EXPECT_EQ(host.fatals[0], "Out of root code space, try moving code to XMEM.");
 }
 
+// Watch code goes into the target as it is made, in the free root code right before the root
+// constants: a watch longer than its area is out of space before any byte is written (the
+// buffer's first 256 bytes would land on the constants), and a patch past the end writes nothing
+// either; one that fits leaves in one block.
+TEST_F(FrameCaches, WatchCodePastItsAreaIsOutOfSpaceBeforeAByteIsWritten)
+{
+    set_emit_origin_table(&origins);
+    WatchCache watch;
+    origins.select_origin(origins.add(0x5FC0, 0x40, &watch));
+    for (int i = 0; i < 0x40; ++i)
+        watch.EmitByte(uint8_t(i));
+    EXPECT_NO_THROW(watch.Flush());
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(host.sent[0].addr, 0x5FC0u);
+    EXPECT_EQ(host.sent[0].bytes.size(), 0x40u);
+
+    host.sent.clear();
+    watch.SetAddress(0x5FC0);
+    EXPECT_THROW(
+        {
+            for (int i = 0; i < 300; ++i)
+                watch.EmitByte(uint8_t(i));
+        },
+        FatalStop);
+    ASSERT_EQ(host.fatals.size(), 1u);
+    EXPECT_EQ(host.fatals[0], "Out of code space.");
+    EXPECT_TRUE(host.sent.empty()) << "nothing past 0x5FFF";
+
+    WatchCache patched;
+    origins.select_origin(origins.add(0x5FC0, 0x40, &patched));
+    EXPECT_THROW(patched.EmitByteAt(0x6000, 0xC9), FatalStop);
+    EXPECT_NO_THROW(patched.EmitByteAt(0x5FFF, 0xC9));
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(host.sent[0].addr, 0x5FFFu);
+}
+
 // Root code that runs past the top of the 64 KB logical space wraps to a small address: the
 // space is full all the same, at the first byte behind the wrap, and from then on the room
 // check counts the fill point 64 KB further, however often the cache is placed again.

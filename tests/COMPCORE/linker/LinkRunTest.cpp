@@ -403,6 +403,15 @@ TEST_P(WatchCodeOrigin, AMissingOneIsSaidOnlyWhenWatchCodeIsRestricted)
               restricted ? 1 : 0)
         << messages_text();
     EXPECT_EQ(messages().size(), restricted ? 1u : 0u) << messages_text();
+    // Unrestricted, the watch code has the free root code from the program's end to the end of
+    // the root code's origin; restricted, no area at all.
+    EmitCache &watch = watch_code_cache();
+    ASSERT_EQ(watch.is_bound(), !restricted);
+    if (!restricted) {
+        EXPECT_EQ(watch.GetOrigin().start, root_code_cache().current);
+        EXPECT_EQ(watch.GetOrigin().start + watch.GetOrigin().size, 0x6000u);
+        EXPECT_EQ(watch.current, root_code_cache().current);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Restriction, WatchCodeOrigin, ::testing::Bool(),
@@ -418,9 +427,13 @@ TEST_F(CompileRun, ProgramTakesTheOriginsOfTheBios)
     const ADDR24 bios_end = origin_table().origins.at(0).end;
     ASSERT_EQ(compile("#asm\n ld b,2\n#endasm\n"), 0) << messages_text();
     OriginContainer &t = origin_table();
-    ASSERT_EQ(t.origins.size(), 5u);
+    // The BIOS's four and its own, then the watch area the program compile gave unrestricted
+    // watch code (the layout has none): the root code from the program's end.
+    ASSERT_EQ(t.origins.size(), 6u);
     EXPECT_EQ(t.origins[0].name, "rootcode");
     EXPECT_EQ(t.origins[4].name, "biosonly");
+    EXPECT_EQ(t.origins[5].kind, kOriginWatchCode);
+    EXPECT_EQ(t.origins[5].start, root_code_cache().current);
     EXPECT_EQ(root_code_cache().origin_index, 0) << "bound to the BIOS's root code origin";
     EXPECT_EQ(bios_end, 0x0002u) << "the BIOS's fill point";
 }
