@@ -677,6 +677,9 @@ void install_compiler_joins()
     StubOutputContext stubs;
     stubs.stub_call_mode = [] { return stub_call_mode(); };
     stubs.watch_compile = [] { return watch_compile(); };
+    // Where constants go with the root code (the Z180), a watch's literals go with its code:
+    // the root code's fill point is where unrestricted watch code starts.
+    stubs.watch_code_constants = [] { return &constant_cache() == &root_code_cache(); };
     stubs.load_and_push = [](object *node, int register_set) {
         const uint8_t set = static_cast<uint8_t>(register_set);
         MoveObject load(node);

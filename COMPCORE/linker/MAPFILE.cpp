@@ -199,6 +199,12 @@ void write_layout(std::ostream &out)
     const int32_t xmem_size =
         static_cast<int32_t>(physical(xmem.current)) - static_cast<int32_t>(physical(xmem_start));
     write_layout_row(out, "Xmem Code", xmem_start, static_cast<uint32_t>(xmem_size));
+
+    // The debugger's watch code: the whole area its watches may fill (the RAM page of a
+    // "#wcodorg", or the free root code after the program), none without one.
+    EmitCache &watch = watch_code_cache();
+    if (watch.is_bound())
+        write_layout_row(out, "Watch Code", watch.GetOrigin().start, watch.GetOrigin().size);
     out << "\n\n\n";
 }
 

@@ -191,6 +191,7 @@ enum class Seen {
     Listing,        // whether the listing was written
     InMap,          // whether the map names `text`
     Printed,        // what the program printed
+    MapRow,         // the map's line that begins with `text`
 };
 
 struct CompilerKeyCase {
@@ -226,6 +227,13 @@ protected:
                        ? "in the map"
                        : "not in the map";
         case Seen::Printed: return run_image(name).out;
+        case Seen::MapRow: {
+            std::istringstream in(read_file(dir / (name + ".map")));
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind(c.text, 0) == 0)
+                    return line;
+            return "no row";
+        }
         }
         return "";
     }
@@ -244,6 +252,10 @@ TEST_P(CompilerKey, EachValueDoesWhatItSays)
         seen[name] = observe(name, cc);
     }
     EXPECT_NE(seen["off"], seen["on"]) << c.key << ": " << seen["off"];
+    if (c.seen == Seen::MapRow) {
+        EXPECT_NE(seen["off"], "no row");
+        EXPECT_NE(seen["on"], "no row");
+    }
 }
 
 // An index past the array's end, a cast that loses digits, a pointer of another type, a call
@@ -303,7 +315,12 @@ const CompilerKeyCase kCompilerKeys[] = {
     {"MaxWarnings", "Max Warnings Shown", "10", "1", kThreeDemotions, Seen::MessagesOfKind, "warning"},
     {"BiosMemoryRam", "BIOS Memory Mode", "0", "1", kMemoryMacros, Seen::Printed, ""},
     {"BiosMemoryFastRam", "BIOS Memory Mode", "0", "2", kMemoryMacros, Seen::Printed, ""},
-    {"RestrictWatches", "Restrict Watch Expressions", "0", "1", kMemoryMacros, Seen::Printed, ""},
+    // Where the debugger's watch code goes: the free root code after the program, or the RAM
+    // page of the window that the BIOS gives restricted watch code.
+    {"RestrictWatches", "Restrict Watch Expressions", "0", "1", kMemoryMacros, Seen::MapRow,
+     "Watch Code "},
+    {"RestrictWatchesMacro", "Restrict Watch Expressions", "0", "1", kMemoryMacros, Seen::Printed,
+     ""},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, CompilerKey, ::testing::ValuesIn(kCompilerKeys),
                          [](const auto &i) { return std::string(i.param.name); });

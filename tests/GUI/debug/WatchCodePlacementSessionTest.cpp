@@ -210,6 +210,9 @@ TEST_P(WatchCodePlacement, WatchesShowTheBoardsValuesFromTheirArea)
         ASSERT_TRUE(frmWatches->AddWatch(expression, "")) << expression << "\n" << BoxesShown();
         expected.push_back(IntLine(expression, value));
     }
+    // A string literal's bytes go with the watch's code where constants go with the root code.
+    ASSERT_TRUE(frmWatches->AddWatch("\"abc\"[1] + 0", "")) << BoxesShown();
+    expected.push_back(IntLine("\"abc\"[1] + 0", 'b'));
     Press(Main().actUpdateWatchWindow);
     Settle();
     EXPECT_EQ(WatchLines(), expected);
@@ -217,7 +220,7 @@ TEST_P(WatchCodePlacement, WatchesShowTheBoardsValuesFromTheirArea)
 
     // Where the board runs them: one after the other inside the area.
     const auto table = BoardWatchCode();
-    ASSERT_EQ(table.size(), watches.size());
+    ASSERT_EQ(table.size(), watches.size() + 1);
     uint32_t next = Restricted() ? 0xE2E000u : program_end;
     for (const auto &[address, size] : table) {
         EXPECT_EQ(address, next);
