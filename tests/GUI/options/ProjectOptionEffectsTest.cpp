@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -27,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,7 +37,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include "IniFile.h"
@@ -160,6 +161,13 @@ constexpr const char *kPrintsLevel = "main()\n"
 // The program of the editor in front, and the project's default source.
 constexpr const char *kEditorProgram = "main()\n{\n    printf(\"editor\\nEND\\n\");\n    for (;;) ;\n}\n";
 constexpr const char *kDefaultProgram = "main()\n{\n    printf(\"default\\nEND\\n\");\n    for (;;) ;\n}\n";
+// Ends after a few statements.
+constexpr const char *kEnds = "int total;\n"
+                              "main()\n"
+                              "{\n"
+                              "    total = 1;\n"
+                              "    total = total + 2;\n"
+                              "}\n";
 // Statements with a function call, for breakpoints, steps and the trace (F2 on line 9).
 constexpr const char *kStepProgram = "int total;\n"                   // 1
                                      "int twice(int x)\n"             // 2
@@ -187,6 +195,8 @@ struct OptionRow {
     void (*advanced)(OptionEffects &, TfrmAdvCompilerOpt &, int setting);
     std::string (*observe)(OptionEffects &, int setting);
     std::array<const char *, 2> shows;
+    // Keys of the project file without a field, written there and the file loaded again.
+    void (*keys)(OptionEffects &, int setting) = nullptr;
 };
 void PrintTo(const OptionRow &row, std::ostream *out) { *out << row.name; }
 
@@ -214,6 +224,8 @@ public:
         // one other programs share.
         p.use_bios_file = true;
         p.bios_file_name = (m_dir / "bios" / "Vireonbios.c").string();
+        // Another BIOS of the project's own, which says so when it is compiled.
+        Write("bios/Marked.c", "#warns \"the project's own BIOS\"\n" + Read(p.bios_file_name));
     }
     void TearDown() override
     {
@@ -394,17 +406,6 @@ public:
     {
         m_board->with_firmware([](vsim::BoardFirmware &f) { f.clear_log(); });
     }
-    // The stop bits of the line the board sees (its side of the pseudo-terminal).
-    std::string StopBits() const
-    {
-        const int fd = ::open(m_board->pty_path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return "no line";
-        termios t{};
-        const bool read = ::tcgetattr(fd, &t) == 0;
-        ::close(fd);
-        return read ? ((t.c_cflag & CSTOPB) ? "2 stop bits" : "1 stop bit") : "no line";
-    }
     // The Information window's texts.
     static TInfoTexts Information()
     {
@@ -413,6 +414,20 @@ public:
     }
     bool Exists(const std::string &name) const { return fs::exists(m_dir / name); }
     std::string PathOf(const std::string &name) const { return Path(name); }
+    bool Debugging() { return Main().DebugMode() != 0; }
+    std::size_t BoardBreakpointsNow() { return BoardBreakpoints(); }
+    std::string BoxesShown() const { return BoardSession::BoxesShown(); }
+    // Window > Watch, then the watches' update.
+    void PressWatchUpdate()
+    {
+        if (!Shown(DebugWindow::Watches))
+            Press(Main().actToggleWatch);
+        Press(Main().actUpdateWatchWindow);
+    }
+    bool TraceOnOffered()
+    {
+        return Main().actTraceOnUpdate();
+    }
 
     // Serial, on the session's port, as the Communications page shows it.
     static void Serial(TfrmEnvOptions &d)
@@ -442,6 +457,119 @@ public:
             port = ntohs(a.sin_port);
         ::close(fd);
         return port;
+    }
+
+    // F2 on a line of the program in front.
+    void BreakpointOn(int line)
+    {
+        Main().Workspace()->setActiveSubWindow(m_editor);
+        ToggleBreakpointAtLine(m_editor, line);
+    }
+    // F7 with the Assembly window open: where the program stopped after the step.
+    std::string StepFromMain()
+    {
+        if (!Shown(DebugWindow::Disassembly))
+            Press(Main().actToggleAsm);
+        const uint16_t before = ProgramCounter();
+        Press(Main().actTraceInto);
+        UntilStopped();
+        Settle();
+        return "stepped " + std::to_string(int(ProgramCounter()) - int(before)) + " bytes";
+    }
+    uint16_t ProgramCounter()
+    {
+        return m_board->with_firmware([](vsim::BoardFirmware &f) { return f.cpu().pc; });
+    }
+    // The debug kernel's build record in the board's memory: options, most watches, most
+    // breakpoints, watch memory.
+    std::string KernelRecordOnTheBoard()
+    {
+        return m_board->with_firmware([](vsim::BoardFirmware &f) {
+            std::string memory;
+            for (uint16_t at = 0; at < 0x2000; ++at)
+                memory += char(f.board().read(at, 0));
+            const std::size_t at = memory.find("KXDK");
+            if (at == std::string::npos || at + 9 > memory.size())
+                return std::string("no kernel record");
+            const auto byte = [&](std::size_t i) { return int(uint8_t(memory[at + 4 + i])); };
+            return "kernel options " + std::to_string(byte(0)) + ", watches " +
+                   std::to_string(byte(1)) + ", breakpoints " + std::to_string(byte(2)) +
+                   ", watch memory " + std::to_string(byte(3) | byte(4) << 8);
+        });
+    }
+    // Trace On, F9 to the breakpoint on line 11 of the step program, Window > Trace: the trace
+    // window's columns, whether it shows the registers, and the kinds of its rows.
+    std::string TraceToTheEnd()
+    {
+        Compile(kStepProgram);
+        if (Main().RunState() != 1)
+            return "not loaded: " + BoxesShown();
+        BreakpointOn(11);
+        Press(Main().actTraceOn);
+        Press(Main().actRun);
+        UntilStopped();
+        if (!frmTrace || !frmTrace->IsShown())
+            Press(Main().actToggleTrace);
+        // The entries came before the stop.
+        Settle();
+        if (!frmTrace)
+            return "no trace window";
+        frmTrace->DrawPendingRows();
+        std::string seen = "columns:";
+        for (TfrmTrace::Field field : frmTrace->Sections())
+            seen += std::string(" ") + TfrmTrace::SectionTitle(field);
+        seen += frmTrace->pnlRegisters->isHidden() ? "; no registers" : "; registers";
+        seen += "; " + std::to_string(frmTrace->lbxTrace->count()) + " rows";
+        std::set<std::string> actions;
+        for (int row = 0; row < frmTrace->lbxTrace->count(); ++row)
+            actions.insert(frmTrace->CellText(row, TfrmTrace::Field::Action));
+        seen += "; actions:";
+        for (const std::string &action : actions)
+            seen += " " + action;
+        return seen + "\n";
+    }
+    // Trace On and F9 on a program that ends: the file the trace was saved to on its end.
+    std::string TraceSavedAtTheEnd()
+    {
+        fs::remove(Path("saved.trace"));
+        Compile(kEnds);
+        if (Main().RunState() != 1)
+            return "not loaded: " + BoxesShown();
+        Press(Main().actTraceOn);
+        Press(Main().actRun);
+        Until([this] { return Exists("saved.trace") || Main().RunState() != 2; });
+        Settle();
+        return Exists("saved.trace") ? "saved: " + std::to_string(fs::file_size(Path("saved.trace")) > 0)
+                                     : "not saved";
+    }
+    // F5, with every text the status bar's last panel showed on the way.
+    std::string StatusTextsOfACompile()
+    {
+        std::set<std::string> texts;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            texts.insert(Main().StatusPanel(7)->text().toStdString());
+        });
+        watch.start(0);
+        const std::string compiled = Compile(kStepProgram);
+        watch.stop();
+        std::string seen;
+        for (const std::string &text : texts)
+            seen += text + "\n";
+        return seen + compiled;
+    }
+    // The communication trace file's contents after F5 (removed first).
+    std::string CommunicationTraceOfALoad()
+    {
+        BackToEditing();
+        fs::remove(TcTraceFilePath());
+        Compile(kStepProgram);
+        BackToEditing();
+        ShutdownLink();
+        std::ifstream in(TcTraceFilePath(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     DrivenDialogs m_shell;
@@ -485,6 +613,40 @@ std::string errors(OptionEffects &t, int)
     t.Compile(kFiveErrors);
     return std::to_string(t.MessagesWith("ERROR")) + " errors";
 }
+bool Main_debugging(OptionEffects &t) { return t.Debugging(); }
+// The Advanced dialog keeps the test's own copy of the BIOS (a compile writes beside it).
+void own_bios(OptionEffects &t, TfrmAdvCompilerOpt &a)
+{
+    a.chkUseUserBIOS->setChecked(true);
+    a.edtUserBIOSPath->setText(QString::fromStdString(t.PathOf("bios/Vireonbios.c")));
+}
+std::string compiled_where(OptionEffects &t, int)
+{
+    fs::remove(t.PathOf("prog.bin"));
+    t.Compile(kStepProgram);
+    return std::string(Main_debugging(t) ? "debugging" : "editing") +
+           (t.Exists("prog.bin") ? ", prog.bin" : ", no prog.bin");
+}
+std::string line_speeds(OptionEffects &t, int)
+{
+    t.ForgetTheBoardsLog();
+    const std::string compiled = t.Compile(kStepProgram);
+    return compiled + "line speeds " + t.LineSpeeds();
+}
+// Whether the communication trace of a load holds rows of bytes.
+std::string hex_rows_logged(OptionEffects &t, int)
+{
+    const std::string log = t.CommunicationTraceOfALoad();
+    static const std::regex row("(^|\n)([0-9a-f]{2} )+\r");
+    return std::regex_search(log, row) ? "bytes" : "no bytes";
+}
+template <QCheckBox *TfrmEnvOptions::*box>
+void trace_field(OptionEffects &, TfrmEnvOptions &d, int setting)
+{
+    d.chkEnableTrace->setChecked(true);
+    (d.*box)->setChecked(setting == 0);
+}
+std::string traced(OptionEffects &t, int) { return t.TraceToTheEnd(); }
 std::string kernel_answer(OptionEffects &t, int)
 {
     t.Compile(kStepProgram);
@@ -528,6 +690,7 @@ const OptionRow kRows[] = {
          d.cseMaxWarningsShown->setText(setting ? "2" : "10");
      },
      nullptr, warnings, {"5 warnings", "2 warnings"}},
+
     {"ListFiles", tick<&TfrmEnvOptions::chkListFiles>, nullptr,
      [](OptionEffects &t, int) {
          fs::remove(t.PathOf("prog.lst"));
@@ -535,6 +698,300 @@ const OptionRow kRows[] = {
          return std::string(t.Exists("prog.lst") ? "listing" : "no listing");
      },
      {"no listing", "listing"}},
+    {"InlineIo", tick<&TfrmEnvOptions::chkInternalIO>, nullptr,
+     [](OptionEffects &t, int) {
+         t.Compile(kChecked);
+         std::ifstream in(t.PathOf("prog.map"));
+         std::stringstream map;
+         map << in.rdbuf();
+         return std::string(map.str().find(" RdPortI") != std::string::npos ? "RdPortI called"
+                                                                             : "RdPortI inline");
+     },
+     {"RdPortI called", "RdPortI inline"}},
+    // Whether the spaces may be apart: the Vireon 2000 of the stand-in has none, and says so once.
+    {"SeparateInstructionAndData", tick<&TfrmEnvOptions::cbSeparateID>, nullptr,
+     [](OptionEffects &t, int) {
+         const std::string ran = t.Run(kMacros);
+         return ran + std::to_string(t.MessagesWith("need a Vireon 3000 processor")) +
+                " notes\n";
+     },
+     {"0 notes", "1 notes"}},
+    // The memory setting reaches the program as its macro (the BIOS's own set-up is another
+    // change's).
+    {"BiosMemoryRam",
+     choose<&TfrmEnvOptions::rdbRunInFlash, &TfrmEnvOptions::rdbRunInRam>, nullptr, run_macros,
+     {"flash\n", "ram\n"}},
+    {"BiosMemoryFlashRunInRam",
+     choose<&TfrmEnvOptions::rdbRunInFlash, &TfrmEnvOptions::rdbFlashToRam>, nullptr, run_macros,
+     {"flash\n", "fast ram\n"}},
+    {"CompileToBinUsingTarget",
+     choose<&TfrmEnvOptions::rdbCompileToTarget, &TfrmEnvOptions::rdbCompileToFileUseTarget>,
+     nullptr,
+     compiled_where, {"debugging, no prog.bin", "editing, prog.bin"}},
+    // ---- Advanced Compiler Options ----
+    {"IncludeRst28",
+     [](OptionEffects &, TfrmEnvOptions &d, int) { d.chkListFiles->setChecked(true); },
+     [](OptionEffects &t, TfrmAdvCompilerOpt &a, int setting) {
+         own_bios(t, a);
+         a.chkIncludeRST28->setChecked(setting == 0);
+     },
+     [](OptionEffects &t, int) {
+         t.Compile(kStepProgram);
+         std::ifstream in(t.PathOf("prog.lst"));
+         std::stringstream listing;
+         listing << in.rdbuf();
+         return std::string(listing.str().find("rst    0x28") != std::string::npos ? "hooked"
+                                                                                   : "no hooks");
+     },
+     {"hooked", "no hooks"}},
+    {"IncludeBios",
+     [](OptionEffects &, TfrmEnvOptions &d, int) { d.rdbCompileToFileUseTarget->click(); },
+     [](OptionEffects &t, TfrmAdvCompilerOpt &a, int setting) {
+         own_bios(t, a);
+         a.chkIncludeBIOS->setChecked(setting == 0);
+     },
+     [](OptionEffects &t, int) {
+         fs::remove(t.PathOf("prog.bin"));
+         t.Compile(kStepProgram);
+         std::error_code error;
+         const auto size = fs::file_size(t.PathOf("prog.bin"), error);
+         return error ? std::string("no image") : "image of " + std::to_string(size) + " bytes";
+     },
+     {"image of", "image of"}},
+    {"DefaultSource", nullptr,
+     [](OptionEffects &t, TfrmAdvCompilerOpt &a, int setting) {
+         own_bios(t, a);
+         a.chkDefaultSource->setChecked(setting == 1);
+         a.cboDefaultSource->setEditText(QString::fromStdString(t.PathOf("default.c")));
+     },
+     [](OptionEffects &t, int) {
+         t.Open(kDefaultProgram, "default.c");
+         return t.Run(kEditorProgram);
+     },
+     {"editor\n", "default\n"}},
+    {"UserBios", nullptr,
+     [](OptionEffects &t, TfrmAdvCompilerOpt &a, int setting) {
+         own_bios(t, a);
+         if (setting)
+             a.edtUserBIOSPath->setText(QString::fromStdString(t.PathOf("bios/Marked.c")));
+     },
+     [](OptionEffects &t, int) { return t.Compile(kStepProgram); },
+     {"!the project's own BIOS", "the project's own BIOS"}},
+    {"RestrictWatches", nullptr,
+     [](OptionEffects &t, TfrmAdvCompilerOpt &a, int setting) {
+         own_bios(t, a);
+         (setting ? a.rdbRestrictWatches : a.rdbAllowAllWatches)->click();
+     },
+     run_macros, {"!restricted watches", "restricted watches"}},
+    // ---- Debugger ----
+    {"EnableBreakpoints", tick<&TfrmEnvOptions::chkEnableBreakpoints>, nullptr,
+     [](OptionEffects &t, int) {
+         t.Compile(kStepProgram);
+         t.BreakpointOn(9);
+         return t.BoxesShown() + std::to_string(t.BoardBreakpointsNow()) + " breakpoints on the board";
+     },
+     {"Breakpoint support not enabled on target.\n0 breakpoints", "1 breakpoints"}},
+    {"MaxBreakpoints",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.chkEnableBreakpoints->setChecked(true);
+         d.cseMaxBreakpoints->SetValue(setting ? 16 : 32);
+     },
+     nullptr, kernel_answer, {"breakpoints 32", "breakpoints 16"}},
+    {"EnableWatches", tick<&TfrmEnvOptions::chkEnableWatches>, nullptr,
+     [](OptionEffects &t, int) {
+         t.Compile(kStepProgram);
+         t.PressWatchUpdate();
+         return t.BoxesShown() + t.KernelAnswer();
+     },
+     {"Watch support not enabled on target.", "options 7"}},
+    {"MaxWatchExpressions",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.chkEnableWatches->setChecked(true);
+         d.cseMaxWatch->SetValue(setting ? 3 : 8);
+     },
+     nullptr, kernel_answer, {"watches 8", "watches 3"}},
+    {"WatchMemory",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.chkEnableWatches->setChecked(true);
+         d.cseWatchMem->SetValue(setting ? 2048 : 512);
+     },
+     nullptr,
+     [](OptionEffects &t, int) {
+         t.Compile(kStepProgram);
+         return t.KernelRecordOnTheBoard();
+     },
+     {"watch memory 512", "watch memory 2048"}},
+    {"InstructionLevelSteps", tick<&TfrmEnvOptions::chkEnableAsmSingleStep>, nullptr,
+     [](OptionEffects &t, int) {
+         t.Compile(kStepProgram);
+         return t.StepFromMain();
+     },
+     {"stepped", "stepped"}},
+    {"EnableTracing", tick<&TfrmEnvOptions::chkEnableTrace>, nullptr,
+     [](OptionEffects &t, int) {
+         t.Compile(kStepProgram);
+         return std::string(t.TraceOnOffered() ? "Trace On offered" : "no Trace On");
+     },
+     {"no Trace On", "Trace On offered"}},
+    // ---- Communications ----
+    {"ConnectionType",
+     [](OptionEffects &t, TfrmEnvOptions &d, int setting) {
+         if (setting)
+             t.Tcp(d, "127.0.0.1", t.BoardTcpPort());
+         else
+             OptionEffects::Serial(d);
+     },
+     nullptr,
+     [](OptionEffects &t, int) {
+         t.ForgetTheBoardsLog();
+         const std::string compiled = t.Compile(kStepProgram);
+         return compiled + "frames on " + t.FrameLinks();
+     },
+     {"loaded\nframes on serial ", "loaded\nframes on tcp "}},
+    {"NetworkAddress",
+     [](OptionEffects &t, TfrmEnvOptions &d, int setting) {
+         t.Tcp(d, setting ? "127.0.0.2" : "127.0.0.1", t.BoardTcpPort());
+     },
+     nullptr, [](OptionEffects &t, int) { return t.Compile(kStepProgram); },
+     {"loaded", "not loaded"}},
+    {"ControlPort",
+     [](OptionEffects &t, TfrmEnvOptions &d, int setting) {
+         t.Tcp(d, "127.0.0.1", setting ? OptionEffects::ClosedPort() : t.BoardTcpPort());
+     },
+     nullptr, [](OptionEffects &t, int) { return t.Compile(kStepProgram); },
+     {"loaded", "not loaded"}},
+    {"SerialPort",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.rdbUseSerial->click();
+         d.cboSerialPort->setEditText(QStringLiteral("COM%1").arg(setting ? kAbsentComPort : kComPort));
+     },
+     nullptr, [](OptionEffects &t, int) { return t.Compile(kStepProgram); },
+     {"loaded", "not loaded"}},
+    {"DebugBaudRate",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         pick<&TfrmEnvOptions::cboSerialBaud>(d, setting ? "57600" : "115200");
+     },
+     nullptr, line_speeds, {"115200", "57600"}},
+    {"MaxDownloadBaudRate",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         pick<&TfrmEnvOptions::cboMaxBaud>(d, setting ? "230400" : "460800");
+     },
+     nullptr, line_speeds, {"460800", "230400"}},
+    {"DisableBaudNegotiation", tick<&TfrmEnvOptions::cbDisableBaud>, nullptr, line_speeds,
+     {"460800", "!460800"}},
+    {"StopBits",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         pick<&TfrmEnvOptions::cboSerialStop>(d, setting ? "2" : "1");
+     },
+     nullptr,
+     [](OptionEffects &t, int) {
+         // The line the link opened last, as its verbose trace records it.
+         TIdePreferences &p = IdePreferences();
+         p.tc_logging = p.tc_log_verbose = true;
+         const std::string log = t.CommunicationTraceOfALoad();
+         const std::size_t at = log.rfind("Stop Bits (0,1,2 = 1, 1.5, 2): ");
+         return at == std::string::npos ? std::string("no line opened") : log.substr(at, 32);
+     },
+     {"2): 0", "2): 2"}},
+    {"ProcessorVerification", tick<&TfrmEnvOptions::chkDSR>, nullptr,
+     [](OptionEffects &t, int) { return t.StatusTextsOfACompile(); },
+     {"!cannot be verified through DSR", "cannot be verified through DSR"}},
+    {"TcLogging", tick<&TfrmEnvOptions::chkTcLogging>, nullptr,
+     [](OptionEffects &t, int) {
+         return std::string(t.CommunicationTraceOfALoad().empty() ? "no log" : "logged");
+     },
+     {"no log", "logged"}},
+    // The log's switches are keys of the settings store, the trace's own file their effect.
+    {"LogVerbose",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.chkTcLogging->setChecked(true);
+         IdePreferences().tc_log_verbose = setting != 0;
+     },
+     nullptr,
+     [](OptionEffects &t, int) {
+         return std::string(t.CommunicationTraceOfALoad().find("Baud rate:") != std::string::npos
+                                ? "line settings"
+                                : "no line settings");
+     },
+     {"no line settings", "line settings"}},
+    {"LogPacketData",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.chkTcLogging->setChecked(true);
+         TIdePreferences &p = IdePreferences();
+         p.tc_log_verbose = p.tc_log_non_packet_reads = p.tc_log_non_packet_writes = false;
+         p.tc_log_packet_data = setting != 0;
+     },
+     nullptr, hex_rows_logged, {"no bytes", "bytes"}},
+    {"LogNonPacketWrites",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.chkTcLogging->setChecked(true);
+         TIdePreferences &p = IdePreferences();
+         p.tc_log_verbose = p.tc_log_non_packet_reads = p.tc_log_packet_data = false;
+         p.tc_log_non_packet_writes = setting != 0;
+     },
+     nullptr, hex_rows_logged, {"no bytes", "bytes"}},
+    {"LogNonPacketReads",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.chkTcLogging->setChecked(true);
+         TIdePreferences &p = IdePreferences();
+         p.tc_log_verbose = p.tc_log_non_packet_writes = p.tc_log_packet_data = false;
+         p.tc_log_non_packet_reads = setting != 0;
+     },
+     nullptr, hex_rows_logged, {"no bytes", "bytes"}},
+    // ---- Defines ----
+    {"Defines",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.DefinesMemo->setText(setting ? "KX_LEVEL=42" : "KX_LEVEL=7");
+     },
+     nullptr, [](OptionEffects &t, int) { return t.Run(kPrintsLevel); }, {"level 7\n", "level 42\n"}},
+    {"DefinesRefused",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.pcEnvOptions->setCurrentWidget(d.tsEditor);
+         d.DefinesMemo->setText(setting ? "KX_LEVEL=3\r\n9BAD=1" : "KX_LEVEL=3");
+         // The user leaves the memo (the handler of its losing the focus).
+         d.DefinesMemoExit();
+     },
+     nullptr, [](OptionEffects &t, int) { return t.Run(kPrintsLevel); },
+     {"level 3\n", "9 is an invalid macro name"}},
+    // ---- tracing ----
+    {"TraceFunctionName", trace_field<&TfrmEnvOptions::chkTraceInfoFunc>, nullptr, traced,
+     {"Function", "!Function"}},
+    {"TraceAction", trace_field<&TfrmEnvOptions::chkTraceInfoAction>, nullptr, traced,
+     {"Action", "!Action"}},
+    {"TraceTimeStamp", trace_field<&TfrmEnvOptions::chkTraceInfoTime>, nullptr, traced,
+     {"Time", "!Time"}},
+    {"TraceFileName", trace_field<&TfrmEnvOptions::chkTraceInfoFile>, nullptr, traced,
+     {"File", "!File"}},
+    {"TraceLineColumn", trace_field<&TfrmEnvOptions::chkTraceInfoLineCol>, nullptr, traced,
+     {"Line", "!Line"}},
+    {"TraceRegisters", trace_field<&TfrmEnvOptions::chkTraceInfoReg>, nullptr, traced,
+     {"; registers", "; no registers"}},
+    {"TraceLevel",
+     [](OptionEffects &t, TfrmEnvOptions &d, int setting) {
+         d.chkEnableTrace->setChecked(true);
+         choose<&TfrmEnvOptions::rbTraceRST, &TfrmEnvOptions::rbTraceFunc>(t, d, setting);
+     },
+     nullptr, traced, {"", ""}},
+    {"TraceSaveOnTermination",
+     [](OptionEffects &t, TfrmEnvOptions &d, int setting) {
+         d.chkEnableTrace->setChecked(true);
+         d.chkTraceSaveToFile->setChecked(setting != 0);
+         if (setting)
+             d.cboTraceSaveToFile->setEditText(QString::fromStdString(t.PathOf("saved.trace")));
+     },
+     nullptr, [](OptionEffects &t, int) { return t.TraceSavedAtTheEnd(); },
+     {"not saved", "saved: 1"}},
+    // ---- keys without a field ----
+    {"DefaultCompileModeKey", nullptr, nullptr, compiled_where,
+     {"debugging, no prog.bin", "editing, prog.bin"},
+     [](OptionEffects &t, int setting) {
+         t.SetProjectKey("Compiler Options", "Default Compile Mode", setting ? "2" : "0");
+     }},
+    {"TraceInfoRepeatKey", nullptr, nullptr, traced, {"!Repeat", "Repeat"},
+     [](OptionEffects &t, int setting) {
+         t.SetProjectKey("Debug Options", "Enable Tracing", "1");
+         t.SetProjectKey("Debug Options", "Trace Info Repeat", setting ? "1" : "0");
+     }},
 };
 
 class OptionTable : public OptionEffects {};
@@ -544,11 +1001,17 @@ TEST_P(OptionTable, EachSettingDoesWhatItSays)
     const OptionRow &row = GetParam();
     std::array<std::string, 2> seen;
     for (int setting = 0; setting < 2; ++setting) {
+        // A key row's dialog is OK without a change: the project file holds what is in force.
+        const std::size_t before = BoxesShown().size();
         SetOption(row, setting);
+        if (row.keys)
+            row.keys(*this, setting);
         if (HasFatalFailure())
             return;
+        // What the dialogs said, then what the IDE shows.
+        const std::string said = BoxesShown().substr(before);
         m_boxes.shown.clear();
-        seen[setting] = row.observe(*this, setting);
+        seen[setting] = (said.empty() ? "" : "dialog: " + said) + row.observe(*this, setting);
         const std::string shows = row.shows[setting];
         if (!shows.empty() && shows[0] == '!')
             EXPECT_EQ(seen[setting].find(shows.substr(1)), std::string::npos)
