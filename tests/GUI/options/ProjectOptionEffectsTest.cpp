@@ -48,8 +48,10 @@
 #include "link/DB_BP.h"
 #include "link/DB_GO.h"
 #include "link/TC.h"
+#include "link/guiTrace.h"
 #include "options/frmKXAdvCompilerOpt.h"
 #include "options/frmKXEnvOptions.h"
+#include "options/frmKXTargetless.h"
 #include "settings/guiProjects.h"
 #include "shell/frmKXInfo.h"
 #include "shell/frmKXMessages.h"
@@ -152,6 +154,17 @@ constexpr const char *kMacros = "main()\n"
                                 "    printf(\"apart %d\\nEND\\n\", __SEPARATE_INST_DATA__);\n"
                                 "    for (;;) ;\n"
                                 "}\n";
+// One trivial and one serious warning of the program's own.
+constexpr const char *kTwoKindsOfWarning = "#warnt \"a trivial note\"\n"
+                                           "#warns \"a serious note\"\n"
+                                           "int main()\n{\n    return 0;\n}\n";
+// Calls a function of the project's own library.
+constexpr const char *kUsesMine = "#use \"MINE.LIB\"\n"
+                                  "main()\n"
+                                  "{\n"
+                                  "    printf(\"mine %d\\nEND\\n\", mine_value());\n"
+                                  "    for (;;) ;\n"
+                                  "}\n";
 // Prints the project's macro.
 constexpr const char *kPrintsLevel = "main()\n"
                                      "{\n"
@@ -224,6 +237,17 @@ public:
         // one other programs share.
         p.use_bios_file = true;
         p.bios_file_name = (m_dir / "bios" / "Vireonbios.c").string();
+        // The project's own libraries list: every library of the program directory's list and
+        // one of its own.
+        const fs::path resources = fs::path(KX_TOOLS_DIR).parent_path() / "korvex";
+        std::string list;
+        std::istringstream standard(Read((resources / p.lib_dir_file).string()));
+        for (std::string line; std::getline(standard, line);)
+            if (!line.empty() && line[0] != '*')
+                list += (resources / line).string() + "\n";
+        Write("MINE.LIB", "/*** BeginHeader mine_value */\nint mine_value();\n/*** EndHeader */\n"
+                          "int mine_value() { return 77; }\n");
+        Write("mine.dir", list + Path("MINE.LIB") + "\n");
         // Another BIOS of the project's own, which says so when it is compiled.
         Write("bios/Marked.c", "#warns \"the project's own BIOS\"\n" + Read(p.bios_file_name));
     }
@@ -671,6 +695,14 @@ const OptionRow kRows[] = {
          choose<&TfrmEnvOptions::rdbAllWarnings, &TfrmEnvOptions::rdbNoWarnings>(t, d, setting);
      },
      nullptr, warnings, {"5 warnings", "0 warnings"}},
+    {"WarningsSeriousOnly",
+     choose<&TfrmEnvOptions::rdbAllWarnings, &TfrmEnvOptions::rdbSeriousWarnings>, nullptr,
+     [](OptionEffects &t, int) {
+         t.Compile(kTwoKindsOfWarning);
+         return std::to_string(t.MessagesWith("a trivial note")) + " trivial, " +
+                std::to_string(t.MessagesWith("a serious note")) + " serious";
+     },
+     {"1 trivial, 1 serious", "0 trivial, 1 serious"}},
     {"OptimizeForSize",
      choose<&TfrmEnvOptions::rdbOptimizeSpeed, &TfrmEnvOptions::rdbOptimizeSize>, nullptr,
      [](OptionEffects &t, int) {
@@ -758,6 +790,20 @@ const OptionRow kRows[] = {
          return error ? std::string("no image") : "image of " + std::to_string(size) + " bytes";
      },
      {"image of", "image of"}},
+    {"CompileDefinedTargetToBin",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         // The board of a compile without a target: the first of the Targetless page's list.
+         d.tsTargetless->lbBoardType->setCurrentRow(0);
+         (setting ? d.rdbCompileToFile : d.rdbCompileToTarget)->click();
+     },
+     nullptr, compiled_where, {"debugging, no prog.bin", "editing, prog.bin"}},
+    {"UserLibraries", nullptr,
+     [](OptionEffects &t, TfrmAdvCompilerOpt &a, int setting) {
+         own_bios(t, a);
+         a.chkUseUserLib->setChecked(setting == 1);
+         a.edtUserLibPath->setText(QString::fromStdString(t.PathOf("mine.dir")));
+     },
+     [](OptionEffects &t, int) { return t.Run(kUsesMine); }, {"!mine 77", "mine 77\n"}},
     {"DefaultSource", nullptr,
      [](OptionEffects &t, TfrmAdvCompilerOpt &a, int setting) {
          own_bios(t, a);
@@ -860,6 +906,21 @@ const OptionRow kRows[] = {
      },
      nullptr, [](OptionEffects &t, int) { return t.Compile(kStepProgram); },
      {"loaded", "not loaded"}},
+    // The board's name as Discovery found it: the project keeps it beside the address; the link
+    // reaches the board by its address and port whatever the name.
+    {"ControllerName",
+     [](OptionEffects &t, TfrmEnvOptions &d, int setting) {
+         t.Tcp(d, "127.0.0.1", t.BoardTcpPort());
+         d.edtControllerName->setText(setting ? "bench" : "");
+     },
+     nullptr,
+     [](OptionEffects &t, int) {
+         const std::string compiled = t.Compile(kStepProgram);
+         return compiled + "project names \"" +
+                IniFile(t.PathOf("options.kxp")).read_string(kSectionComm, "TCP Name", "?") +
+                "\"";
+     },
+     {"loaded\nproject names \"\"", "loaded\nproject names \"bench\""}},
     {"SerialPort",
      [](OptionEffects &, TfrmEnvOptions &d, int setting) {
          d.rdbUseSerial->click();
@@ -972,6 +1033,17 @@ const OptionRow kRows[] = {
          choose<&TfrmEnvOptions::rbTraceRST, &TfrmEnvOptions::rbTraceFunc>(t, d, setting);
      },
      nullptr, traced, {"", ""}},
+    {"TraceBufferSize",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.chkEnableTrace->setChecked(true);
+         d.cseTraceBufSize->SetValue(setting ? 2 : 1);
+     },
+     nullptr,
+     [](OptionEffects &t, int) {
+         const std::string traced = t.TraceToTheEnd();
+         return traced + "the store holds " + std::to_string(trace_buf().Capacity()) + " entries";
+     },
+     {"4 rows", "4 rows"}},
     {"TraceSaveOnTermination",
      [](OptionEffects &t, TfrmEnvOptions &d, int setting) {
          d.chkEnableTrace->setChecked(true);
