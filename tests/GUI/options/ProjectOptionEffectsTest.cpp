@@ -1,11 +1,13 @@
 // Every option of Project Options does what its caption says, seen as a user sees it: each row
 // sets one field the way the user does (its page, and the Advanced Compiler Options dialog behind
-// "&Advanced..."), presses OK, then uses the IDE on the board stand-in (F5, F9, F2, the watch and
-// step commands) and reads what the IDE shows (the console, the boxes, the messages window, the
-// Information window, the files beside the source, the trace window) or what the board was told
-// (the kernel's answer to "Getting enabled options", the line's speed and stop bits, the link a
-// frame came on). Both settings of a row are used in one session; what each shows is given, and
-// the two must differ.
+// "&Advanced..."), presses OK, then uses the IDE on the board stand-in (F5, F9, F2, F7, the watch
+// and trace commands) and reads what the IDE shows (the console, the boxes, the messages window,
+// the Information window, the status bar, the files beside the source, the trace window, the
+// communication trace) or what the board was told (the kernel's answer to "Getting enabled
+// options", the kernel's build record in its memory, the line speeds and the link its frames came
+// on). The communication trace's switches are keys of the settings store, and the project keys
+// without a field are written into the project file, which is loaded again. Both settings of a
+// row are used in one session; what each shows is given, and the two must differ.
 #include "../debug/BoardSession.h"
 #include "../debug/DrivenDialogs.h"
 
@@ -52,6 +54,7 @@
 #include "options/frmKXAdvCompilerOpt.h"
 #include "options/frmKXEnvOptions.h"
 #include "options/frmKXTargetless.h"
+#include "options/guiOptionsHost.h"
 #include "settings/guiProjects.h"
 #include "shell/frmKXInfo.h"
 #include "shell/frmKXMessages.h"
@@ -222,6 +225,10 @@ public:
         BoardSession::SetUp();
         UseQuickPollsAndTimeOuts();
         set_options_shell(&m_shell);
+        // OK hands the compiler its options and message limits: the next test gets them back.
+        m_saved_options = options_compiler().GetCompilerOptions();
+        m_saved_limits = split_message_limits(options_compiler().MaxErrorsShown(),
+                                              options_compiler().MaxWarningsShown());
         // The project is a file of its own, loaded as the IDE loads one; its Communications
         // page names the board's port.
         m_saved_project = std::move(gProject);
@@ -255,6 +262,8 @@ public:
     {
         if (frmTrace)
             delete frmTrace->Host();
+        options_compiler().SetCompilerOptions(m_saved_options);
+        options_compiler().SetMessageLimits(m_saved_limits);
         BoardSession::TearDown();
         remove_stdio_unit();
         set_options_shell(nullptr);
@@ -599,6 +608,8 @@ public:
     DrivenDialogs m_shell;
     TfrmEdit *m_editor = nullptr;
     std::unique_ptr<TKXProject> m_saved_project;
+    CompilerOptions m_saved_options;
+    MessageLimits m_saved_limits;
 };
 
 // A check box of the page set to the row's setting (0 off, 1 on).
@@ -1027,12 +1038,13 @@ const OptionRow kRows[] = {
      {"Line", "!Line"}},
     {"TraceRegisters", trace_field<&TfrmEnvOptions::chkTraceInfoReg>, nullptr, traced,
      {"; registers", "; no registers"}},
+    // The stand-in reports the statements it runs: at the function level none of them is kept.
     {"TraceLevel",
      [](OptionEffects &t, TfrmEnvOptions &d, int setting) {
          d.chkEnableTrace->setChecked(true);
          choose<&TfrmEnvOptions::rbTraceRST, &TfrmEnvOptions::rbTraceFunc>(t, d, setting);
      },
-     nullptr, traced, {"", ""}},
+     nullptr, traced, {"4 rows; actions: Execute", "0 rows"}},
     {"TraceBufferSize",
      [](OptionEffects &, TfrmEnvOptions &d, int setting) {
          d.chkEnableTrace->setChecked(true);
