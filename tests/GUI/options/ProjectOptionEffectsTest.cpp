@@ -767,6 +767,15 @@ const OptionRow kRows[] = {
     {"BiosMemoryFlashRunInRam",
      choose<&TfrmEnvOptions::rdbRunInFlash, &TfrmEnvOptions::rdbFlashToRam>, nullptr, run_macros,
      {"flash\n", "fast ram\n"}},
+    // Compiled without the debug hooks, the program is left to run: the messages say where.
+    {"BiosMemoryRamWithoutDebugging",
+     choose<&TfrmEnvOptions::rdbRunInFlash, &TfrmEnvOptions::rdbRunInRam>,
+     [](OptionEffects &t, TfrmAdvCompilerOpt &a, int) {
+         own_bios(t, a);
+         a.chkIncludeRST28->setChecked(false);
+     },
+     [](OptionEffects &t, int) { return t.Compile(kStepProgram); },
+     {"Program successfully compiled to flash.", "Program successfully compiled to RAM."}},
     {"CompileToBinUsingTarget",
      choose<&TfrmEnvOptions::rdbCompileToTarget, &TfrmEnvOptions::rdbCompileToFileUseTarget>,
      nullptr,
