@@ -977,6 +977,34 @@ const OptionRow kRows[] = {
     {"ProcessorVerification", tick<&TfrmEnvOptions::chkDSR>, nullptr,
      [](OptionEffects &t, int) { return t.StatusTextsOfACompile(); },
      {"!cannot be verified through DSR", "cannot be verified through DSR"}},
+    // The converter's pause before the pilot stage (the session's is set to half a second): the
+    // longest pause between two events of the communication trace of a load.
+    {"UsbToSerialConverter",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         link_timings().usb_serial_delay_ms = 500;
+         d.chkTcLogging->setChecked(true);
+         IdePreferences().tc_log_non_packet_writes = true;
+         d.cbUseUSB->setChecked(setting != 0);
+     },
+     nullptr,
+     [](OptionEffects &t, int) {
+         const std::string log = t.CommunicationTraceOfALoad();
+         static const std::regex stamp("\\((\\d+):(\\d+):(\\d+):(\\d+)\\)");
+         long last = -1, longest = 0;
+         for (auto it = std::sregex_iterator(log.begin(), log.end(), stamp);
+              it != std::sregex_iterator(); ++it) {
+             const auto &m = *it;
+             const long at = ((std::stol(m[1]) * 60 + std::stol(m[2])) * 60 + std::stol(m[3])) * 1000 +
+                             std::stol(m[4]);
+             if (last >= 0)
+                 longest = std::max(longest, at - last);
+             last = at;
+         }
+         if (last < 0)
+             return std::string("no trace");
+         return std::string(longest >= 500 ? "a pause of half a second" : "no pause");
+     },
+     {"no pause", "a pause of half a second"}},
     {"TcLogging", tick<&TfrmEnvOptions::chkTcLogging>, nullptr,
      [](OptionEffects &t, int) {
          return std::string(t.CommunicationTraceOfALoad().empty() ? "no log" : "logged");
