@@ -4,8 +4,8 @@
 // and trace commands) and reads what the IDE shows (the console, the boxes, the messages window,
 // the Information window, the status bar, the files beside the source, the trace window, the
 // communication trace) or what the board was told (the kernel's answer to "Getting enabled
-// options", the kernel's build record in its memory, the line speeds and the link its frames came
-// on). The communication trace's switches are keys of the settings store, and the project keys
+// options", the kernel's build record in its memory, the line speeds, the line's stop bits and the
+// link its frames came on). The communication trace's switches are keys of the settings store, and the project keys
 // without a field are written into the project file, which is loaded again. Both settings of a
 // row are used in one session; what each shows is given, and the two must differ.
 #include "../debug/BoardSession.h"
@@ -39,6 +39,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "IniFile.h"
@@ -438,6 +439,17 @@ public:
     void ForgetTheBoardsLog()
     {
         m_board->with_firmware([](vsim::BoardFirmware &f) { f.clear_log(); });
+    }
+    // The stop bits of the line the board sees (its side of the pseudo-terminal).
+    std::string StopBits() const
+    {
+        const int fd = ::open(m_board->pty_path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return "no line";
+        termios t{};
+        const bool read = ::tcgetattr(fd, &t) == 0;
+        ::close(fd);
+        return read ? ((t.c_cflag & CSTOPB) ? "2 stop bits" : "1 stop bit") : "no line";
     }
     // The Information window's texts.
     static TInfoTexts Information()
@@ -966,14 +978,10 @@ const OptionRow kRows[] = {
      },
      nullptr,
      [](OptionEffects &t, int) {
-         // The line the link opened last, as its verbose trace records it.
-         TIdePreferences &p = IdePreferences();
-         p.tc_logging = p.tc_log_verbose = true;
-         const std::string log = t.CommunicationTraceOfALoad();
-         const std::size_t at = log.rfind("Stop Bits (0,1,2 = 1, 1.5, 2): ");
-         return at == std::string::npos ? std::string("no line opened") : log.substr(at, 32);
+         const std::string compiled = t.Compile(kStepProgram);
+         return compiled + t.StopBits();
      },
-     {"2): 0", "2): 2"}},
+     {"loaded\n1 stop bit", "loaded\n2 stop bits"}},
     {"ProcessorVerification", tick<&TfrmEnvOptions::chkDSR>, nullptr,
      [](OptionEffects &t, int) { return t.StatusTextsOfACompile(); },
      {"!cannot be verified through DSR", "cannot be verified through DSR"}},
