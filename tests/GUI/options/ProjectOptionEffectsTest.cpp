@@ -4,10 +4,11 @@
 // and trace commands) and reads what the IDE shows (the console, the boxes, the messages window,
 // the Information window, the status bar, the files beside the source, the trace window, the
 // communication trace) or what the board was told (the kernel's answer to "Getting enabled
-// options", the kernel's build record in its memory, the line speeds, the line's stop bits and the
-// link its frames came on). The communication trace's switches are keys of the settings store, and the project keys
-// without a field are written into the project file, which is loaded again. Both settings of a
-// row are used in one session; what each shows is given, and the two must differ.
+// options", the kernel's build record in its memory, the line speeds, the line's stop bits and
+// the link its frames came on). The communication trace's switches are keys of the settings
+// store, and the project keys without a field are written into the project file, which is
+// loaded again. Both settings of a row are used in one session; what each shows is given, and
+// the two must differ.
 #include "../debug/BoardSession.h"
 #include "../debug/DrivenDialogs.h"
 
@@ -176,8 +177,10 @@ constexpr const char *kPrintsLevel = "main()\n"
                                      "    for (;;) ;\n"
                                      "}\n";
 // The program of the editor in front, and the project's default source.
-constexpr const char *kEditorProgram = "main()\n{\n    printf(\"editor\\nEND\\n\");\n    for (;;) ;\n}\n";
-constexpr const char *kDefaultProgram = "main()\n{\n    printf(\"default\\nEND\\n\");\n    for (;;) ;\n}\n";
+constexpr const char *kEditorProgram =
+    "main()\n{\n    printf(\"editor\\nEND\\n\");\n    for (;;) ;\n}\n";
+constexpr const char *kDefaultProgram =
+    "main()\n{\n    printf(\"default\\nEND\\n\");\n    for (;;) ;\n}\n";
 // Ends after a few statements.
 constexpr const char *kEnds = "int total;\n"
                               "main()\n"
@@ -365,7 +368,9 @@ public:
         if (Main().RunState() != 1)
             return compiled;
         Press(Main().actRun);
-        Until([this] { return Console().find("END") != std::string::npos || !m_boxes.shown.empty(); });
+        Until([this] {
+            return Console().find("END") != std::string::npos || !m_boxes.shown.empty();
+        });
         return BoxesShown() + Console();
     }
     // The messages window's lines.
@@ -415,7 +420,8 @@ public:
         return m_board->with_firmware([](vsim::BoardFirmware &f) {
             std::vector<uint32_t> speeds;
             for (const vsim::ReceivedFrame &frame : f.frames())
-                if (frame.baud && std::find(speeds.begin(), speeds.end(), frame.baud) == speeds.end())
+                if (frame.baud && std::find(speeds.begin(), speeds.end(), frame.baud) ==
+                                      speeds.end())
                     speeds.push_back(frame.baud);
             std::string text;
             for (uint32_t speed : speeds)
@@ -443,7 +449,8 @@ public:
     // The stop bits of the line the board sees (its side of the pseudo-terminal).
     std::string StopBits() const
     {
-        const int fd = ::open(m_board->pty_path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        const int fd =
+            ::open(m_board->pty_path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             return "no line";
         termios t{};
@@ -584,8 +591,9 @@ public:
         Press(Main().actRun);
         Until([this] { return Exists("saved.trace") || Main().RunState() != 2; });
         Settle();
-        return Exists("saved.trace") ? "saved: " + std::to_string(fs::file_size(Path("saved.trace")) > 0)
-                                     : "not saved";
+        if (!Exists("saved.trace"))
+            return "not saved";
+        return "saved: " + std::to_string(fs::file_size(Path("saved.trace")) > 0);
     }
     // F5, with every text the status bar's last panel showed on the way.
     std::string StatusTextsOfACompile()
@@ -866,7 +874,8 @@ const OptionRow kRows[] = {
      [](OptionEffects &t, int) {
          t.Compile(kStepProgram);
          t.BreakpointOn(9);
-         return t.BoxesShown() + std::to_string(t.BoardBreakpointsNow()) + " breakpoints on the board";
+         return t.BoxesShown() + std::to_string(t.BoardBreakpointsNow()) +
+                " breakpoints on the board";
      },
      {"Breakpoint support not enabled on target.\n0 breakpoints", "1 breakpoints"}},
     {"MaxBreakpoints",
@@ -956,7 +965,8 @@ const OptionRow kRows[] = {
     {"SerialPort",
      [](OptionEffects &, TfrmEnvOptions &d, int setting) {
          d.rdbUseSerial->click();
-         d.cboSerialPort->setEditText(QStringLiteral("COM%1").arg(setting ? kAbsentComPort : kComPort));
+         const uint32_t port = setting ? kAbsentComPort : kComPort;
+         d.cboSerialPort->setEditText(QStringLiteral("COM%1").arg(port));
      },
      nullptr, [](OptionEffects &t, int) { return t.Compile(kStepProgram); },
      {"loaded", "not loaded"}},
@@ -1002,8 +1012,8 @@ const OptionRow kRows[] = {
          for (auto it = std::sregex_iterator(log.begin(), log.end(), stamp);
               it != std::sregex_iterator(); ++it) {
              const auto &m = *it;
-             const long at = ((std::stol(m[1]) * 60 + std::stol(m[2])) * 60 + std::stol(m[3])) * 1000 +
-                             std::stol(m[4]);
+             const long seconds = (std::stol(m[1]) * 60 + std::stol(m[2])) * 60 + std::stol(m[3]);
+             const long at = seconds * 1000 + std::stol(m[4]);
              if (last >= 0)
                  longest = std::max(longest, at - last);
              last = at;
@@ -1060,7 +1070,8 @@ const OptionRow kRows[] = {
      [](OptionEffects &, TfrmEnvOptions &d, int setting) {
          d.DefinesMemo->setText(setting ? "KX_LEVEL=42" : "KX_LEVEL=7");
      },
-     nullptr, [](OptionEffects &t, int) { return t.Run(kPrintsLevel); }, {"level 7\n", "level 42\n"}},
+     nullptr, [](OptionEffects &t, int) { return t.Run(kPrintsLevel); },
+     {"level 7\n", "level 42\n"}},
     {"DefinesRefused",
      [](OptionEffects &, TfrmEnvOptions &d, int setting) {
          d.pcEnvOptions->setCurrentWidget(d.tsEditor);
