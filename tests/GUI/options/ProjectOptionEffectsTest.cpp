@@ -580,6 +580,28 @@ public:
             seen += " " + action;
         return seen + "\n";
     }
+    // Trace On and F9 on the endless loop until the store has taken as many entries as it holds,
+    // then a little longer: whether it kept the first ones or started over.
+    std::string TraceBeyondTheStore()
+    {
+        Compile(kRoundsLoop);
+        if (Main().RunState() != 1)
+            return "not loaded: " + BoxesShown();
+        Press(Main().actTraceOn);
+        Press(Main().actRun);
+        // Full (the count stays at the capacity), or started over (the count fell back).
+        const int capacity = trace_buf().Capacity();
+        int most = 0;
+        const bool past = Until([&] {
+            most = std::max(most, trace_buf().Count());
+            return trace_buf().Count() == capacity || trace_buf().Count() < most;
+        });
+        if (!past)
+            return "the store never filled: " + std::to_string(trace_buf().Count());
+        Press(Main().actStop);
+        UntilStopped();
+        return trace_buf().Count() == capacity ? "kept the first entries" : "started over";
+    }
     // Trace On and F9 on a program that ends: the file the trace was saved to on its end.
     std::string TraceSavedAtTheEnd()
     {
@@ -1112,6 +1134,14 @@ const OptionRow kRows[] = {
          return traced + "the store holds " + std::to_string(trace_buf().Capacity()) + " entries";
      },
      {"4 rows", "4 rows"}},
+    {"TraceBufferWrap",
+     [](OptionEffects &, TfrmEnvOptions &d, int setting) {
+         d.chkEnableTrace->setChecked(true);
+         d.cseTraceBufSize->SetValue(1);
+         d.chkTraceBufWrap->setChecked(setting != 0);
+     },
+     nullptr, [](OptionEffects &t, int) { return t.TraceBeyondTheStore(); },
+     {"kept the first entries", "started over"}},
     {"TraceSaveOnTermination",
      [](OptionEffects &t, TfrmEnvOptions &d, int setting) {
          d.chkEnableTrace->setChecked(true);
