@@ -446,9 +446,14 @@ void TfrmTrace::TakeProgramCaption()
 }
 
 // The rows, selection and registers of the last program go with it.
+// The new program's entries carry the fields the options say now: the columns and the
+// register lists follow them.
 void TfrmTrace::StartNewProgram()
 {
     ClearLists();
+    BuildSections();
+    const int kind = trace_buf().RecordKind();
+    pnlRegisters->setVisible(kind >= 0 && kind <= 3);
     TakeProgramCaption();
 }
 
