@@ -922,7 +922,10 @@ void BoardFirmware::write_registers(const LinkMessage &m)
     }
     CpuState &s = m_cpu;
     s.sp = le16(&p[0]);
-    s.xpc = p[2];
+    if (s.model == CpuModel::z180)
+        s.z180_io[kZ180PortCbr] = p[2];
+    else
+        s.xpc = p[2];
     // Alternate pairs, each little-endian: AF' (F' low), BC', DE', HL'.
     const Reg8 alt_low[4] = {rF, rC, rE, rL};
     const Reg8 alt_high[4] = {rA, rB, rD, rH};
@@ -952,6 +955,7 @@ void BoardFirmware::set_trace_flags(const LinkMessage &m)
     if (!(f & (kTraceOn | kTraceOff)))
         return;
     m_tracing = (f & kTraceOn) != 0;
+    m_calls.clear(); // functions entered untraced send no Exit
     inject_status(m_tracing ? 0x80 : 0x00);
 }
 
@@ -971,6 +975,7 @@ void BoardFirmware::reset_cpu()
     m_cpu.sp = m_config.start_sp;
     m_want_char = false;
     m_exit_trap = false;
+    m_calls.clear();
 }
 
 uint32_t BoardFirmware::physical_of(uint32_t address_word) const
@@ -1009,7 +1014,7 @@ void BoardFirmware::run_slice()
 // One hook or one instruction of a run; false when the run stopped or now waits for input.
 bool BoardFirmware::step_once()
 {
-    if (m_board.fetch(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
+    if (code_byte(m_cpu.pc) == kHookOpcode) {
         if (hook_stops()) {
             stop_run();
             return false;
@@ -1035,6 +1040,8 @@ bool BoardFirmware::step_once()
         stop_run();
         return false;
     }
+    if (m_tracing)
+        trace_calls();
     if (m_want_char && m_input.empty()) {
         if (!m_sendchar_sent)
             send(kLinkDbg, kDbgSendChar);
@@ -1074,7 +1081,7 @@ bool BoardFirmware::step_once()
 // depends on the breakpoints and on what the run is for.
 bool BoardFirmware::hook_stops()
 {
-    uint32_t physical = m_board.to_physical_code(m_cpu.pc, m_cpu.xpc);
+    uint32_t physical = code_physical(m_cpu.pc);
     m_cpu.pc = uint16_t(m_cpu.pc + 1);
     bool stop = m_breakpoints.count(physical) != 0;
     switch (m_mode) {
@@ -1093,19 +1100,23 @@ bool BoardFirmware::hook_stops()
     case RunMode::step_return:
         break;
     }
-    if (m_tracing)
+    if (m_tracing) {
+        trace_hook();
         send_trace(uint8_t(kTraceExecute | (stop ? 0 : kTraceRunsOn)));
+    }
     return stop;
 }
 
 // A step that ends in front of a hook passes it, so the PC reported is a statement's address.
 void BoardFirmware::settle_on_hook()
 {
-    if (m_board.fetch(m_cpu.pc, m_cpu.xpc) != kHookOpcode)
+    if (code_byte(m_cpu.pc) != kHookOpcode)
         return;
     m_cpu.pc = uint16_t(m_cpu.pc + 1);
-    if (m_tracing)
+    if (m_tracing) {
+        trace_hook();
         send_trace(kTraceExecute);
+    }
 }
 
 void BoardFirmware::stop_run()
@@ -1143,14 +1154,14 @@ void BoardFirmware::report_stop(bool start)
         send(kLinkDbg, kDbgAtBp);
 }
 
-// Register block (REGDATA, WRITEREGDATA, trace packets): SP, XPC, 0, AF' BC' DE' HL',
+// Register block (REGDATA, WRITEREGDATA, trace packets): SP, XPC (the Z180's CBR), 0, AF' BC' DE' HL',
 // AF BC DE HL, IX IY, status (the interrupt priority), PC.
 std::array<uint8_t, kRegisterBlockSize> BoardFirmware::register_block() const
 {
     const CpuState &s = m_cpu;
     std::array<uint8_t, kRegisterBlockSize> r{};
     put16(&r[0], s.sp);
-    r[2] = s.xpc;
+    r[2] = window_page();
     put16(&r[4], s.af2());
     put16(&r[6], s.bc2());
     put16(&r[8], s.de2());
@@ -1171,8 +1182,10 @@ std::vector<uint8_t> BoardFirmware::logical_bytes(uint16_t address, size_t count
     std::vector<uint8_t> out(count);
     for (size_t i = 0; i < count; ++i) {
         const uint16_t at = uint16_t(address + i);
-        out[i] = m_board.peek(code ? m_board.to_physical_code(at, m_cpu.xpc)
-                                   : m_board.to_physical(at, m_cpu.xpc));
+        if (code || m_cpu.model == CpuModel::z180)
+            out[i] = m_board.peek(code_physical(at));
+        else
+            out[i] = m_board.peek(m_board.to_physical(at, m_cpu.xpc));
     }
     return out;
 }
@@ -1180,11 +1193,91 @@ std::vector<uint8_t> BoardFirmware::logical_bytes(uint16_t address, size_t count
 // DBG 28: the flags-and-action byte, then the register block.
 void BoardFirmware::send_trace(uint8_t flags_and_action)
 {
+    send_trace_at(flags_and_action, m_cpu.pc, window_page());
+}
+
+// The same with another PC and XPC in the register block (an Exit names the function left).
+void BoardFirmware::send_trace_at(uint8_t flags_and_action, uint16_t pc, uint8_t xpc)
+{
     std::array<uint8_t, kTracePacketSize> p{};
     p[0] = flags_and_action;
     auto regs = register_block();
+    put16(&regs[25], pc);
+    regs[2] = xpc;
     std::copy(regs.begin(), regs.end(), p.begin() + 1);
     send(kLinkDbg, kDbgTrace, p);
+}
+
+uint8_t BoardFirmware::window_page() const
+{
+    return m_cpu.model == CpuModel::z180 ? m_cpu.z180_io[kZ180PortCbr] : m_cpu.xpc;
+}
+
+uint32_t BoardFirmware::code_physical(uint16_t logical) const
+{
+    if (m_cpu.model == CpuModel::z180)
+        return z180_physical(m_cpu, logical);
+    return m_board.to_physical_code(logical, m_cpu.xpc);
+}
+
+// A function compiled with debug code begins with the call of its frame routine:
+//   exx ; ld hl,-frame ; [ld de,area ; ld bc,size] ; call routine ; [nop] ; ... ; rst 0x28
+// Its epilogue may begin the same way, but returns right behind the call ("ret", "lret";
+// the Z180 jumps to its routine instead of calling it). Whatever else follows the call (the
+// saves of register variables) belongs to the prologue.
+bool BoardFirmware::at_prologue(uint16_t pc) const
+{
+    constexpr uint8_t kExx = 0xD9, kLdHl = 0x21, kLdDe = 0x11, kLdBc = 0x01, kCall = 0xCD,
+                      kNop = 0x00, kRet = 0xC9, kPrefixEd = 0xED, kLret = 0x45;
+    if (code_byte(pc) != kExx || code_byte(uint16_t(pc + 1)) != kLdHl)
+        return false;
+    uint16_t at = uint16_t(pc + 4);
+    if (code_byte(at) == kLdDe && code_byte(uint16_t(at + 3)) == kLdBc)
+        at = uint16_t(at + 6);
+    if (code_byte(at) != kCall)
+        return false;
+    at = uint16_t(at + 3);
+    if (code_byte(at) == kNop)
+        at = uint16_t(at + 1);
+    const uint8_t next = code_byte(at);
+    return next != kRet && !(next == kPrefixEd && code_byte(uint16_t(at + 1)) == kLret);
+}
+
+// After each instruction while tracing. A function whose SP at entry is now below the SP has
+// returned, or was left by a jump to an outer frame (a longjmp, a stack switched to a slice's
+// buffer above it): each such one that sent Enter sends Exit, innermost first, with the
+// registers after the return but the PC and XPC of the last statement it passed, so that the
+// host names the function left. Then an instruction that reached a prologue (a call, lcall,
+// rst 0x30 stub, jump through a pointer, the Z180 bouncer's return) enters a function: its
+// Enter waits for its first hook, which a function without debug code never passes.
+void BoardFirmware::trace_calls()
+{
+    while (!m_calls.empty() && m_cpu.sp > m_calls.back().sp) {
+        const TracedCall left = m_calls.back();
+        m_calls.pop_back();
+        if (left.entered)
+            send_trace_at(uint8_t(kTraceExit | kTraceRunsOn), left.pc, left.xpc);
+    }
+    if (!at_prologue(m_cpu.pc))
+        return;
+    if (m_calls.size() >= kTracedCallLimit)
+        m_calls.pop_front();
+    m_calls.push_back({m_cpu.sp, 0, 0, false});
+}
+
+// At each hook passed while tracing (the PC after it): the innermost function's statement;
+// its first one sends Enter, before the hook's Execute, with the registers there.
+void BoardFirmware::trace_hook()
+{
+    if (m_calls.empty())
+        return;
+    TracedCall &innermost = m_calls.back();
+    innermost.pc = m_cpu.pc;
+    innermost.xpc = window_page();
+    if (innermost.entered)
+        return;
+    innermost.entered = true;
+    send_trace(uint8_t(kTraceEnter | kTraceRunsOn));
 }
 
 // A watch is a subroutine: called with the registers of the stop, run until it returns (or

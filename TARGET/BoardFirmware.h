@@ -299,6 +299,18 @@ private:
     // are apart.
     std::vector<uint8_t> logical_bytes(uint16_t address, size_t count, bool code = false) const;
     void send_trace(uint8_t flags_and_action);
+    void send_trace_at(uint8_t flags_and_action, uint16_t pc, uint8_t xpc);
+    // Function entries and exits while tracing: after each instruction, at each hook passed.
+    void trace_calls();
+    void trace_hook();
+    [[nodiscard]] bool at_prologue(uint16_t pc) const;
+    // The physical address of a code byte, through the processor's own mapping (the Z180's MMU
+    // is not the Vireon's).
+    uint32_t code_physical(uint16_t logical) const;
+    uint8_t code_byte(uint16_t logical) const { return m_board.peek(code_physical(logical)); }
+    // The page the xmem window shows, which the register block's XPC byte carries: XPC, or
+    // the Z180's CBR (its common area 1 starts at the window).
+    uint8_t window_page() const;
     void run_watch(Watch &w);
     std::vector<uint8_t> watch_data() const;
     void flush_stdio();
@@ -345,6 +357,19 @@ private:
     uint8_t m_trace_flags = 0;
     bool m_tracing = false;
     uint16_t m_debug_tag = 0xFFFF;
+    // The functions with debug code entered while tracing, innermost last: the SP at entry (a
+    // higher SP means the function returned or was unwound), the last statement it passed
+    // (the address after its hook and the XPC), and whether its first hook was passed (the
+    // Enter packet went out: only then does its end send Exit). Of a deeper nesting the
+    // innermost kTracedCallLimit are kept.
+    struct TracedCall {
+        uint16_t sp = 0;
+        uint16_t pc = 0;
+        uint8_t xpc = 0;
+        bool entered = false;
+    };
+    static constexpr size_t kTracedCallLimit = 1024;
+    std::deque<TracedCall> m_calls;
     std::set<uint32_t> m_breakpoints;
     std::vector<Watch> m_watches;
 
