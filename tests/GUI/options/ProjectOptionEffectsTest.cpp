@@ -550,7 +550,8 @@ public:
         });
     }
     // Trace On, F9 to the breakpoint on line 11 of the step program, Window > Trace: the trace
-    // window's columns, whether it shows the registers, and the kinds of its rows.
+    // window's columns, whether it shows the registers, the kinds of its rows, and its function
+    // entries and exits in order with the function and line each names.
     std::string TraceToTheEnd()
     {
         Compile(kStepProgram);
@@ -578,6 +579,13 @@ public:
         seen += "; actions:";
         for (const std::string &action : actions)
             seen += " " + action;
+        seen += "; calls:";
+        for (int row = 0; row < frmTrace->lbxTrace->count(); ++row) {
+            const std::string action = frmTrace->CellText(row, TfrmTrace::Field::Action);
+            if (action == "Enter" || action == "Exit")
+                seen += " " + action + " " + frmTrace->CellText(row, TfrmTrace::Field::Function) +
+                        " " + frmTrace->CellText(row, TfrmTrace::Field::LineCol);
+        }
         return seen + "\n";
     }
     // Trace On and F9 on the endless loop until the store has taken as many entries as it holds,
@@ -1116,13 +1124,17 @@ const OptionRow kRows[] = {
      {"Line", "!Line"}},
     {"TraceRegisters", trace_field<&TfrmEnvOptions::chkTraceInfoReg>, nullptr, traced,
      {"; registers", "; no registers"}},
-    // The stand-in reports the statements it runs: at the function level none of them is kept.
+    // The stand-in reports the statements it runs and the functions it enters and leaves (twice,
+    // entered at its definition, left from its return; main was entered before Trace On): the
+    // full level keeps both, the function level only the entries and exits.
     {"TraceLevel",
      [](OptionEffects &t, TfrmEnvOptions &d, int setting) {
          d.chkEnableTrace->setChecked(true);
          choose<&TfrmEnvOptions::rbTraceRST, &TfrmEnvOptions::rbTraceFunc>(t, d, setting);
      },
-     nullptr, traced, {"4 rows; actions: Execute", "0 rows"}},
+     nullptr, traced,
+     {"6 rows; actions: Enter Execute Exit; calls: Enter twice 2:1 Exit twice 4:5\n",
+      "2 rows; actions: Enter Exit; calls: Enter twice 2:1 Exit twice 4:5\n"}},
     {"TraceBufferSize",
      [](OptionEffects &, TfrmEnvOptions &d, int setting) {
          d.chkEnableTrace->setChecked(true);
@@ -1133,7 +1145,7 @@ const OptionRow kRows[] = {
          const std::string traced = t.TraceToTheEnd();
          return traced + "the store holds " + std::to_string(trace_buf().Capacity()) + " entries";
      },
-     {"4 rows", "4 rows"}},
+     {"6 rows", "6 rows"}},
     {"TraceBufferWrap",
      [](OptionEffects &, TfrmEnvOptions &d, int setting) {
          d.chkEnableTrace->setChecked(true);
