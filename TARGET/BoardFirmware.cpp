@@ -1154,8 +1154,8 @@ void BoardFirmware::report_stop(bool start)
         send(kLinkDbg, kDbgAtBp);
 }
 
-// Register block (REGDATA, WRITEREGDATA, trace packets): SP, XPC (the Z180's CBR), 0, AF' BC' DE' HL',
-// AF BC DE HL, IX IY, status (the interrupt priority), PC.
+// Register block (REGDATA, WRITEREGDATA, trace packets): SP, XPC (the Z180's CBR), 0,
+// AF' BC' DE' HL', AF BC DE HL, IX IY, status (the interrupt priority), PC.
 std::array<uint8_t, kRegisterBlockSize> BoardFirmware::register_block() const
 {
     const CpuState &s = m_cpu;

@@ -180,7 +180,10 @@ protected:
                 continue;
             EXPECT_TRUE(f.payload[0] & vsim::kTraceRunsOn) << hex(f.payload);
             const std::string name = name_at(m_functions, f.payload.at(3), le16(f.payload, 26));
-            calls.push_back((action == vsim::kTraceEnter ? "+" : action == vsim::kTraceExit ? "-" : "?") + name);
+            const char *sign = action == vsim::kTraceEnter ? "+"
+                               : action == vsim::kTraceExit ? "-"
+                                                             : "?";
+            calls.push_back(sign + name);
         }
         return calls;
     }
@@ -247,6 +250,79 @@ TEST_P(FunctionTrace, NothingWithoutTracing)
     m_board.host->send(kLinkDbg, kDbgStartProgram);
     m_board.until_stop();
     EXPECT_EQ(RunTraced(), std::vector<std::string>{});
+}
+
+
+// Costatements, a cofunction and a slice (which runs on a stack of its own) calling functions:
+// every Exit leaves the innermost function entered, and every function is left as often as it
+// was entered.
+const char *kConcurrent = R"(int hits;
+int helper(int v)
+{
+    return v + 1;
+}
+cofunc int worker(int n)
+{
+    int i;
+    for (i = 0; i < n; i++) {
+        hits = helper(hits);
+        yield;
+    }
+    return n;
+}
+int step(int v)
+{
+    return helper(v) + 1;
+}
+int main()
+{
+    int round, r;
+    r = 0;
+    for (round = 0; round < 4; round++) {
+        costate {
+            hits = helper(hits);
+            waitfordone { r = worker(2); }
+        }
+        costate {
+            hits = step(hits);
+            yield;
+            hits = step(hits);
+        }
+        slice(200, 20) {
+            hits = step(hits);
+            yield;
+            hits = helper(hits);
+        }
+    }
+    printf("%d %d\n", hits, r);
+    return 0;
+}
+)";
+
+TEST_P(FunctionTrace, ConcurrentProgramsStayNested)
+{
+    Load(kConcurrent);
+    ASSERT_FALSE(HasFatalFailure());
+    m_board.host->send(kLinkDbg, kDbgStartProgram);
+    m_board.until_stop();
+    TraceOn();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> calls = RunTraced();
+    std::string all;
+    for (const std::string &c : calls)
+        all += c + " ";
+    std::vector<std::string> open;
+    for (const std::string &c : calls) {
+        if (c[0] == '+') {
+            open.push_back(c.substr(1));
+            continue;
+        }
+        ASSERT_FALSE(open.empty()) << all;
+        EXPECT_EQ(c.substr(1), open.back()) << all;
+        open.pop_back();
+    }
+    EXPECT_TRUE(open.empty()) << all;
+    EXPECT_GT(calls.size(), 20u) << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Processors, FunctionTrace, ::testing::ValuesIn(kVariants),
