@@ -189,6 +189,7 @@ void BoardFirmware::close_tcp()
 
 void BoardFirmware::power_cycle()
 {
+    m_board.set_bank_ram(false); // the board comes up from flash
     const BoardConfig &map = m_board.config();
     for (uint32_t a = 0; a < map.ram_size; ++a)
         (void)m_board.poke(map.ram_base + a, 0);
@@ -287,6 +288,7 @@ void BoardFirmware::serial_input(std::span<const uint8_t> bytes, uint32_t baud)
 void BoardFirmware::enter_cold()
 {
     reset_kernel();
+    m_board.set_bank_ram(false);
     m_raw_stage = RawStage::records;
     m_raw_collect.clear();
     m_loader.cold_records.clear();
@@ -395,6 +397,7 @@ void BoardFirmware::raw_byte(uint8_t byte, uint32_t baud)
     m_loader.pilot_baud = baud;
     m_raw_stage = RawStage::idle;
     m_phase = BoardPhase::pilot;
+    m_board.set_bank_ram(true); // the pilot runs from RAM and loads there
     m_agreed_baud = baud;
     m_serial_reader.reset();
 }
@@ -546,6 +549,9 @@ void BoardFirmware::dispatch_sys(const LinkMessage &m)
         m_agreed_baud = m_link == LinkKind::serial ? m_config.debug_baud : m_agreed_baud;
         m_mode = RunMode::stopped;
         reset_cpu();
+        // In RAM the BIOS and the program run from the RAM the pilot loaded them into; from
+        // flash the board runs what flash holds.
+        m_board.set_bank_ram(p[0] == 1);
         return;
     case kSysSetBaudRate: {
         uint32_t rate = p.size() >= 4 ? le32(p.data()) : 0;
@@ -583,7 +589,7 @@ std::optional<std::vector<uint32_t>> BoardFirmware::request_addresses(std::span<
     if (mode == 0) {
         uint32_t start = le32(&p[3]);
         for (size_t i = 0; i < count; ++i)
-            out.push_back(start + uint32_t(i));
+            out.push_back(m_board.to_chip(start + uint32_t(i)));
     } else if (mode == 1 || mode == 3) {
         uint16_t logical = le16(&p[3]);
         uint8_t xpc = p[5];
@@ -691,6 +697,7 @@ void BoardFirmware::dispatch_loader(const LinkMessage &m)
         m_loader.tcp_pilot_baud = le32(p.data());
         ack(m);
         m_phase = BoardPhase::pilot;
+        m_board.set_bank_ram(true); // the pilot runs from RAM and loads there
         return;
     default:
         return;
@@ -865,16 +872,18 @@ void BoardFirmware::toggle_breakpoint(const LinkMessage &m)
 
 BoardFirmware::KernelBuild BoardFirmware::kernel_build() const
 {
-    // Where a BIOS is loaded: at the bottom of flash, or of RAM when it runs from there.
+    // Where a BIOS is loaded: at the bottom of the memory the board starts from (flash, or the
+    // RAM the bank control puts there), or of RAM, where a pilot writes a BIOS for flash.
     constexpr std::array<uint8_t, 4> kMarker = {'K', 'X', 'D', 'K'};
     constexpr uint32_t kSpan = 4096;
     for (const uint32_t base : {m_config.board.flash_base, m_config.board.ram_base}) {
         uint32_t matched = 0;
         for (uint32_t a = base; a + 3 < base + kSpan; ++a) {
-            const uint8_t byte = m_board.peek(a);
+            const uint8_t byte = m_board.peek(m_board.to_chip(a));
             matched = byte == kMarker[matched] ? matched + 1 : byte == kMarker[0] ? 1 : 0;
             if (matched == kMarker.size())
-                return {m_board.peek(a + 1), m_board.peek(a + 2), m_board.peek(a + 3)};
+                return {m_board.peek(m_board.to_chip(a + 1)), m_board.peek(m_board.to_chip(a + 2)),
+                        m_board.peek(m_board.to_chip(a + 3))};
         }
     }
     return {m_config.enabled_options, m_config.max_watches, m_config.max_breakpoints};
@@ -972,6 +981,12 @@ void BoardFirmware::reset_cpu()
     m_exit_trap = false;
 }
 
+// The code byte at the PC as the kernel looks at it (no fetch of the CPU's).
+uint8_t BoardFirmware::code_byte_at_pc() const
+{
+    return m_board.peek(m_board.to_physical_code(m_cpu.pc, m_cpu.xpc));
+}
+
 uint32_t BoardFirmware::physical_of(uint32_t address_word) const
 {
     return m_board.to_physical_code(uint16_t(address_word), uint8_t(address_word >> 16));
@@ -1008,7 +1023,7 @@ void BoardFirmware::run_slice()
 // One hook or one instruction of a run; false when the run stopped or now waits for input.
 bool BoardFirmware::step_once()
 {
-    if (m_board.fetch(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
+    if (code_byte_at_pc() == kHookOpcode) {
         if (hook_stops()) {
             stop_run();
             return false;
@@ -1100,7 +1115,7 @@ bool BoardFirmware::hook_stops()
 // A step that ends in front of a hook passes it, so the PC reported is a statement's address.
 void BoardFirmware::settle_on_hook()
 {
-    if (m_board.fetch(m_cpu.pc, m_cpu.xpc) != kHookOpcode)
+    if (code_byte_at_pc() != kHookOpcode)
         return;
     m_cpu.pc = uint16_t(m_cpu.pc + 1);
     if (m_tracing)
@@ -1210,7 +1225,7 @@ void BoardFirmware::run_watch(Watch &w)
             status = kWatchReturned;
             break;
         }
-        if (m_board.fetch(m_cpu.pc, m_cpu.xpc) == kHookOpcode) {
+        if (code_byte_at_pc() == kHookOpcode) {
             m_cpu.pc = uint16_t(m_cpu.pc + 1);
             continue;
         }

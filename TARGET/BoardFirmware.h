@@ -273,6 +273,7 @@ private:
     void log_raw(LinkKind link, uint32_t baud, std::span<const uint8_t> bytes);
 
     // requests
+    uint8_t code_byte_at_pc() const;
     void memory_read(const LinkMessage &m);
     void memory_write(const LinkMessage &m);
     void erase_flash(const LinkMessage &m);

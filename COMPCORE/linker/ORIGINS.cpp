@@ -628,7 +628,9 @@ void origin_directive_line(uint8_t kind, std::string_view word)
 // which its BIOS maps with the MMU. Common area 0 (flash from 0) holds the root code with its
 // constants; the bank area (BBR) holds the variables, falling from 0xCFFF, and above them the
 // stack; common area 1 from 0xE000 is the xmem window, whose bank register CBR plays the part
-// of XPC, so xmem code and the watch code lie where the Vireon's do.
+// of XPC, so xmem code and the watch code lie where the Vireon's do. A BIOS that runs in RAM
+// (RAM, or flash run in RAM) has its flash quadrant 0x00000-0x3FFFF copied to RAM from 0xC0000
+// on, so there xmem code ends at 0x30000, short of the copy's reach into the watch code.
 //   name       kind        start (xpc, offset)  size
 struct FixedOrigin {
     const char *name;
@@ -644,9 +646,12 @@ constexpr FixedOrigin kZ180Origins[] = {
     {"watchcode", kOriginWatchCode, 0xE2, 0xE000, 0x1000},
 };
 
-void lay_out_z180_origins()
+void lay_out_z180_origins(bool runs_in_ram)
 {
-    for (const FixedOrigin &f : kZ180Origins) {
+    constexpr uint32_t kXmemCodeInRam = 0x20000;
+    for (FixedOrigin f : kZ180Origins) {
+        if (runs_in_ram && f.kind == kOriginXmemCode)
+            f.size = kXmemCodeInRam;
         EmitCache *cache = nullptr;
         switch (f.kind) {
         case kOriginRootCode: cache = &root_code_cache(); break;

@@ -126,7 +126,7 @@ const OriginDirective *lookup_named_origin(const OriginDirective &origin);
 std::vector<std::pair<uint32_t, uint32_t>> emitted_pieces(uint32_t start, uint32_t end);
 // The Z180's fixed origins (root code, root variables, xmem code, watch code), declared and
 // applied at the start of its BIOS compile in place of the directives it does not have.
-void lay_out_z180_origins();
+void lay_out_z180_origins(bool runs_in_ram = false);
 // The rest of an `interrupt_vector VECTOR ISR` declaration: "jp ISR" at VECTOR's start, root
 // code going on where it was. 1 on success, 0 when VECTOR names no origin.
 int do_interrupt_vector();
