@@ -398,6 +398,7 @@ void BoardFirmware::raw_byte(uint8_t byte, uint32_t baud)
     m_raw_stage = RawStage::idle;
     m_phase = BoardPhase::pilot;
     m_board.set_bank_ram(true); // the pilot runs from RAM and loads there
+    m_started_from_flash = false;
     m_agreed_baud = baud;
     m_serial_reader.reset();
 }
@@ -552,6 +553,7 @@ void BoardFirmware::dispatch_sys(const LinkMessage &m)
         // In RAM the BIOS and the program run from the RAM the pilot loaded them into; from
         // flash the board runs what flash holds.
         m_board.set_bank_ram(p[0] == 1);
+        m_started_from_flash = p[0] == 2;
         return;
     case kSysSetBaudRate: {
         uint32_t rate = p.size() >= 4 ? le32(p.data()) : 0;
@@ -589,17 +591,17 @@ std::optional<std::vector<uint32_t>> BoardFirmware::request_addresses(std::span<
     if (mode == 0) {
         uint32_t start = le32(&p[3]);
         for (size_t i = 0; i < count; ++i)
-            out.push_back(m_board.to_chip(start + uint32_t(i)));
+            out.push_back(start + uint32_t(i));
     } else if (mode == 1 || mode == 3) {
         uint16_t logical = le16(&p[3]);
         uint8_t xpc = p[5];
         for (size_t i = 0; i < count; ++i)
-            out.push_back(m_board.to_physical(uint16_t(logical + i), xpc));
+            out.push_back(m_board.mmu_physical(uint16_t(logical + i), xpc));
     } else {
         return std::nullopt;
     }
     for (uint32_t a : out)
-        if (!m_board.is_flash(a) && !m_board.is_ram(a))
+        if (!m_board.is_flash(m_board.to_chip(a)) && !m_board.is_ram(m_board.to_chip(a)))
             return std::nullopt;
     return out;
 }
@@ -618,7 +620,7 @@ void BoardFirmware::memory_read(const LinkMessage &m)
     }
     std::vector<uint8_t> r(p.begin(), p.begin() + 6);
     for (uint32_t a : *addresses)
-        r.push_back(m_board.peek(a));
+        r.push_back(m_board.peek(m_board.to_chip(a)));
     ack(m, r);
 }
 
@@ -636,11 +638,15 @@ void BoardFirmware::memory_write(const LinkMessage &m)
         return;
     }
     for (size_t i = 0; i < count; ++i) {
-        uint32_t a = (*addresses)[i];
-        if (m_board.is_flash(a))
-            (void)m_board.flash_write(a, p[7 + i]);
+        const uint32_t a = (*addresses)[i], chip = m_board.to_chip(a);
+        if (m_board.is_flash(chip))
+            (void)m_board.flash_write(chip, p[7 + i]);
         else
-            (void)m_board.poke(a, p[7 + i]);
+            (void)m_board.poke(chip, p[7 + i]);
+        // Started from flash, the board runs a RAM copy of it: flash takes the write too, so
+        // that it keeps what the host loaded for the next start's copy and a power cycle.
+        if (chip != a && m_started_from_flash)
+            (void)m_board.flash_write(a, p[7 + i]);
     }
     ack(m);
 }
@@ -698,6 +704,7 @@ void BoardFirmware::dispatch_loader(const LinkMessage &m)
         ack(m);
         m_phase = BoardPhase::pilot;
         m_board.set_bank_ram(true); // the pilot runs from RAM and loads there
+        m_started_from_flash = false;
         return;
     default:
         return;

@@ -98,14 +98,19 @@ uint32_t SimBoard::to_physical_code(uint16_t logical, uint8_t xpc) const
 
 // The flipped bits stay inside the quadrant the bank control moves (bit 16) or move the
 // address out of it (bit 19): the flip comes first, as the address leaves the CPU.
-uint32_t SimBoard::to_physical(uint16_t logical, uint8_t xpc) const
+uint32_t SimBoard::mmu_physical(uint16_t logical, uint8_t xpc) const
 {
     uint32_t page = logical >> 12;
     uint32_t offset = page >= 14 ? uint32_t(xpc) << 12 : m_page_offset[page];
     uint32_t physical = (logical + offset) & (kPhysicalSize - 1);
     if (m_root_data_flip != 0 && page < uint32_t(m_segsize & 0x0F))
         physical ^= m_root_data_flip;
-    return to_chip(physical);
+    return physical;
+}
+
+uint32_t SimBoard::to_physical(uint16_t logical, uint8_t xpc) const
+{
+    return to_chip(mmu_physical(logical, xpc));
 }
 
 uint8_t SimBoard::read(uint16_t logical, uint8_t xpc)

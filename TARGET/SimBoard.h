@@ -123,6 +123,8 @@ public:
     // in the root segment while separate instruction and data spaces are on. Both give the
     // chip address, past the bank control.
     uint32_t to_physical(uint16_t logical, uint8_t xpc) const;
+    // The physical address a data access puts out, before the bank control moves it.
+    uint32_t mmu_physical(uint16_t logical, uint8_t xpc) const;
     uint32_t to_physical_code(uint16_t logical, uint8_t xpc) const;
     bool separate_spaces_on() const { return m_root_data_flip != 0; }
 
