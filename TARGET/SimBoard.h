@@ -99,8 +99,8 @@ public:
     {
         return m_bank_ram && physical < kBankedSize ? physical + kBankedRam : physical;
     }
-    // Instruction bytes fetched from each chip, apart while the bank control was off and on
-    // (index 0 off, 1 on): where the code the CPU ran came from.
+    // Bytes the CPU's decoder fetched (its look-ahead included) from each chip, apart while the
+    // bank control was off and on (index 0 off, 1 on): where the code the CPU ran came from.
     struct FetchCounts {
         uint64_t flash[2] = {0, 0};
         uint64_t ram[2] = {0, 0};
