@@ -1,5 +1,5 @@
-// The BIOS memory setting in the IDE on the board stand-in, with our BIOS: F5 compiles and loads
-// the program as the setting says, a breakpoint stops it with the right sum (root code, an xmem
+// The BIOS memory setting in the IDE on the board stand-in, with our BIOS: the commands Compile
+// to Target Flash, RAM and Flash, Run in RAM compile and load the program as they say, a breakpoint stops it with the right sum (root code, an xmem
 // function and a constant table at work), an instruction step goes on from there, and the memory
 // dump shows the code the CPU fetches. Flash runs from flash; RAM runs from RAM and leaves the
 // flash as it was (the program that was there comes back at power-on); flash run in RAM leaves
@@ -69,7 +69,6 @@ protected:
         BoardSession::SetUp();
         set_debug_windows(nullptr);
         install_stdio_unit();
-        IdePreferences().output_mode = GetParam().mode;
         compiler_options().separate_id = GetParam().apart ? 1 : 0;
         m_board->with_firmware([](vsim::BoardFirmware &f) {
             for (uint32_t a = 0; a < kQuadrant; ++a)
@@ -136,9 +135,13 @@ TEST_P(MemoryModeSession, RunsWhereTheSettingSays)
     TfrmEdit *editor = Main().OpenFile(Write("modes.c", kProgram));
     ASSERT_NE(editor, nullptr);
     Main().Workspace()->setActiveSubWindow(editor);
-    Press(Main().actCompile);
+    // The command of the setting: Compile to Target Flash, RAM, or Flash, Run in RAM.
+    QAction *const command[] = {Main().actCompileToTargetFlash, Main().actCompileToTargetRAM,
+                                Main().actCompileToTargetFlashRam};
+    Press(command[c.mode]);
     ASSERT_TRUE(UntilStopped()) << BoxesShown();
     ASSERT_EQ(BoxesShown(), "");
+    EXPECT_EQ(IdePreferences().output_mode, 0) << "the command's setting is for its compile only";
 
     // A breakpoint at the end of a round: the sum of the scaled table.
     ToggleBreakpointAtLine(editor, kLoopEnd);
