@@ -39,13 +39,13 @@ inline constexpr uint16_t kPortStackSeg = io_register("STACKSEG").address;
 inline constexpr uint16_t kPortDataSeg = io_register("DATASEG").address;
 inline constexpr uint16_t kPortSegSize = io_register("SEGSIZE").address;
 // The memory bank control (a board register: internal MEMBANK for the Vireon, external port
-// "MEMBANK EXTERNAL" for the Z180): bit 0 puts RAM 0xC0000-0xFFFFF in place of flash at physical
+// "MEMBANK EXTERNAL" for the Z180): bit 0 puts RAM 0xA0000-0xDFFFF in place of flash at physical
 // 0x00000-0x3FFFF, the quadrant that holds root code, constants and xmem code.
 inline constexpr uint16_t kPortMemBank = io_register("MEMBANK").address;
 inline constexpr uint16_t kPortMemBankExternal = io_register("MEMBANK EXTERNAL").address;
 inline constexpr uint8_t kMemBankRam = 0x01;
 inline constexpr uint32_t kBankedSize = 0x40000;
-inline constexpr uint32_t kBankedRam = 0xC0000;
+inline constexpr uint32_t kBankedRam = 0xA0000;
 // The xmem window: logical 0xE000-0xFFFF, physical = logical + XPC * 4096 (20 bits).
 inline constexpr uint16_t kXmemWindowStart = 0xE000;
 // Value of unmapped physical memory.
@@ -90,7 +90,7 @@ public:
     // the loader or the program change.
     void reset();
 
-    // The memory bank control: on, physical 0x00000-0x3FFFF is RAM 0xC0000-0xFFFFF for the
+    // The memory bank control: on, physical 0x00000-0x3FFFF is RAM 0xA0000-0xDFFFF for the
     // CPU, the firmware's memory requests and `load`; flash keeps what it holds.
     void set_bank_ram(bool on);
     bool bank_ram() const { return m_bank_ram; }

@@ -54,7 +54,7 @@ inline constexpr IoRegister kIoRegisters[] = {
      "0: RAM in place of flash at physical 0x00000-0x3FFFF (7-1: reserved, 0)",
      "The board's memory bank control, a register of the stand-in's own: with bit 0 set every "
      "access to physical 0x00000-0x3FFFF (fetches, reads, writes, the debugger's requests) "
-     "reaches RAM 0xC0000-0xFFFFF instead of flash, from the next access on. Kept by a reset "
+     "reaches RAM 0xA0000-0xDFFFF instead of flash, from the next access on. Kept by a reset "
      "of the processor and by the debug kernel's restarts; cleared at power-on. The loader "
      "sets it for a load to RAM, the BIOS for a program that runs in RAM. Reads back as "
      "written."},

@@ -47,7 +47,7 @@ void usage(std::FILE *to)
                  "  --ram SIZE       RAM size in bytes (default 0x80000, at physical 0x80000)\n"
                  "  --load-ram       the board's memory bank control on before the images load,\n"
                  "                   as a load to RAM leaves it: physical 0x00000-0x3FFFF is RAM\n"
-                 "                   0xC0000-0xFFFFF, flash stays erased\n"
+                 "                   0xA0000-0xDFFFF, flash stays erased\n"
                  "  --fetches        at the end, one line on the standard error: the bytes the\n"
                  "                   decoder fetched (its look-ahead included) from flash and\n"
                  "                   from RAM while the bank control was off, and while it was on\n"

@@ -629,8 +629,8 @@ void origin_directive_line(uint8_t kind, std::string_view word)
 // constants; the bank area (BBR) holds the variables, falling from 0xCFFF, and above them the
 // stack; common area 1 from 0xE000 is the xmem window, whose bank register CBR plays the part
 // of XPC, so xmem code and the watch code lie where the Vireon's do. A BIOS that runs in RAM
-// (RAM, or flash run in RAM) has its flash quadrant 0x00000-0x3FFFF copied to RAM from 0xC0000
-// on, so there xmem code ends at 0x30000, short of the copy's reach into the watch code.
+// (RAM, or flash run in RAM) runs the flash quadrant 0x00000-0x3FFFF from RAM, so there xmem
+// code ends with the quadrant, at 0x40000.
 //   name       kind        start (xpc, offset)  size
 struct FixedOrigin {
     const char *name;
@@ -648,7 +648,7 @@ constexpr FixedOrigin kZ180Origins[] = {
 
 void lay_out_z180_origins(bool runs_in_ram)
 {
-    constexpr uint32_t kXmemCodeInRam = 0x20000;
+    constexpr uint32_t kXmemCodeInRam = 0x30000;
     for (FixedOrigin f : kZ180Origins) {
         if (runs_in_ram && f.kind == kOriginXmemCode)
             f.size = kXmemCodeInRam;

@@ -25,7 +25,7 @@
    Where the program runs, as the project's BIOS memory setting says (the compile defines one
    of _FLASH_, _RAM_ and _FAST_RAM_; none, for a program compiled to a file, is flash). The
    board's memory bank control (MEMBANK, internal I/O 0x14 on the Vireon, external port 0xFFF4
-   on the Z180) puts RAM 0xC0000-0xFFFFF in place of flash at physical 0x00000-0x3FFFF, where
+   on the Z180) puts RAM 0xA0000-0xDFFFF in place of flash at physical 0x00000-0x3FFFF, where
    root code, constants and xmem code lie:
      flash          the bank control off: everything runs from flash.
      RAM            the loader set the bank control before it loaded BIOS and program into that
@@ -33,14 +33,15 @@
                     program started again runs from RAM too.
      flash, run in RAM
                     BIOS and program in flash; at start the BIOS, still running from flash,
-                    copies flash 0x00000-0x2FFFF into RAM 0xC0000-0xEFFFF, 4 KB at a time through
+                    copies flash 0x00000-0x3FFFF into RAM 0xA0000-0xDFFFF, 4 KB at a time through
                     the xmem window (XPC, CBR on the Z180) into the data segment moved onto the
                     copy (DATASEG, BBR), then sets the bank control: the next fetch, at the same
                     logical address, comes from the copy. A start with the bank control already
                     on (a restart of the program) copies nothing.
-   In both RAM settings xmem code ends at physical 0x30000 (128 KB, 96 KB with separate spaces),
-   below the part of the quadrant that would reach the watch code in RAM at 0xF0000: a larger
-   program is refused with the compiler's "Out of" message for xmem code.
+   In both RAM settings xmem code ends with the quadrant, at physical 0x40000 (192 KB, 160 KB
+   with separate spaces): a larger program is refused with the compiler's "Out of" message for
+   xmem code. The copy lies clear of the variables and the stack (RAM 0x80000-0x8DFFF) and of
+   the watch code (RAM 0xF0000).
 
    The program ends through __xexit (exit): the exit code goes to L, the XPC to H and the
    address of the call to HL', and the instruction labelled __xexit__ writes the code to the
@@ -79,7 +80,7 @@
 #rconorg rootconst 0x10 0x0100 0x7F00 dspace apply
 #rvarorg rootdata 0x0 0xCFFF 0x5000 apply
 #if BIOS_RUNS_IN_RAM
-#xcodorg xmemcode 0xA 0xE000 0x18000 apply
+#xcodorg xmemcode 0xA 0xE000 0x28000 apply
 #else
 #xcodorg xmemcode 0xA 0xE000 0x68000 apply
 #endif
@@ -89,7 +90,7 @@
 #rconorg rootconst 0x0 0x6000 0x2000 apply
 #rvarorg rootdata 0x0 0xCFFF 0x5000 apply
 #if BIOS_RUNS_IN_RAM
-#xcodorg xmemcode 0x2 0xE000 0x20000 apply
+#xcodorg xmemcode 0x2 0xE000 0x30000 apply
 #else
 #xcodorg xmemcode 0x2 0xE000 0x70000 apply
 #endif
@@ -470,13 +471,13 @@ biosmain::
         bit 0,a
         jr nz,bios_in_ram       ; a restart: already running from the copy
         exx
-        ld bc,0x3000            ; B': 48 pages of 4 KB, C': the page
+        ld bc,0x4000            ; B': 64 pages of 4 KB, C': the page
 bios_copy_page:
         ld a,c
         sub 0x0E
         out0 (0x38),a           ; CBR: the window at the flash page
         ld a,c
-        add a,0xB8
+        add a,0x98
         out0 (0x39),a           ; BBR: logical 0x8000 at the page's copy in RAM
         exx
         ld hl,0xE000
@@ -532,13 +533,13 @@ biosmain::
         exx
         ld a,xpc
         ld e,a                  ; E': XPC as the reset left it
-        ld bc,0x3000            ; B': 48 pages of 4 KB, C': the page
+        ld bc,0x4000            ; B': 64 pages of 4 KB, C': the page
 bios_copy_page:
         ld a,c
         sub 0x0E
         ld xpc,a                ; the window at the flash page
         ld a,c
-        add a,0xB8
+        add a,0x98
         ioi ld (0x12),a         ; DATASEG: logical 0x8000 at the page's copy in RAM
         exx
         ld hl,0xE000

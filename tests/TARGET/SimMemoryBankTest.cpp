@@ -1,5 +1,5 @@
 // The board's memory bank control as the stand-in models it: MEMBANK (internal I/O 0x14, the
-// Vireon's) or the external port 0xFFF4 (the Z180's) puts RAM 0xC0000-0xFFFFF in flash's place
+// Vireon's) or the external port 0xFFF4 (the Z180's) puts RAM 0xA0000-0xDFFFF in flash's place
 // at physical 0x00000-0x3FFFF for fetches, reads, writes and loads; the fetch counters say which
 // chip the code came from; a reset of the processor keeps the control.
 #include "SimBoard.h"
@@ -34,7 +34,7 @@ TEST_P(MemoryBank, TheQuadrantReadsRamWhileTheControlIsOn)
     const BankCase &c = GetParam();
     SimBoard board;
     ASSERT_TRUE(board.poke(0x01234, kFlashByte));
-    ASSERT_TRUE(board.poke(0xC1234, kRamByte));
+    ASSERT_TRUE(board.poke(0xA1234, kRamByte));
     EXPECT_EQ(board.read(0x1234, 0), kFlashByte);
 
     board.io_write(c.space, c.port, kMemBankRam);
@@ -43,10 +43,10 @@ TEST_P(MemoryBank, TheQuadrantReadsRamWhileTheControlIsOn)
     EXPECT_EQ(board.read(0x1234, 0), kRamByte);
     EXPECT_EQ(board.fetch(0x1234, 0), kRamByte);
     EXPECT_EQ(board.read_physical(0x01234), kRamByte);
-    EXPECT_EQ(board.to_physical(0x1234, 0), 0xC1234u);
+    EXPECT_EQ(board.to_physical(0x1234, 0), 0xA1234u);
     // A CPU store reaches the RAM; flash keeps its byte.
     board.write(0x1234, 0, 0x77);
-    EXPECT_EQ(board.peek(0xC1234), 0x77);
+    EXPECT_EQ(board.peek(0xA1234), 0x77);
     EXPECT_EQ(board.peek(0x01234), kFlashByte);
     // The xmem window past the quadrant and RAM itself are not moved.
     EXPECT_EQ(board.to_physical(0xE000, 0x32), 0x40000u);
@@ -54,7 +54,7 @@ TEST_P(MemoryBank, TheQuadrantReadsRamWhileTheControlIsOn)
     // A loader's bytes land where the CPU sees them.
     const std::vector<uint8_t> bytes = {1, 2, 3};
     ASSERT_TRUE(board.load(0x00100, bytes));
-    EXPECT_EQ(board.peek(0xC0101), 2);
+    EXPECT_EQ(board.peek(0xA0101), 2);
     EXPECT_EQ(board.peek(0x00101), 0xFF);
 
     // A reset of the processor keeps it; writing 0 turns it off.
@@ -77,7 +77,7 @@ TEST(MemoryBank, FetchCountsSayWhereTheCodeCameFrom)
     SimBoard board;
     ASSERT_TRUE(board.load(0, program));
     for (uint32_t a = 0; a < 8; ++a)
-        ASSERT_TRUE(board.poke(0xC0000 + a, 0x00));
+        ASSERT_TRUE(board.poke(0xA0000 + a, 0x00));
     CpuState s;
     cpu_reset(s);
     for (int i = 0; i < 4; ++i)
@@ -95,7 +95,7 @@ TEST(MemoryBank, TheZ180FetchesFromTheRamCopy)
 {
     SimBoard board;
     ASSERT_TRUE(board.poke(0x00000, 0x76));  // halt, in flash
-    ASSERT_TRUE(board.poke(0xC0000, 0x00));  // nop, in RAM
+    ASSERT_TRUE(board.poke(0xA0000, 0x00));  // nop, in RAM
     board.io_write(IoSpace::external, kPortMemBankExternal, kMemBankRam);
     CpuState s;
     cpu_reset(s, CpuModel::z180);

@@ -2,7 +2,7 @@
 // runs from flash; one compiled for RAM, loaded as a load to RAM leaves the board (the bank
 // control on, the image in RAM), runs from RAM and never fetches from flash; one compiled for
 // flash run in RAM, started from flash as a board starts at power-on, copies itself into RAM
-// and fetches nothing more from flash. In both RAM settings xmem code ends at physical 0x30000.
+// and fetches nothing more from flash. In both RAM settings xmem code ends with the quadrant, at physical 0x40000.
 #include "KxccSupport.h"
 
 #include <regex>
@@ -160,11 +160,11 @@ std::string tripled(int n)
 
 class BiosMemoryXmem : public BiosMemory {};
 
-// Xmem code past 64 KB runs from the RAM copy; past 128 KB it fits in flash only, and the RAM
+// Xmem code past 128 KB runs from the RAM copy; past 192 KB it fits in flash only, and the RAM
 // settings refuse it with the space's message and no image.
-TEST_P(BiosMemoryXmem, RamSettingsHoldXmemCodeUpTo0x30000)
+TEST_P(BiosMemoryXmem, RamSettingsHoldXmemCodeUpTo0x40000)
 {
-    constexpr int kFits = 2000, kTooLarge = 4000;
+    constexpr int kFits = 3000, kTooLarge = 6000;
     for (const Mode &mode : kModes) {
         SCOPED_TRACE(mode.name);
         const std::string fits = std::string("fits") + mode.value;
