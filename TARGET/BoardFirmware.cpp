@@ -190,6 +190,7 @@ void BoardFirmware::close_tcp()
 
 void BoardFirmware::power_cycle()
 {
+    m_board.set_bank_ram(false); // the board comes up from flash
     const BoardConfig &map = m_board.config();
     for (uint32_t a = 0; a < map.ram_size; ++a)
         (void)m_board.poke(map.ram_base + a, 0);
@@ -288,6 +289,7 @@ void BoardFirmware::serial_input(std::span<const uint8_t> bytes, uint32_t baud)
 void BoardFirmware::enter_cold()
 {
     reset_kernel();
+    m_board.set_bank_ram(false);
     m_raw_stage = RawStage::records;
     m_raw_collect.clear();
     m_loader.cold_records.clear();
@@ -396,6 +398,8 @@ void BoardFirmware::raw_byte(uint8_t byte, uint32_t baud)
     m_loader.pilot_baud = baud;
     m_raw_stage = RawStage::idle;
     m_phase = BoardPhase::pilot;
+    m_board.set_bank_ram(true); // the pilot runs from RAM and loads there
+    m_started_from_flash = false;
     m_agreed_baud = baud;
     m_serial_reader.reset();
 }
@@ -547,6 +551,10 @@ void BoardFirmware::dispatch_sys(const LinkMessage &m)
         m_agreed_baud = m_link == LinkKind::serial ? m_config.debug_baud : m_agreed_baud;
         m_mode = RunMode::stopped;
         reset_cpu();
+        // In RAM the BIOS and the program run from the RAM the pilot loaded them into; from
+        // flash the board runs what flash holds.
+        m_board.set_bank_ram(p[0] == 1);
+        m_started_from_flash = p[0] == 2;
         return;
     case kSysSetBaudRate: {
         uint32_t rate = p.size() >= 4 ? le32(p.data()) : 0;
@@ -589,12 +597,12 @@ std::optional<std::vector<uint32_t>> BoardFirmware::request_addresses(std::span<
         uint16_t logical = le16(&p[3]);
         uint8_t xpc = p[5];
         for (size_t i = 0; i < count; ++i)
-            out.push_back(m_board.to_physical(uint16_t(logical + i), xpc));
+            out.push_back(m_board.mmu_physical(uint16_t(logical + i), xpc));
     } else {
         return std::nullopt;
     }
     for (uint32_t a : out)
-        if (!m_board.is_flash(a) && !m_board.is_ram(a))
+        if (!m_board.is_flash(m_board.to_chip(a)) && !m_board.is_ram(m_board.to_chip(a)))
             return std::nullopt;
     return out;
 }
@@ -613,7 +621,7 @@ void BoardFirmware::memory_read(const LinkMessage &m)
     }
     std::vector<uint8_t> r(p.begin(), p.begin() + 6);
     for (uint32_t a : *addresses)
-        r.push_back(m_board.peek(a));
+        r.push_back(m_board.peek(m_board.to_chip(a)));
     ack(m, r);
 }
 
@@ -631,11 +639,15 @@ void BoardFirmware::memory_write(const LinkMessage &m)
         return;
     }
     for (size_t i = 0; i < count; ++i) {
-        uint32_t a = (*addresses)[i];
-        if (m_board.is_flash(a))
-            (void)m_board.flash_write(a, p[7 + i]);
+        const uint32_t a = (*addresses)[i], chip = m_board.to_chip(a);
+        if (m_board.is_flash(chip))
+            (void)m_board.flash_write(chip, p[7 + i]);
         else
-            (void)m_board.poke(a, p[7 + i]);
+            (void)m_board.poke(chip, p[7 + i]);
+        // Started from flash, the board runs a RAM copy of it: flash takes the write too, so
+        // that it keeps what the host loaded for the next start's copy and a power cycle.
+        if (chip != a && m_started_from_flash)
+            (void)m_board.flash_write(a, p[7 + i]);
     }
     ack(m);
 }
@@ -692,6 +704,8 @@ void BoardFirmware::dispatch_loader(const LinkMessage &m)
         m_loader.tcp_pilot_baud = le32(p.data());
         ack(m);
         m_phase = BoardPhase::pilot;
+        m_board.set_bank_ram(true); // the pilot runs from RAM and loads there
+        m_started_from_flash = false;
         return;
     default:
         return;
@@ -866,16 +880,18 @@ void BoardFirmware::toggle_breakpoint(const LinkMessage &m)
 
 BoardFirmware::KernelBuild BoardFirmware::kernel_build() const
 {
-    // Where a BIOS is loaded: at the bottom of flash, or of RAM when it runs from there.
+    // Where a BIOS is loaded: at the bottom of the memory the board starts from (flash, or the
+    // RAM the bank control puts there), or of RAM, where a pilot writes a BIOS for flash.
     constexpr std::array<uint8_t, 4> kMarker = {'K', 'X', 'D', 'K'};
     constexpr uint32_t kSpan = 4096;
     for (const uint32_t base : {m_config.board.flash_base, m_config.board.ram_base}) {
         uint32_t matched = 0;
         for (uint32_t a = base; a + 3 < base + kSpan; ++a) {
-            const uint8_t byte = m_board.peek(a);
+            const uint8_t byte = m_board.peek(m_board.to_chip(a));
             matched = byte == kMarker[matched] ? matched + 1 : byte == kMarker[0] ? 1 : 0;
             if (matched == kMarker.size())
-                return {m_board.peek(a + 1), m_board.peek(a + 2), m_board.peek(a + 3)};
+                return {m_board.peek(m_board.to_chip(a + 1)), m_board.peek(m_board.to_chip(a + 2)),
+                        m_board.peek(m_board.to_chip(a + 3))};
         }
     }
     return {m_config.enabled_options, m_config.max_watches, m_config.max_breakpoints};
@@ -1216,7 +1232,7 @@ uint8_t BoardFirmware::window_page() const
 uint32_t BoardFirmware::code_physical(uint16_t logical) const
 {
     if (m_cpu.model == CpuModel::z180)
-        return z180_physical(m_cpu, logical);
+        return m_board.to_chip(z180_physical(m_cpu, logical));
     return m_board.to_physical_code(logical, m_cpu.xpc);
 }
 
@@ -1295,10 +1311,11 @@ void BoardFirmware::run_watch(Watch &w)
 
     const bool z180 = m_cpu.model == CpuModel::z180;
     const auto data_physical = [&](uint16_t logical) {
-        return z180 ? z180_physical(m_cpu, logical) : m_board.to_physical(logical, m_cpu.xpc);
+        return z180 ? m_board.to_chip(z180_physical(m_cpu, logical))
+                    : m_board.to_physical(logical, m_cpu.xpc);
     };
     const auto code_byte = [&](uint16_t logical) {
-        return z180 ? m_board.peek(z180_physical(m_cpu, logical))
+        return z180 ? m_board.peek(m_board.to_chip(z180_physical(m_cpu, logical)))
                     : m_board.fetch(logical, m_cpu.xpc);
     };
     m_cpu.sp = uint16_t(m_cpu.sp - 2);

@@ -330,6 +330,9 @@ private:
     std::mt19937 m_random;
 
     BoardPhase m_phase = BoardPhase::cold;
+    // The last STARTBIOS started the board from flash (a RAM copy of flash, where the bank
+    // control is on, takes the host's writes together with flash).
+    bool m_started_from_flash = false;
     uint32_t m_agreed_baud = 0;
     uint32_t m_last_baud = 0;
     LinkKind m_link = LinkKind::serial; // where answers and the board's own messages go

@@ -1,7 +1,7 @@
 // SimBoard: the memory unit and I/O of the board stand-in (see SimBoard.h).
 // Physical memory is looked up per 4 KB page; the MMU keeps a per-page offset for the 14
 // logical pages below the xmem window and recomputes it whenever SEGSIZE, DATASEG or
-// STACKSEG is written.
+// STACKSEG is written. The bank control then moves the flash quadrant's addresses to RAM.
 #include "SimBoard.h"
 
 #include <algorithm>
@@ -61,7 +61,15 @@ void SimBoard::reset()
     m_stackseg = 0;
     m_root_data_flip = 0;
     m_io_internal[kPortSegSize] = m_segsize;
+    set_bank_ram(m_bank_ram);
     remap();
+}
+
+void SimBoard::set_bank_ram(bool on)
+{
+    m_bank_ram = on;
+    m_io_internal[kPortMemBank] = on ? kMemBankRam : 0;
+    m_io_external[kPortMemBankExternal] = on ? kMemBankRam : 0;
 }
 
 // SEGSIZE: bits 4-7 the first logical page of the stack segment, bits 0-3 the first page of
@@ -85,15 +93,24 @@ uint32_t SimBoard::to_physical_code(uint16_t logical, uint8_t xpc) const
 {
     uint32_t page = logical >> 12;
     uint32_t offset = page >= 14 ? uint32_t(xpc) << 12 : m_page_offset[page];
-    return (logical + offset) & (kPhysicalSize - 1);
+    return to_chip((logical + offset) & (kPhysicalSize - 1));
+}
+
+// The flipped bits stay inside the quadrant the bank control moves (bit 16) or move the
+// address out of it (bit 19): the flip comes first, as the address leaves the CPU.
+uint32_t SimBoard::mmu_physical(uint16_t logical, uint8_t xpc) const
+{
+    uint32_t page = logical >> 12;
+    uint32_t offset = page >= 14 ? uint32_t(xpc) << 12 : m_page_offset[page];
+    uint32_t physical = (logical + offset) & (kPhysicalSize - 1);
+    if (m_root_data_flip != 0 && page < uint32_t(m_segsize & 0x0F))
+        physical ^= m_root_data_flip;
+    return physical;
 }
 
 uint32_t SimBoard::to_physical(uint16_t logical, uint8_t xpc) const
 {
-    const uint32_t physical = to_physical_code(logical, xpc);
-    if (m_root_data_flip != 0 && uint32_t(logical >> 12) < uint32_t(m_segsize & 0x0F))
-        return physical ^ m_root_data_flip;
-    return physical;
+    return to_chip(mmu_physical(logical, xpc));
 }
 
 uint8_t SimBoard::read(uint16_t logical, uint8_t xpc)
@@ -103,7 +120,17 @@ uint8_t SimBoard::read(uint16_t logical, uint8_t xpc)
 
 uint8_t SimBoard::fetch(uint16_t logical, uint8_t xpc)
 {
-    return read_physical(to_physical_code(logical, xpc));
+    return fetch_physical(to_physical_code(logical, xpc));
+}
+
+uint8_t SimBoard::fetch_physical(uint32_t physical)
+{
+    const uint32_t chip = to_chip(physical & (kPhysicalSize - 1));
+    if (is_flash(chip))
+        ++m_fetches.flash[m_bank_ram];
+    else if (is_ram(chip))
+        ++m_fetches.ram[m_bank_ram];
+    return read_physical(chip);
 }
 
 void SimBoard::write(uint16_t logical, uint8_t xpc, uint8_t value)
@@ -113,14 +140,14 @@ void SimBoard::write(uint16_t logical, uint8_t xpc, uint8_t value)
 
 uint8_t SimBoard::read_physical(uint32_t physical)
 {
-    physical &= kPhysicalSize - 1;
+    physical = to_chip(physical & (kPhysicalSize - 1));
     const uint8_t *page = m_page[physical >> 12];
     return page ? page[physical & (kPageSize - 1)] : kOpenBus;
 }
 
 void SimBoard::write_physical(uint32_t physical, uint8_t value)
 {
-    physical &= kPhysicalSize - 1;
+    physical = to_chip(physical & (kPhysicalSize - 1));
     uint32_t index = physical >> 12;
     if (m_page_writable[index])
         m_page[index][physical & (kPageSize - 1)] = value;
@@ -141,6 +168,8 @@ void SimBoard::io_write(IoSpace space, uint16_t port, uint8_t value)
             return;
         }
         m_io_external[port] = value;
+        if (port == kPortMemBankExternal)
+            m_bank_ram = (value & kMemBankRam) != 0;
         return;
     }
     m_io_internal[port] = value;
@@ -148,6 +177,7 @@ void SimBoard::io_write(IoSpace space, uint16_t port, uint8_t value)
     case kPortStackSeg: m_stackseg = value; remap(); break;
     case kPortDataSeg: m_dataseg = value; remap(); break;
     case kPortSegSize: m_segsize = value; remap(); break;
+    case kPortMemBank: m_bank_ram = (value & kMemBankRam) != 0; break;
     case kPortMmuControl:
         m_root_data_flip = 0;
         if (m_config.separate_spaces && (value & kMmuSeparateSpaces)) {
@@ -192,10 +222,10 @@ bool SimBoard::load(uint32_t physical, std::span<const uint8_t> bytes)
     if (physical >= kPhysicalSize || bytes.size() > kPhysicalSize - physical)
         return false;
     for (size_t i = 0; i < bytes.size(); ++i)
-        if (!m_page[(physical + i) >> 12])
+        if (!m_page[to_chip(uint32_t(physical + i)) >> 12])
             return false;
     for (size_t i = 0; i < bytes.size(); ++i)
-        (void)poke(uint32_t(physical + i), bytes[i]);
+        (void)poke(to_chip(uint32_t(physical + i)), bytes[i]);
     return true;
 }
 

@@ -38,6 +38,14 @@ inline constexpr uint8_t kMmuRootDataA19 = 0x02;
 inline constexpr uint16_t kPortStackSeg = io_register("STACKSEG").address;
 inline constexpr uint16_t kPortDataSeg = io_register("DATASEG").address;
 inline constexpr uint16_t kPortSegSize = io_register("SEGSIZE").address;
+// The memory bank control (a board register: internal MEMBANK for the Vireon, external port
+// "MEMBANK EXTERNAL" for the Z180): bit 0 puts RAM 0xA0000-0xDFFFF in place of flash at physical
+// 0x00000-0x3FFFF, the quadrant that holds root code, constants and xmem code.
+inline constexpr uint16_t kPortMemBank = io_register("MEMBANK").address;
+inline constexpr uint16_t kPortMemBankExternal = io_register("MEMBANK EXTERNAL").address;
+inline constexpr uint8_t kMemBankRam = 0x01;
+inline constexpr uint32_t kBankedSize = 0x40000;
+inline constexpr uint32_t kBankedRam = 0xA0000;
 // The xmem window: logical 0xE000-0xFFFF, physical = logical + XPC * 4096 (20 bits).
 inline constexpr uint16_t kXmemWindowStart = 0xE000;
 // Value of unmapped physical memory.
@@ -76,14 +84,35 @@ public:
 
     const BoardConfig &config() const { return m_config; }
 
-    // Power-on state of the board side: MMU registers reset (SEGSIZE 0xFF, DATASEG 0,
-    // STACKSEG 0, MMUCTL 0: one space), I/O spaces cleared. Memory contents stay.
+    // Reset of the processor's side: MMU registers reset (SEGSIZE 0xFF, DATASEG 0,
+    // STACKSEG 0, MMUCTL 0: one space), I/O spaces cleared. Memory contents stay, and so does
+    // the memory bank control, which only the board's power-on (`set_bank_ram(false)`) and
+    // the loader or the program change.
     void reset();
+
+    // The memory bank control: on, physical 0x00000-0x3FFFF is RAM 0xA0000-0xDFFFF for the
+    // CPU, the firmware's memory requests and `load`; flash keeps what it holds.
+    void set_bank_ram(bool on);
+    bool bank_ram() const { return m_bank_ram; }
+    // The chip address a physical address reaches through the bank control.
+    uint32_t to_chip(uint32_t physical) const
+    {
+        return m_bank_ram && physical < kBankedSize ? physical + kBankedRam : physical;
+    }
+    // Bytes the CPU's decoder fetched (its look-ahead included) from each chip, apart while the
+    // bank control was off and on (index 0 off, 1 on): where the code the CPU ran came from.
+    struct FetchCounts {
+        uint64_t flash[2] = {0, 0};
+        uint64_t ram[2] = {0, 0};
+    };
+    const FetchCounts &fetch_counts() const { return m_fetches; }
+    void clear_fetch_counts() { m_fetches = {}; }
 
     // --- Bus ---
     uint8_t read(uint16_t logical, uint8_t xpc) override;
     void write(uint16_t logical, uint8_t xpc, uint8_t value) override;
     uint8_t fetch(uint16_t logical, uint8_t xpc) override;
+    uint8_t fetch_physical(uint32_t physical) override;
     uint8_t read_physical(uint32_t physical) override;
     void write_physical(uint32_t physical, uint8_t value) override;
     uint8_t io_read(IoSpace space, uint16_t port) override;
@@ -91,14 +120,18 @@ public:
 
     // The MMU: the 20-bit physical address of a logical one, as a data access reaches it
     // (`to_physical`) and as an instruction fetch does (`to_physical_code`). They differ only
-    // in the root segment while separate instruction and data spaces are on.
+    // in the root segment while separate instruction and data spaces are on. Both give the
+    // chip address, past the bank control.
     uint32_t to_physical(uint16_t logical, uint8_t xpc) const;
+    // The physical address a data access puts out, before the bank control moves it.
+    uint32_t mmu_physical(uint16_t logical, uint8_t xpc) const;
     uint32_t to_physical_code(uint16_t logical, uint8_t xpc) const;
     bool separate_spaces_on() const { return m_root_data_flip != 0; }
 
-    // Direct access for loaders, the firmware side and tests (no flash protection, no MMU).
-    // Addresses outside flash and RAM read kOpenBus and are not written; the result says
-    // whether every byte landed.
+    // Direct access to the chips for the firmware side and tests (no flash protection, no MMU,
+    // no bank control); `load` alone, a loader's, writes through the bank control. Addresses
+    // outside flash and RAM read kOpenBus and are not written; the result says whether every
+    // byte landed.
     uint8_t peek(uint32_t physical) const;
     [[nodiscard]] bool poke(uint32_t physical, uint8_t value);
     [[nodiscard]] bool load(uint32_t physical, std::span<const uint8_t> bytes);
@@ -123,6 +156,8 @@ private:
     std::array<uint8_t *, 256> m_page{};
     std::array<bool, 256> m_page_writable{};
     uint8_t m_segsize = 0xFF, m_dataseg = 0, m_stackseg = 0;
+    bool m_bank_ram = false;
+    FetchCounts m_fetches;
     // The physical address bits a data access of the root segment inverts (0: none).
     uint32_t m_root_data_flip = 0;
     // Physical offset added to a logical address, per 4 KB logical page below the xmem window.

@@ -106,6 +106,8 @@ public:
     virtual uint8_t fetch(uint16_t logical, uint8_t xpc) { return read(logical, xpc); }
     virtual uint8_t read_physical(uint32_t physical) = 0;
     virtual void write_physical(uint32_t physical, uint8_t value) = 0;
+    // An instruction fetch at a physical address (the Z180 maps its own fetches).
+    virtual uint8_t fetch_physical(uint32_t physical) { return read_physical(physical); }
     virtual uint8_t io_read(IoSpace space, uint16_t port) = 0;
     virtual void io_write(IoSpace space, uint16_t port, uint8_t value) = 0;
 };

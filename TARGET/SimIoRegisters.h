@@ -50,6 +50,14 @@ inline constexpr IoRegister kIoRegisters[] = {
      "A write moves both boundaries at once; pages below the low nibble are the root segment "
      "(physical = logical). The XPC window at 0xE000 is the XPC register's, not this one's. "
      "Reads back as written."},
+    {"MEMBANK", IoProcessors::Vireon, IoSpace::internal, 0x14, 0x00,
+     "0: RAM in place of flash at physical 0x00000-0x3FFFF (7-1: reserved, 0)",
+     "The board's memory bank control, a register of the stand-in's own: with bit 0 set every "
+     "access to physical 0x00000-0x3FFFF (fetches, reads, writes, the debugger's requests) "
+     "reaches RAM 0xA0000-0xDFFFF instead of flash, from the next access on. Kept by a reset "
+     "of the processor and by the debug kernel's restarts; cleared at power-on. The loader "
+     "sets it for a load to RAM, the BIOS for a program that runs in RAM. Reads back as "
+     "written."},
     {"CBR", IoProcessors::Z180, IoSpace::internal, 0x38, 0x00,
      "7-0: common area 1's physical base in 4 KB pages",
      "A logical page at or above CBAR's high nibble reads physical = logical + CBR * 4096 "
@@ -72,6 +80,11 @@ inline constexpr IoRegister kIoRegisters[] = {
      "1: output is ready (always set); 0: an input character waits",
      "A read that finds no input asks the console for a character; programs poll it until "
      "bit 0 is set."},
+    {"MEMBANK EXTERNAL", IoProcessors::Z180, IoSpace::external, 0xFFF4, 0x00,
+     "0: RAM in place of flash at physical 0x00000-0x3FFFF (7-1: reserved, 0)",
+     "The same memory bank control as MEMBANK, at a port of the board's external I/O space "
+     "(\"out (c),a\" with BC = 0xFFF4): on the Z180 the chip selects are the board's, not the "
+     "processor's. Reads back as written."},
     {"EXIT", IoProcessors::All, IoSpace::external, 0xFFF2, 0x00, "7-0: ignored",
      "A write ends the program: the writing instruction is the exit trap (__xexit__), and the "
      "stand-in reports the run ended there with the registers as __xexit left them."},

@@ -172,7 +172,7 @@ private:
         wr(a, uint8_t(v));
         wr(uint16_t(a + 1), uint8_t(v >> 8));
     }
-    uint8_t fetch() { return rd(s.pc++); }
+    uint8_t fetch() { return bus.fetch_physical(z180_physical(s, s.pc++)); }
     uint8_t fetch_opcode()
     {
         s.r = uint8_t((s.r & 0x80) | ((s.r + 1) & 0x7F));

@@ -45,6 +45,12 @@ void usage(std::FILE *to)
                  "  --dump PHYS:LEN  print LEN bytes of physical memory, within 1 MB (repeatable)\n"
                  "  --flash SIZE     flash size in bytes (default 0x80000, at physical 0)\n"
                  "  --ram SIZE       RAM size in bytes (default 0x80000, at physical 0x80000)\n"
+                 "  --load-ram       the board's memory bank control on before the images load,\n"
+                 "                   as a load to RAM leaves it: physical 0x00000-0x3FFFF is RAM\n"
+                 "                   0xA0000-0xDFFFF, flash stays erased\n"
+                 "  --fetches        at the end, one line on the standard error: the bytes the\n"
+                 "                   decoder fetched (its look-ahead included) from flash and\n"
+                 "                   from RAM while the bank control was off, and while it was on\n"
                  "  --console        run the program to its end: its console output on the\n"
                  "                   standard output (input from the standard input), how it\n"
                  "                   ended on the standard error, its exit code as the status\n"
@@ -98,6 +104,15 @@ void print_dump(std::FILE *to, const SimBoard &board, const Dump &d)
             std::fprintf(to, " %02X", board.peek(d.address + i));
         std::fprintf(to, "\n");
     }
+}
+
+// fetches: flash N, RAM N; bank on: flash N, RAM N
+void print_fetches(const SimBoard &board)
+{
+    const SimBoard::FetchCounts &f = board.fetch_counts();
+    std::fprintf(stderr, "fetches: flash %llu, RAM %llu; bank on: flash %llu, RAM %llu\n",
+                 (unsigned long long)f.flash[0], (unsigned long long)f.ram[0],
+                 (unsigned long long)f.flash[1], (unsigned long long)f.ram[1]);
 }
 
 // The console and exit ports for --console: output to the standard output as it comes, input
@@ -199,6 +214,8 @@ static int tool_main(int argc, char **argv)
     std::vector<Dump> dumps;
     std::vector<std::string> images;
     bool console_mode = false;
+    bool load_ram = false;
+    bool fetches = false;
 
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -256,6 +273,10 @@ static int tool_main(int argc, char **argv)
             config.ram_size = uint32_t(n);
         } else if (arg == "--console") {
             console_mode = true;
+        } else if (arg == "--load-ram") {
+            load_ram = true;
+        } else if (arg == "--fetches") {
+            fetches = true;
         } else if (arg == "-h" || arg == "--help") {
             usage(stdout);
             return 0;
@@ -282,6 +303,7 @@ static int tool_main(int argc, char **argv)
                              "the 1 MB space without overlapping\n");
         return 1;
     }
+    board.set_bank_ram(load_ram);
     std::vector<LoadResult> loaded;
     for (const std::string &image_arg : images) {
         LoadResult r = load_image_argument(board, image_arg);
@@ -301,7 +323,10 @@ static int tool_main(int argc, char **argv)
     s.sp = uint16_t(sp);
     // A start outside every image would run whatever erased flash or RAM holds: a mistaken
     // address or load address, never a program.
-    const uint32_t entry = model == CpuModel::z180 ? z180_physical(s, s.pc) : board.to_physical_code(s.pc, s.xpc);
+    uint32_t entry = model == CpuModel::z180 ? z180_physical(s, s.pc) : board.to_physical_code(s.pc, s.xpc);
+    if (board.bank_ram() && entry >= kBankedRam && entry - kBankedRam < kBankedSize)
+        entry -= kBankedRam; // the images' own address, which the bank control moved
+
     bool inside = false;
     for (const LoadResult &r : loaded)
         inside = inside || r.holds(entry);
@@ -318,6 +343,8 @@ static int tool_main(int argc, char **argv)
         std::fflush(stdout);
         for (const Dump &d : dumps)
             print_dump(stderr, board, d);
+        if (fetches)
+            print_fetches(board);
         return status;
     }
     RunResult run = cpu_run(s, board, max, breakpoints);
@@ -335,6 +362,8 @@ static int tool_main(int argc, char **argv)
     print_registers(s);
     for (const Dump &d : dumps)
         print_dump(stdout, board, d);
+    if (fetches)
+        print_fetches(board);
     return run.reason == StopReason::undefined_opcode ? 2 : 0;
 }
 

@@ -1047,9 +1047,10 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
                             &constant_cache(), &root_variable_cache(), &kind6_variable_cache()};
         for (EmitCache *c : all)
             c->Unbind();
-        // The Z180 has no origin directives: its BIOS starts from the fixed layout.
+        // The Z180 has no origin directives: its BIOS starts from the fixed layout, with less
+        // xmem code where the BIOS memory setting runs the program in RAM.
         if (origin_switch() == 0)
-            lay_out_z180_origins();
+            lay_out_z180_origins(g_download_mode != 0);
     }
     // Xmem data goes on from where the caches now stand, up to the "rame" bound.
     if (!watch)

@@ -629,7 +629,9 @@ void origin_directive_line(uint8_t kind, std::string_view word)
 // constants; the bank area (BBR) holds the variables, falling from 0xCFFF, and above them the
 // stack; common area 1 from 0xE000 is the xmem window, whose bank register CBR plays the part
 // of XPC, so xmem code and restricted watch code lie where the Vireon's do (unrestricted watch
-// code goes into the free root code after the program, as on the Vireon).
+// code goes into the free root code after the program, as on the Vireon). A BIOS that runs in
+// RAM (RAM, or flash run in RAM) runs the flash quadrant 0x00000-0x3FFFF from RAM, so there
+// xmem code ends with the quadrant, at 0x40000.
 //   name       kind        start (xpc, offset)  size
 struct FixedOrigin {
     const char *name;
@@ -645,9 +647,12 @@ constexpr FixedOrigin kZ180Origins[] = {
     {"watchcode", kOriginWatchCode, 0xE2, 0xE000, 0x1000},
 };
 
-void lay_out_z180_origins()
+void lay_out_z180_origins(bool runs_in_ram)
 {
-    for (const FixedOrigin &f : kZ180Origins) {
+    constexpr uint32_t kXmemCodeInRam = 0x30000;
+    for (FixedOrigin f : kZ180Origins) {
+        if (runs_in_ram && f.kind == kOriginXmemCode)
+            f.size = kXmemCodeInRam;
         EmitCache *cache = nullptr;
         switch (f.kind) {
         case kOriginRootCode: cache = &root_code_cache(); break;

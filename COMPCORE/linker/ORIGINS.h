@@ -126,8 +126,9 @@ const OriginDirective *lookup_named_origin(const OriginDirective &origin);
 std::vector<std::pair<uint32_t, uint32_t>> emitted_pieces(uint32_t start, uint32_t end);
 // The Z180's fixed origins (root code, root variables, xmem code, and the watch code while
 // watch code is restricted), declared and applied at the start of its BIOS compile in place of
-// the directives it does not have.
-void lay_out_z180_origins();
+// the directives it does not have. A BIOS that runs in RAM keeps xmem code within the banked
+// quadrant.
+void lay_out_z180_origins(bool runs_in_ram = false);
 // Unrestricted watch code in a layout that gives it no area of its own: at the end of a program
 // compile the watch-code cache is bound to the free root code, from where the program's root
 // code ends up to the end of the root code's origin. Nothing is reserved for it (a program that

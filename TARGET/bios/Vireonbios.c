@@ -30,6 +30,27 @@
    the jump that the compiler completes at "#pragma CompileProgram" to the program's start-up
    block (which calls dkStartup, main or dkInitDebug and premain, and __xexit).
 
+   Where the program runs, as the project's BIOS memory setting says (the compile defines one
+   of _FLASH_, _RAM_ and _FAST_RAM_; none, for a program compiled to a file, is flash). The
+   board's memory bank control (MEMBANK, internal I/O 0x14 on the Vireon, external port 0xFFF4
+   on the Z180) puts RAM 0xA0000-0xDFFFF in place of flash at physical 0x00000-0x3FFFF, where
+   root code, constants and xmem code lie:
+     flash          the bank control off: everything runs from flash.
+     RAM            the loader set the bank control before it loaded BIOS and program into that
+                    RAM (flash is left as it was); the BIOS sets it again first thing, so that a
+                    program started again runs from RAM too.
+     flash, run in RAM
+                    BIOS and program in flash; at start the BIOS, still running from flash,
+                    copies flash 0x00000-0x3FFFF into RAM 0xA0000-0xDFFFF, 4 KB at a time through
+                    the xmem window (XPC, CBR on the Z180) into the data segment moved onto the
+                    copy (DATASEG, BBR), then sets the bank control: the next fetch, at the same
+                    logical address, comes from the copy. A start with the bank control already
+                    on (a restart of the program) copies nothing.
+   In both RAM settings xmem code ends with the quadrant, at physical 0x40000 (192 KB, 160 KB
+   with separate spaces): a larger program is refused with the compiler's "Out of" message for
+   xmem code. The copy lies clear of the variables and the stack (RAM 0x80000-0x8DFFF) and of
+   the watch code (RAM 0xF0000).
+
    The program ends through __xexit (exit): the exit code goes to L, the XPC to H and the
    address of the call to HL', and the instruction labelled __xexit__ writes the code to the
    exit port, which ends the run on the stand-in. Run-time errors end the same way with their
@@ -51,12 +72,26 @@
    error 241. The console and exit ports are the board's external I/O addresses, written with
    "out (c),a". */
 
+#ifdef _RAM_
+#define BIOS_RUNS_IN_RAM 1
+#endif
+#ifdef _FAST_RAM_
+#define BIOS_RUNS_IN_RAM 1
+#endif
+#ifndef BIOS_RUNS_IN_RAM
+#define BIOS_RUNS_IN_RAM 0
+#endif
+
 #if TARGETCPU == F80
 #if __SEPARATE_INST_DATA__
 #rcodorg rootcode 0x0 0x0000 0x8000 ispace apply
 #rconorg rootconst 0x10 0x0100 0x7F00 dspace apply
 #rvarorg rootdata 0x0 0xCFFF 0x5000 apply
+#if BIOS_RUNS_IN_RAM
+#xcodorg xmemcode 0xA 0xE000 0x28000 apply
+#else
 #xcodorg xmemcode 0xA 0xE000 0x68000 apply
+#endif
 #if _RESTRICT_WATCHCODE_
 #wcodorg watchcode 0xE2 0xE000 0x1000 apply
 #endif
@@ -64,7 +99,11 @@
 #rcodorg rootcode 0x0 0x0000 0x6000 apply
 #rconorg rootconst 0x0 0x6000 0x2000 apply
 #rvarorg rootdata 0x0 0xCFFF 0x5000 apply
+#if BIOS_RUNS_IN_RAM
+#xcodorg xmemcode 0x2 0xE000 0x30000 apply
+#else
 #xcodorg xmemcode 0x2 0xE000 0x70000 apply
+#endif
 #if _RESTRICT_WATCHCODE_
 #wcodorg watchcode 0xE2 0xE000 0x1000 apply
 #endif
@@ -429,6 +468,45 @@ dkBuild::
 biosmain::
         ld a,0xE8               ; first the areas (BBR and CBR are 0: every page as it was),
         out0 (0x3A),a           ; CBAR: the bank area from 0x8000, common area 1 from 0xE000
+#endasm
+#ifdef _RAM_
+#asm
+        ld bc,0xFFF4
+        ld a,0x01
+        out (c),a               ; MEMBANK: the program runs from RAM
+#endasm
+#endif
+#ifdef _FAST_RAM_
+#asm
+        ld bc,0xFFF4
+        in a,(c)
+        bit 0,a
+        jr nz,bios_in_ram       ; a restart: already running from the copy
+        exx
+        ld bc,0x4000            ; B': 64 pages of 4 KB, C': the page
+bios_copy_page:
+        ld a,c
+        sub 0x0E
+        out0 (0x38),a           ; CBR: the window at the flash page
+        ld a,c
+        add a,0x98
+        out0 (0x39),a           ; BBR: logical 0x8000 at the page's copy in RAM
+        exx
+        ld hl,0xE000
+        ld de,0x8000
+        ld bc,0x1000
+        ldir
+        exx
+        inc c
+        djnz bios_copy_page
+        exx
+        ld bc,0xFFF4
+        ld a,0x01
+        out (c),a               ; MEMBANK: the next fetch comes from the copy
+bios_in_ram:
+#endasm
+#endif
+#asm
         ld a,0x78               ; then their banks
         out0 (0x39),a           ; BBR: logical 0x8000 at physical 0x80000
         ld a,0x02
@@ -453,6 +531,44 @@ biosmain::
         ld a,0xD8
         ioi ld (0x13),a         ; SEGSIZE: the data segment from 0x8000, the stack from 0xD000
 #endasm
+#ifdef _RAM_
+#asm
+        ld a,0x01
+        ioi ld (0x14),a         ; MEMBANK: the program runs from RAM
+#endasm
+#endif
+#ifdef _FAST_RAM_
+#asm
+        ioi ld a,(0x14)
+        bit 0,a
+        jr nz,bios_in_ram       ; a restart: already running from the copy
+        exx
+        ld a,xpc
+        ld e,a                  ; E': XPC as the reset left it
+        ld bc,0x4000            ; B': 64 pages of 4 KB, C': the page
+bios_copy_page:
+        ld a,c
+        sub 0x0E
+        ld xpc,a                ; the window at the flash page
+        ld a,c
+        add a,0x98
+        ioi ld (0x12),a         ; DATASEG: logical 0x8000 at the page's copy in RAM
+        exx
+        ld hl,0xE000
+        ld de,0x8000
+        ld bc,0x1000
+        ldir
+        exx
+        inc c
+        djnz bios_copy_page
+        ld a,e
+        ld xpc,a
+        exx
+        ld a,0x01
+        ioi ld (0x14),a         ; MEMBANK: the next fetch comes from the copy
+bios_in_ram:
+#endasm
+#endif
 #if __SEPARATE_INST_DATA__
 #asm
         ld a,0x21

@@ -175,14 +175,18 @@ protected:
     size_t raw_runs() { return board->with_firmware([](BoardFirmware &f) { return f.raw().size(); }); }
 
     // Bytes of the stand-in that differ from the image the compiles built, from 0 up to the
-    // image's last programmed byte: "0x0012: 0xFF (expected 0x21)", the first few.
+    // image's last programmed byte, where the board's CPU reads them (through the memory bank
+    // control: RAM for a load to RAM): "0x0012: 0xFF (expected 0x21)", the first few.
     std::string memory_differences(uint32_t extent = 0x8000)
     {
         std::string out;
         int shown = 0;
         board->with_firmware([&](BoardFirmware &f) {
-            for (uint32_t a = 0; a < extent && shown < 4; ++a) {
-                const uint8_t got = f.board().peek(a), want = linker.image[a];
+            uint32_t end = extent;
+            while (end > 0 && linker.image[end - 1] == 0xFF)
+                --end;
+            for (uint32_t a = 0; a < end && shown < 4; ++a) {
+                const uint8_t got = f.board().peek(f.board().to_chip(a)), want = linker.image[a];
                 if (got == want)
                     continue;
                 char line[64];
@@ -385,12 +389,14 @@ TEST_F(CompileLoad, TheBoardHoldsTheImage)
 }
 
 // The BIOS memory setting on the board: the status line says where the image goes, the BIOS is
-// started in flash or in RAM as the setting says, and the board holds the image.
+// started in flash or in RAM as the setting says, and the board holds the image: in flash, or
+// for RAM in the RAM the bank control puts in flash's place, the flash chip left as it was.
 struct MemoryModeCase {
     const char *name;
     uint16_t mode;
     const char *loading;
     uint8_t start_in;  // 1 RAM, 2 flash
+    bool bank_ram;
 };
 class MemoryMode : public CompileLoad, public ::testing::WithParamInterface<MemoryModeCase> {};
 
@@ -406,12 +412,20 @@ TEST_P(MemoryMode, GoesWhereTheSettingSays)
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].payload, std::vector<uint8_t>{c.start_in});
     EXPECT_EQ(memory_differences(), "");
+    const auto [bank_ram, flash_erased] = board->with_firmware([](BoardFirmware &f) {
+        bool erased = true;
+        for (uint32_t a = 0; a < 0x8000; ++a)
+            erased = erased && f.board().peek(a) == 0xFF;
+        return std::pair{f.board().bank_ram(), erased};
+    });
+    EXPECT_EQ(bank_ram, c.bank_ram);
+    EXPECT_EQ(flash_erased, c.bank_ram) << "the stand-in's flash starts erased";
 }
 
 const MemoryModeCase kMemoryModes[] = {
-    {"Flash", 0, "Loading to flash", 2},
-    {"Ram", 1, "Loading to RAM", 1},
-    {"FastRam", 2, "Loading to flash to run in RAM", 2},
+    {"Flash", 0, "Loading to flash", 2, false},
+    {"Ram", 1, "Loading to RAM", 1, true},
+    {"FastRam", 2, "Loading to flash to run in RAM", 2, false},
 };
 void PrintTo(const MemoryModeCase &c, std::ostream *os) { *os << c.name; }
 INSTANTIATE_TEST_SUITE_P(Modes, MemoryMode, ::testing::ValuesIn(kMemoryModes),

@@ -196,4 +196,50 @@ TEST(BoardSys, StartBiosOpensTheDebugKernel)
     EXPECT_TRUE(acked(b.host->request(kLinkSys, kSysNoop))) << "the BIOS answers SYS too";
 }
 
+// The memory bank control: STARTBIOS 1 puts RAM in flash's place at 0x00000-0x3FFFF, so a load
+// for RAM lands in RAM 0xA0000.. and reads back from there while flash keeps what it held;
+// STARTBIOS 2 shows flash again. Started from flash, a RAM copy the BIOS switched to takes a
+// write together with flash. A power cycle clears the bank control.
+TEST(BoardSys, TheBankControlMovesTheLoadersWritesAndReads)
+{
+    SysBoard b;
+    ASSERT_TRUE(b.host);
+    const auto bank = [&] {
+        return b.board->with_firmware([](BoardFirmware &fw) { return fw.board().bank_ram(); });
+    };
+    ASSERT_TRUE(acked(b.host->request(kLinkSys, kSysStartBios, {1})));
+    EXPECT_TRUE(bank());
+    ASSERT_TRUE(acked(b.host->request(kLinkSys, kSysWrite, memory_payload(0, 0x00100, 2, 0, {1, 2}))));
+    ASSERT_TRUE(acked(b.host->request(kLinkSys, kSysWrite, memory_payload(3, 0x0300, 1, 0, {3}))));
+    EXPECT_EQ(b.peek(0xA0100), 1);
+    EXPECT_EQ(b.peek(0xA0101), 2);
+    EXPECT_EQ(b.peek(0xA0300), 3);
+    EXPECT_EQ(b.peek(0x00100), 0xFF) << "flash as it was";
+    EXPECT_EQ(b.peek(0x00300), 0xFF);
+    auto r = b.host->request(kLinkSys, kSysRead, memory_payload(0, 0x00100, 2));
+    ASSERT_TRUE(acked(r));
+    EXPECT_EQ(Bytes(r->payload.begin() + 6, r->payload.end()), (Bytes{1, 2}));
+
+    ASSERT_TRUE(acked(b.host->request(kLinkSys, kSysStartBios, {2})));
+    EXPECT_FALSE(bank());
+    ASSERT_TRUE(acked(b.host->request(kLinkSys, kSysWrite, memory_payload(0, 0x00100, 1, 0, {4}))));
+    EXPECT_EQ(b.peek(0x00100), 4);
+    EXPECT_EQ(b.peek(0xA0100), 1) << "the RAM copy untouched";
+
+    // The BIOS switched to its RAM copy; the next load reaches flash and the copy.
+    b.board->with_firmware([](BoardFirmware &fw) { fw.board().set_bank_ram(true); });
+    ASSERT_TRUE(acked(b.host->request(kLinkSys, kSysWrite, memory_payload(0, 0x00100, 1, 0, {5}))));
+    EXPECT_EQ(b.peek(0x00100), 5);
+    EXPECT_EQ(b.peek(0xA0100), 5);
+    // Past the quadrant nothing moves: RAM at 0xF0000 (the watch code) is RAM only.
+    ASSERT_TRUE(acked(b.host->request(kLinkSys, kSysWrite, memory_payload(0, 0xF0000, 1, 0, {6}))));
+    EXPECT_EQ(b.peek(0xF0000), 6);
+    ASSERT_TRUE(acked(b.host->request(kLinkSys, kSysWrite, memory_payload(0, 0x40000, 1, 0, {7}))));
+    EXPECT_EQ(b.peek(0x40000), 7);
+    EXPECT_EQ(b.peek(0xE0000), 0) << "past the copy";
+
+    b.board->with_firmware([](BoardFirmware &fw) { fw.power_cycle(); });
+    EXPECT_FALSE(bank());
+}
+
 } // namespace

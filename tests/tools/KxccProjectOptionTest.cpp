@@ -192,6 +192,7 @@ enum class Seen {
     InMap,          // whether the map names `text`
     Printed,        // what the program printed
     MapRow,         // the map's line that begins with `text`
+    WhereItRuns,    // what it printed, the chip its code came from, and the image's bytes
 };
 
 struct CompilerKeyCase {
@@ -233,6 +234,22 @@ protected:
                 if (line.rfind(c.text, 0) == 0)
                     return line;
             return "no row";
+        }
+        case Seen::WhereItRuns: {
+            // A program for RAM is loaded as a load to RAM leaves the board.
+            const bool ram = (name == "on" ? c.on : c.off) == std::string("1");
+            const ToolRun ran = run(dir, tool("kxrun"),
+                                    std::string("--console --fetches --cpu 2000") +
+                                        (ram ? " --load-ram" : "") + " '" +
+                                        (dir / (name + ".bin")).string() + "'");
+            const std::smatch fetched = [&] {
+                std::smatch m;
+                std::regex_search(ran.err, m, std::regex("bank on: flash ([0-9]+), RAM ([0-9]+)"));
+                return m;
+            }();
+            const bool from_ram = fetched.size() == 3 && fetched[1] == "0" && fetched[2] != "0";
+            return ran.out + (from_ram ? "runs from RAM" : "runs from flash") + ", image of " +
+                   std::to_string(std::hash<std::string>{}(image(name)));
         }
         }
         return "";
@@ -283,7 +300,8 @@ const char *kFiveErrors = "int main()\n{\n    a1 = 1;\n    a2 = 1;\n    a3 = 1;\
 const char *kThreeDemotions = "char c1;\nchar c2;\nchar c3;\nint main()\n{\n    c1 = (char)301;\n"
                               "    c2 = (char)302;\n    c3 = (char)303;\n    return 0;\n}\n";
 // The memory setting and the watch restriction reach the compile as macros: one of the three
-// memory macros is defined, the restriction is 0 or 1.
+// memory macros is defined, the restriction is 0 or 1. The memory setting also builds another
+// BIOS, which runs the program from RAM.
 const char *kMemoryMacros = R"(
 int main()
 {
@@ -313,8 +331,8 @@ const CompilerKeyCase kCompilerKeys[] = {
     {"InlineIo", "Inline Internal IO Functions", "0", "1", kChecked, Seen::InMap, "RdPortI"},
     {"MaxErrors", "Max Errors Shown", "10", "2", kFiveErrors, Seen::MessagesOfKind, "error"},
     {"MaxWarnings", "Max Warnings Shown", "10", "1", kThreeDemotions, Seen::MessagesOfKind, "warning"},
-    {"BiosMemoryRam", "BIOS Memory Mode", "0", "1", kMemoryMacros, Seen::Printed, ""},
-    {"BiosMemoryFastRam", "BIOS Memory Mode", "0", "2", kMemoryMacros, Seen::Printed, ""},
+    {"BiosMemoryRam", "BIOS Memory Mode", "0", "1", kMemoryMacros, Seen::WhereItRuns, ""},
+    {"BiosMemoryFastRam", "BIOS Memory Mode", "0", "2", kMemoryMacros, Seen::WhereItRuns, ""},
     // Where the debugger's watch code goes: the free root code after the program, or the RAM
     // page of the window that the BIOS gives restricted watch code.
     {"RestrictWatches", "Restrict Watch Expressions", "0", "1", kMemoryMacros, Seen::MapRow,

@@ -97,6 +97,14 @@ inline fs::path short_temp_root()
 
 // The processor variants a program that runs is compiled for: the Vireon 2000, the 3000 and the
 // Z180, each with and without debug code; how kxcc and kxrun are told.
+// And what they add to every kxrun command line ("KX_KXRUN_OPTIONS", say "--load-ram" for
+// programs compiled for RAM, which a load to RAM puts where the board's bank control shows it).
+inline std::string extra_kxrun_options()
+{
+    const char *extra = std::getenv("KX_KXRUN_OPTIONS");
+    return extra && *extra ? std::string(" ") + extra : std::string();
+}
+
 // With KX_SEPARATE_ID=1 in the environment the long runs (randprog, randexpr, the difftest
 // set) compile their Vireon 3000 programs with separate instruction and data spaces: kxcc's
 // options for the processor `cpu` ("2000", "3000", "z180") get "--separate-id".

@@ -1151,7 +1151,8 @@ Outcome compile_and_run(const fs::path &dir, const Program &p, const Variant &va
         return o;
     }
     const ToolRun program =
-        run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun + " '" + image.string() + "'");
+        run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun + extra_kxrun_options() +
+                                    " '" + image.string() + "'");
     if (program.status != 0)
         o.failure = "kxrun: " + program.err;
     std::istringstream lines(program.out);

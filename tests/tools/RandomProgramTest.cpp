@@ -2084,7 +2084,7 @@ RunResult compile_and_run(const fs::path &dir, const Program &p, const Variant &
                                                   image.string() + "' '" + source.string() + "'");
     if (cc.status != 0)
         return {"kxcc: " + cc.err, ""};
-    const ToolRun program = run(dir, tool("kxrun"), "--console --max 1000000000 " + cpu + " '" + image.string() + "'");
+    const ToolRun program = run(dir, tool("kxrun"), "--console --max 1000000000 " + cpu + extra_kxrun_options() + " '" + image.string() + "'");
     if (program.status != 0)
         return {"kxrun: " + program.err, program.out};
     return {"", program.out};

@@ -27,6 +27,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -227,6 +228,12 @@ public:
     void SetUp() override
     {
         BoardSession::SetUp();
+        // The communication trace goes to a state folder of the test's own: rows running side
+        // by side in other processes must not read each other's trace.
+        if (const char *state = std::getenv("XDG_STATE_HOME"))
+            m_saved_state_home = state;
+        m_had_state_home = std::getenv("XDG_STATE_HOME") != nullptr;
+        setenv("XDG_STATE_HOME", (m_dir / "state").c_str(), 1);
         UseQuickPollsAndTimeOuts();
         set_options_shell(&m_shell);
         // OK hands the compiler its options and message limits: the next test gets them back.
@@ -279,6 +286,11 @@ public:
         p.use_default_source_file = false;
         p.compile_to_target = true;
         p.compile_targetless_to_bin = p.compile_to_bin_with_target = false;
+        TcCloseTraceFile();
+        if (m_had_state_home)
+            setenv("XDG_STATE_HOME", m_saved_state_home.c_str(), 1);
+        else
+            unsetenv("XDG_STATE_HOME");
     }
 
     // ---- the dialogs ------------------------------------------------------------------------
@@ -660,6 +672,8 @@ public:
     std::unique_ptr<TKXProject> m_saved_project;
     CompilerOptions m_saved_options;
     MessageLimits m_saved_limits;
+    std::string m_saved_state_home;
+    bool m_had_state_home = false;
 };
 
 // A check box of the page set to the row's setting (0 off, 1 on).
