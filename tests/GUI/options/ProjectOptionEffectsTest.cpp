@@ -46,9 +46,13 @@
 
 #include "IniFile.h"
 #include "controls/QBSpinEdit.h"
+#include "core/CC_ADDR.h"
+#include "debug/frmKXWatches.h"
 #include "debug/frmKXStdio.h"
 #include "debug/frmKXTrace.h"
 #include "debugger/TcTrace.h"
+#include "core/guiExceptions.h"
+#include "driver/CC_FIOZ8.h"
 #include "driver/CC_STATS.h"
 #include "link/DB_BP.h"
 #include "link/DB_GO.h"
@@ -379,6 +383,11 @@ public:
         const std::string compiled = Compile(program);
         if (Main().RunState() != 1)
             return compiled;
+        return Go();
+    }
+    // F9 on the loaded program: the lines it printed up to its END, or the box that stopped it.
+    std::string Go()
+    {
         Press(Main().actRun);
         Until([this] {
             return Console().find("END") != std::string::npos || !m_boxes.shown.empty();
@@ -653,6 +662,102 @@ public:
             seen += text + "\n";
         return seen + compiled;
     }
+    // F5 and F9 on a program that prints, with what the board's memory saw: whether the load
+    // changed the flash quadrant (root code, constants and xmem code) and which chips the CPU
+    // fetched its code from once the program was started.
+    std::string RunWhere(const char *program)
+    {
+        const uint64_t flash_before = FlashQuadrant();
+        const std::string compiled = Compile(program);
+        if (Main().RunState() != 1)
+            return compiled;
+        const bool written = FlashQuadrant() != flash_before;
+        m_board->with_firmware([](vsim::BoardFirmware &f) { f.board().clear_fetch_counts(); });
+        const std::string ran = Go();
+        const auto fetches = m_board->with_firmware(
+            [](vsim::BoardFirmware &f) { return f.board().fetch_counts(); });
+        const bool flash = fetches.flash[0] + fetches.flash[1] > 0;
+        const bool ram = fetches.ram[0] + fetches.ram[1] > 0;
+        return ran + "ran from " +
+               (flash && ram ? "flash and RAM" : flash ? "flash" : ram ? "RAM" : "nowhere") +
+               (written ? ", flash written\n" : ", flash kept\n");
+    }
+    // A digest of the flash chip's quadrant.
+    uint64_t FlashQuadrant()
+    {
+        return m_board->with_firmware([](vsim::BoardFirmware &f) {
+            uint64_t digest = 1469598103934665603ull;
+            for (uint32_t a = 0; a < 0x40000; ++a)
+                digest = (digest ^ f.board().peek(a)) * 1099511628211ull;
+            return digest;
+        });
+    }
+    // F5, F2 on line 10 of the step program and F9 (total is 2), a watch added there and
+    // updated: its line, and where its code lies as the Information window gives the watch
+    // area and as the board's watch table has it.
+    std::string WatchAtABreakpoint()
+    {
+        Compile(kStepProgram);
+        if (Main().RunState() != 1)
+            return "not loaded: " + BoxesShown();
+        BreakpointOn(10);
+        Press(Main().actRun);
+        if (!UntilStopped())
+            return "no stop: " + BoxesShown();
+        if (!Shown(DebugWindow::Watches))
+            Press(Main().actToggleWatch);
+        if (!frmWatches)
+            return "no watch window";
+        // The other setting's watch goes first, as the user deletes it.
+        if (frmWatches->lbxWatches->count() > 0)
+            Press(Main().actDeleteAllWatches);
+        const std::string expression = "twice(total) + 1";
+        try {
+            if (!frmWatches->AddWatch(expression, ""))
+                return "watch refused: " + BoxesShown();
+        } catch (const xErr &e) {
+            char text[kErrBoxTextSize];
+            e.GetMessage(text, sizeof text);
+            return std::string("watch refused: ") + text;
+        }
+        Press(Main().actUpdateWatchWindow);
+        Settle();
+        const std::vector<std::string> lines = WatchLines();
+        std::string seen = lines == std::vector<std::string>{IntLine(expression, 5)}
+                               ? "right value"
+                               : "wrong value";
+        seen += "; ";
+        const std::vector<uint32_t> table = m_board->with_firmware([](vsim::BoardFirmware &f) {
+            std::vector<uint32_t> addresses;
+            for (const vsim::Watch &w : f.watches())
+                addresses.push_back(w.address);
+            return addresses;
+        });
+        if (table.size() != 1)
+            return seen + std::to_string(table.size()) + " watches on the board\n";
+        const TInfoTexts info = Information();
+        const uint16_t program_end = addr_offset(memory_summary().root_code_end);
+        if (table[0] == 0xE2E000u && info.watchBase == "E000" && info.watchTop == "EFFF")
+            seen += "watch code in the window's RAM page";
+        else if (table[0] == program_end && info.watchBase == Hex4(program_end))
+            seen += "watch code in the root code after the program";
+        else
+            seen += "watch code elsewhere";
+        char at[16];
+        std::snprintf(at, sizeof at, "%02X:%04X", unsigned(table[0] >> 16),
+                      unsigned(table[0] & 0xFFFF));
+        seen += std::string(" (Information window ") + info.watchBase + "-" + info.watchTop +
+                ", the board runs it at " + at + ")\n";
+        for (const std::string &line : lines)
+            seen += line + "\n";
+        return seen;
+    }
+    static std::string Hex4(uint16_t value)
+    {
+        char text[8];
+        std::snprintf(text, sizeof text, "%04X", value);
+        return text;
+    }
     // The communication trace file's contents after F5 (removed first).
     std::string CommunicationTraceOfALoad()
     {
@@ -701,7 +806,7 @@ void pick(TfrmEnvOptions &d, const char *item)
 std::string run_index(OptionEffects &t, int) { return t.Run(kIndexPastTheEnd); }
 std::string run_wild(OptionEffects &t, int) { return t.Run(kWildStore); }
 std::string compile_checked(OptionEffects &t, int) { return t.Compile(kChecked); }
-std::string run_macros(OptionEffects &t, int) { return t.Run(kMacros); }
+std::string run_where(OptionEffects &t, int) { return "\n" + t.RunWhere(kMacros); }
 std::string warnings(OptionEffects &t, int)
 {
     t.Compile(kFourDemotions);
@@ -823,14 +928,17 @@ const OptionRow kRows[] = {
                 " notes\n";
      },
      {"0 notes", "1 notes"}},
-    // The memory setting reaches the program as its macro (the BIOS's own set-up is another
-    // change's).
+    // The memory setting reaches the program as its macro, and the board runs it where the
+    // setting says: flash from flash; RAM loaded into RAM and run there, flash left as it was;
+    // flash run in RAM loaded into flash, and once started nothing fetched from flash.
     {"BiosMemoryRam",
-     choose<&TfrmEnvOptions::rdbRunInFlash, &TfrmEnvOptions::rdbRunInRam>, nullptr, run_macros,
-     {"flash\n", "ram\n"}},
+     choose<&TfrmEnvOptions::rdbRunInFlash, &TfrmEnvOptions::rdbRunInRam>, nullptr, run_where,
+     {"\nflash\napart 0\nEND\nran from flash, flash written\n",
+      "\nram\napart 0\nEND\nran from RAM, flash kept\n"}},
     {"BiosMemoryFlashRunInRam",
-     choose<&TfrmEnvOptions::rdbRunInFlash, &TfrmEnvOptions::rdbFlashToRam>, nullptr, run_macros,
-     {"flash\n", "fast ram\n"}},
+     choose<&TfrmEnvOptions::rdbRunInFlash, &TfrmEnvOptions::rdbFlashToRam>, nullptr, run_where,
+     {"\nflash\napart 0\nEND\nran from flash, flash written\n",
+      "\nfast ram\napart 0\nEND\nran from RAM, flash written\n"}},
     // Compiled without the debug hooks, the program is left to run: the messages say where.
     {"BiosMemoryRamWithoutDebugging",
      choose<&TfrmEnvOptions::rdbRunInFlash, &TfrmEnvOptions::rdbRunInRam>,
@@ -907,12 +1015,17 @@ const OptionRow kRows[] = {
      },
      [](OptionEffects &t, int) { return t.Compile(kStepProgram); },
      {"!the project's own BIOS", "the project's own BIOS"}},
-    {"RestrictWatches", nullptr,
+    // Where the watch code goes: unrestricted into the free root code after the program,
+    // restricted into the window's RAM page; the watch gives the board's value from either.
+    {"RestrictWatches",
+     [](OptionEffects &, TfrmEnvOptions &d, int) { d.chkEnableWatches->setChecked(true); },
      [](OptionEffects &t, TfrmAdvCompilerOpt &a, int setting) {
          own_bios(t, a);
          (setting ? a.rdbRestrictWatches : a.rdbAllowAllWatches)->click();
      },
-     run_macros, {"!restricted watches", "restricted watches"}},
+     [](OptionEffects &t, int) { return t.WatchAtABreakpoint(); },
+     {"right value; watch code in the root code after the program",
+      "right value; watch code in the window's RAM page"}},
     // ---- Debugger ----
     {"EnableBreakpoints", tick<&TfrmEnvOptions::chkEnableBreakpoints>, nullptr,
      [](OptionEffects &t, int) {
