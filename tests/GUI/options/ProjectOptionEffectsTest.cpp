@@ -4,11 +4,11 @@
 // and trace commands) and reads what the IDE shows (the console, the boxes, the messages window,
 // the Information window, the status bar, the files beside the source, the trace window, the
 // communication trace) or what the board was told (the kernel's answer to "Getting enabled
-// options", the kernel's build record in its memory, the line speeds, the line's stop bits and
-// the link its frames came on). The communication trace's switches are keys of the settings
-// store, and the project keys without a field are written into the project file, which is
-// loaded again. Both settings of a row are used in one session; what each shows is given, and
-// the two must differ.
+// options", the kernel's build record in its memory, its watch table, the line speeds, the line's
+// stop bits and the link its frames came on, the chips its CPU fetched code from, its flash). The
+// communication trace's switches are keys of the settings store, and the project keys without a
+// field are written into the project file, which is loaded again. Both settings of a row are used
+// in one session; what each shows is given, and the two must differ.
 #include "../debug/BoardSession.h"
 #include "../debug/DrivenDialogs.h"
 
@@ -47,11 +47,11 @@
 #include "IniFile.h"
 #include "controls/QBSpinEdit.h"
 #include "core/CC_ADDR.h"
-#include "debug/frmKXWatches.h"
+#include "core/guiExceptions.h"
 #include "debug/frmKXStdio.h"
 #include "debug/frmKXTrace.h"
+#include "debug/frmKXWatches.h"
 #include "debugger/TcTrace.h"
-#include "core/guiExceptions.h"
 #include "driver/CC_FIOZ8.h"
 #include "driver/CC_STATS.h"
 #include "link/DB_BP.h"
