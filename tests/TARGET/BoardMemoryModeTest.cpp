@@ -4,6 +4,7 @@
 // erased; one compiled for flash run in RAM is loaded after STARTBIOS 2 into flash, and its BIOS
 // copies it into RAM and runs it from there, also when STARTPROGRAM starts it again.
 #include "BoardHost.h"
+#include "MemoryModeProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char *kProgram = R"(
-const int table[5] = { 3, 5, 7, 11, 13 };
-const char name[] = "constants";
-xmem int scaled(int x)
-{
-    return 3 * x + 1;
-}
-int main()
-{
-    auto int i, sum;
-    sum = 0;
-    for (i = 0; i < 5; ++i)
-        sum += scaled(table[i]);
-    printf("%s %d\n", name, sum);
-    return 0;
-}
-)";
+using memory_mode::kPrinted;
+using memory_mode::kProgram;
 
 struct Case {
     const char *name;
@@ -143,7 +129,7 @@ TEST_P(BoardMemoryMode, LoadsAndRunsWhereTheSettingSays)
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         board->with_firmware([](BoardFirmware &fw) { fw.board().clear_fetch_counts(); });
-        EXPECT_EQ(run_to_end(*host), "constants 122\n");
+        EXPECT_EQ(run_to_end(*host), kPrinted);
         const auto f =
             board->with_firmware([](BoardFirmware &fw) { return fw.board().fetch_counts(); });
         EXPECT_TRUE(board->with_firmware([](BoardFirmware &fw) { return fw.board().bank_ram(); }));

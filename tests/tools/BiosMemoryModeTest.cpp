@@ -2,7 +2,9 @@
 // runs from flash; one compiled for RAM, loaded as a load to RAM leaves the board (the bank
 // control on, the image in RAM), runs from RAM and never fetches from flash; one compiled for
 // flash run in RAM, started from flash as a board starts at power-on, copies itself into RAM
-// and fetches nothing more from flash. In both RAM settings xmem code ends with the quadrant, at physical 0x40000.
+// and fetches nothing more from flash. In both RAM settings xmem code ends with the quadrant,
+// at physical 0x40000.
+#include "../TARGET/MemoryModeProgram.h"
 #include "KxccSupport.h"
 
 #include <regex>
@@ -11,25 +13,8 @@ namespace {
 
 using namespace kxcc_test;
 
-// Root code, xmem code (a call into the window and back) and constants (a table and a string).
-const char *kProgram = R"(
-const int table[5] = { 3, 5, 7, 11, 13 };
-const char name[] = "constants";
-xmem int scaled(int x)
-{
-    return 3 * x + 1;
-}
-int main()
-{
-    auto int i, sum;
-    sum = 0;
-    for (i = 0; i < 5; ++i)
-        sum += scaled(table[i]);
-    printf("%s %d\n", name, sum);
-    return 0;
-}
-)";
-constexpr const char *kPrinted = "constants 122\n";
+using memory_mode::kPrinted;
+using memory_mode::kProgram;
 
 struct Mode {
     const char *name;
