@@ -118,6 +118,10 @@ protected:
         reset_asm_state();
         init_label_tables();
         reset_labels(kCloseLocal | kCloseGlobal | kCloseSilent);
+        // A global label an earlier test's compile left in the C table as a function entry
+        // (the runtime library's routines among them) would be called at that compile's
+        // address instead of this test's.
+        reset_global_symbols();
         set_label_recording(true);
         set_jump_patcher(&patch_jump_fixup);
         set_asm_block_move_replacement(false);
