@@ -829,7 +829,7 @@ uint8_t CodeGenForObject::select_mode(uint16_t bytes)
         mode = obj_flag(node, addressInRegisters) ? kModeIndirect : kModeRegisters;
         break;
     case 2: {
-        const bool ix = g_context.ix_frame && g_context.ix_frame();
+        const bool ix = g_context.ix_frame && g_context.ix_frame() && !obj_flag(node, stackPlace);
         const int32_t d = static_cast<int16_t>(node->value & 0xFFFF) +
                           static_cast<int32_t>(member_offset);
         if (ix && d >= -128 && d + last <= 127) {

@@ -91,7 +91,8 @@ bool emit_address_load(object *node, uint8_t set, uint32_t member_offset)
     case 2: {
         guard_pair(node, kRidHL);
         const CodegenFunctionContext &function = codegen_function_context();
-        const bool ix = function.ix_frame && function.ix_frame();
+        const bool ix =
+            function.ix_frame && function.ix_frame() && !obj_flag(node, stackPlace);
         // After the guard: a pushed pending value has moved the stack.
         const int32_t offset =
             (ix ? static_cast<int16_t>(node->value & 0xFFFF) : obj_stack_offset(node)) +

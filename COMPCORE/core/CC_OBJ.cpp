@@ -314,7 +314,7 @@ bool obj_address_known(const object *node) {
 }
 
 int16_t obj_short_offset(const object *node) {
-    if (!g_host->short_displacement_option() || node->kind != 2)
+    if (!g_host->short_displacement_option() || node->kind != 2 || obj_flag(node, stackPlace))
         return 0;
     auto offset = static_cast<int16_t>(node->value & 0xFFFF);
     return offset >= -128 && offset <= 125 ? offset : 0;

@@ -59,6 +59,10 @@ inline uint32_t decl_level(uint32_t declarator, int level) { return (declarator 
 //   [2] bit 3  noCode: loads, pushes and stores of the node emit nothing
 //   [2] bit 4  internalIo: every access gets the internal I/O prefix (0xD3)
 //   [2] bit 5  externalIo: every access gets the external I/O prefix (0xDB)
+//   [2] bit 6  stackPlace: a kind-2 node among the stack's own bytes (a structure a call left
+//              there, an address pushed under it), always reached from SP: the frame register
+//              need not point at the stack (a cofunction's IX holds its instance, a slice runs
+//              on a stack of its own)
 struct ObjFlag {
     uint8_t byte;
     uint8_t mask;
@@ -70,6 +74,7 @@ inline constexpr ObjFlag storeSuppressed{2, 0x04};
 inline constexpr ObjFlag noCode{2, 0x08};
 inline constexpr ObjFlag internalIo{2, 0x10};
 inline constexpr ObjFlag externalIo{2, 0x20};
+inline constexpr ObjFlag stackPlace{2, 0x40};
 
 inline bool obj_flag(const object *node, ObjFlag f) { return (node->flags[f.byte] & f.mask) != 0; }
 inline void set_obj_flag(object *node, ObjFlag f, bool on)

@@ -120,6 +120,16 @@ void push_cofunction_context()
     outasm("push hl");
 }
 
+}  // namespace
+
+bool structure_result_by_address(const object *callee)
+{
+    if (!called_by_name(callee) || !returns_structure(callee))
+        return false;
+    const CalleeTraits traits = traits_of(callee->sym);
+    return traits.instances > 0 || traits.shared;
+}
+
 // A structure argument: its size reserved on the stack (what the registers hold survives) and
 // the structure copied into it. A structure a call left on the stack is the argument already.
 void push_structure_argument(object *node, uint16_t size)
@@ -152,6 +162,8 @@ void push_structure_argument(object *node, uint16_t size)
     gen_block_move(&destination, size);
     node->kind = 254;
 }
+
+namespace {
 
 // The function-pointer slot that lies `above` bytes above the stack top, pushed again on top.
 void push_pointer_slot(uint16_t above)
@@ -410,7 +422,11 @@ void gen_function_call(object *callee)
         define_label(lock_skip.c_str(), here(), kLabelLocal);
     }
 
-    const bool structure = returns_structure(callee) && !(callee->kind == 254 || callee->kind == 255);
+    // A cofunction's structure comes back by its address (its own result area): nothing is
+    // reserved for it here, since the call is made again at every pass until it ends.
+    const bool structure = returns_structure(callee) &&
+                           !(callee->kind == 254 || callee->kind == 255) &&
+                           !structure_result_by_address(callee);
     uint16_t structure_size = 0;
     if (returns_structure(callee)) {
         if (!by_name) {

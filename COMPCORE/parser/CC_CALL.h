@@ -28,6 +28,16 @@ struct symbol;
 // it was; the caller makes it the result.
 void gen_function_call(object *callee);
 
+// A cofunction called by name that returns a structure: it hands the structure back by its
+// address in HL (it lies in the cofunction's result area until the caller copies it), instead of
+// in room the caller reserves on the stack.
+bool structure_result_by_address(const object *callee);
+
+// A structure value onto the stack top, as an argument goes: `size` bytes reserved (what the
+// registers hold survives) and the structure copied from its address (or from the address HL
+// holds) into them; one a call left on the stack is there already. The node is then kind 254.
+void push_structure_argument(object *node, uint16_t size);
+
 // The callee's prototype (its parameter entries up to and with the terminator) after the count
 // of the list just reversed was checked against it: 715 for too many arguments (unless the list
 // is variadic; the arguments then go unchecked: nothing is returned), 716 for too few. A call

@@ -22,11 +22,14 @@
 #include "codegen/CC_Z80FUNC.h"
 #include "codegen/CC_Z80GEN.h"
 #include "codegen/CC_Z80LOAD.h"
+#include "codegen/CC_Z80OP.h"
+#include "codegen/CC_Z80BLT.h"
 #include "linker/EMITCACHE.h"
 #include "core/SEAM_CODEGEN.h"
 #include "settings/guiKXPreferences.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -1072,6 +1075,12 @@ void skip_waitfordone_text()
     }
 }
 
+// A structure or union itself, no level in front.
+bool structure_value(const object *node)
+{
+    return decl_level(node->declarator, 0) == kDeclNone && node->type >= kTypeFirstTag;
+}
+
 // One call of a waitfordone, numbered `index` (from 0) in construct `number`:
 //   [ variable "=" ] callee [ "[" index "]" ] "(" arguments ")"
 // The assignment form lies out of line in front of the call, entered at "wfd%03x%03x_1" once
@@ -1098,6 +1107,7 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
     std::snprintf(entry, sizeof entry, "wfd%03x%03x_1", number & 0xFFF, unsigned(index) & 0xFFF);
     object *target = nullptr;
     BranchRecord behind{};
+    bool structure = false;
     if (variable) {
         const BranchRecord over = gen_jump(kDummyAddress, kOpJp);
         define_label(entry, here(), kLabelLocal);
@@ -1122,7 +1132,15 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
         }
         outasm("exx");
         (void)claim_pending_value(target);
-        gen_store_registers(target);
+        structure = structure_value(target);
+        if (structure) {
+            // A structure arrives by its address in HL (the cofunction's result area).
+            object source{};
+            set_object(&source, 255, target->type, 0, nullptr, 0, nullptr, 0, true, false);
+            gen_block_copy(&source, target, static_cast<uint16_t>(tag_size(target->type)));
+        } else {
+            gen_store_registers(target);
+        }
         if (assignment == 0)
             behind = gen_jump(kDummyAddress, kOpJp);
         else
@@ -1151,7 +1169,9 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
     }
     if (target) {
         const bool same = call->type == target->type && call->declarator == target->declarator;
-        if (same) {
+        if (!same && (structure || structure_value(call)))
+            report_incompatible_operands();
+        if (same || structure || structure_value(call)) {
             outasm("jp z, %s", entry);
         } else {
             const BranchRecord skip = gen_jump(kDummyAddress, 0xC2);  // jp nz

@@ -2172,6 +2172,8 @@ void compile_call(object *node)
         make_int_zero(node);
         return;
     }
+    // A function designator in brackets ("(sq)(4)") is still the function.
+    call_function_designator(node);
     if (first_level(node) == kDeclPointer && decl_level(node->declarator, 1) == kDeclFunction) {
         gen_load_value(node);
         node->kind = 255;
@@ -2201,10 +2203,13 @@ void compile_call(object *node)
         return;
     }
     const uint16_t result_prototype = call_result_prototype(node);
+    const bool by_address = structure_result_by_address(node);
     gen_function_call(node);
     const bool structure = node->type >= 16 && decl_level(node->declarator, 1) == kDeclNone;
     node->declarator >>= 4;
-    become_call_result(node, structure ? 254 : 255, result_prototype);
+    become_call_result(node, structure && !by_address ? 254 : 255, result_prototype);
+    if (structure && by_address)
+        set_obj_flag(node, addressInRegisters, true);
 }
 
 }  // namespace
@@ -2241,6 +2246,20 @@ void finish_function_designator(object *node, bool address_taken)
     const ADDR24 address = function->address[0];
     if (address != kDummyAddress && addr_offset(address) >= window_start())
         error_here(msg(kMsgExprXmemFunction), function->name);
+}
+
+void call_function_designator(object *node)
+{
+    if (first_level(node) != kDeclArray || node->dims != kFunctionAddressDims ||
+        decl_level(node->declarator, 1) != kDeclFunction)
+        return;
+    if (node->kind == 254 || node->kind == 255) {
+        node->declarator = (node->declarator & ~0xFu) | kDeclPointer;
+        return;
+    }
+    node->declarator >>= 4;
+    node->dims = node->sym ? node->sym->dims : nullptr;
+    node->dim_count = node->sym ? node->sym->dim_count : 0;
 }
 
 uint16_t cofunction_index_counter() { return g_cofunction_index; }
@@ -2736,14 +2755,13 @@ void forget_branch_truth(object *node)
 // zero-extended in HL) and is from then on an int, as C's promotions make it: the load alone
 // would leave it typed unsigned (the widened byte of a char load), and the two branches would
 // then meet as unsigned. A structure goes there by its address, as a structure read through a
-// pointer: whether the other branch is the same structure is known only after it. A structure
-// a call left on the stack has no address to give: it is released in its own branch.
+// pointer; a structure a call left on the stack has no address to give and stays there: when
+// the branches meet, a structure in one branch's stack makes the result such a value, the other
+// branch's copied there as well.
 void load_conditional_branch(object *branch)
 {
     if (is_struct_value(branch)) {
-        if (branch->kind == 254)
-            discard_stack_value(branch);
-        else
+        if (branch->kind != 254)
             gen_load_address_hl(branch);
         return;
     }
@@ -2784,10 +2802,11 @@ object *parse_conditional(object *node, AST *tree)
         to_third = gen_conditional_jump(node, kDummyAddress, 1, false);
     }
 
+    const int16_t branch_stack = stack_offset();
     object *second = fresh_node();
     parse_conditional(second, second_tree);
     const bool second_zero = obj_const_equals(second, 0.0);
-    bool returned_struct = is_struct_value(second) && second->kind == 254;
+    const bool second_on_stack = is_struct_value(second) && second->kind == 254;
     load_conditional_branch(second);
     skip_white();
     if (at() == ':')
@@ -2796,11 +2815,14 @@ object *parse_conditional(object *node, AST *tree)
         report_missing_char(':');
     BranchRecord to_end = gen_jump(kDummyAddress, kOpJp);
     patch_jump(to_third, code_here());
+    // The third branch runs with the stack the second found.
+    set_stack_offset(branch_stack);
 
     object *third = fresh_node();
     parse_conditional(third, third_tree);
     const bool third_zero = obj_const_equals(third, 0.0);
-    returned_struct = returned_struct || (is_struct_value(third) && third->kind == 254);
+    const bool third_on_stack = is_struct_value(third) && third->kind == 254;
+    const bool returned_struct = second_on_stack || third_on_stack;
     load_conditional_branch(third);
     // The branches meet: a branch that stands for a fault reported has no type to hold against
     // the other.
@@ -2815,15 +2837,51 @@ object *parse_conditional(object *node, AST *tree)
     const bool second_struct = is_struct_value(second), third_struct = is_struct_value(third);
     if (second_struct || third_struct) {
         const bool same = second_struct && third_struct && second->type == third->type;
-        if (!same)
+        if (!same) {
             report_incompatible_operands();
-        else if (returned_struct)
-            cg_error(kMsgCgStructAddress);
-        *node = *third;
-        if (!same || returned_struct) {
+            // Whatever a branch left on the stack goes: the refused result is an int.
+            if (third_on_stack)
+                discard_stack_value(third);
+            if (second_on_stack) {
+                const BranchRecord past = gen_jump(kDummyAddress, kOpJp);
+                patch_jump(to_end, code_here());
+                set_stack_offset(static_cast<int16_t>(branch_stack - tag_size(second->type)));
+                discard_stack_value(second);
+                to_end = past;
+            }
+            set_stack_offset(branch_stack);
+            *node = *third;
             node->type = 2;
             node->declarator = 0;
+            node->kind = 255;
             set_obj_flag(node, addressInRegisters, false);
+            patch_jump(to_end, code_here());
+            forget_branch_truth(node);
+            return node;
+        }
+        *node = *third;
+        if (returned_struct) {
+            // The result is a structure on the stack: a branch that gave an address (in HL)
+            // copies its structure there, the second behind the third's code.
+            const uint16_t size = static_cast<uint16_t>(tag_size(third->type));
+            if (!third_on_stack) {
+                flush_pending_value();
+                set_obj_flag(third, addressInRegisters, true);
+                third->kind = 255;
+                push_structure_argument(third, size);
+            }
+            if (!second_on_stack) {
+                flush_pending_value();
+                const BranchRecord past = gen_jump(kDummyAddress, kOpJp);
+                patch_jump(to_end, code_here());
+                set_stack_offset(branch_stack);
+                set_obj_flag(second, addressInRegisters, true);
+                second->kind = 255;
+                push_structure_argument(second, size);
+                to_end = past;
+            }
+            *node = *third;
+            node->kind = 254;
         }
         patch_jump(to_end, code_here());
         forget_branch_truth(node);
@@ -2991,11 +3049,8 @@ void copy_structure(object *target, object *value, uint16_t size)
     const int depth = std::abs(stack_offset()) + host.pending_adjust_1() +
                       std::abs(host.pending_adjust_2());
     object source{}, destination{};
-    set_object(&source, 2, value->type, 0, nullptr,
-               static_cast<uint32_t>(frame_offset_of_stack_place(-depth)), nullptr, 0, true, false);
-    set_object(&destination, 2, 12, kDeclPointer, nullptr,
-               static_cast<uint32_t>(frame_offset_of_stack_place(size - depth)), nullptr, 0, true,
-               false);
+    set_stack_place(&source, value->type, 0, -depth);
+    set_stack_place(&destination, 12, kDeclPointer, size - depth);
     source.flags[0] = static_cast<uint8_t>((source.flags[0] & ~0x0C) | (target->flags[0] & 0x0C));
     destination.flags[0] =
         static_cast<uint8_t>((destination.flags[0] & ~0x0C) | (value->flags[0] & 0x0C));

@@ -175,6 +175,9 @@ bool is_writable(const object *node);
 // element in front); 446 for an xmem function that is not "indirect". Without `address_taken`
 // (a type is all that is asked) the function is not marked as one whose address is used.
 void finish_function_designator(object *node, bool address_taken);
+// A call after a function designator, as in "(sq)(4)": the designator is the function again,
+// called by name while nothing loaded its address (a loaded one becomes a pointer to it).
+void call_function_designator(object *node);
 // The closer of a bracket the level opened; a missing one is reported (2051) and taken as read,
 // so that the bracket count at the end of the input does not report it again.
 void require_closing(char c);

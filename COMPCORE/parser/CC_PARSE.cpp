@@ -104,6 +104,8 @@ struct CurrentFunction {
     uint16_t register_bytes = 0;
     uint16_t register_area_end = 0;
     uint16_t struct_slot = 0;
+    // A cofunction's structure result: the area it is handed back in (0 none yet).
+    uint16_t cofunction_result = 0;
     bool ix_frame = false;
     bool varargs = false;
     bool in_body = false;
@@ -1039,7 +1041,10 @@ void compile_body(symbol *fn)
     (void)parse_declarations(0);
     word = function_word;
     g_fn.auto_bytes = static_cast<uint16_t>(-local_declaration_scope().frame);
-    g_fn.ix_frame = (word & kDeclUseIx) && (g_fn.auto_bytes != 0 || g_fn.parameters != 0);
+    // A cofunction's IX always holds its instance: the automatics its inner blocks declare lie
+    // there too, even when it has neither parameters nor automatics of its own.
+    g_fn.ix_frame = (word & kDeclUseIx) &&
+                    (cofunction_body || g_fn.auto_bytes != 0 || g_fn.parameters != 0);
     assign_parameter_offsets();
     if ((word & kDeclInterruptMask) && debug_record() && g_fn.parameter_bytes != 0)
         trivial_warning_here("%s", msg(kMsgParseIsrParameters));
@@ -1900,13 +1905,45 @@ int parse_break_continue(int is_break)
     return kStatementJump;
 }
 
-int32_t frame_offset_of_stack_place(int32_t offset)
+void set_stack_place(object *node, uint16_t type, uint32_t declarator, int32_t offset)
 {
-    return g_fn.ix_frame ? offset - frame_bytes() : offset;
+    set_object(node, 2, type, declarator, nullptr, static_cast<uint32_t>(offset), nullptr, 0, true,
+               false);
+    set_obj_flag(node, stackPlace, true);
 }
 
 // return_stmt = "return" [ expr ] ";"
 namespace {
+
+// A cofunction's caller calls it again at every pass and reserves nothing for its structure:
+// the structure goes into the cofunction's result area, whose address HL hands back. The caller
+// copies it from there at once, before any instance runs again.
+void return_cofunction_structure(object *value, uint16_t size, uint16_t copied)
+{
+    if (g_fn.cofunction_result == 0)
+        g_fn.cofunction_result = static_cast<uint16_t>(
+            addr_offset(emit_zero_bytes(std::max<uint16_t>(copied, 1), false)));
+    ObjHost &host = value_model_obj_host();
+    const int depth = std::abs(stack_offset()) + host.pending_adjust_1() +
+                      std::abs(host.pending_adjust_2());
+    object source{};
+    if (value->kind == 254)
+        set_stack_place(&source, static_cast<uint16_t>(value->type), 0, -depth);
+    else
+        source = *value;
+    // The area's address goes under the copy's source: popped into DE, HL untouched.
+    flush_pending_value();
+    outasm("ld de, %d", int(g_fn.cofunction_result));
+    gen_push_register(kRidDE);
+    object area{};
+    set_object(&area, 254, static_cast<uint16_t>(value->type), 0, nullptr, 0, nullptr, 0, true,
+               false);
+    gen_block_copy(&source, &area, copied);
+    if (value->kind == 254) {
+        gen_adjust_stack(static_cast<int16_t>(size), true);
+        add_stack_offset(static_cast<int16_t>(size));
+    }
+}
 
 // A structure result goes where the caller reserved it, above the parameters; HL then holds
 // its address. A structure another call left on the stack is copied from there and released.
@@ -1916,6 +1953,10 @@ void return_structure(object *value)
     // reserved for the function's own.
     const uint16_t size = static_cast<uint16_t>(tag_size(value->type));
     const uint16_t copied = std::min(size, static_cast<uint16_t>(tag_size(g_fn.return_type)));
+    if (compiling_cofunction()) {
+        return_cofunction_structure(value, size, copied);
+        return;
+    }
     object slot{};
     set_object(&slot, 2, static_cast<uint16_t>(value->type), 0, nullptr,
                static_cast<uint32_t>(g_fn.struct_slot + (g_fn.ix_frame ? 0 : frame_bytes())),
@@ -1928,8 +1969,7 @@ void return_structure(object *value)
     const int depth = std::abs(stack_offset()) + host.pending_adjust_1() +
                       std::abs(host.pending_adjust_2());
     object source{};
-    set_object(&source, 2, static_cast<uint16_t>(value->type), 0, nullptr,
-               static_cast<uint32_t>(frame_offset_of_stack_place(-depth)), nullptr, 0, true, false);
+    set_stack_place(&source, static_cast<uint16_t>(value->type), 0, -depth);
     gen_block_copy(&source, &slot, copied);
     gen_stack_adjust_tracked(static_cast<int16_t>(size));
 }

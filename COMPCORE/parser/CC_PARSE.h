@@ -45,9 +45,11 @@ int check_call_argument(uint16_t list, int argument_index, int entry_count, obje
 // Gives every parameter its frame offset and every automatic variable its final one, and leaves
 // the debugger's local-variable records ("function:name").
 void assign_parameter_offsets();
-// A place on the stack, `offset` bytes from the frame's bottom as the stack depth counts it (a
-// value a call left there): its frame offset as a local's, IX-relative in an IX frame.
-int32_t frame_offset_of_stack_place(int32_t offset);
+// A place among the stack's own bytes, `offset` bytes from the frame's bottom as the stack depth
+// counts it (a value a call left there, an address pushed under it): a frame node reached from
+// SP whatever the frame register points at. A cofunction's IX holds its instance and a slice
+// runs on a stack of its own, so no offset from IX can name these bytes.
+void set_stack_place(object *node, uint16_t type, uint32_t declarator, int32_t offset);
 
 // The frame offset of the first parameter of the function being compiled: 2 for root functions
 // and cofunctions; an xmem function 2 + 3 (Vireon) or 2 + 4 (Z180) called through its entry

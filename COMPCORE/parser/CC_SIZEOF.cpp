@@ -675,6 +675,7 @@ bool builtin(object *node, int code)
 void call(object *node)
 {
     bool through_pointer = false;
+    call_function_designator(node);
     if (first_level(node) == kDeclPointer && decl_level(node->declarator, 1) == kDeclFunction) {
         node->declarator >>= 4;
         through_pointer = true;

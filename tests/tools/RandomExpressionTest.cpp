@@ -46,6 +46,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <random>
 #include <utility>
 #include <vector>
@@ -998,8 +999,36 @@ std::string stored_text(const Val &v)
 
 // `count` statements from `seed` with the operand shapes `shapes`, spread over functions of 25
 // statements each.
+// KX_RANDEXPR_WRAP moves every part into a concurrent construct, each value what it was:
+// "cofunc" (each part a cofunction that yields after every fifth statement, called through
+// "waitfordone" from a costatement of main), "indexed" (instance 1 of a cofunction of two),
+// "scofunc" (a single-user cofunction) or "costate" (each part's statements inside a
+// costatement of the part). Anything else (or nothing): the plain functions.
+std::string wrap_mode()
+{
+    const char *wrap = std::getenv("KX_RANDEXPR_WRAP");
+    const std::string mode = wrap ? wrap : "";
+    return mode == "cofunc" || mode == "indexed" || mode == "scofunc" || mode == "costate" ? mode
+                                                                                           : "";
+}
+
+// KX_RANDEXPR_DIRECTIVES: directives in front of every program, separated by commas and
+// written without their "#" ("useix,class static", "memmap xmem").
+std::string directives_in_front()
+{
+    const char *given = std::getenv("KX_RANDEXPR_DIRECTIVES");
+    std::string out;
+    std::istringstream names(given ? given : "");
+    for (std::string name; std::getline(names, name, ',');)
+        if (!name.empty())
+            out += "#" + name + "\n";
+    return out;
+}
+
 Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
 {
+    const std::string wrap = wrap_mode();
+    const bool cofunction = !wrap.empty() && wrap != "costate";
     Generator g(seed, shapes);
     g.make_variables();
     Program p;
@@ -1052,17 +1081,30 @@ Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
 
     int function = 0;
     size_t opened_at = SIZE_MAX;  // the statement count the last function began at
+    const std::string wrap_end = wrap == "costate" ? "    }\n}\n\n"
+                                 : cofunction      ? "    return 0;\n}\n\n"
+                                                   : "}\n\n";
     while (static_cast<int>(p.statements.size()) < count) {
         if (p.statements.size() % 25 == 0 && opened_at != p.statements.size()) {
             opened_at = p.statements.size();
             if (!p.statements.empty())
-                bodies += "}\n\n";
-            bodies += "void part" + std::to_string(function++) + "(" + parameters + ")\n{\n";
+                bodies += wrap_end;
+            const std::string name = "part" + std::to_string(function++);
+            if (wrap == "cofunc")
+                bodies += "cofunc int " + name + "(" + parameters + ")\n{\n";
+            else if (wrap == "indexed")
+                bodies += "cofunc int " + name + "[2](" + parameters + ")\n{\n";
+            else if (wrap == "scofunc")
+                bodies += "scofunc int " + name + "(" + parameters + ")\n{\n";
+            else
+                bodies += "void " + name + "(" + parameters + ")\n{\n";
             for (Ty t : kTypes)
                 bodies += std::string("    ") + c_name(t) + " a" + letter(t) + ";\n";
             for (Ty t : kTypes)
                 bodies += std::string("    a") + letter(t) + " = " +
                           Generator::value_text(g.fresh_automatic(t)) + ";\n";
+            if (wrap == "costate")
+                bodies += "    costate {\n";
         }
         g.begin_statement();
         const auto e = g.expression(1 + g.pick(4));
@@ -1080,19 +1122,31 @@ Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
         bodies += "    " + statement + "\n";
         bodies += to == kFloat ? "    results[" + k + "] = *(unsigned long *)&df;\n"
                                : "    results[" + k + "] = d" + l + ";\n";
+        if (cofunction && p.statements.size() % 5 == 4)
+            bodies += "    yield;\n";
         p.statements.push_back(statement);
         p.expected.push_back(stored->stored_bits());
         p.is_float.push_back(to == kFloat);
         p.shapes.push_back(e->shapes);
     }
-    bodies += "}\n\n";
+    bodies += wrap_end;
 
-    p.source = "/* Generated from seed " + std::to_string(seed) + ". */\n" + globals +
+    p.source = "/* Generated from seed " + std::to_string(seed) + ". */\n" +
+               directives_in_front() + globals +
                "unsigned long results[" + std::to_string(count) + "];\n\n" + functions +
                call_member_functions() + setup +
-               bodies + "int main()\n{\n    int k;\n    set_variables();\n";
-    for (int f = 0; f < function; ++f)
-        p.source += "    part" + std::to_string(f) + "(" + arguments + ");\n";
+               bodies + "int main()\n{\n    int k" + (cofunction ? ", done" : "") +
+               ";\n    set_variables();\n";
+    if (cofunction) {
+        p.source += "    done = 0;\n    while (!done) {\n        costate {\n";
+        for (int f = 0; f < function; ++f)
+            p.source += "            waitfordone { part" + std::to_string(f) +
+                        (wrap == "indexed" ? "[1]" : "") + "(" + arguments + "); }\n";
+        p.source += "            done = 1;\n        }\n    }\n";
+    } else {
+        for (int f = 0; f < function; ++f)
+            p.source += "    part" + std::to_string(f) + "(" + arguments + ");\n";
+    }
     p.source += "    for (k = 0; k < " + std::to_string(count) +
                 "; k++)\n        printf(\"%lx\\n\", results[k]);\n    return 0;\n}\n";
     return p;
@@ -1280,6 +1334,10 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
                 separate_id_option("3000").empty()
                     ? ""
                     : ", the Vireon 3000's with separate instruction and data");
+    if (!wrap_mode().empty())
+        std::printf("every part inside the concurrent constructs: %s\n", wrap_mode().c_str());
+    if (!directives_in_front().empty())
+        std::printf("in front of every program:\n%s", directives_in_front().c_str());
     for (const Variant &variant : kProcessorVariants) {
         std::printf("%-14s %8llu expressions, %6llu wrong, %llu programs failed\n", variant.name,
                     static_cast<unsigned long long>(run_count[variant.name]),
