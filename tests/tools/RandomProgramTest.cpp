@@ -28,6 +28,7 @@
 #include "KxccSupport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -120,15 +121,16 @@ enum Shape : uint32_t {
     // Of the concurrent form only (the program's draws never look at them):
     kCofStruct = 1u << 14,      // a cofunction that returns a structure
     kCofStructCall = 1u << 15,  // a cofunction that stores a structure a call returns
+    kCofIndexed = 1u << 16,     // indexed cofunctions
 };
-constexpr int kShapeCount = 16;
+constexpr int kShapeCount = 17;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {"fptrconvert", "commalogic", "callmember",
                                                   "labelname",   "xmem",       "bigframe",
                                                   "recursion",   "goto",       "fptr",
                                                   "structarg",   "charstep",   "retfptr",
                                                   "bigcode",     "localproto", "cofstruct",
-                                                  "cofstructcall"};
+                                                  "cofstructcall", "cofindexed"};
 
 // ---- the interpreter's state ---------------------------------------------------------------
 
@@ -246,6 +248,7 @@ uint32_t read_slot(const Ref &r) { return (*r.object)[static_cast<size_t>(r.at)]
 // Which functions the concurrent form makes cofunctions, and the seed of its waits.
 struct Transform {
     std::vector<bool> cofunction;
+    std::vector<int> instances;  // of an indexed cofunction (2 or 3), else 0
     int main_index = -1;
     uint32_t seed = 0;
 };
@@ -255,10 +258,21 @@ struct Transform {
 // names made cofunctions, each direct call of one inside "waitfordone { ... }", and between the
 // statements of those and of main a "yield", a "waitfor" that passes at the third test or a
 // yield under a condition, none of which changes a value the program computes (only "cwait",
-// which nothing mixes into the checksum).
+// which nothing mixes into the checksum). An indexed cofunction is declared with its instances
+// ("f3[2](...)") and each call takes the next instance in turn.
 std::string render(const std::string &marked, const Transform *t)
 {
     std::mt19937 rng(t ? t->seed : 0);
+    std::map<int, int> turns;  // per indexed cofunction: its calls so far
+    // "fN(" in `text` from `from` on, not inside another name, made "fN[k](".
+    const auto index_name = [](std::string &text, size_t from, int n, int k) {
+        const std::string name = "f" + std::to_string(n) + "(";
+        for (size_t at = text.find(name, from); at != std::string::npos; at = text.find(name, at + 1))
+            if (at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) {
+                text.insert(at + name.size() - 1, "[" + std::to_string(k) + "]");
+                return;
+            }
+    };
     std::string out;
     size_t at = 0;
     while (at < marked.size()) {
@@ -272,6 +286,9 @@ std::string render(const std::string &marked, const Transform *t)
         }
         std::string rendered;
         bool drop = false;
+        // The indexed cofunction whose name comes next on the line, and the index it takes.
+        int indexed = -1, index = 0;
+        size_t indexed_from = 0;
         for (size_t i = 0; i < line.size();) {
             if (line[i] != '\x01') {
                 rendered += line[i++];
@@ -282,10 +299,19 @@ std::string render(const std::string &marked, const Transform *t)
             const int n = std::stoi(line.substr(i + 2, close - i - 2));
             i = close + 1;
             const bool cof = t && n >= 0 && static_cast<size_t>(n) < t->cofunction.size() && t->cofunction[n];
+            const int instances = cof ? t->instances[static_cast<size_t>(n)] : 0;
             switch (kind) {
-            case 'H': rendered += cof ? "cofunc " : ""; break;
+            case 'H':
+                rendered += cof ? "cofunc " : "";
+                if (instances)
+                    indexed = n, index = instances, indexed_from = rendered.size();
+                break;
             case 'A': rendered += t ? "auto " : ""; break;
-            case 'C': rendered += cof ? "waitfordone { " : ""; break;
+            case 'C':
+                rendered += cof ? "waitfordone { " : "";
+                if (instances)
+                    indexed = n, index = turns[n]++ % instances, indexed_from = rendered.size();
+                break;
             case 'E': rendered += cof ? " }" : ""; break;
             case 'Y': {
                 drop = true;
@@ -306,6 +332,8 @@ std::string render(const std::string &marked, const Transform *t)
                 break;
             }
         }
+        if (indexed >= 0)
+            index_name(rendered, indexed_from, indexed, index);
         if (!drop)
             out += rendered;
     }
@@ -2174,6 +2202,7 @@ Program Generator::make()
     t.seed = m_seed * 2246822519u + 374761393u;
     t.main_index = static_cast<int>(m_functions.size()) - 1;
     t.cofunction.assign(m_functions.size(), false);
+    t.instances.assign(m_functions.size(), 0);
     std::mt19937 draw(t.seed);
     for (int i = t.main_index - 1; i >= 0; --i) {
         const Function &f = m_functions[static_cast<size_t>(i)];
@@ -2188,6 +2217,11 @@ Program Generator::make()
         if (callers_wait && draw() % 5 < 3) {
             t.cofunction[static_cast<size_t>(i)] = true;
             ++p.cofunctions;
+            // One in three indexed, of two or three instances (drawn also when the shape is left
+            // out, so that the choice of the others stays).
+            const uint32_t indexed = draw(), count = draw();
+            if (indexed % 3 == 0 && allowed(kCofIndexed))
+                t.instances[static_cast<size_t>(i)] = 2 + static_cast<int>(count % 2);
         }
     }
     p.concurrent = "unsigned cwait;\nint cdone;\n" + render(marked, &t);
@@ -2429,7 +2463,7 @@ INSTANTIATE_TEST_SUITE_P(All, RandomPrograms, ::testing::ValuesIn(kProcessors),
 // The concurrent forms CI runs: the seeds and the shapes it leaves out (those the compiler still
 // gets wrong inside cofunctions).
 constexpr const char *kCiConcurrentWithout = "cofstruct,cofstructcall";
-constexpr uint32_t kCiConcurrentSeeds[] = {4, 6};
+constexpr uint32_t kCiConcurrentSeeds[] = {18, 22};
 
 TEST(RandomProgramModel, TheConcurrentFormMovesTheCodeIntoCostatementsAndCofunctions)
 {
@@ -2441,7 +2475,7 @@ TEST(RandomProgramModel, TheConcurrentFormMovesTheCodeIntoCostatementsAndCofunct
         plain += p.source;
     }
     for (const char *text : {"    costate {", "\ncofunc ", "cofunc xmem ", "waitfordone { ", "    yield;",
-                             "waitfor(++cwait", "if (++cwait & 1u) yield;"})
+                             "waitfor(++cwait", "if (++cwait & 1u) yield;", "](", "[0](", "[1]("})
         EXPECT_NE(concurrent.find(text), std::string::npos) << text;
     // The program as the generator wrote it keeps none of it, nor a mark.
     for (const char *text : {"costate", "cofunc", "waitfor", "yield", "cwait", "auto ", "\x01", "\x02"})
@@ -2523,7 +2557,7 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     fs::create_directories(dir);
     // Per processor variant: programs run, wrong, refused (and by which first message).
     struct Tally {
-        uint64_t ran = 0, wrong = 0, failed = 0;
+        uint64_t ran = 0, wrong = 0, failed = 0, too_large = 0;
         std::map<std::string, uint64_t> messages;
     };
     std::map<std::string, Tally> tally;
@@ -2538,6 +2572,13 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
             const RunResult r = compile_and_run(dir, form.line + (concurrent ? p.concurrent : p.source), v);
             Tally &t = tally[form.name];
             ++t.ran;
+            // The Z180's cofunctions lie in root whatever their placement: a concurrent form
+            // whose cofunctions fill it is refused as too large, which is no wrong result.
+            if (concurrent && std::string(v.cpu) == "z180" &&
+                r.failure.find("Out of root code space") != std::string::npos) {
+                ++t.too_large;
+                continue;
+            }
             if (!r.failure.empty() && r.failure.rfind("kxcc", 0) == 0) {
                 ++t.failed;
                 // Counted by the first message without its place: "prog.c:L:C: text" as its text.
@@ -2585,11 +2626,14 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     for (const Form &form : forms) {
         const Tally &t = tally[form.name];
         const std::string &name = form.name;
-        char line[160];
-        std::snprintf(line, sizeof line, "%-24s %6llu programs, %4llu wrong, %4llu failed to compile\n",
+        char line[200];
+        std::snprintf(line, sizeof line, "%-24s %6llu programs, %4llu wrong, %4llu failed to compile",
                       name.c_str(), static_cast<unsigned long long>(t.ran),
                       static_cast<unsigned long long>(t.wrong), static_cast<unsigned long long>(t.failed));
         summary += line;
+        if (t.too_large)
+            summary += ", " + std::to_string(t.too_large) + " too large for root";
+        summary += "\n";
         for (const auto &[message, n] : t.messages)
             summary += "    " + message + ": " + std::to_string(n) + "\n";
         bad += t.wrong + t.failed;
