@@ -21,10 +21,18 @@
 // int exact), a call is a statement of its own (its effects are ordered), every variable is set
 // before it is read, loops count a counter nothing else writes.
 //
+// Each program also has a concurrent form that must print the same (render, below): main's
+// statements in a costatement, a share of the functions cofunctions (some indexed) called through
+// "waitfordone", yields and waitfors between statements that change no value; it is compiled as
+// written and under "#memmap xmem", "#class static" and "#useix", on every processor variant and
+// on the Vireon 3000 with separate instruction and data spaces.
+//
 // The test in CI runs three fixed seeds with every shape the compiler gets right (kCiWithout
-// names those left out). "./kx randprog N [--first SEED] [--without SHAPE,...]" runs the generator over
-// N seeds (RandomProgramSeeds, below); KX_RANDPROG_TRACE=1 makes the programs print the checksum
-// after every step that mixes or stores a value, to find the first statement that goes wrong.
+// names those left out), and the concurrent forms of two more. "./kx randprog N [--first SEED]
+// [--without SHAPE,...] [--concurrent]" runs the generator over N seeds (RandomProgramSeeds,
+// below), with --concurrent their concurrent forms; KX_RANDPROG_TRACE=1 makes the programs print
+// the checksum after every step that mixes or stores a value, to find the first statement that
+// goes wrong.
 #include "KxccSupport.h"
 
 #include <algorithm>
