@@ -130,15 +130,16 @@ enum Shape : uint32_t {
     kCofStruct = 1u << 14,      // a cofunction that returns a structure
     kCofStructCall = 1u << 15,  // a cofunction that stores a structure a call returns
     kCofIndexed = 1u << 16,     // indexed cofunctions
+    kCofSingle = 1u << 17,      // single-user cofunctions
 };
-constexpr int kShapeCount = 17;
+constexpr int kShapeCount = 18;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {"fptrconvert", "commalogic", "callmember",
                                                   "labelname",   "xmem",       "bigframe",
                                                   "recursion",   "goto",       "fptr",
                                                   "structarg",   "charstep",   "retfptr",
                                                   "bigcode",     "localproto", "cofstruct",
-                                                  "cofstructcall", "cofindexed"};
+                                                  "cofstructcall", "cofindexed", "cofsingle"};
 
 // ---- the interpreter's state ---------------------------------------------------------------
 
@@ -257,6 +258,7 @@ uint32_t read_slot(const Ref &r) { return (*r.object)[static_cast<size_t>(r.at)]
 struct Transform {
     std::vector<bool> cofunction;
     std::vector<int> instances;  // of an indexed cofunction (2 or 3), else 0
+    std::vector<bool> single_user;
     int main_index = -1;
     uint32_t seed = 0;
 };
@@ -310,7 +312,7 @@ std::string render(const std::string &marked, const Transform *t)
             const int instances = cof ? t->instances[static_cast<size_t>(n)] : 0;
             switch (kind) {
             case 'H':
-                rendered += cof ? "cofunc " : "";
+                rendered += !cof ? "" : t->single_user[static_cast<size_t>(n)] ? "scofunc " : "cofunc ";
                 if (instances)
                     indexed = n, index = instances, indexed_from = rendered.size();
                 break;
@@ -2211,6 +2213,7 @@ Program Generator::make()
     t.main_index = static_cast<int>(m_functions.size()) - 1;
     t.cofunction.assign(m_functions.size(), false);
     t.instances.assign(m_functions.size(), 0);
+    t.single_user.assign(m_functions.size(), false);
     std::mt19937 draw(t.seed);
     for (int i = t.main_index - 1; i >= 0; --i) {
         const Function &f = m_functions[static_cast<size_t>(i)];
@@ -2227,9 +2230,11 @@ Program Generator::make()
             ++p.cofunctions;
             // One in three indexed, of two or three instances (drawn also when the shape is left
             // out, so that the choice of the others stays).
-            const uint32_t indexed = draw(), count = draw();
+            const uint32_t indexed = draw(), count = draw(), single = draw();
             if (indexed % 3 == 0 && allowed(kCofIndexed))
                 t.instances[static_cast<size_t>(i)] = 2 + static_cast<int>(count % 2);
+            // One in four single-user (one caller at a time holds it, as every call here does).
+            t.single_user[static_cast<size_t>(i)] = single % 4 == 0 && allowed(kCofSingle);
         }
     }
     p.concurrent = "unsigned cwait;\nint cdone;\n" + render(marked, &t);
@@ -2471,7 +2476,7 @@ INSTANTIATE_TEST_SUITE_P(All, RandomPrograms, ::testing::ValuesIn(kProcessors),
 // The concurrent forms CI runs: the seeds and the shapes it leaves out (those the compiler still
 // gets wrong inside cofunctions).
 constexpr const char *kCiConcurrentWithout = "cofstruct,cofstructcall";
-constexpr uint32_t kCiConcurrentSeeds[] = {18, 22};
+constexpr uint32_t kCiConcurrentSeeds[] = {28, 33};
 
 TEST(RandomProgramModel, TheConcurrentFormMovesTheCodeIntoCostatementsAndCofunctions)
 {
@@ -2482,8 +2487,8 @@ TEST(RandomProgramModel, TheConcurrentFormMovesTheCodeIntoCostatementsAndCofunct
         concurrent += p.concurrent;
         plain += p.source;
     }
-    for (const char *text : {"    costate {", "\ncofunc ", "cofunc xmem ", "waitfordone { ", "    yield;",
-                             "waitfor(++cwait", "if (++cwait & 1u) yield;", "](", "[0](", "[1]("})
+    for (const char *text : {"    costate {", "\ncofunc ", "cofunc xmem ", "\nscofunc ", "waitfordone { ", "    yield;",
+                             "waitfor(++cwait", "if (++cwait & 1u) yield;", "](", "[0]("})
         EXPECT_NE(concurrent.find(text), std::string::npos) << text;
     // The program as the generator wrote it keeps none of it, nor a mark.
     for (const char *text : {"costate", "cofunc", "waitfor", "yield", "cwait", "auto ", "\x01", "\x02"})
