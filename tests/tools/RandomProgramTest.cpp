@@ -21,13 +21,22 @@
 // int exact), a call is a statement of its own (its effects are ordered), every variable is set
 // before it is read, loops count a counter nothing else writes.
 //
+// Each program also has a concurrent form that must print the same (render, below): main's
+// statements in a costatement, a share of the functions cofunctions (some indexed) called through
+// "waitfordone", yields and waitfors between statements that change no value; it is compiled as
+// written and under "#memmap xmem", "#class static" and "#useix", on every processor variant and
+// on the Vireon 3000 with separate instruction and data spaces.
+//
 // The test in CI runs three fixed seeds with every shape the compiler gets right (kCiWithout
-// names those left out). "./kx randprog N [--first SEED] [--without SHAPE,...]" runs the generator over
-// N seeds (RandomProgramSeeds, below); KX_RANDPROG_TRACE=1 makes the programs print the checksum
-// after every step that mixes or stores a value, to find the first statement that goes wrong.
+// names those left out), and the concurrent forms of two more. "./kx randprog N [--first SEED]
+// [--without SHAPE,...] [--concurrent]" runs the generator over N seeds (RandomProgramSeeds,
+// below), with --concurrent their concurrent forms; KX_RANDPROG_TRACE=1 makes the programs print
+// the checksum after every step that mixes or stores a value, to find the first statement that
+// goes wrong.
 #include "KxccSupport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -117,14 +126,20 @@ enum Shape : uint32_t {
     kRetFptr = 1u << 11,     // a call through the pointer a call returns
     kBigCode = 1u << 12,     // one xmem function whose code crosses 32 KB or 64 KB
     kLocalProto = 1u << 13,  // bodies in reverse order, some callees declared only inside callers
+    // Of the concurrent form only (the program's draws never look at them):
+    kCofStruct = 1u << 14,      // a cofunction that returns a structure
+    kCofStructCall = 1u << 15,  // a cofunction that stores a structure a call returns
+    kCofIndexed = 1u << 16,     // indexed cofunctions
+    kCofSingle = 1u << 17,      // single-user cofunctions
 };
-constexpr int kShapeCount = 14;
+constexpr int kShapeCount = 18;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {"fptrconvert", "commalogic", "callmember",
                                                   "labelname",   "xmem",       "bigframe",
                                                   "recursion",   "goto",       "fptr",
                                                   "structarg",   "charstep",   "retfptr",
-                                                  "bigcode",     "localproto"};
+                                                  "bigcode",     "localproto", "cofstruct",
+                                                  "cofstructcall", "cofindexed", "cofsingle"};
 
 // ---- the interpreter's state ---------------------------------------------------------------
 
@@ -209,6 +224,12 @@ struct Function {
     bool recursive = false;  // its first parameter is the depth left
     std::vector<int> local_slots;
     Run body;
+    // What the concurrent form needs to know: who calls it directly, whether a caller takes a
+    // member of what it returns ("f(a).m", which a waitfordone cannot hold), whether it stores a
+    // structure a call returns.
+    std::set<int> callers;
+    bool member_called = false;
+    bool stores_struct_call = false;
 };
 
 struct Expr {
@@ -231,12 +252,126 @@ struct Stmt {
 
 uint32_t read_slot(const Ref &r) { return (*r.object)[static_cast<size_t>(r.at)]; }
 
+// ---- the concurrent form --------------------------------------------------------------------
+
+// Which functions the concurrent form makes cofunctions, and the seed of its waits.
+struct Transform {
+    std::vector<bool> cofunction;
+    std::vector<int> instances;  // of an indexed cofunction (2 or 3), else 0
+    std::vector<bool> single_user;
+    int main_index = -1;
+    uint32_t seed = 0;
+};
+
+// The marked text without its marks (`t` null), or moved into the concurrent constructs: main's
+// statements in a costatement that a loop runs until its last statement, the functions `t`
+// names made cofunctions, each direct call of one inside "waitfordone { ... }", and between the
+// statements of those and of main a "yield", a "waitfor" that passes at the third test or a
+// yield under a condition, none of which changes a value the program computes (only "cwait",
+// which nothing mixes into the checksum). An indexed cofunction is declared with its instances
+// ("f3[2](...)") and each call takes the next instance in turn.
+std::string render(const std::string &marked, const Transform *t)
+{
+    std::mt19937 rng(t ? t->seed : 0);
+    std::map<int, int> turns;  // per indexed cofunction: its calls so far
+    // "fN(" in `text` from `from` on, not inside another name, made "fN[k](".
+    const auto index_name = [](std::string &text, size_t from, int n, int k) {
+        const std::string name = "f" + std::to_string(n) + "(";
+        for (size_t at = text.find(name, from); at != std::string::npos; at = text.find(name, at + 1))
+            if (at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) {
+                text.insert(at + name.size() - 1, "[" + std::to_string(k) + "]");
+                return;
+            }
+    };
+    std::string out;
+    size_t at = 0;
+    while (at < marked.size()) {
+        size_t end = marked.find('\n', at);
+        end = end == std::string::npos ? marked.size() : end + 1;
+        const std::string line = marked.substr(at, end - at);
+        at = end;
+        if (line.find('\x01') == std::string::npos) {
+            out += line;
+            continue;
+        }
+        std::string rendered;
+        bool drop = false;
+        // The indexed cofunction whose name comes next on the line, and the index it takes.
+        int indexed = -1, index = 0;
+        size_t indexed_from = 0;
+        for (size_t i = 0; i < line.size();) {
+            if (line[i] != '\x01') {
+                rendered += line[i++];
+                continue;
+            }
+            const char kind = line[i + 1];
+            const size_t close = line.find('\x02', i);
+            const int n = std::stoi(line.substr(i + 2, close - i - 2));
+            i = close + 1;
+            const bool cof = t && n >= 0 && static_cast<size_t>(n) < t->cofunction.size() && t->cofunction[n];
+            const int instances = cof ? t->instances[static_cast<size_t>(n)] : 0;
+            switch (kind) {
+            case 'H':
+                rendered += !cof ? "" : t->single_user[static_cast<size_t>(n)] ? "scofunc " : "cofunc ";
+                if (instances)
+                    indexed = n, index = instances, indexed_from = rendered.size();
+                break;
+            case 'A': rendered += t ? "auto " : ""; break;
+            case 'C':
+                rendered += cof ? "waitfordone { " : "";
+                if (instances)
+                    indexed = n, index = turns[n]++ % instances, indexed_from = rendered.size();
+                break;
+            case 'E': rendered += cof ? " }" : ""; break;
+            case 'Y': {
+                drop = true;
+                if (!t || !(cof || n == t->main_index))
+                    break;
+                const uint32_t r = rng() % 100;
+                drop = r >= 50;
+                rendered += r < 25 ? "yield;" : r < 40 ? "waitfor(++cwait % 3u == 0u);" : "if (++cwait & 1u) yield;";
+                break;
+            }
+            case 'M':
+                drop = !t;
+                rendered += "    cdone = 0;\n    for (;;) {\n    costate {";
+                break;
+            case 'N':
+                drop = !t;
+                rendered += "    cdone = 1;\n    }\n    if (cdone)\n        break;\n    }";
+                break;
+            }
+        }
+        if (indexed >= 0)
+            index_name(rendered, indexed_from, indexed, index);
+        if (!drop)
+            out += rendered;
+    }
+    return out;
+}
+
 // ---- the generator -------------------------------------------------------------------------
 
 struct Program {
     std::string source;
     std::string expected;
+    // The same program moved into the concurrent constructs (see render_concurrent): it must
+    // print the same.
+    std::string concurrent;
+    int cofunctions = 0;
 };
+
+// Marks in the text the generator writes, each "\x01" KIND NUMBER "\x02", NUMBER a function's
+// index; the plain rendering drops them, the concurrent one turns them into its constructs:
+// 'H' before a function's head ("cofunc "), 'A' before a local of a recursive function ("auto ",
+// which keeps it on the stack under "#class static"), 'Y' alone on a line between two statements
+// of a body (a yield, a waitfor or nothing), 'C' ... 'E' around a statement that calls the
+// function directly ("waitfordone { ... }"), 'M' and 'N' on lines of their own around main's
+// statements (the costatement and the loop that runs it until it is done).
+std::string mark(char kind, int n)
+{
+    return std::string("\x01") + kind + std::to_string(n) + "\x02";
+}
 
 class Generator {
 public:
@@ -367,8 +502,16 @@ private:
     Stmt call_into(const std::string &ind, const std::string &callee_text, int callee_fixed,
                    Eval callee_index, const CType &result, bool returns, Args args);
     Stmt returned_pointer_call(const std::string &ind, int sig, Args args);
+    Stmt call_statement(const std::string &ind, const std::string &call_text,
+                        const std::function<Slots(Env &)> &do_call, const CType &result, bool returns,
+                        int callee_fixed);
 
     Slots invoke(Env &env, int f, std::vector<Slots> args) const;
+    // A line between two statements of the body being made, where the concurrent form may wait.
+    std::string yield_point(const std::string &ind) const
+    {
+        return m_scope.function >= 0 ? ind + mark('Y', m_scope.function) + "\n" : "";
+    }
 };
 
 // ---- types and globals -----------------------------------------------------------------------
@@ -1022,12 +1165,29 @@ Stmt Generator::call_into(const std::string &ind, const std::string &callee_text
         return self->invoke(env, f, std::move(values));
     };
     const std::string call_text = callee_text + "(" + args.text + ")";
+    Stmt s = call_statement(ind, call_text, do_call, result, returns, callee_fixed);
+    if (callee_fixed >= 0) {
+        // "IND C<f> statement E<f>": the concurrent form waits for it when f is a cofunction.
+        Function &callee = m_functions[static_cast<size_t>(callee_fixed)];
+        callee.callers.insert(m_scope.function);
+        s.text = ind + mark('C', callee_fixed) + s.text.substr(ind.size(), s.text.size() - ind.size() - 1) +
+                 mark('E', callee_fixed) + "\n";
+    }
+    return s;
+}
+
+Stmt Generator::call_statement(const std::string &ind, const std::string &call_text,
+                               const std::function<Slots(Env &)> &do_call, const CType &result, bool returns,
+                               int callee_fixed)
+{
     if (!returns || chance(10))
         return Stmt{ind + call_text + ";\n", [do_call](Env &env) {
                         do_call(env);
                         return kNormal;
                     }};
     if (result.kind == CType::kStruct) {
+        if (m_scope.function >= 0)
+            m_functions[static_cast<size_t>(m_scope.function)].stores_struct_call = true;
         // A member of the returned structure, or the whole of it into a variable.
         if (allowed(kCallMember) && chance(30)) {
             const StructDef &d = m_structs[static_cast<size_t>(result.id)];
@@ -1037,6 +1197,8 @@ Stmt Generator::call_into(const std::string &ind, const std::string &callee_text
                 const int slot = f.slot + k;
                 auto target = scalar_place(1, true);
                 if (target && target->plain) {
+                    if (callee_fixed >= 0)
+                        m_functions[static_cast<size_t>(callee_fixed)].member_called = true;
                     const Locate at = target->at;
                     const Ty to = target->type.t, from = f.type.t;
                     return Stmt{ind + target->text + " = " + call_text + "." + f.name +
@@ -1344,7 +1506,7 @@ Stmt Generator::switch_statement(int depth, const std::string &ind)
         const int n = pick(3);
         for (int k = 0; k < n; ++k) {
             const Stmt s = statement(depth - 1, ind + "    ");
-            text += s.text;
+            text += yield_point(ind + "    ") + s.text;
             runs.push_back(s.run);
         }
         if (chance(60)) {  // else falls through into the next case
@@ -1535,7 +1697,7 @@ Stmt Generator::block(int depth, const std::string &ind, int count)
         if (k == count)
             break;
         const Stmt s = statement(depth, inner);
-        text += s.text;
+        text += yield_point(inner) + s.text;
         runs.push_back(s.run);
     }
     text += ind + "}\n";
@@ -1596,12 +1758,14 @@ std::string Generator::make_function(int index)
         m_scope.ready.push_back(id);
     }
     std::string decls, init;
+    // A recursive function's locals stay automatic under "#class static" in the concurrent form.
+    const std::string local = "    " + (f.recursive ? mark('A', index) : "");
     // A frame past 255 bytes: a large array declared first, the other locals beyond it.
     if (allowed(kBigFrame) && chance(30)) {
         const Ty t = chance(50) ? kChar : any_scalar();
         const int count = 300 / byte_size(t) + pick(20);
         const int big = add_local("big", scalar(t), count);
-        decls += "    " + declare(scalar(t), "big") + "[" + std::to_string(count) + "];\n";
+        decls += local + declare(scalar(t), "big") + "[" + std::to_string(count) + "];\n";
         Var p;
         p.name = "bp";
         p.type = scalar(t);
@@ -1613,24 +1777,24 @@ std::string Generator::make_function(int index)
         p.ref = {false, static_cast<int>(m_scope.locals.size())};
         m_scope.locals.push_back(p);
         f.local_slots.push_back(1);
-        decls += "    " + declare(scalar(t), "*bp") + ";\n";
+        decls += local + declare(scalar(t), "*bp") + ";\n";
     }
     for (int k = 0; k < 3; ++k) {
         const int id = add_local("lc" + std::to_string(k), scalar(kInt), 0);
         m_scope.locals[static_cast<size_t>(id)].readonly = true;
         m_scope.counters.push_back(id);
-        decls += "    int lc" + std::to_string(k) + ";\n";
+        decls += local + "int lc" + std::to_string(k) + ";\n";
     }
     const int scalars = 2 + pick(5);
     for (int k = 0; k < scalars; ++k) {
         const CType t = scalar(any_scalar());
         add_local("v" + std::to_string(k), t, 0);
-        decls += "    " + declare(t, "v" + std::to_string(k)) + ";\n";
+        decls += local + declare(t, "v" + std::to_string(k)) + ";\n";
     }
     if (chance(40)) {
         const CType t = scalar(any_scalar());
         add_local("va", t, 4);
-        decls += "    " + declare(t, "va") + "[4];\n";
+        decls += local + declare(t, "va") + "[4];\n";
     }
     std::vector<int> struct_types;
     if (f.returns && f.result.kind == CType::kStruct)
@@ -1640,12 +1804,12 @@ std::string Generator::make_function(int index)
     for (size_t k = 0; k < struct_types.size(); ++k) {
         const CType t{CType::kStruct, kInt, struct_types[k]};
         add_local("vs" + std::to_string(k), t, 0);
-        decls += "    " + declare(t, "vs" + std::to_string(k)) + ";\n";
+        decls += local + declare(t, "vs" + std::to_string(k)) + ";\n";
     }
     if (!m_sigs.empty() && chance(30)) {
         const CType t{CType::kFunction, kInt, pick(static_cast<int>(m_sigs.size()))};
         add_local("vf", t, 0);
-        decls += "    " + declare(t, "vf") + ";\n";
+        decls += local + declare(t, "vf") + ";\n";
     }
 
     // Every local is set before the body reads it, from what is set already.
@@ -1654,6 +1818,7 @@ std::string Generator::make_function(int index)
         const Var &v = m_scope.locals[id];
         if (v.readonly)
             continue;
+        init += yield_point("    ");
         const VarRef ref = v.ref;
         if (v.pointer) {
             const Expr k = masked(1, static_cast<uint32_t>(v.reach - 1));
@@ -1711,6 +1876,7 @@ std::string Generator::make_function(int index)
         m_scope.ready.push_back(static_cast<int>(id));
     }
     // The body, then the final return of a scalar or of the first structure local.
+    init += yield_point("    ");
     const Stmt body = block(f.level == 0 ? 1 : 2, "    ", 3 + pick(f.level == 0 ? 4 : 7));
     runs.push_back(body.run);
     std::string tail;
@@ -1734,7 +1900,8 @@ std::string Generator::make_function(int index)
         });
     }
     f.body = [runs](Env &env) { return run_from(env, runs, {}, 0); };
-    return m_heads[static_cast<size_t>(index)] + "\n{\n" + decls + init + body.text + tail + "}\n\n";
+    return m_heads[static_cast<size_t>(index)] + "\n{\n" + decls + init + body.text + yield_point("    ") + tail +
+           "}\n\n";
 }
 // "xmem void big(void)": straight-line stores and mixes of globals until the source is long
 // enough for the code to pass m_big_code bytes on every processor; main calls it once.
@@ -1845,7 +2012,7 @@ std::string Generator::make_main()
         add_local("r" + std::to_string(m_scope.locals.size()), scalar(t));
     for (int s = 0; s < static_cast<int>(m_structs.size()); ++s)
         add_local("m" + std::to_string(m_scope.locals.size()), {CType::kStruct, kInt, s});
-    text += "    init();\n";
+    text += mark('M', index) + "\n    init();\n";
     for (size_t id = 0; id < m_scope.locals.size(); ++id) {
         const Var &v = m_scope.locals[id];
         const VarRef ref = v.ref;
@@ -1870,7 +2037,7 @@ std::string Generator::make_main()
                          return kNormal;
                      }};
     if (m_big_call) {
-        text += m_big_call->text + print.text;
+        text += yield_point("    ") + m_big_call->text + print.text;
         runs.push_back(m_big_call->run);
         runs.push_back(print.run);
     }
@@ -1894,7 +2061,7 @@ std::string Generator::make_main()
             args->eval.insert(args->eval.begin(), [depth](Env &) { return Slots{static_cast<uint32_t>(depth)}; });
         }
         const Stmt s = call_into("    ", callee.name, f, nullptr, callee.result, callee.returns, *args);
-        text += s.text;
+        text += yield_point("    ") + s.text + yield_point("    ");
         runs.push_back(s.run);
         for (int k = 0; k < 2; ++k) {
             const Stmt &m = mixes[static_cast<size_t>(pick(static_cast<int>(mixes.size())))];
@@ -1934,7 +2101,7 @@ std::string Generator::make_main()
     }
     if (statements)
         sums += "}\n\n";
-    text += print.text;
+    text += print.text + mark('N', index) + "\n";
     runs.push_back(print.run);
     m_functions.back().body = [runs](Env &env) { return run_from(env, runs, {}, 0); };
     // main grows with the program: in root code it could end past what root code space holds
@@ -2009,7 +2176,7 @@ Program Generator::make()
         targets.insert(sig.targets.begin(), sig.targets.end());
     std::vector<bool> local_only(m_functions.size(), false);
     for (size_t i = 0; i + 1 < m_functions.size(); ++i) {
-        m_heads.push_back(function_head(m_functions[i]));
+        m_heads.push_back(mark('H', static_cast<int>(i)) + function_head(m_functions[i]));
         local_only[i] = allowed(kLocalProto) && !m_functions[i].xmem && !targets.count(i) &&
                         ((m_seed ^ uint32_t(i) * 2654435761u) >> 11) % 2 == 1;
         if (!local_only[i])
@@ -2034,8 +2201,43 @@ Program Generator::make()
     }
     const std::string big = make_big_function();
     const std::string main_text = make_main();
+    const std::string marked = source + init + bodies + big + main_text;
     Program p;
-    p.source = source + init + bodies + big + main_text;
+    p.source = render(marked, nullptr);
+    // The concurrent form: from the top level down, a function whose callers are all cofunctions
+    // or main becomes one at three chances in five, drawn apart from the program's draws. One a
+    // pointer reaches, a recursive one, one declared only inside its callers and one whose caller
+    // takes a member of what it returns stay plain functions.
+    Transform t;
+    t.seed = m_seed * 2246822519u + 374761393u;
+    t.main_index = static_cast<int>(m_functions.size()) - 1;
+    t.cofunction.assign(m_functions.size(), false);
+    t.instances.assign(m_functions.size(), 0);
+    t.single_user.assign(m_functions.size(), false);
+    std::mt19937 draw(t.seed);
+    for (int i = t.main_index - 1; i >= 0; --i) {
+        const Function &f = m_functions[static_cast<size_t>(i)];
+        if (f.recursive || targets.count(static_cast<size_t>(i)) || local_only[static_cast<size_t>(i)] ||
+            f.member_called || f.callers.empty() ||
+            (f.returns && f.result.kind == CType::kStruct && !allowed(kCofStruct)) ||
+            (f.stores_struct_call && !allowed(kCofStructCall)))
+            continue;
+        const bool callers_wait = std::all_of(f.callers.begin(), f.callers.end(), [&](int c) {
+            return c == t.main_index || t.cofunction[static_cast<size_t>(c)];
+        });
+        if (callers_wait && draw() % 5 < 3) {
+            t.cofunction[static_cast<size_t>(i)] = true;
+            ++p.cofunctions;
+            // One in three indexed, of two or three instances (drawn also when the shape is left
+            // out, so that the choice of the others stays).
+            const uint32_t indexed = draw(), count = draw(), single = draw();
+            if (indexed % 3 == 0 && allowed(kCofIndexed))
+                t.instances[static_cast<size_t>(i)] = 2 + static_cast<int>(count % 2);
+            // One in four single-user (one caller at a time holds it, as every call here does).
+            t.single_user[static_cast<size_t>(i)] = single % 4 == 0 && allowed(kCofSingle);
+        }
+    }
+    p.concurrent = "unsigned cwait;\nint cdone;\n" + render(marked, &t);
     // Some 20,000 statements run in well under 100 million instructions on every processor.
     env.limit = 20000;
     invoke(env, static_cast<int>(m_functions.size()) - 1, {});
@@ -2060,12 +2262,26 @@ struct Variant {
     const char *name;
     const char *cpu;
     bool debug;
+    bool separate = false;  // separate instruction and data spaces (a Vireon 3000)
 };
 void PrintTo(const Variant &v, std::ostream *os) { *os << v.name; }
 const Variant kProcessors[] = {
     {"v2000", "2000", true}, {"v2000_nodebug", "2000", false}, {"v3000", "3000", true},
     {"v3000_nodebug", "3000", false}, {"z180", "z180", true}, {"z180_nodebug", "z180", false},
 };
+// The concurrent form runs on these and on the Vireon 3000 with its spaces apart.
+const Variant kConcurrentVariants[] = {
+    {"v2000", "2000", true},         {"v2000_nodebug", "2000", false}, {"v3000", "3000", true},
+    {"v3000_nodebug", "3000", false}, {"z180", "z180", true},          {"z180_nodebug", "z180", false},
+    {"v3000_separate", "3000", true, true},
+};
+// The placements the concurrent form is compiled under: the line put before its text.
+struct Placement {
+    const char *name;
+    const char *line;
+};
+constexpr Placement kPlacements[] = {
+    {"written", ""}, {"xmem", "#memmap xmem\n"}, {"static", "#class static\n"}, {"useix", "#useix\n"}};
 
 // The compile's or the run's failure (empty when both went well) and what the program printed.
 struct RunResult {
@@ -2073,13 +2289,14 @@ struct RunResult {
     std::string printed;
 };
 
-RunResult compile_and_run(const fs::path &dir, const Program &p, const Variant &v)
+RunResult compile_and_run(const fs::path &dir, const std::string &text, const Variant &v)
 {
     const fs::path source = dir / "prog.c", image = dir / "prog.bin";
-    write_file(source, p.source);
+    write_file(source, text);
     const std::string cpu = std::string("--cpu ") + v.cpu;
     const ToolRun cc = run(dir, tool("kxcc"), cpu + (v.debug ? "" : " --nodebug") +
-                                                  kxcc_test::separate_id_option(v.cpu) +
+                                                  (v.separate ? std::string(" --separate-id")
+                                                              : kxcc_test::separate_id_option(v.cpu)) +
                                                   extra_kxcc_options() + " -o '" +
                                                   image.string() + "' '" + source.string() + "'");
     if (cc.status != 0)
@@ -2233,7 +2450,7 @@ TEST_P(RandomPrograms, PrintWhatTheHostModelComputes)
     std::set<long> big_sizes;
     for (uint32_t seed : kCiSeeds) {
         const Program p = make_program(seed, shapes_without(kCiWithout, unknown));
-        const RunResult r = compile_and_run(dir, p, GetParam());
+        const RunResult r = compile_and_run(dir, p.source, GetParam());
         EXPECT_EQ(r.failure, "") << "seed " << seed;
         if (r.printed != p.expected)
             ADD_FAILURE() << "seed " << seed << ": " << first_difference(r.printed, p.expected);
@@ -2256,11 +2473,65 @@ TEST_P(RandomPrograms, PrintWhatTheHostModelComputes)
 INSTANTIATE_TEST_SUITE_P(All, RandomPrograms, ::testing::ValuesIn(kProcessors),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// "./kx randprog N [--first SEED] [--without SHAPE,...] [--functions K]": N programs from seed
-// SEED on (KX_RANDPROG_SEEDS, KX_RANDPROG_FIRST, KX_RANDPROG_WITHOUT, KX_RANDPROG_FUNCTIONS),
-// each on every processor variant. At the end, per variant: programs run, wrong and failed to
-// compile (by their first message). A program that went wrong is kept as
-// kx-randprog-kept/seedN.c in the temporary folder, with what it must print in seedN.expected.
+// The concurrent forms CI runs: the seeds and the shapes it leaves out (those the compiler still
+// gets wrong inside cofunctions).
+constexpr const char *kCiConcurrentWithout = "cofstruct,cofstructcall";
+constexpr uint32_t kCiConcurrentSeeds[] = {28, 33};
+
+TEST(RandomProgramModel, TheConcurrentFormMovesTheCodeIntoCostatementsAndCofunctions)
+{
+    std::string unknown, concurrent, plain;
+    for (uint32_t seed : kCiConcurrentSeeds) {
+        const Program p = make_program(seed, shapes_without(kCiConcurrentWithout, unknown));
+        EXPECT_GT(p.cofunctions, 2) << "seed " << seed;
+        concurrent += p.concurrent;
+        plain += p.source;
+    }
+    for (const char *text : {"    costate {", "\ncofunc ", "cofunc xmem ", "\nscofunc ", "waitfordone { ", "    yield;",
+                             "waitfor(++cwait", "if (++cwait & 1u) yield;", "](", "[0]("})
+        EXPECT_NE(concurrent.find(text), std::string::npos) << text;
+    // The program as the generator wrote it keeps none of it, nor a mark.
+    for (const char *text : {"costate", "cofunc", "waitfor", "yield", "cwait", "auto ", "\x01", "\x02"})
+        EXPECT_EQ(plain.find(text), std::string::npos) << text;
+    // A recursive function's locals stay automatic under "#class static".
+    const Program p = make_program(kCiSeeds[0]);
+    ASSERT_NE(p.source.find("d - 1"), std::string::npos);
+    EXPECT_NE(p.concurrent.find("    auto int lc0;"), std::string::npos);
+    // Leaving a shape out keeps the program and changes only which functions become cofunctions.
+    const Program all = make_program(kCiConcurrentSeeds[0]);
+    const Program some = make_program(kCiConcurrentSeeds[0], shapes_without(kCiConcurrentWithout, unknown));
+    EXPECT_EQ(all.source, some.source);
+    EXPECT_EQ(all.expected, some.expected);
+}
+
+// Each fixed seed's concurrent form prints what the program prints, under every placement.
+class RandomConcurrentForms : public Folder, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(RandomConcurrentForms, PrintWhatThePlainProgramPrints)
+{
+    std::string unknown;
+    for (uint32_t seed : kCiConcurrentSeeds) {
+        const Program p = make_program(seed, shapes_without(kCiConcurrentWithout, unknown));
+        for (const Placement &at : kPlacements) {
+            const RunResult r = compile_and_run(dir, at.line + p.concurrent, GetParam());
+            EXPECT_EQ(r.failure, "") << "seed " << seed << " " << at.name;
+            if (r.printed != p.expected)
+                ADD_FAILURE() << "seed " << seed << " " << at.name << ": " << first_difference(r.printed, p.expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RandomConcurrentForms, ::testing::ValuesIn(kConcurrentVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// "./kx randprog N [--first SEED] [--without SHAPE,...] [--functions K] [--concurrent]": N
+// programs from seed SEED on (KX_RANDPROG_SEEDS, KX_RANDPROG_FIRST, KX_RANDPROG_WITHOUT,
+// KX_RANDPROG_FUNCTIONS), each on every processor variant; with KX_RANDPROG_CONCURRENT=1 their
+// concurrent forms instead, each under every placement on every variant and on the Vireon 3000
+// with its spaces apart. At the end, per variant (and placement): programs run, wrong and failed
+// to compile (by their first message). A program that went wrong is kept as
+// kx-randprog-kept/seedN.c in the temporary folder (seedN.conc.c for the concurrent form, the
+// placements that went wrong named in seedN.failed), with what it must print in seedN.expected.
 // Without KX_RANDPROG_SEEDS the test is skipped.
 TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
 {
@@ -2272,25 +2543,55 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     const char *without = std::getenv("KX_RANDPROG_WITHOUT");
     std::string unknown;
     const uint32_t shapes = shapes_without(without ? without : "", unknown);
-    ASSERT_EQ(unknown, "") << "no shape " << unknown << " (shapes: fptrconvert, commalogic, callmember, "
-                              "labelname, xmem, bigframe, recursion, goto, fptr, structarg, charstep, "
-                              "retfptr, bigcode, localproto)";
+    std::string names;
+    for (const char *n : kShapeNames)
+        names += std::string(names.empty() ? "" : ", ") + n;
+    ASSERT_EQ(unknown, "") << "no shape " << unknown << " (shapes: " << names << ")";
+    const char *concurrent_switch = std::getenv("KX_RANDPROG_CONCURRENT");
+    const bool concurrent = concurrent_switch && std::string(concurrent_switch) == "1";
+    // What each program is compiled as: its name in the tally, the text before the program's,
+    // the variant.
+    struct Form {
+        std::string name;
+        std::string line;
+        Variant variant;
+    };
+    std::vector<Form> forms;
+    if (concurrent) {
+        for (const Placement &at : kPlacements)
+            for (const Variant &v : kConcurrentVariants)
+                forms.push_back({std::string(at.name) + " " + v.name, at.line, v});
+    } else {
+        for (const Variant &v : kProcessors)
+            forms.push_back({v.name, "", v});
+    }
     const fs::path dir = short_temp_root() / ("kx-randprog-" + std::to_string(::getpid()));
     const fs::path kept = short_temp_root() / "kx-randprog-kept";
     fs::create_directories(dir);
     // Per processor variant: programs run, wrong, refused (and by which first message).
     struct Tally {
-        uint64_t ran = 0, wrong = 0, failed = 0;
+        uint64_t ran = 0, wrong = 0, failed = 0, too_large = 0;
         std::map<std::string, uint64_t> messages;
     };
     std::map<std::string, Tally> tally;
+    uint64_t cofunctions = 0;
     for (uint64_t seed = first; seed < first + seeds; ++seed) {
         const Program p = make_program(static_cast<uint32_t>(seed), shapes, functions);
+        cofunctions += static_cast<uint64_t>(p.cofunctions);
         bool keep = false;
-        for (const Variant &v : kProcessors) {
-            const RunResult r = compile_and_run(dir, p, v);
-            Tally &t = tally[v.name];
+        std::string failed;
+        for (const Form &form : forms) {
+            const Variant &v = form.variant;
+            const RunResult r = compile_and_run(dir, form.line + (concurrent ? p.concurrent : p.source), v);
+            Tally &t = tally[form.name];
             ++t.ran;
+            // The Z180's cofunctions lie in root whatever their placement: a concurrent form
+            // whose cofunctions fill it is refused as too large, which is no wrong result.
+            if (concurrent && std::string(v.cpu) == "z180" &&
+                r.failure.find("Out of root code space") != std::string::npos) {
+                ++t.too_large;
+                continue;
+            }
             if (!r.failure.empty() && r.failure.rfind("kxcc", 0) == 0) {
                 ++t.failed;
                 // Counted by the first message without its place: "prog.c:L:C: text" as its text.
@@ -2301,37 +2602,51 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
                     line = line.substr(0, place) + (text == std::string::npos ? "" : line.substr(text + 2));
                 }
                 ++t.messages[line];
-                std::printf("seed %llu %s: %s\n", static_cast<unsigned long long>(seed), v.name,
+                std::printf("seed %llu %s: %s\n", static_cast<unsigned long long>(seed), form.name.c_str(),
                             r.failure.substr(0, 300).c_str());
+                failed += form.name + ": " + r.failure.substr(0, 300) + "\n";
                 keep = true;
             } else if (r.printed != p.expected || !r.failure.empty()) {
                 ++t.wrong;
-                std::printf("seed %llu %s: %s %s\n", static_cast<unsigned long long>(seed), v.name,
-                            first_difference(r.printed, p.expected).c_str(), r.failure.substr(0, 200).c_str());
+                const std::string what = first_difference(r.printed, p.expected) + " " + r.failure.substr(0, 200);
+                std::printf("seed %llu %s: %s\n", static_cast<unsigned long long>(seed), form.name.c_str(),
+                            what.c_str());
+                failed += form.name + ": " + what + "\n";
                 keep = true;
             }
         }
         if (keep) {
             fs::create_directories(kept);
-            write_file(kept / ("seed" + std::to_string(seed) + ".c"), p.source);
-            write_file(kept / ("seed" + std::to_string(seed) + ".expected"), p.expected);
+            const std::string stem = "seed" + std::to_string(seed);
+            write_file(kept / (stem + ".c"), p.source);
+            if (concurrent)
+                write_file(kept / (stem + ".conc.c"), p.concurrent);
+            write_file(kept / (stem + ".expected"), p.expected);
+            write_file(kept / (stem + ".failed"), failed);
         }
         std::fflush(stdout);
     }
     fs::remove_all(dir);
     std::string summary = "\nseeds " + std::to_string(first) + " to " + std::to_string(first + seeds - 1) +
                           ", " + std::to_string(functions) + " functions each" +
+                          (concurrent ? ", their concurrent forms (" + std::to_string(cofunctions) + " cofunctions)"
+                                      : std::string()) +
                           (separate_id_option("3000").empty()
                                ? ""
                                : ", the Vireon 3000's with separate instruction and data") +
                           "\n";
     uint64_t bad = 0;
-    for (const auto &[name, t] : tally) {
-        char line[128];
-        std::snprintf(line, sizeof line, "%-14s %6llu programs, %4llu wrong, %4llu failed to compile\n",
+    for (const Form &form : forms) {
+        const Tally &t = tally[form.name];
+        const std::string &name = form.name;
+        char line[200];
+        std::snprintf(line, sizeof line, "%-24s %6llu programs, %4llu wrong, %4llu failed to compile",
                       name.c_str(), static_cast<unsigned long long>(t.ran),
                       static_cast<unsigned long long>(t.wrong), static_cast<unsigned long long>(t.failed));
         summary += line;
+        if (t.too_large)
+            summary += ", " + std::to_string(t.too_large) + " too large for root";
+        summary += "\n";
         for (const auto &[message, n] : t.messages)
             summary += "    " + message + ": " + std::to_string(n) + "\n";
         bad += t.wrong + t.failed;
