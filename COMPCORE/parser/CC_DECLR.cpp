@@ -1296,6 +1296,22 @@ int parse_declarations(int global)
 
 // ---- parameters -------------------------------------------------------------------------------------
 
+namespace {
+
+// A placement word at the input ("root", "xmem", "anymem"), not consumed; null for none.
+const char *placement_word_here()
+{
+    for (const char *word : {"root", "xmem", "anymem"}) {
+        const std::size_t n = std::strlen(word);
+        const char *p = input_pointer();
+        if (std::strncmp(p, word, n) == 0 && !is_identifier_char(static_cast<unsigned char>(p[n])))
+            return word;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 int parse_parameter_list()
 {
     int count = -1;
@@ -1303,11 +1319,18 @@ int parse_parameter_list()
     for (;;) {
         int32_t storage = 0;
         for (;;) {
+            (void)peek();
             if (match_text("shared") || match_text("protected")) {
             } else if (match_text("register")) {
                 storage = kStorageAuto;
             } else if (match_text("const")) {
                 error_here("%s", msg(kMsgDeclConstLocal));
+            } else if (const char *word = placement_word_here()) {
+                // Said once; the parameter is read as it stands without the word.
+                error_here("'%s' cannot be used on a parameter: parameters are passed on the "
+                           "stack.",
+                           word);
+                advance_input(std::strlen(word));
             } else {
                 break;
             }
