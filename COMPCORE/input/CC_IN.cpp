@@ -853,7 +853,8 @@ Ifdef_Info directive_record(uint8_t state) {
     return rec;
 }
 
-// "#else" and "#elif": the group's next branch.
+// "#else" and "#elif": the group's next branch. Its record keeps the place of the "#if" that
+// opened the group: a group left open is that directive's.
 void next_branch(bool is_elif) {
     if (g_ifdefs.empty()) {
         error_here(msg(430));
@@ -861,29 +862,35 @@ void next_branch(bool is_elif) {
     }
     Ifdef_Info popped = g_ifdefs.back();
     g_ifdefs.pop_back();
+    const auto push = [&popped](Ifdef_Info rec) {
+        rec.line = popped.line;
+        rec.column = popped.column;
+        rec.file = popped.file;
+        g_ifdefs.push_back(rec);
+    };
     if (top_inactive()) {
         Ifdef_Info rec = directive_record(0);
         rec.taken = 1;
-        g_ifdefs.push_back(rec);
+        push(rec);
         return;
     }
     if (popped.state == 1 || popped.taken) {
         Ifdef_Info rec = directive_record(0);
         rec.taken = 1;
-        g_ifdefs.push_back(rec);
+        push(rec);
         return;
     }
     if (!is_elif) {
         Ifdef_Info rec = directive_record(1);
         rec.taken = 1;
-        g_ifdefs.push_back(rec);
+        push(rec);
         return;
     }
     Ifdef_Info rec = directive_record(0);
     bool on = directive_condition();
     rec.state = on ? 1 : 0;
     rec.taken = on ? 1 : 0;
-    g_ifdefs.push_back(rec);
+    push(rec);
 }
 
 } // namespace

@@ -376,20 +376,28 @@ void read_block(int asm_flag, std::vector<AsmLineText> *record, BlockEnd &end,
                 uint32_t stop_line)
 {
     for (;;) {
+        // The C text after a block that lost its "#endasm" is left to the parser: it is not
+        // even fetched here, where a ";" would begin an assembly comment.
+        if (stop_line != 0 && input_line_number() + 1 >= stop_line) {
+            end.stopped = true;
+            return;
+        }
         next_active_line();
         if (input_used_up()) {
             report_unmatched_brackets();
             return;
         }
-        if (static_cast<unsigned char>(*input_pointer()) <= ' ')
+        if (stop_line != 0) {
+            // Line by line, so that the check above sees every line before it is fetched.
+            while (is_blank_char(*input_pointer()))
+                advance_input(1);
+            if (!*input_pointer())
+                continue;
+        } else if (static_cast<unsigned char>(*input_pointer()) <= ' ') {
             skip_blanks_across_lines();
+        }
         if (input_used_up()) {
             report_unmatched_brackets();
-            return;
-        }
-        // The C text after a block that lost its "#endasm" is left to the parser, as it stands.
-        if (stop_line != 0 && current_line() >= stop_line) {
-            end.stopped = true;
             return;
         }
         if (at_block_end(end))
@@ -711,7 +719,7 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
         error_here(msg(kMsgAsmOverranXmemPage));
 
     // 9. The block's lines are used up; a generated line belongs to its caller.
-    if (!single_line && !end.stopped)
+    if (!single_line)
         clear_line();
     set_asm_context(saved_mode);
 

@@ -1227,6 +1227,18 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     g_fn.parameters = count_locals();
     invalid = invalid || invalid_parameter_names(g_fn.parameters);
 
+    if (!brace_missing && !broken) {
+        const uint32_t header_line = current_line();
+        const uint16_t header_column = current_column();
+        const char next = peek_here();
+        if (next != '{' && next != ';' && next != ',' && next != 0 &&
+            unopened_brace_ahead(input_pointer())) {
+            error_at(static_cast<int>(header_line), header_column,
+                     "'{' expected: the body of %s begins without its brace.", r.name);
+            match_bracket(2, static_cast<int>(header_line), header_column);
+            brace_missing = true;
+        }
+    }
     char c = brace_missing ? '{' : peek_here();
     if (c != '{' && c != ';' && c != ',') {
         error_here("%s", msg(kMsgParseExpectsSemicolon));

@@ -737,7 +737,9 @@ std::vector<DeclarationSite> structure_sites(const std::string &text)
                 sites.push_back({at, size, SiteKind::fixed, int(outer) + 1, 0, "", true});
             continue;
         }
-        if (t.empty() || t[0] == '#' || r.find('"') != std::string_view::npos ||
+        // Text inside a conditional may be skipped: a mistake there would say nothing.
+        if (!conditionals.empty() || t.empty() || t[0] == '#' ||
+            r.find('"') != std::string_view::npos ||
             r.find("//") != std::string_view::npos || r.find("/*") != std::string_view::npos)
             continue;
         // A character constant of one plain character, written twice.
