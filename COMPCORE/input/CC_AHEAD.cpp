@@ -162,6 +162,12 @@ LineKind classify(std::string_view line, bool &in_comment)
     }
     if (assembly_statement(line, p))
         return LineKind::assembly;
+    // "name equ value".
+    std::size_t second = end;
+    while (second < line.size() && blank(line[second]))
+        ++second;
+    if (end > p && second > end && directive_word(line, second, "equ"))
+        return LineKind::assembly;
     // A C line that opens a comment it does not close.
     for (std::size_t k = p; k + 1 < line.size(); ++k) {
         if (line[k] == '"' || line[k] == '\'')
