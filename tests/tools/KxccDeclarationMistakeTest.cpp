@@ -440,10 +440,10 @@ std::vector<Mistake> mistakes()
                      "    return r - 1;\n}\n",
                  {1}, "Unterminated conditional directive."});
     m.push_back({"InnerEndifDeleted",
-                 "#ifndef A\n#define A 1\n#ifdef B\nint b;\n" + cond_main + "    return r - A;\n}\n"
+                 "#ifndef KQ\n#define KQ 1\n#ifdef KB\nint b;\n" + cond_main + "    return r - KQ;\n}\n"
                      "#endif\n",
-                 "#ifndef A\n#define A 1\n#ifdef B\nint b;\n#endif\n" + cond_main +
-                     "    return r - A;\n}\n#endif\n",
+                 "#ifndef KQ\n#define KQ 1\n#ifdef KB\nint b;\n#endif\n" + cond_main +
+                     "    return r - KQ;\n}\n#endif\n",
                  {1}, "Unterminated conditional directive."});
 
     // A placement word on a parameter: said once, naming the word; the parameter stands.
