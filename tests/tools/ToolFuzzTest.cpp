@@ -762,8 +762,19 @@ std::vector<DeclarationSite> structure_sites(const std::string &text)
             open == 0 || r.find('(', open + 1) != std::string_view::npos)
             continue;
         const std::string_view after = trimmed(r.substr(close + 1));
+        // A body that begins with a block of its own would take that block's "{" for its
+        // own: the mistake is then the "}" left over at its end, no longer the header's.
+        const auto begins_with_block = [&](size_t k) {
+            return k < starts.size() && starts[k] < text.size() &&
+                   trimmed(row(k)).substr(0, 1) == "{";
+        };
         bool definition = false;
-        if (after == "{") {
+        if (after == "{" && begins_with_block(i + 1)) {
+            definition = true;
+        } else if (after.empty() && i + 1 < starts.size() && trimmed(row(i + 1)) == "{" &&
+                   begins_with_block(i + 2)) {
+            definition = true;
+        } else if (after == "{") {
             definition = true;
             const size_t brace = r.find('{', close);
             size_t from = brace;
