@@ -6,6 +6,8 @@
 // shifts the word up and puts the new level in the lowest group.
 #include "CC_DECLR.h"
 
+#include "input/CC_AHEAD.h"
+
 #include "CC_DECL.h"
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
@@ -1285,6 +1287,11 @@ int parse_declarations(int global)
         return one_declaration(true);
     int read = 0;
     for (;;) {
+        // Assembly lines that lost their "#asm" are no declarations: the statements read them
+        // over with their "#endasm".
+        (void)peek();
+        if (stray_endasm_covering(current_line()))
+            return read;
         if (!one_declaration(false))
             return read;
         read = 1;
