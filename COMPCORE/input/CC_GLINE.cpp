@@ -77,6 +77,7 @@ struct LineInput {
 
 LineInput g_in;
 ProgThread g_prog;
+uint32_t g_program_compiles = 0;  // program compiles begun: a look-ahead knows its own
 std::string g_program_file;
 std::optional<std::string> g_program_text; // an open editor's text in place of the file
 SourceEditorText *g_editor = nullptr;
@@ -278,6 +279,7 @@ static std::string source_refusal_text(const std::string &path, RegularFileStatu
 }
 
 void ProgThread::Open() {
+    ++g_program_compiles;
     report_unmatched_brackets();
     select_xmem_code_cache(persistent_decl_flags(), 1);  // program text: debug code
     g_in.line_counts[current_file_number()] = 0;
@@ -406,6 +408,13 @@ int program_line_reached() {
     return line > 0 ? line : 1;
 }
 
+std::optional<ProgramTextAhead> program_text_ahead() {
+    if (compile_mode_word() != 0 || g_in.state != LineInputState::program || !g_prog.loaded() ||
+        g_in.program_line_shift != 0)
+        return std::nullopt;
+    return ProgramTextAhead{g_prog.text(), g_prog.position(), g_program_compiles};
+}
+
 void stop_at_program_end(bool on) { g_in.stop_at_program_end = on; }
 
 bool continue_into_library_bodies() {
@@ -497,9 +506,15 @@ const char *get_source_line() {
                 // messages that name the libraries, so they are not read then.
                 g_in.program_left_open =
                     !watch_compile() && (bracket_depth() != 0 || !ifdef_stack().empty());
-                if (g_in.program_left_open) {
-                    report_unmatched_brackets();
+                if (g_in.program_left_open && !ifdef_stack().empty()) {
+                    // A conditional left open is that one mistake: the text after it was read
+                    // as its branch said, and the brackets that leaves open, the block and
+                    // the function cut short are its consequences.
                     check_open_conditionals();
+                    clear_brackets();
+                    lose_rest_of_input();
+                } else if (g_in.program_left_open) {
+                    report_unmatched_brackets();
                 }
                 g_in.progress = false;
             }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,10 @@ public:
     [[nodiscard]] uint32_t last_line_offset() const override { return m_line_offset; }
     // The whole program text as it was read (program compile).
     [[nodiscard]] const std::string &text() const { return m_text; }
+    // Offset of the first line not read yet (program compile).
+    [[nodiscard]] std::size_t position() const { return m_pos; }
+    // Whether the text was read (a program compile from a file or an editor's text).
+    [[nodiscard]] bool loaded() const { return m_loaded && !m_missing; }
 
 private:
     bool m_loaded = false;
@@ -181,6 +186,16 @@ bool continue_into_library_bodies();
 bool reading_library_text();
 // The program text's line the input had reached (its last line read).
 int program_line_reached();
+// The program's own text while it is the input being read (a program compile, no header or
+// library in between, no "#linenum" renumbering): the whole text, the offset of its first line
+// not read yet, and a number that changes with every compile. Error recovery looks ahead in it
+// to tell one mistake from another; nothing is compiled from it.
+struct ProgramTextAhead {
+    std::string_view text;
+    std::size_t next = 0;
+    uint32_t compile = 0;
+};
+std::optional<ProgramTextAhead> program_text_ahead();
 // Moves the current input level's line counter ("#linenum").
 void set_input_line_number(uint32_t line);
 // The column at which the line last delivered starts in its physical line (non-zero only for the

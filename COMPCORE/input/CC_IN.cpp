@@ -86,6 +86,9 @@ uint16_t g_compile_mode = 0;
 bool g_reporting = true;
 // QuietReports alive (nested ones count).
 int g_quiet = 0;
+// The rest of the input is lost to a mistake already reported (a conditional left open to the
+// end of the program): what it would say is that mistake's consequence.
+bool g_rest_lost = false;
 uint16_t g_serious_on = 1;
 uint16_t g_trivial_on = 1;
 uint16_t g_fatal = 0;
@@ -128,7 +131,7 @@ void set_current_maps(const ExpandableBuffer<uint32_t> *lines,
 }
 
 void warning_v(int level, const char *format, va_list args) {
-    if (!g_reporting || g_quiet > 0)
+    if (!g_reporting || g_quiet > 0 || g_rest_lost)
         return;
     std::string text;
     if (level == 1) {
@@ -334,7 +337,7 @@ void serious_warning_here(const char *format, ...) {
 }
 
 void serious_warning_in_file(const char *file, int line, int column, const char *format, ...) {
-    if (!g_reporting || !g_serious_on || g_quiet > 0)
+    if (!g_reporting || !g_serious_on || g_quiet > 0 || g_rest_lost)
         return;
     va_list args;
     va_start(args, format);
@@ -374,7 +377,7 @@ void error_at(int line, int column, const char *format, ...) {
 void error_at_v(int line, int column, const char *format, va_list args) {
     if (!g_reporting)
         return;
-    if (g_quiet > 0) {
+    if (g_quiet > 0 || g_rest_lost) {
         note_error_seen();
         return;
     }
@@ -439,7 +442,7 @@ void layout_fatal_here(const char *text) {
 }
 
 void report_bracket_error(int line, int column, const char *format, ...) {
-    if (!g_reporting)
+    if (!g_reporting || g_rest_lost)
         return;
     va_list args;
     va_start(args, format);
@@ -468,6 +471,8 @@ QuietReports::~QuietReports() {
         --g_quiet;
 }
 bool reports_quiet() { return g_quiet > 0; }
+void lose_rest_of_input() { g_rest_lost = true; }
+bool rest_of_input_lost() { return g_rest_lost; }
 void set_warning_switches(uint16_t serious, uint16_t trivial) {
     g_serious_on = serious;
     g_trivial_on = trivial;
@@ -848,7 +853,8 @@ Ifdef_Info directive_record(uint8_t state) {
     return rec;
 }
 
-// "#else" and "#elif": the group's next branch.
+// "#else" and "#elif": the group's next branch. Its record keeps the place of the "#if" that
+// opened the group: a group left open is that directive's.
 void next_branch(bool is_elif) {
     if (g_ifdefs.empty()) {
         error_here(msg(430));
@@ -856,29 +862,35 @@ void next_branch(bool is_elif) {
     }
     Ifdef_Info popped = g_ifdefs.back();
     g_ifdefs.pop_back();
+    const auto push = [&popped](Ifdef_Info rec) {
+        rec.line = popped.line;
+        rec.column = popped.column;
+        rec.file = popped.file;
+        g_ifdefs.push_back(rec);
+    };
     if (top_inactive()) {
         Ifdef_Info rec = directive_record(0);
         rec.taken = 1;
-        g_ifdefs.push_back(rec);
+        push(rec);
         return;
     }
     if (popped.state == 1 || popped.taken) {
         Ifdef_Info rec = directive_record(0);
         rec.taken = 1;
-        g_ifdefs.push_back(rec);
+        push(rec);
         return;
     }
     if (!is_elif) {
         Ifdef_Info rec = directive_record(1);
         rec.taken = 1;
-        g_ifdefs.push_back(rec);
+        push(rec);
         return;
     }
     Ifdef_Info rec = directive_record(0);
     bool on = directive_condition();
     rec.state = on ? 1 : 0;
     rec.taken = on ? 1 : 0;
-    g_ifdefs.push_back(rec);
+    push(rec);
 }
 
 } // namespace
@@ -2079,6 +2091,7 @@ void reset_input_state() {
     g_asm_context = 1;
     g_ifdefs.clear();
     g_fatal = 0;
+    g_rest_lost = false;
     g_nowarn = NowarnRecord{};
     g_data_wait = 0;
     reset_macro_expansion();

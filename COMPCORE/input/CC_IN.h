@@ -365,6 +365,11 @@ private:
     bool m_active;
 };
 [[nodiscard]] bool reports_quiet();
+// What the compile reads from here on is lost to a mistake already reported (the program's end
+// inside a conditional that skips it): its reports are dropped, errors still counted, until
+// the next compile.
+void lose_rest_of_input();
+bool rest_of_input_lost();
 void set_warning_switches(uint16_t serious, uint16_t trivial);
 uint16_t serious_warning_switch();
 uint16_t trivial_warning_switch();

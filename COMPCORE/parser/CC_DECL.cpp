@@ -13,6 +13,7 @@
 #include "CC_DIRECT.h"
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
+#include "input/CC_AHEAD.h"
 #include "input/CC_GLINE.h"
 #include "driver/CC_GO.h"
 #include "CC_IMPORT.h"
@@ -234,7 +235,13 @@ AsmOptions read_asm_options()
 // "#asm" [option ...] at (line, column); the block up to "#endasm" follows.
 void top_level_asm_block(uint32_t line, uint16_t column)
 {
-    match_bracket(10, line, column);
+    // An "#asm" that no "#endasm" closes is that one mistake: its block takes the assembly
+    // lines after it, and the C text after them is compiled as it stands.
+    const std::optional<uint32_t> unclosed = unclosed_asm_block_end(line);
+    if (unclosed)
+        report_bracket_error(static_cast<int>(line), column, msg(kMsgUnmatchedAsm));
+    else
+        match_bracket(10, line, column);
     g_persistent.word |= kDeclTopAsm;
     g_current = g_persistent;
     select_xmem_code_cache(g_current, 0);
@@ -252,6 +259,8 @@ void top_level_asm_block(uint32_t line, uint16_t column)
     breakpoint_tables().addSourceEntry(SourceTable::AsmSource, file ? file : "", current_line(),
                                        current_column(), current_code_cache().current);
     g_saved = g_current;
+    if (unclosed)
+        end_next_asm_block_before(*unclosed);
     parser_seam().parse_asm_block((g_current.word & kDeclDebugRst) ? 1 : 0, 0,
                                   options.constant ? 1 : 0);
     output_pending_stubs();
@@ -310,6 +319,8 @@ bool top_level_directive(bool &interleave)
 
 void parse_item(bool &interleave)
 {
+    if (read_over_stray_endasm())
+        return;
     if (*input_pointer() == '#' && top_level_directive(interleave))
         return;
     if (match_text("interrupt_vector")) {

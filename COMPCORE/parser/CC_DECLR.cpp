@@ -6,6 +6,8 @@
 // shifts the word up and puts the new level in the lowest group.
 #include "CC_DECLR.h"
 
+#include "input/CC_AHEAD.h"
+
 #include "CC_DECL.h"
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
@@ -1285,6 +1287,11 @@ int parse_declarations(int global)
         return one_declaration(true);
     int read = 0;
     for (;;) {
+        // Assembly lines that lost their "#asm" are no declarations: the statements read them
+        // over with their "#endasm".
+        (void)peek();
+        if (stray_endasm_covering(current_line()))
+            return read;
         if (!one_declaration(false))
             return read;
         read = 1;
@@ -1296,6 +1303,22 @@ int parse_declarations(int global)
 
 // ---- parameters -------------------------------------------------------------------------------------
 
+namespace {
+
+// A placement word at the input ("root", "xmem", "anymem"), not consumed; null for none.
+const char *placement_word_here()
+{
+    for (const char *word : {"root", "xmem", "anymem"}) {
+        const std::size_t n = std::strlen(word);
+        const char *p = input_pointer();
+        if (std::strncmp(p, word, n) == 0 && !is_identifier_char(static_cast<unsigned char>(p[n])))
+            return word;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 int parse_parameter_list()
 {
     int count = -1;
@@ -1303,11 +1326,18 @@ int parse_parameter_list()
     for (;;) {
         int32_t storage = 0;
         for (;;) {
+            (void)peek();
             if (match_text("shared") || match_text("protected")) {
             } else if (match_text("register")) {
                 storage = kStorageAuto;
             } else if (match_text("const")) {
                 error_here("%s", msg(kMsgDeclConstLocal));
+            } else if (const char *word = placement_word_here()) {
+                // Said once; the parameter is read as it stands without the word.
+                error_here("'%s' cannot be used on a parameter: parameters are passed on the "
+                           "stack.",
+                           word);
+                advance_input(std::strlen(word));
             } else {
                 break;
             }

@@ -426,10 +426,27 @@ int scan_char_constant(object *node)
         c = parse_char_escape();
     }
     set_constant(node, 1, static_cast<uint8_t>(c));
-    if (at() == '\'')
+    if (at() == '\'') {
         consume();
-    else
+        return 1;
+    }
+    // More characters before a closing quote on the line ('xy'): one constant too long, read
+    // through its quote, its first character its value.
+    const char *p = input_pointer();
+    while (*p && *p != '\'') {
+        if (*p == '\\' && p[1])
+            ++p;
+        ++p;
+    }
+    if (*p != '\'') {
         report_missing_char('\'');
+        return 1;
+    }
+    error_here("%s", "Character constant holds more than one character.");
+    {
+        InLiteral literal;
+        advance_input(static_cast<std::size_t>(p - input_pointer()) + 1);
+    }
     return 1;
 }
 

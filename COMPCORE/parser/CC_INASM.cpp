@@ -350,7 +350,11 @@ struct BlockEnd {
     bool found = false;
     uint32_t line = 0;
     uint16_t column = 0;
+    bool stopped = false;  // at the line the block was to end before (no "#endasm" closes it)
 };
+
+// The line an "#asm" block that no "#endasm" closes ends before (0: none), for the next block.
+uint32_t g_block_stop_line = 0;
 
 bool at_block_end(BlockEnd &end)
 {
@@ -368,16 +372,30 @@ bool input_used_up() { return end_of_input() && !*input_pointer(); }
 
 // Reads lines up to "#endasm" (or the end of input, which reports the open brackets, the "#asm"
 // among them) and assembles them; with `record`, keeps every assembled line there.
-void read_block(int asm_flag, std::vector<AsmLineText> *record, BlockEnd &end)
+void read_block(int asm_flag, std::vector<AsmLineText> *record, BlockEnd &end,
+                uint32_t stop_line)
 {
     for (;;) {
+        // The C text after a block that lost its "#endasm" is left to the parser: it is not
+        // even fetched here, where a ";" would begin an assembly comment.
+        if (stop_line != 0 && input_line_number() + 1 >= stop_line) {
+            end.stopped = true;
+            return;
+        }
         next_active_line();
         if (input_used_up()) {
             report_unmatched_brackets();
             return;
         }
-        if (static_cast<unsigned char>(*input_pointer()) <= ' ')
+        if (stop_line != 0) {
+            // Line by line, so that the check above sees every line before it is fetched.
+            while (is_blank_char(*input_pointer()))
+                advance_input(1);
+            if (!*input_pointer())
+                continue;
+        } else if (static_cast<unsigned char>(*input_pointer()) <= ' ') {
             skip_blanks_across_lines();
+        }
         if (input_used_up()) {
             report_unmatched_brackets();
             return;
@@ -529,6 +547,8 @@ void install_asm_path(ParserSeam *rest)
 
 ParserSeam &asm_path_parser_seam() { return g_seam; }
 
+void end_next_asm_block_before(uint32_t line) { g_block_stop_line = line; }
+
 void reset_asm_path_state()
 {
     reset_unique_labels();
@@ -536,6 +556,7 @@ void reset_asm_path_state()
     reset_loop_stack();
     reset_pending_output();
     g_trial_depth = 0;
+    g_block_stop_line = 0;
     g_last_reserve = kDummyAddress;
     g_statement_marker = 0;
     g_statement_cursor = nullptr;
@@ -597,6 +618,8 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
     set_asm_host(&g_host);
     clear_condition_state();
     set_asm_context(0);
+    const uint32_t stop_line = single_line ? 0 : g_block_stop_line;
+    g_block_stop_line = 0;
     const ADDR24 start = entry_cache.current;
     ADDR24 list_start = start;
     BlockEnd end;
@@ -625,7 +648,7 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
                     set_current_code_cache(xmem_code_cache());
                 }
             } end_trial;
-            read_block(asm_flag, &lines, end);
+            read_block(asm_flag, &lines, end, stop_line);
             measured = distance(start, scratch.current);
         }
         EmitCache &xmem = xmem_code_cache();
@@ -647,13 +670,17 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
 
     // 5. The block loop (or the one generated line).
     if (!trial) {
-        if (single_line) {
+        if (single_line && !generated_line_active()) {
+            // The one-line "asm" statement: the rest of its source line, at its own positions.
+            AsmLineText line = capture_source_line();
+            assemble_captured(line, asm_flag);
+        } else if (single_line) {
             AsmLineText line;
             line.text = input_pointer();
             line.text.reserve(line.text.size() + 2);
             assemble_captured(line, asm_flag);
         } else {
-            read_block(asm_flag, nullptr, end);
+            read_block(asm_flag, nullptr, end, stop_line);
         }
     }
     if (end.found) {

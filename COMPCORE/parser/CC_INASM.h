@@ -23,6 +23,10 @@ class ParserSeam;
 // asm_flag: passed to every `assemble_statement`; single_line: 1 for the `outasm` path;
 // root_cache: 1 makes the root code cache current for the block (no trial pass then).
 void parse_asm_block(int asm_flag, int single_line, int root_cache);
+// The next block read ends before this line of the program when no "#endasm" comes first: an
+// "#asm" that lost its "#endasm" takes the assembly lines after it, and the C text after them
+// is compiled as C.
+void end_next_asm_block_before(uint32_t line);
 
 // One assembly line as the block reader holds it: the text of the whole line and, per character,
 // its source line and column. `start` is where the assembly text begins.

@@ -13,6 +13,7 @@
 #include "CC_DIRECT.h"
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
+#include "input/CC_AHEAD.h"
 #include "input/CC_GLINE.h"
 #include "CC_HIER.h"
 #include "input/CC_IN.h"
@@ -1166,6 +1167,7 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     // A list the parameter parser could not read to its end: no prototype is kept of it (the
     // calls say nothing of what it would have been) and its body is read over.
     bool broken = false;
+    bool brace_missing = false;
     const int list_reports = errors_seen();
     if (list_follows == 2 && !held.text.empty()) {
         // The declarator kept the list (it went on after it): read there, at its own positions.
@@ -1209,8 +1211,18 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
             }
         }
         g_fn.varargs = count == 1;
+        const uint32_t header_line = current_line();
+        const uint16_t header_column = current_column();
         const char c = peek_here();
-        if (!broken && count <= 0 && c != '{' && c != ';' && c != ',' && c != 0) {
+        // A header followed by statements and a "}" that closes nothing opened after it: the
+        // body lost its "{". Said once at the header; the body is read as the function's.
+        if (!broken && c != '{' && c != ';' && c != ',' && c != 0 &&
+            unopened_brace_ahead(input_pointer())) {
+            error_at(static_cast<int>(header_line), header_column,
+                     "'{' expected: the body of %s begins without its brace.", r.name);
+            match_bracket(2, static_cast<int>(header_line), header_column);
+            brace_missing = true;
+        } else if (!broken && count <= 0 && c != '{' && c != ';' && c != ',' && c != 0) {
             const uint32_t word = current_decl_flags().word;
             if (cofunction_count(word) != 0 || (word & kDeclSingleUser))
                 error_here("%s", msg(kMsgParseOldStyleCofunction));
@@ -1220,7 +1232,19 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     g_fn.parameters = count_locals();
     invalid = invalid || invalid_parameter_names(g_fn.parameters);
 
-    char c = peek_here();
+    if (!brace_missing && !broken) {
+        const uint32_t header_line = current_line();
+        const uint16_t header_column = current_column();
+        const char next = peek_here();
+        if (next != '{' && next != ';' && next != ',' && next != 0 &&
+            unopened_brace_ahead(input_pointer())) {
+            error_at(static_cast<int>(header_line), header_column,
+                     "'{' expected: the body of %s begins without its brace.", r.name);
+            match_bracket(2, static_cast<int>(header_line), header_column);
+            brace_missing = true;
+        }
+    }
+    char c = brace_missing ? '{' : peek_here();
     if (c != '{' && c != ';' && c != ',') {
         error_here("%s", msg(kMsgParseExpectsSemicolon));
         // What stands on the line after the parameter list in place of the ";" (dimensions of
@@ -1243,7 +1267,8 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
         output_pending_stubs();
         return (count >= 1 && g_fn.parameters > 0) || list_follows != 2 ? 0 : 1;
     }
-    (void)match_text("{");
+    if (!brace_missing)
+        (void)match_text("{");
     if (unusable || invalid) {
         if (invalid && errors_seen() == list_reports)
             error_here("%s", msg(kMsgParseInvalidArgumentName));
@@ -1382,7 +1407,13 @@ int parse_block()
 // "#asm" [option ...] inside a function: the block up to "#endasm".
 void asm_statement(uint32_t line, uint16_t column, bool hash_form)
 {
-    if (hash_form)
+    // An "#asm" that no "#endasm" closes is that one mistake: its block takes the assembly
+    // lines after it, and the C text after them is compiled as it stands.
+    const std::optional<uint32_t> unclosed =
+        hash_form ? unclosed_asm_block_end(line) : std::nullopt;
+    if (unclosed)
+        report_bracket_error(static_cast<int>(line), column, msg(kMsgUnmatchedAsm));
+    else if (hash_form)
         match_bracket(10, line, column);
     bool constant = false, xmemok = false, marked_debug = false;
     int debug = debug_record() ? 1 : 0;
@@ -1422,7 +1453,10 @@ void asm_statement(uint32_t line, uint16_t column, bool hash_form)
     const char *file = get_error_file_name();
     breakpoint_tables().addSourceEntry(SourceTable::AsmSource, file ? file : "", line, column,
                                        here());
-    parser_seam().parse_asm_block(debug, 0, constant ? 1 : 0);
+    if (unclosed)
+        end_next_asm_block_before(*unclosed);
+    // The inline form assembles the rest of its own line.
+    parser_seam().parse_asm_block(debug, hash_form ? 0 : 1, constant ? 1 : 0);
     if (marked_debug && !debug_record())
         breakpoint_tables().addSourceEntry(SourceTable::Line, file ? file : "", line, column,
                                            here());
@@ -1444,6 +1478,8 @@ int parse_statement()
     skip_blanks_across_lines();
     if (input_finished())
         return kStatementEnd;
+    if (read_over_stray_endasm())
+        return kStatementOrdinary;
     static int depth = 0;
     if (depth >= kMaxStatementNesting)
         fatal_here(msg(kMsgParseStatementsTooDeep), kMaxStatementNesting);

@@ -24,6 +24,7 @@ struct Mistake {
     std::string program;     // with the mistake
     std::string mended;      // the same program with the mistake mended
     std::vector<int> lines;  // the line of each message it must give, in line order
+    std::string says = {};   // when given: what the one message says
 };
 void PrintTo(const Mistake &m, std::ostream *os) { *os << m.name; }
 
@@ -372,6 +373,93 @@ std::vector<Mistake> mistakes()
                  in_main("int big[4];\n", "", "    big[1] = 1;\n    r = big[2] + 1;\n"),
                  {1, 8}});
 
+    // Assembly blocks: an "#asm" that no "#endasm" closes is said at the "#asm", its block the
+    // assembly lines after it and the C after them compiled as C; an "#endasm" that closes
+    // nothing is said at the "#endasm", the assembly lines before it that lost their "#asm" read
+    // over with it; in a function or at the top level.
+    const std::string five_uses = "int main()\n{\n    return five() - 5;\n}\n";
+    const auto five = [&](const std::string &block) {
+        return "int five(void)\n{\n    int v;\n    v = 5;\n" + block + "    return v;\n}\n" +
+               five_uses;
+    };
+    const std::string unmatched_asm = "Unmatched '#asm'.";
+    const std::string unmatched_endasm = "Unmatched #endasm.";
+    const std::string block = "#asm\n    nop\n    ld a, 1\n#endasm\n";
+    m.push_back({"AsmWithoutEndasm", five("#asm\n    nop\n    ld a, 1\n"), five(block), {5},
+                 unmatched_asm});
+    m.push_back({"AsmWithoutEndasmBeforeAnotherBlock",
+                 five("#asm\n    nop\n    v = v + 0;\n#asm\n    ld a, 2\n#endasm\n"),
+                 five("#asm\n    nop\n#endasm\n    v = v + 0;\n#asm\n    ld a, 2\n#endasm\n"),
+                 {5}, unmatched_asm});
+    m.push_back({"AsmTwice", five("#asm\n" + block), five(block), {5}, unmatched_asm});
+    m.push_back({"EndasmWithoutAsm", five("    nop\n    ld a, 1\n#endasm\n"), five(block), {7},
+                 unmatched_endasm});
+    m.push_back({"EndasmAlone", five("#endasm\n"), five(""), {5}, unmatched_endasm});
+    m.push_back({"EndasmTwice", five(block + "#endasm\n"), five(block), {9}, unmatched_endasm});
+    const std::string top_block = "#asm\nnine::\n    ld hl, 9\n    ret\n#endasm\n";
+    const std::string nine_uses = "int nine(void);\nint main()\n{\n    return nine() - 9;\n}\n";
+    m.push_back({"TopLevelAsmWithoutEndasm", "#asm\nnine::\n    ld hl, 9\n    ret\n" + nine_uses,
+                 top_block + nine_uses, {1}, unmatched_asm});
+    m.push_back({"TopLevelEndasmWithoutAsm", "nine::\n    ld hl, 9\n    ret\n#endasm\n" + nine_uses,
+                 top_block + nine_uses, {4}, unmatched_endasm});
+
+    // A function header without the "{" of its body: said once at the header, the body read as
+    // the function's (its statements, its "switch" and "case" labels, its closing "}").
+    const std::string scale_body = "    int r;\n    r = v * 2;\n"
+                                   "    switch (r) {\n    case 2: r = 3; break;\n"
+                                   "    default: break;\n    }\n    return r;\n}\n";
+    const std::string scale_uses = "int main()\n{\n    return scale(1) - 3;\n}\n";
+    m.push_back({"FunctionBodyWithoutItsBrace", "int scale(int v)\n" + scale_body + scale_uses,
+                 "int scale(int v)\n{\n" + scale_body + scale_uses, {1}, "'{'"});
+    m.push_back({"MainWithoutItsBrace",
+                 "int g;\nint main()\n    g = 2;\n    if (g > 1)\n        g = 0;\n    return g;\n}\n",
+                 "int g;\nint main()\n{\n    g = 2;\n    if (g > 1)\n        g = 0;\n    return g;\n}\n",
+                 {2}, "'{'"});
+    m.push_back({"BraceOfABodyOnTheHeadersLineDeleted",
+                 "int twice(int a, int b)\n    return (a + b) * 2;\n}\n"
+                 "int main()\n{\n    return twice(1, 2) - 6;\n}\n",
+                 "int twice(int a, int b) {\n    return (a + b) * 2;\n}\n"
+                 "int main()\n{\n    return twice(1, 2) - 6;\n}\n",
+                 {1}, "'{'"});
+
+    // A conditional without its "#endif": said once at the "#if", the text after it read as
+    // its branch says (to the end of the program); what that leaves open says nothing.
+    const std::string cond_main = "int main()\n{\n    int r;\n    r = 1;\n";
+    m.push_back({"IfWithoutEndifSkippingTheRest",
+                 cond_main + "#if 0\n    r = 2;\n#else\n    r = 3;\n    return r - 3;\n}\n",
+                 cond_main + "#if 0\n    r = 2;\n#else\n    r = 3;\n#endif\n    return r - 3;\n}\n",
+                 {5}, "Unterminated conditional directive."});
+    m.push_back({"IfWithoutEndifCompilingTheRest",
+                 cond_main + "#if 1\n    r = 2;\n    return r - 2;\n}\n",
+                 cond_main + "#if 1\n    r = 2;\n#endif\n    return r - 2;\n}\n", {5},
+                 "Unterminated conditional directive."});
+    m.push_back({"IfdefWithoutEndifAtTheTopLevel",
+                 "#ifdef NOSUCH\nint helper(void) { return 1; }\n" + cond_main +
+                     "    return r - 1;\n}\n",
+                 "#ifdef NOSUCH\nint helper(void) { return 1; }\n#endif\n" + cond_main +
+                     "    return r - 1;\n}\n",
+                 {1}, "Unterminated conditional directive."});
+    m.push_back({"InnerEndifDeleted",
+                 "#ifndef KQ\n#define KQ 1\n#ifdef KB\nint b;\n" + cond_main + "    return r - KQ;\n}\n"
+                     "#endif\n",
+                 "#ifndef KQ\n#define KQ 1\n#ifdef KB\nint b;\n#endif\n" + cond_main +
+                     "    return r - KQ;\n}\n#endif\n",
+                 {1}, "Unterminated conditional directive."});
+
+    // A placement word on a parameter: said once, naming the word; the parameter stands.
+    const std::string add_uses = "int main()\n{\n    return add(1, 2) - 3;\n}\n";
+    for (const char *word : {"root", "xmem", "anymem"}) {
+        const std::string w = word;
+        m.push_back({"ParameterPlaced" + std::string(1, char(w[0] - 'a' + 'A')) + w.substr(1),
+                     "int add(int a, " + w + " int b) { return a + b; }\n" + add_uses,
+                     "int add(int a, int b) { return a + b; }\n" + add_uses, {1}, "'" + w + "'"});
+    }
+    m.push_back({"PlacementWordOnAPrototypesParameter",
+                 "int add(root int a, int b);\n" + add_uses +
+                     "int add(int a, int b) { return a + b; }\n",
+                 "int add(int a, int b);\n" + add_uses + "int add(int a, int b) { return a + b; }\n",
+                 {1}, "'root'"});
+
     // An undeclared name: its message at each use (lines 6 on), nothing beside.
     m.push_back({"UndeclaredName",
                  in_main("", "", "    nowhere = 1;\n    r = nowhere + 1;\n    r = sink(nowhere);\n"),
@@ -460,6 +548,8 @@ TEST_P(KxccDeclarationMistake, IsOneMessageAndTheMendedProgramCompiles)
     }
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(lines, c.lines) << bad.err;
+    if (!c.says.empty() && !said.empty())
+        EXPECT_NE(said[0].find(c.says), std::string::npos) << said[0];
     EXPECT_EQ(bad.status, 1);
     EXPECT_FALSE(fs::exists(dir / "prog.bin"));
 
@@ -486,6 +576,7 @@ struct ExpressionMistake {
     const char *name;
     const char *statement;  // with the mistake, at line 9
     const char *mended;
+    const char *says = nullptr;  // when given: what the message says
 };
 void PrintTo(const ExpressionMistake &m, std::ostream *os) { *os << m.name; }
 
@@ -515,6 +606,14 @@ constexpr ExpressionMistake kExpressionMistakes[] = {
     {"MissingOperandBeforeIndex", "y = tab[y &] + tab[(y) & 3];", "y = tab[y & 3] + tab[(y) & 3];"},
     {"MissingOperandBeforeCall", "y = sink(y /) + sink((y));", "y = sink(y / 2) + sink((y));"},
     {"MissingOperandBeforeConditional", "y = (y &&) ? (y) : 1;", "y = (y && 1) ? (y) : 1;"},
+    // A character constant of more than one character: read through its closing quote.
+    {"CharacterConstantOfTwo", "y = 'xy' + (y);", "y = 'x' + (y);", "more than one character"},
+    {"CharacterConstantOfThreeInACall", "y = sink('abc') + tab[1];", "y = sink('a') + tab[1];",
+     "more than one character"},
+    {"CharacterConstantWithAnEscapeAndMore", "y = '\\nq' + (y);", "y = '\\n' + (y);",
+     "more than one character"},
+    {"CharacterConstantInACondition", "if (y == 'no') y = tab[(y)];",
+     "if (y == 'n') y = tab[(y)];", "more than one character"},
 };
 
 std::string expression_program(const char *statement)
@@ -547,6 +646,8 @@ TEST_P(KxccExpressionMistake, IsOneMessageAtItsLineAndTheMendedProgramCompiles)
     const std::vector<std::string> said = messages(bad.err);
     ASSERT_EQ(said.size(), 1u) << bad.err;
     EXPECT_EQ(message_line(said[0]), 9) << said[0];
+    if (c.says)
+        EXPECT_NE(said[0].find(c.says), std::string::npos) << said[0];
     EXPECT_EQ(said[0].find("nternal"), std::string::npos) << said[0];
     EXPECT_EQ(bad.status, 1);
     EXPECT_FALSE(fs::exists(dir / "prog.bin"));

@@ -473,13 +473,17 @@ INSTANTIATE_TEST_SUITE_P(Tools, ToolFuzz, ::testing::ValuesIn(kTools),
 // in an assignment statement whose value holds a bracket ("    x = a + f(b);"), the start of the
 // value (an operand left out, a stray character put there) or a member's name before a bracket
 // (misspelt). Never in a comment, a string, an assembly block or a macro.
-enum class SiteKind { dimension, type, name, operand, member };
+enum class SiteKind { dimension, type, name, operand, member, fixed };
 struct DeclarationSite {
     size_t at;     // of the text replaced
     size_t size;
     SiteKind kind;
-    int line;      // from 1
+    int line;      // from 1: where the one message stands
     char after;    // type: the character after the declared name
+    // fixed: the text put in place, and whether it adds or takes lines (then it is the
+    // program's only mistake, so that the lines of the others stand).
+    std::string replacement = {};
+    bool moves_lines = false;
 };
 
 bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -631,6 +635,179 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
     return sites;
 }
 
+// The places where a mistake in the program's structure can be made, each with the one message
+// it must give and where: an "#asm" line deleted (the "#endasm" then closes nothing: its line)
+// or doubled (the copy, first, is never closed: its line); an "#endasm" line deleted (the
+// "#asm" then: its line) or doubled (the copy, second, closes nothing: its line); the "{" of a
+// function's body deleted (the header's line); a character constant made two characters long
+// (its line); an "#endif" deleted (the conditional left open: its line); a placement word put
+// on a parameter (its line). Never in a comment, a string or a macro.
+std::vector<DeclarationSite> structure_sites(const std::string &text)
+{
+    std::vector<size_t> starts;  // of every line, from line 1
+    for (size_t at = 0; at <= text.size();) {
+        starts.push_back(at);
+        const size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    const auto row = [&](size_t i) {
+        const size_t end = text.find('\n', starts[i]);
+        return std::string_view(text).substr(
+            starts[i], (end == std::string::npos ? text.size() : end) - starts[i]);
+    };
+    const auto trimmed = [](std::string_view r) {
+        const size_t a = r.find_first_not_of(" \t\r");
+        if (a == std::string_view::npos)
+            return std::string_view();
+        const size_t b = r.find_last_not_of(" \t\r");
+        return r.substr(a, b - a + 1);
+    };
+    const auto starts_with_word = [&](std::string_view r, std::string_view word) {
+        return r.substr(0, word.size()) == word &&
+               (r.size() == word.size() || !is_word_char(r[word.size()]));
+    };
+    // The whole line, with its line end, taken away or written twice.
+    const auto whole_line = [&](size_t i) {
+        const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+        return std::make_pair(starts[i], end - starts[i]);
+    };
+    std::vector<DeclarationSite> sites;
+    std::vector<size_t> conditionals;  // the "#if" lines open
+    size_t asm_open = 0;               // the "#asm" line open, + 1
+    bool in_comment = false;
+    bool continued = false;
+    for (size_t i = 0; i + 1 <= starts.size() && starts[i] < text.size(); ++i) {
+        const std::string_view r = row(i);
+        const std::string_view t = trimmed(r);
+        const int line = int(i) + 1;
+        const bool was_in_comment = in_comment;
+        const bool was_continued = continued;
+        continued = !r.empty() && trimmed(r).size() && trimmed(r).back() == '\\';
+        for (size_t k = 0; k + 1 < r.size(); ++k) {
+            if (!in_comment && r[k] == '/' && r[k + 1] == '/')
+                break;
+            if (r[k] == (in_comment ? '*' : '/') && r[k + 1] == (in_comment ? '/' : '*')) {
+                in_comment = !in_comment;
+                ++k;
+            }
+        }
+        if (was_in_comment || was_continued)
+            continue;
+        if (starts_with_word(t, "#asm")) {
+            asm_open = i + 1;
+            continue;
+        }
+        if (starts_with_word(t, "#endasm")) {
+            if (asm_open) {
+                const size_t a = asm_open - 1;
+                const auto [at_a, size_a] = whole_line(a);
+                const auto [at_e, size_e] = whole_line(i);
+                const std::string open_row(text.substr(at_a, size_a));
+                const std::string close_row(text.substr(at_e, size_e));
+                if (open_row.back() == '\n' && close_row.back() == '\n') {
+                    sites.push_back({at_a, size_a, SiteKind::fixed, line - 1, 0, "", true});
+                    sites.push_back({at_a, size_a, SiteKind::fixed, int(a) + 1, 0,
+                                     open_row + open_row, true});
+                    sites.push_back({at_e, size_e, SiteKind::fixed, int(a) + 1, 0, "", true});
+                    sites.push_back({at_e, size_e, SiteKind::fixed, line + 1, 0,
+                                     close_row + close_row, true});
+                }
+            }
+            asm_open = 0;
+            continue;
+        }
+        if (asm_open || in_comment)
+            continue;
+        if (starts_with_word(t, "#if") || starts_with_word(t, "#ifdef") ||
+            starts_with_word(t, "#ifndef")) {
+            conditionals.push_back(i);
+            continue;
+        }
+        if (starts_with_word(t, "#endif")) {
+            if (conditionals.empty())
+                continue;
+            // With this "#endif" gone, the one left open at the end is the outermost of
+            // those open here.
+            const size_t outer = conditionals.front();
+            conditionals.pop_back();
+            const auto [at, size] = whole_line(i);
+            if (text.substr(at, size).back() == '\n')
+                sites.push_back({at, size, SiteKind::fixed, int(outer) + 1, 0, "", true});
+            continue;
+        }
+        // Text inside a conditional may be skipped: a mistake there would say nothing.
+        if (!conditionals.empty() || t.empty() || t[0] == '#' ||
+            r.find('"') != std::string_view::npos ||
+            r.find("//") != std::string_view::npos || r.find("/*") != std::string_view::npos)
+            continue;
+        // A character constant of one plain character, written twice.
+        for (size_t k = 0; k + 2 < r.size(); ++k)
+            if (r[k] == '\'' && r[k + 2] == '\'' && r[k + 1] != '\\' && r[k + 1] != '\'' &&
+                std::isprint(static_cast<unsigned char>(r[k + 1]))) {
+                sites.push_back({starts[i] + k + 1, 1, SiteKind::fixed, line, 0,
+                                 std::string(2, r[k + 1])});
+                break;
+            }
+        // A function's header at the start of its line: "type name(parameters)" and its "{"
+        // at the line's end or alone on the next line.
+        if (r[0] == ' ' || r[0] == '\t' || !is_word_char(r[0]) || t.find('=') != t.npos ||
+            starts_with_word(t, "struct") || starts_with_word(t, "union") ||
+            starts_with_word(t, "enum") || starts_with_word(t, "typedef"))
+            continue;
+        const size_t open = r.find('(');
+        const size_t close = r.rfind(')');
+        if (open == std::string_view::npos || close == std::string_view::npos || close < open ||
+            open == 0 || r.find('(', open + 1) != std::string_view::npos)
+            continue;
+        const std::string_view after = trimmed(r.substr(close + 1));
+        // A body that begins with a block of its own would take that block's "{" for its
+        // own: the mistake is then the "}" left over at its end, no longer the header's.
+        const auto begins_with_block = [&](size_t k) {
+            return k < starts.size() && starts[k] < text.size() &&
+                   trimmed(row(k)).substr(0, 1) == "{";
+        };
+        bool definition = false;
+        if (after == "{" && begins_with_block(i + 1)) {
+            definition = true;
+        } else if (after.empty() && i + 1 < starts.size() && trimmed(row(i + 1)) == "{" &&
+                   begins_with_block(i + 2)) {
+            definition = true;
+        } else if (after == "{") {
+            definition = true;
+            const size_t brace = r.find('{', close);
+            size_t from = brace;
+            while (from > close + 1 && (r[from - 1] == ' ' || r[from - 1] == '\t'))
+                --from;
+            sites.push_back({starts[i] + from, brace + 1 - from, SiteKind::fixed, line, 0, ""});
+        } else if (after.empty() && i + 1 < starts.size() && trimmed(row(i + 1)) == "{") {
+            definition = true;
+            const auto [at, size] = whole_line(i + 1);
+            if (text.substr(at, size).back() == '\n')
+                sites.push_back({at, size, SiteKind::fixed, line, 0, "", true});
+        }
+        // A placement word before a parameter's type.
+        if (definition || after == ";") {
+            static const char *const kParameterTypes[] = {"int", "char", "long", "float",
+                                                          "unsigned", "struct"};
+            for (size_t k = open; k < close; ++k) {
+                if (r[k] != '(' && r[k] != ',')
+                    continue;
+                size_t w = k + 1;
+                while (w < close && r[w] == ' ')
+                    ++w;
+                if (std::any_of(std::begin(kParameterTypes), std::end(kParameterTypes),
+                                [&](const char *type) { return starts_with_word(r.substr(w), type); })) {
+                    sites.push_back({starts[i] + w, 0, SiteKind::fixed, line, 0, "root "});
+                    break;
+                }
+            }
+        }
+    }
+    return sites;
+}
+
 // The mistake made at a site, from `pick`: what replaces the site's text.
 std::string site_mistake(const DeclarationSite &site, const std::string &word, size_t pick)
 {
@@ -641,6 +818,8 @@ std::string site_mistake(const DeclarationSite &site, const std::string &word, s
         "extern static W", "root xmem W", "xmem anymem W", "struct", "union", "enum"};
     static const char *const kOperands[] = {"@ ", "# ", "/ ", "% ", "| "};
     switch (site.kind) {
+    case SiteKind::fixed:
+        return site.replacement;
     case SiteKind::dimension:
         return kDimensions[pick % 4];
     case SiteKind::name:
@@ -715,7 +894,8 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
         const size_t k = rng.below(seeds.size());
         const size_t a = rng.below(arguments.size());
         std::vector<DeclarationSite> sites = declaration_sites(seeds[k]);
-        if (sites.empty())
+        const std::vector<DeclarationSite> structure = structure_sites(seeds[k]);
+        if (sites.empty() && structure.empty())
             continue;
         if (!clean.count({k, a})) {
             const auto [out, messages] = compile(seeds[k], arguments[a]);
@@ -726,12 +906,20 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
         ++made;
         // One to three sites on lines of their own, made from the last in the text to the first
         // so that the places before them stand.
+        // Half of the programs that have a place for a mistake in their structure get one there;
+        // one that adds or takes lines is the program's only mistake.
         const size_t wanted = 1 + rng.below(3);
         std::vector<DeclarationSite> chosen;
-        for (size_t tries = 0; tries < 16 && chosen.size() < wanted; ++tries) {
+        if (!structure.empty() && (sites.empty() || rng.below(2) == 0)) {
+            chosen.push_back(structure[rng.below(structure.size())]);
+            if (chosen[0].moves_lines)
+                sites.clear();
+        }
+        for (size_t tries = 0; tries < 16 && !sites.empty() && chosen.size() < wanted; ++tries) {
             const DeclarationSite &site = sites[rng.below(sites.size())];
-            if (std::none_of(chosen.begin(), chosen.end(),
-                             [&](const DeclarationSite &c) { return c.line == site.line; }))
+            if (std::none_of(chosen.begin(), chosen.end(), [&](const DeclarationSite &c) {
+                    return c.line == site.line || c.at == site.at;
+                }))
                 chosen.push_back(site);
         }
         std::sort(chosen.begin(), chosen.end(),
