@@ -341,7 +341,9 @@ uint16_t get_error_status()
     uint16_t status = 0;
     for (const sError *r = gMessageList; r; r = r->next) {
         status |= 1;
-        if (r->kind != kMsgKindTrivial && r->kind != kMsgKindSerious)
+        // The note a trim closes the list with is no error: a list trimmed of warnings alone
+        // reads as one of warnings.
+        if (r->kind != kMsgKindTrivial && r->kind != kMsgKindSerious && r->kind != kMsgKindNote)
             status |= 2;
     }
     return status;

@@ -78,6 +78,8 @@ public:
     // Shows a modal box owned by the application; returns the button chosen.
     virtual int ShowMessageBox(const std::string &text, const std::string &caption,
                                unsigned flags) = 0;
+    // Whether someone answers a question: false where the answer would be the unattended one.
+    virtual bool CanAnswer() const { return true; }
 };
 
 // Without windows: writes "caption: text" to the standard error stream and answers with the
@@ -86,6 +88,7 @@ class WindowlessMessageBoxHost : public TMessageBoxHost {
 public:
     int ShowMessageBox(const std::string &text, const std::string &caption,
                        unsigned flags) override;
+    bool CanAnswer() const override { return false; }
 };
 // The answer a box without anyone to ask gives for its flags.
 int unattended_answer(unsigned flags);

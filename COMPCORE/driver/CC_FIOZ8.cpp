@@ -487,6 +487,7 @@ namespace {
 
 constexpr uint32_t kMsgCompilingToTarget = 7131;   // "Compiling to Target."
 constexpr uint32_t kMsgNoZ180PointerChecks = 7594;  // "RTC Pointers" has no Z180 form
+constexpr uint32_t kMsgPointerChecksNeedRst28 = 7595;  // ... and needs "Include RST 28"
 constexpr uint32_t kMsgAttachedToFile = 7705;      // "Using attached target to compile to file"
 constexpr uint32_t kMsgTargetlessToFile = 7707;    // "Targetless compile to file"
 constexpr uint32_t kMsgUnableToOpenObject = 7132;  // "Unable to Open Object File."
@@ -1343,12 +1344,13 @@ uint16_t compile_and_load(const std::string &source)
             start_up.stack_page_end = start_up.stack_top;
             set_start_up_layout(start_up);
             root_start = addr_add(start_up.page_map_address, 256);
-        } else if ((options & 0x04) && start_up.debug && pointer_checking() &&
-                   codegen_seam().cpu_flag() == 0) {
-            // The Z180 set has no run-time pointer check: the program is compiled without it,
-            // and the user hears so rather than taking it for checked.
-            (void)report_warning_in_file(1, 1, 1, source.c_str(), "%s",
-                                         text_of(kMsgNoZ180PointerChecks).c_str());
+        } else if ((options & 0x04) && pointer_checking()) {
+            // Checks asked for that this compile cannot make (the Z180 set has none; on the
+            // Vireon they need the debug kernel's RST 28): the program is compiled without them,
+            // and the user hears so, once, rather than taking it for checked.
+            const uint32_t why = codegen_seam().cpu_flag() == 0 ? kMsgNoZ180PointerChecks
+                                                                : kMsgPointerChecksNeedRst28;
+            (void)report_warning_in_file(1, 1, 1, source.c_str(), "%s", text_of(why).c_str());
         }
     }
 

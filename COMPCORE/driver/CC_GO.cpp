@@ -315,9 +315,9 @@ uint16_t compile_file()
     const uint16_t result = compile_and_load(g_source);
     if (!(result & 2))
         import_copies.keep();
-    // A compile that ended on more errors than are shown keeps the first of them and the note
-    // that says the rest went, whoever prints the list.
-    if (errors_seen() > max_errors_shown())
+    // A compile that ended on more errors or more warnings than are shown keeps the first of
+    // them and the note that says the rest went, whoever prints the list.
+    if (errors_seen() > max_errors_shown() || warning_count() > max_warnings_shown())
         TrimMessageList();
     if (bios)
         g_bios_cache.save();

@@ -483,6 +483,16 @@ void warn_if_overriding_library(const char *name)
                          file.c_str());
 }
 
+// A label defined twice: at the second definition's line while a text is read (an "#asm" label
+// twice, a C label with an "#asm" label's name), else at the top of the file.
+void report_redefinition(const char *format, const char *name)
+{
+    if (reading_input())
+        error_here(format, name);
+    else
+        report_error(1, 1, format, name);
+}
+
 }  // namespace
 
 void define_label(const char *name, ADDR24 address, uint32_t flags)
@@ -495,19 +505,20 @@ void define_label(const char *name, ADDR24 address, uint32_t flags)
     if (flags & kLabelLocal) {
         pair = local_table().find(key);
         if (pair && pair->value->defined && !repeatable(flags))
-            report_error(1, 1, msg(kMsgRedefiningLocal), key.c_str());
+            report_redefinition(msg(kMsgRedefiningLocal), key.c_str());
     }
     if (!pair && (flags & kLabelGlobal)) {
         pair = global_table().find(key);
         if (pair && pair->value->defined && !repeatable(flags))
-            report_error(1, 1, msg(kMsgRedefiningGlobal), key.c_str());
+            report_redefinition(msg(kMsgRedefiningGlobal), key.c_str());
     }
     if (!pair)
         pair = create_label(key, flags, false);
     QBFixupRec &rec = *pair->value;
     if (rec.defined && !repeatable(flags))
         return;
-    warn_if_overriding_library(key.c_str());
+    if (!(flags & kLabelOverrideSaid))
+        warn_if_overriding_library(key.c_str());
 
     // The label is defined before its fix-ups are applied: whatever the patching emits (a
     // bouncer, a long jump) may refer to it and then gets its address at once.

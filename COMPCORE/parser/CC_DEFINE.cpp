@@ -36,6 +36,18 @@ int fill_element(uint32_t word, int32_t type, uint16_t *dims, int dim_count, int
 
 namespace {
 
+// A name at the cursor that is no keyword.
+bool name_follows()
+{
+    const char *p = input_pointer();
+    if (!is_identifier_start(static_cast<unsigned char>(*p)))
+        return false;
+    const char *q = p;
+    while (is_identifier_char(static_cast<unsigned char>(*q)))
+        ++q;
+    return keyword_index(std::string(p, q).c_str()) < 0;
+}
+
 // Brace lists open while initialised data is written: inside one a "," after an element goes on
 // with the list, outside it the next declarator follows.
 int g_brace_depth = 0;
@@ -323,7 +335,9 @@ int emit_initialized_data(uint32_t word, int32_t type, uint16_t *dims, int dim_c
 {
     if (!initialised) {
         const char c = peek();
-        if (mode == 2 && (c == ',' || c == ';' || c == '}')) {
+        // A name in the place of the "," ("int a b;") is said by the declarators' loop, which
+        // reads it as the next declarator: this object is laid out as declared.
+        if (mode == 2 && (c == ',' || c == ';' || c == '}' || name_follows())) {
             const uint32_t size = declarator_size(word, type, dims, dim_count);
             g_data_address = emit_zero_bytes(size, protect);
             return 0;
@@ -726,6 +740,29 @@ void declare_refused(const Definition &d, int context)
 
 }  // namespace
 
+namespace {
+
+// "int a b, c;": a second name where the declarator's "," or ";" belongs, on its line. Said once;
+// the name before it stands for what was meant, refused, and the one after it is read as the next
+// declarator, so that their uses and those of the names after them say nothing more.
+bool name_in_place_of_comma(symbol *entry, bool &said)
+{
+    const char *p = input_pointer();
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    advance_input(static_cast<std::size_t>(p - input_pointer()));
+    if (!name_follows())
+        return false;
+    if (!said)  // "int a b c;" is one mistake
+        error_here("%s", msg(kMsgDeclBadDeclaration));
+    said = true;
+    if (entry)
+        entry->refused = true;
+    return true;
+}
+
+}  // namespace
+
 void set_sharing_marker(uint16_t marker) { g_sharing = marker; }
 void set_io_attribute(uint8_t space) { g_io = space; }
 
@@ -735,6 +772,7 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
     const auto answer = [&]() -> int32_t {
         return context == kContextLocal ? local_declaration_scope().frame : 0;
     };
+    bool name_said = false;
     for (;;) {
         if (peek() == ';')
             return answer();
@@ -837,7 +875,13 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
         // declares its name all the same: its uses add nothing to that message.
         if (entry && (r.refused || errors_seen() != reports))
             entry->refused = true;
-        if (context == kContextParameter || !next_declarator())
+        if (context == kContextParameter)
             return answer();
+        if (next_declarator())
+            continue;
+        if ((context == kContextLocal || context == kContextGlobal) && !function &&
+            name_in_place_of_comma(entry, name_said))
+            continue;
+        return answer();
     }
 }

@@ -107,6 +107,9 @@ char at() { return *input_pointer(); }
 // The commas the comma level that ended last read at its own level (not in brackets inside it):
 // a group whose comma level read one holds a comma expression.
 int g_commas_read = 0;
+// Where the last group holding a comma expression ended (blanks after it read), that group
+// being left as a value: a prefix "++", "--" or "&" whose operand ends there takes no place.
+const char *g_comma_group_end = nullptr;
 
 // What a comma expression gives is a value, no place: "(1, y) = 2" and "(1, y)++" are refused
 // where the assignment follows the group (the value itself compiles as before). The node says
@@ -120,7 +123,21 @@ void refuse_assigned_comma_result(object *node)
     const char *p = input_pointer();
     const bool assigned = (p[0] == '=' && p[1] != '=') || compound_assignment_length() > 0 ||
                           std::strncmp(p, "++", 2) == 0 || std::strncmp(p, "--", 2) == 0;
-    if (!assigned)
+    if (!assigned) {
+        g_comma_group_end = input_pointer();
+        return;
+    }
+    error_here(msg(kMsgExprNeedLvalue));
+    node->quiet = 1;
+}
+
+// "++(1, y)" and "&(1, y)": the operand of a prefix operator that needs a place ends with a
+// comma expression's group. Refused as the assignment to the group is, once.
+void refuse_comma_result_operand(object *node)
+{
+    while (is_blank_char(at()))
+        advance_input(1);
+    if (node->quiet || g_comma_group_end != input_pointer())
         return;
     error_here(msg(kMsgExprNeedLvalue));
     node->quiet = 1;
@@ -314,6 +331,7 @@ int scan_number(object *node)
     if (!is_decimal_digit(at()))
         return 0;
 
+    const char *const digits_from = input_pointer();
     int base = 10;
     if (at() == '0') {
         base = 8;
@@ -326,8 +344,9 @@ int scan_number(object *node)
                 error_here(msg(kMsgExprBadHex));
         }
     }
-    // Overflow wraps: the value is kept in 32 bits.
+    // Overflow wraps: the value is kept in 32 bits, and an integer that loses digits so is said.
     uint32_t value = 0;
+    bool wrapped = false;
     while (is_number_digit(at())) {
         const int digit = digit_value(at());
         if (digit > 9 && base != 16)
@@ -340,8 +359,15 @@ int scan_number(object *node)
             break;
         }
         take_number_char();
-        value = base == 10 ? value * 10 + static_cast<uint32_t>(digit)
-                           : (value << (base == 8 ? 3 : 4)) + static_cast<uint32_t>(digit);
+        const uint64_t wide = base == 10 ? uint64_t(value) * 10 + uint64_t(digit)
+                                         : (uint64_t(value) << (base == 8 ? 3 : 4)) + uint64_t(digit);
+        wrapped = wrapped || wide > 0xFFFFFFFFu;
+        value = static_cast<uint32_t>(wide);
+    }
+    const char next = to_upper_char(at());
+    if (wrapped && next != '.' && next != 'E') {
+        const std::string text(digits_from, input_pointer());
+        serious_warning_here(msg(kMsgExprConstantTooWide), text.c_str());
     }
 
     switch (to_upper_char(at())) {
@@ -2366,9 +2392,11 @@ object *parse_unary_expression(object *node, AST *tree)
             skip_operand();
             return node;
         }
+        g_comma_group_end = nullptr;
         if (increment) {
             const char *op = scan_increment_operator();
             parse_unary_expression(node, t.first());
+            refuse_comma_result_operand(node);
             QuietReports quiet(node->quiet != 0);
             compile_increment(node, op, true);
             return node;
@@ -2378,6 +2406,8 @@ object *parse_unary_expression(object *node, AST *tree)
         parse_unary_expression(node, t.first());
         if (g_nesting_refused)
             return node;
+        if (c == '&')
+            refuse_comma_result_operand(node);
         QuietReports quiet(node->quiet != 0);
         if (c == '*')
             apply_indirection(node);

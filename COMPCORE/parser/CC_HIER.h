@@ -457,6 +457,7 @@ enum : uint32_t {
     kMsgExprNotDeclared = 493,
     kMsgExprNotAName = 520,
     kMsgExprBadHex = 2021,
+    kMsgExprConstantTooWide = 7598,
     kMsgExprBadBinary = 2022,
     kMsgExprNotConstant = 427,
     kMsgExprTemporaryStack = 660,

@@ -166,7 +166,8 @@ public:
             define_label(name.c_str(), value, kLabelGlobal);
         } else {
             define_asm_label(name.c_str(), value, kLabelLocal);
-            define_label(name.c_str(), value, kLabelLocal);
+            // The same label again: what its name overrides was said by the first.
+            define_label(name.c_str(), value, kLabelLocal | kLabelOverrideSaid);
         }
         return true;
     }

@@ -64,6 +64,8 @@ enum : uint32_t {
     kMsgWatchLimitRange = 7591,
     kMsgWatchMemoryRange = 7592,
     kMsgBiosMemoryModeRange = 7593,
+    kMsgNotWholeNumber = 7596,
+    kMsgInvalidMacroNameLeftOut = 7597,
 };
 
 ProjectCompilerChoices g_choices;
@@ -532,6 +534,23 @@ void TKXProject::refuse(const char *section, const char *key, const std::string 
          false);
 }
 
+int64_t TKXProject::number(const IniFile &ini, const char *section, const char *key,
+                           int64_t fallback)
+{
+    const std::optional<std::string> text = ini.read_string(section, key);
+    if (!text || text->find_first_not_of(" \t") == std::string::npos)
+        return fallback;
+    if (const std::optional<int64_t> value = parse_ini_integer(*text))
+        return *value;
+    refuse(section, key, *text, std::to_string(fallback), kMsgNotWholeNumber);
+    return fallback;
+}
+
+bool TKXProject::flag(const IniFile &ini, const char *section, const char *key, bool fallback)
+{
+    return number(ini, section, key, fallback ? 1 : 0) != 0;
+}
+
 void TKXProject::put(IniFile &ini, const char *section, const char *key, const std::string &text)
 {
     const auto refused = std::find_if(m_refused.begin(), m_refused.end(), [&](const Refused &r) {
@@ -704,6 +723,12 @@ bool TKXProject::CheckDefines(const std::string &text)
     ParseDefines(text, invalid);
     if (invalid.empty() || gStatusBoxShown)
         return true;
+    if (!message_box_host().CanAnswer()) {
+        // Nobody is there to make the correction (kxcc): what is left out is said instead.
+        Report report(*this);
+        note(GetResString(kMsgInvalidMacroNameLeftOut, invalid.c_str()), false);
+        return true;
+    }
     const int answer =
         ShowAppMessageBox(GetResString(kMsgInvalidMacroName, invalid.c_str()),
                           GetResString(kMsgDefineErrorCaption), kMbYesNo | kMbIconError);
@@ -1020,15 +1045,15 @@ void TKXProject::ReadCompilerOptions()
     const IniFile ini(m_file_name);
     const char *s = kSectionCompilerOptions;
     ProjectCompilerChoices &c = g_choices;
-    c.rtc_indices = flag_of(ini, s, "RTC Indices", true);
-    c.rtc_pointers = flag_of(ini, s, "RTC Pointers", true);
-    c.optimize_size = flag_of(ini, s, "Optimize For Size", false);
-    c.prototypes = flag_of(ini, s, "Prototypes", true);
-    c.demotion = flag_of(ini, s, "Demotion", true);
-    c.pointers = flag_of(ini, s, "Pointers", true);
-    c.separate_id = flag_of(ini, s, "Separate Instruction and Data", false);
-    c.list_files = flag_of(ini, s, "Generate List Files", false);
-    c.inline_io = flag_of(ini, s, "Inline Internal IO Functions", true);
+    c.rtc_indices = flag(ini, s, "RTC Indices", true);
+    c.rtc_pointers = flag(ini, s, "RTC Pointers", true);
+    c.optimize_size = flag(ini, s, "Optimize For Size", false);
+    c.prototypes = flag(ini, s, "Prototypes", true);
+    c.demotion = flag(ini, s, "Demotion", true);
+    c.pointers = flag(ini, s, "Pointers", true);
+    c.separate_id = flag(ini, s, "Separate Instruction and Data", false);
+    c.list_files = flag(ini, s, "Generate List Files", false);
+    c.inline_io = flag(ini, s, "Inline Internal IO Functions", true);
     // An empty value has no first character: the default letter then. Any other first letter
     // than these three means no warnings, as it always has; it is saved as "N", so the user
     // hears of it.
@@ -1038,7 +1063,7 @@ void TKXProject::ReadCompilerOptions()
         refuse(s, "All Serious None", letter, "N", kMsgWarningLetter);
     TIdePreferences &p = IdePreferences();
     p.compile_to_target = p.compile_targetless_to_bin = p.compile_to_bin_with_target = false;
-    switch (ini.read_integer(s, "Default Compile Mode", 0)) {
+    switch (number(ini, s, "Default Compile Mode", 0)) {
     case 0: p.compile_to_target = true; break;
     case 1: p.compile_targetless_to_bin = true; break;
     case 2: p.compile_to_bin_with_target = true; break;
@@ -1087,7 +1112,7 @@ void TKXProject::WriteCompilerOptions()
 void TKXProject::ReadBiosMemoryMode()
 {
     const IniFile ini(m_file_name);
-    const int64_t mode = ini.read_integer(kSectionCompilerOptions, "BIOS Memory Mode", 0);
+    const int64_t mode = number(ini, kSectionCompilerOptions, "BIOS Memory Mode", 0);
     // 0 flash, 1 RAM, 2 fast RAM; any other would reach the compile as no BIOS memory at all.
     if (mode < 0 || mode > 2)
         refuse(kSectionCompilerOptions, "BIOS Memory Mode",
@@ -1109,7 +1134,7 @@ void TKXProject::ReadRestrictWatch()
 {
     const IniFile ini(m_file_name);
     IdePreferences().restrict_watch_expressions =
-        flag_of(ini, kSectionCompilerOptions, "Restrict Watch Expressions", false);
+        flag(ini, kSectionCompilerOptions, "Restrict Watch Expressions", false);
 }
 
 void TKXProject::WriteRestrictWatch()
@@ -1129,11 +1154,11 @@ void TKXProject::ReadDebugOptions()
     const char *s = kSectionDebugOptions;
     TIdePreferences &p = IdePreferences();
     const auto integer = [&](const char *key, int32_t fallback) {
-        return static_cast<int32_t>(ini.read_integer(s, key, fallback));
+        return static_cast<int32_t>(number(ini, s, key, fallback));
     };
-    p.enable_breakpoints = flag_of(ini, s, "Enable Breakpoints", true);
-    p.asm_single_step = flag_of(ini, s, "Enable Instruction Level Single Step", true);
-    p.enable_watch_expressions = flag_of(ini, s, "Enable Watch Expressions", true);
+    p.enable_breakpoints = flag(ini, s, "Enable Breakpoints", true);
+    p.asm_single_step = flag(ini, s, "Enable Instruction Level Single Step", true);
+    p.enable_watch_expressions = flag(ini, s, "Enable Watch Expressions", true);
     // A limit the debug kernel cannot be built with takes the nearest it can, and the user is
     // told: the options page would show it so, and the kernel is built with it.
     const auto limit = [&](const char *key, int32_t fallback, int32_t lowest, int32_t highest,
@@ -1150,20 +1175,20 @@ void TKXProject::ReadDebugOptions()
     p.max_breakpoints = limit("Max Breakpoints", 32, 2, 256, kMsgBreakpointLimitRange);
     p.max_watches = limit("Max Watch Expressions", 8, 1, 16, kMsgWatchLimitRange);
     p.watch_memory = limit("Watch Memory for Structs", 512, 32, 4096, kMsgWatchMemoryRange);
-    p.tracing = flag_of(ini, s, "Tracing", false);
-    p.enable_tracing = flag_of(ini, s, "Enable Tracing", false);
+    p.tracing = flag(ini, s, "Tracing", false);
+    p.enable_tracing = flag(ini, s, "Enable Tracing", false);
     p.trace_buf_size = integer("Trace Buf Size", 8);
-    p.enable_trace_buf_wrap = flag_of(ini, s, "Enable Trace Buf Wrap", false);
-    p.trace_info_func = flag_of(ini, s, "Trace Info Func", true);
-    p.trace_info_action = flag_of(ini, s, "Trace Info Action", true);
-    p.trace_info_time = flag_of(ini, s, "Trace Info Time", true);
-    p.trace_info_file = flag_of(ini, s, "Trace Info File", true);
-    p.trace_info_line_col = flag_of(ini, s, "Trace Info Line/Col", true);
-    p.trace_info_repeat = flag_of(ini, s, "Trace Info Repeat", false);
-    p.trace_info_reg = flag_of(ini, s, "Trace Info Reg", true);
-    p.enable_trace_rst = flag_of(ini, s, "Enable Trace RST", true);
-    p.enable_trace_functions = flag_of(ini, s, "Enable Trace Functions", true);
-    p.enable_trace_auto_save = flag_of(ini, s, "Enable Trace Auto Save", false);
+    p.enable_trace_buf_wrap = flag(ini, s, "Enable Trace Buf Wrap", false);
+    p.trace_info_func = flag(ini, s, "Trace Info Func", true);
+    p.trace_info_action = flag(ini, s, "Trace Info Action", true);
+    p.trace_info_time = flag(ini, s, "Trace Info Time", true);
+    p.trace_info_file = flag(ini, s, "Trace Info File", true);
+    p.trace_info_line_col = flag(ini, s, "Trace Info Line/Col", true);
+    p.trace_info_repeat = flag(ini, s, "Trace Info Repeat", false);
+    p.trace_info_reg = flag(ini, s, "Trace Info Reg", true);
+    p.enable_trace_rst = flag(ini, s, "Enable Trace RST", true);
+    p.enable_trace_functions = flag(ini, s, "Enable Trace Functions", true);
+    p.enable_trace_auto_save = flag(ini, s, "Enable Trace Auto Save", false);
     p.trace_auto_save_file = ini.read_string(s, "Trace Auto Save File", "");
 }
 
@@ -1197,7 +1222,7 @@ void TKXProject::write_switch(const char *section, const char *key, bool on)
 
 void TKXProject::ReadIncludeRST()
 {
-    IdePreferences().include_rst28 = flag_of(IniFile(m_file_name), kSectionIncludeRst,
+    IdePreferences().include_rst28 = flag(IniFile(m_file_name), kSectionIncludeRst,
                                              "Include RST", true);
 }
 
@@ -1208,7 +1233,7 @@ void TKXProject::WriteIncludeRST()
 
 void TKXProject::ReadIncludeBIOS()
 {
-    IdePreferences().include_bios = flag_of(IniFile(m_file_name), kSectionIncludeBios,
+    IdePreferences().include_bios = flag(IniFile(m_file_name), kSectionIncludeBios,
                                             "Include BIOS", true);
 }
 
@@ -1219,7 +1244,7 @@ void TKXProject::WriteIncludeBIOS()
 
 void TKXProject::ReadPollTarget()
 {
-    gPollEnabled = flag_of(IniFile(m_file_name), kSectionPollTarget, "Poll target while running",
+    gPollEnabled = flag(IniFile(m_file_name), kSectionPollTarget, "Poll target while running",
                            true);
 }
 

@@ -224,6 +224,10 @@ private:
     void put(IniFile &ini, const char *section, const char *key, const std::string &text);
     void put_flag(IniFile &ini, const char *section, const char *key, bool on);
     void write_switch(const char *section, const char *key, bool on);
+    // A number key's value: the fallback when the key is missing or empty; a text that is no
+    // whole number ("1abc", "x") is refused, said with the fallback used instead.
+    int64_t number(const IniFile &ini, const char *section, const char *key, int64_t fallback);
+    bool flag(const IniFile &ini, const char *section, const char *key, bool fallback);
     // Records that the file's text of a key could not be used and what was used instead.
     void refuse(const char *section, const char *key, const std::string &text,
                 const std::string &used, uint32_t reason_id);

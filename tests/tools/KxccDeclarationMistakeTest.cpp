@@ -264,6 +264,16 @@ std::vector<Mistake> mistakes()
     both("EnumWithoutTag", "enum flags[4];\n", "int flags[4];\n", flag_uses);
     both("TypeSignedVoid", "signed void flags[4];\n", "int flags[4];\n", flag_uses);
     both("NameTwiceInADeclarator", "int flags flags[4];\n", "int flags[4];\n", flag_uses);
+    // Two names where one declarator stands: said once; both names and the declarators after
+    // them are declared, so that none of their uses says anything.
+    const std::string abc_uses = "    c = 1;\n    r = c + a + b;\n    c++;\n    r = sink(c);\n"
+                                 "    r = c * 2;\n";
+    both("TwoNamesInADeclarator", "int a b, c;\n", "int a, b, c;\n", abc_uses);
+    both("ThreeNamesInADeclarator", "int a b c;\n", "int a, b, c;\n", abc_uses);
+    both("NameTwiceBeforeAnotherDeclarator", "long a a, b, c;\n", "long a, b, c;\n", abc_uses);
+    both("TwoNamesAfterAnArray", "int t[2] a, b, c;\n", "int t[2], a, b, c;\n", abc_uses);
+    m.push_back({"TwoNamesInAStaticLocal", in_main("", "    static int a b, c;\n", abc_uses),
+                 in_main("", "    static int a, b, c;\n", abc_uses), {locals_line(0)}});
     both("TypeIntStructWithATag", "int struct T *flags[4];\n", "int *flags[4];\n",
          "    flags[1] = &r;\n    r = *flags[1] + sink(flags[3] != 0);\n");
     m.push_back({"TypeIntConstStructLocal",
@@ -459,6 +469,16 @@ std::vector<Mistake> mistakes()
                      "int add(int a, int b) { return a + b; }\n",
                  "int add(int a, int b);\n" + add_uses + "int add(int a, int b) { return a + b; }\n",
                  {1}, "'root'"});
+    // A label defined twice in an "#asm" block, or a C label with an "#asm" label's name: said
+    // at the second definition's line.
+    m.push_back({"AsmLabelTwice",
+                 "int main()\n{\n#asm\nlab1:\n    nop\nlab1:\n    nop\n#endasm\n    return 0;\n}\n",
+                 "int main()\n{\n#asm\nlab1:\n    nop\nlab2:\n    nop\n#endasm\n    return 0;\n}\n",
+                 {6}});
+    m.push_back({"CLabelWithAnAsmLabelsName",
+                 "int main()\n{\n#asm\nlab2:\n    nop\n#endasm\nlab2:\n    return 0;\n}\n",
+                 "int main()\n{\n#asm\nlab2:\n    nop\n#endasm\nlab3:\n    return 0;\n}\n",
+                 {7}});
 
     // An undeclared name: its message at each use (lines 6 on), nothing beside.
     m.push_back({"UndeclaredName",
@@ -614,6 +634,10 @@ constexpr ExpressionMistake kExpressionMistakes[] = {
      "more than one character"},
     {"CharacterConstantInACondition", "if (y == 'no') y = tab[(y)];",
      "if (y == 'n') y = tab[(y)];", "more than one character"},
+    // What a comma expression gives is no place, before an operator as after one.
+    {"IncrementOfACommaExpression", "++(1, y);", "++y;"},
+    {"DecrementOfACommaExpression", "--(1, rb.tail);", "--rb.tail;"},
+    {"AddressOfACommaExpression", "y = sink(&(1, y) != 0);", "y = sink(&y != 0);"},
 };
 
 std::string expression_program(const char *statement)
@@ -660,6 +684,69 @@ TEST_P(KxccExpressionMistake, IsOneMessageAtItsLineAndTheMendedProgramCompiles)
 
 INSTANTIATE_TEST_SUITE_P(All, KxccExpressionMistake,
                          ::testing::Combine(::testing::ValuesIn(kExpressionMistakes),
+                                            ::testing::ValuesIn(kProcessors)),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::get<1>(i.param).name;
+                         });
+
+// ---- one warning --------------------------------------------------------------------------------
+
+// A program that compiles with one thing worth a warning: the warning once, at its line, and the
+// image written; the mended program without a word.
+struct WarnedCase {
+    const char *name;
+    const char *program;
+    const char *mended;
+    int line;
+};
+void PrintTo(const WarnedCase &m, std::ostream *os) { *os << m.name; }
+
+constexpr WarnedCase kWarned[] = {
+    {"LocalAsmLabelWithALibraryRoutinesName",
+     "int main()\n{\n#asm\nstrcpy:\n    ret\n#endasm\n    return 0;\n}\n",
+     "int main()\n{\n#asm\nmycpy:\n    ret\n#endasm\n    return 0;\n}\n", 4},
+    {"ConstantPastThirtyTwoBits", "long a;\nint main()\n{\n    a = 4294967296;\n    return a != 0;\n}\n",
+     "long a;\nint main()\n{\n    a = 4294967295;\n    return a != 0;\n}\n", 4},
+    {"HexadecimalConstantPastThirtyTwoBits",
+     "long a;\nint main()\n{\n    a = 0x1FFFFFFFF;\n    return a != 0;\n}\n",
+     "long a;\nint main()\n{\n    a = 0xFFFFFFFF;\n    return a != 0;\n}\n", 4},
+    {"ConstantOfThirtyThreeDigits",
+     "long a;\nint main()\n{\n    a = 123456789012345678901234567890123L;\n    return a != 0;\n}\n",
+     "long a;\nint main()\n{\n    a = 1234567890L;\n    return a != 0;\n}\n", 4},
+};
+
+using WarnedParam = std::tuple<WarnedCase, Processor>;
+
+class KxccOneWarning : public Folder, public ::testing::WithParamInterface<WarnedParam> {
+protected:
+    ToolRun compile(const std::string &program)
+    {
+        write_file(dir / "prog.c", program);
+        fs::remove(dir / "prog.bin");
+        return run(dir, tool("kxcc"), std::string("--cpu ") + std::get<1>(GetParam()).cpu + " '" +
+                                          (dir / "prog.c").string() + "'");
+    }
+};
+
+TEST_P(KxccOneWarning, IsSaidOnceAtItsLine)
+{
+    const WarnedCase &c = std::get<0>(GetParam());
+    const ToolRun warned = compile(c.program);
+    std::vector<std::string> said = messages(warned.err);
+    ASSERT_EQ(said.size(), 1u) << warned.err;
+    EXPECT_EQ(said[0].rfind("warning ", 0), 0u) << said[0];
+    EXPECT_EQ(message_line(said[0]), c.line) << said[0];
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_TRUE(fs::exists(dir / "prog.bin"));
+
+    const ToolRun mended = compile(c.mended);
+    EXPECT_EQ(mended.status, 0) << mended.err;
+    EXPECT_TRUE(messages(mended.err).empty()) << mended.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KxccOneWarning,
+                         ::testing::Combine(::testing::ValuesIn(kWarned),
                                             ::testing::ValuesIn(kProcessors)),
                          [](const auto &i) {
                              return std::string(std::get<0>(i.param).name) + "_" +

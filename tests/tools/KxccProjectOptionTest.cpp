@@ -494,6 +494,11 @@ const RefusedCase kRefused[] = {
     {"NoSuchBiosMemory", "Compiler Options", "BIOS Memory Mode", "7", "0", {}},
     {"NoSuchWarningLevel", "Compiler Options", "All Serious None", "Q", "N", {}},
     {"TooManyErrorsShown", "Compiler Options", "Max Errors Shown", "99999", "10", {}},
+    // Text that is no whole number is said as read, with the default used instead.
+    {"BreakpointsNotANumber", "Debug Options", "Max Breakpoints", "1abc", "32", {7, 8, 32, 512}},
+    {"WatchesNotANumber", "Debug Options", "Max Watch Expressions", "x8", "8", {7, 8, 32, 512}},
+    {"IncludeRstNotANumber", "Include RST 28", "Include RST", "x", "1", {}},
+    {"ListFilesNotANumber", "Compiler Options", "Generate List Files", "yes", "0", {}},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, RefusedValue, ::testing::ValuesIn(kRefused),
                          [](const auto &i) { return std::string(i.param.name); });
@@ -511,6 +516,38 @@ TEST_F(ProjectOptions, AProjectThatCannotBeReadStopsTheCompile)
         EXPECT_NE(r.err.find("kxcc: the project"), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir / "prog.bin")) << project;
     }
+}
+
+// A definition whose name is no macro name: said once as what the project leaves out; nobody is
+// asked to correct it, as kxcc has nobody to answer.
+TEST_F(ProjectOptions, ABadDefinitionIsSaidWithoutAQuestion)
+{
+    const ToolRun r = compile("prog", "int main()\n{\n    return 0;\n}\n",
+                              quiet({{"DEFINES", {{"Defines", "9LIVES=1"}}}}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string said = "is an invalid macro name";
+    const std::size_t at = r.err.find(said);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(said, at + 1), std::string::npos) << "once: " << r.err;
+    EXPECT_EQ(r.err.find("Make correction now?"), std::string::npos) << r.err;
+}
+
+// The limit on warnings shown holds as the limit on errors does: the first warnings and the note
+// that says the rest went.
+TEST_F(ProjectOptions, WarningsPastTheirLimitEndInANote)
+{
+    const std::string program = "long a, b, c;\nint main()\n{\n    a = 4294967296;\n"
+                                "    b = 4294967297;\n    c = 4294967298;\n    return 0;\n}\n";
+    const ToolRun r = compile("prog", program,
+                              quiet({{"Compiler Options", {{"Max Warnings Shown", "2"}}}}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.err);
+    int warnings = 0;
+    for (std::string line; std::getline(lines, line);)
+        warnings += line.rfind("warning ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(warnings, 2) << r.err;
+    EXPECT_NE(r.err.find("2 warnings reached; further warnings suppressed."), std::string::npos)
+        << r.err;
 }
 
 // ---- run-time pointer checks -----------------------------------------------------------------
@@ -546,6 +583,21 @@ TEST_F(ProjectOptions, PointerChecksStopAWildStoreOrAreRefusedForTheZ180)
     EXPECT_EQ(run_image("z180", "--cpu z180").out, "ran on\n");
     const ToolRun z180_off = compile("z180off", kWildStore, off, "--cpu z180");
     EXPECT_EQ(z180_off.err.find(said), std::string::npos) << "nothing to say without the option";
+}
+
+// On the Vireon the checks need the debug kernel's RST 28: without it the program is compiled
+// without them, and that is said once.
+TEST_F(ProjectOptions, PointerChecksWithoutRst28AreRefusedOnce)
+{
+    const Keys on = {{"Compiler Options", {{"RTC Pointers", "1"}, {"RTC Indices", "0"}}},
+                     {"Include RST 28", {{"Include RST", "0"}}}};
+    const ToolRun r = compile("norst", kWildStore, on);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string said = "needs \"Include RST 28\"";
+    const std::size_t at = r.err.find(said);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(said, at + 1), std::string::npos) << "said once: " << r.err;
+    EXPECT_EQ(run_image("norst").out, "ran on\n");
 }
 
 }  // namespace

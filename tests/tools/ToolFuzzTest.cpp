@@ -608,9 +608,13 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
                 if (!leading && std::string(";,=[").find(text[after]) != std::string::npos)
                     sites.push_back({type_at, word_end(type_at) - type_at, SiteKind::type, line,
                                      text[after]});
-                // The name, where it is the declaration's only one.
+                // The name, where it is the declaration's only one or the first of several
+                // ("int a, b;", no brace or call on the row).
                 const bool alone = row.find_first_of(",{") == std::string_view::npos;
-                if (alone && std::string(";=[").find(text[after]) != std::string::npos)
+                const bool first_of_several = !alone && row.find_first_of("{(\"'") ==
+                                                            std::string_view::npos;
+                if ((alone && std::string(";=[").find(text[after]) != std::string::npos) ||
+                    (first_of_several && std::string(",[").find(text[after]) != std::string::npos))
                     sites.push_back({p, name_end - p, SiteKind::name, line, 0});
             }
         }
@@ -822,8 +826,8 @@ std::string site_mistake(const DeclarationSite &site, const std::string &word, s
         return site.replacement;
     case SiteKind::dimension:
         return kDimensions[pick % 4];
-    case SiteKind::name:
-        return word + " " + word;
+    case SiteKind::name:  // doubled, or another name beside it
+        return pick % 2 ? word + " " + word : word + " " + word + "q";
     case SiteKind::operand:
         return kOperands[pick % 5];
     case SiteKind::member:
@@ -847,7 +851,7 @@ std::string site_mistake(const DeclarationSite &site, const std::string &word, s
 // own (a dimension made 0, negative, too large or no constant; the type word made words that make
 // no type together, with a structure, union, enumeration, signed, void or const word among them,
 // two storage class or placement words, a name that is no type, or itself twice; the declared
-// name twice; in an assignment whose value holds a bracket, a stray character or an operator
+// name twice or another name beside it, alone or before more declarators; in an assignment whose value holds a bracket, a stray character or an operator
 // without its left operand before the value, or a misspelt member before a bracket), and each
 // compile must say exactly one message at each mutated line (kDeclarationMessagesPerMistake), no
 // internal error: every later use of the name, the initialiser, the structure around it and the
