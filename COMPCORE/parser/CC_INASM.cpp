@@ -605,9 +605,10 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
     bool moved = false;
     uint32_t measured = 0;
 
-    // 2. The root code cache for the block.
+    // 2. A constant block ("#asm const") goes where the root constants go: the root code, or
+    // with separate instruction and data spaces the constants, where data reads reach it.
     if (root_cache)
-        set_current_code_cache(root_code_cache());
+        set_current_code_cache(constants_in_code_cache());
 
     // 3.-4. Measure first near the end of an xmem segment; then place the block.
     if (!root_cache && trial_wanted(entry_cache, single_line)) {
