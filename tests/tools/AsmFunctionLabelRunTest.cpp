@@ -40,8 +40,11 @@ const LabelCase kCases[] = {
 };
 
 // Data lies among the code only in root blocks: C reads xmem code through the window, where
-// another page may stand.
-bool has_data(const LabelCase &c) { return c.position != Position::xmem_function; }
+// another page may stand. An object C has not declared is no use.
+bool has_data(const LabelCase &c)
+{
+    return c.position != Position::xmem_function && c.declared != Declared::not_at_all;
+}
 
 // The block: its own flow passes over a data word (lab_data, 55) and a function (lab_fn,
 // 77), which an xmem block leaves with "lret" (the Vireon) or "ret" into the bouncer (the

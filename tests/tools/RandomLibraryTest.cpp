@@ -36,8 +36,11 @@ public:
             std::string format, args, expected;
             const int conversions = pick(1, 4);
             for (int k = 0; k < conversions; ++k) {
-                if (chance(2))
-                    format += kWords[pick(0, 3)];
+                if (chance(2)) {
+                    const char *word = kWords[pick(0, 4)];
+                    format += word;
+                    expected += word;
+                }
                 conversion(format, args, expected);
             }
             format += "|";
@@ -50,7 +53,7 @@ public:
             p.expected.push_back(expected);
         }
         p.source = "unsigned long fb[" + std::to_string(std::max<size_t>(m_floats.size(), 1)) + "];\n" +
-                   "char b[256];\nint main()\n{\n    float *f;\n    f = (float *)fb;\n";
+                   "char b[512];\nint main()\n{\n    float *f;\n    f = (float *)fb;\n";
         for (size_t k = 0; k < m_floats.size(); ++k) {
             char line[64];
             std::snprintf(line, sizeof line, "    fb[%zu] = 0x%08lXUL;\n", k, static_cast<unsigned long>(m_floats[k]));
@@ -113,7 +116,7 @@ private:
         case 2: {  // char
             spec += flags("-");
             if (chance(2))
-                spec += std::to_string(pick(0, 6));
+                spec += std::to_string(pick(1, 6));
             spec += 'c';
             const int c = pick(33, 126);
             std::snprintf(text, sizeof text, spec.c_str(), c);

@@ -11,7 +11,7 @@ using namespace kxcc_test;
 
 struct RuntimeCase {
     const char *name;
-    const char *source;
+    std::string source;
     const char *output;
 };
 void PrintTo(const RuntimeCase &c, std::ostream *os) { *os << c.name; }
@@ -24,6 +24,17 @@ void PrintTo(const RuntimeCase &c, std::ostream *os) { *os << c.name; }
 //   prints c3 and ends; it starts again at k = 3 and goes on at k = 4 (G is 4);
 //   tw ends at k = 2 (r2) with its everytime count; ix ends at k = 2, first of its
 //   waitforfirstdone (f1 11); the single-user su ends at k = 1 and 3 (u7).
+// A root function of some 6 KB in front of main moves the slices' entries up to where the
+// byte behind a jump's operand, entered one byte late, is a relative jump ("jr", 0x18) or a
+// "djnz" (0x10): a wrong entry runs wild there instead of passing over a harmless byte.
+std::string padding_function()
+{
+    std::string f = "root int pad_fn(int v)\n{\n";
+    for (int i = 0; i < 150; ++i)
+        f += "    v = v * 3 + " + std::to_string(i) + "; if (v > 1000) v = v - 999;\n";
+    return f + "    return v;\n}\n";
+}
+
 const char kConcurrent[] = R"(int G, ev;
 root cofunc int tw(int a) { int t; everytime { ev++; } t = a; yield; t = t + a; yield; return t; }
 root cofunc int ix[2](int a) { int t; t = a; yield; t = t + 1; yield; return t; }
@@ -44,7 +55,7 @@ root void main() {
 }
 )";
 
-const RuntimeCase kCases[] = {
+const std::vector<RuntimeCase> kCases = {
     // The words printf writes for an infinity, a NaN and a null string, also cut by a
     // precision and padded by a width, through printf and sprintf.
     {"PrintfWords",
@@ -62,7 +73,7 @@ int main() {
 }
 )",
      "inf -inf nan [(null)] [  (null)] [] [(null) ]\n  inf|nan  |+inf|(null)\n"},
-    {"RootSlicesAndCofunctions", kConcurrent,
+    {"RootSlicesAndCofunctions", padding_function() + kConcurrent,
      "c1 |\na s2 u7 |\nc2 c3 r2 f1 11 |\na s3 c1 u7 |\nc2 c3 |\nev 5\n"},
     // paddr of root constants, of a variable and of an automatic hands xmem2root the bytes a
     // C read gives, and root2xmem writes where C reads.
