@@ -47,6 +47,20 @@ enum : uint8_t { kStartStopped = 0, kStartInitOn = 1, kStartRunning = 3 };
 // the start, or stay stopped.
 enum : uint8_t { kExitRestart = 2, kExitStop = 3 };
 
+// A call of a runtime routine that finds the code behind its call by the return address
+// (__slice_entry, cofprolog_, scofprolog_): one byte always lies between the call and the "jp"
+// the routine steps over, the call's own pad (room for a page byte) or a "nop" added here. The
+// routine never reads that byte: a data read does not reach the code when the instruction and
+// data spaces lie apart.
+void gen_call_with_one_byte_behind(const char *name)
+{
+    const BranchRecord call = gen_call_named(name);
+    const bool padded = call.opcode == kOpCall && call.operand != 0 &&
+                        addr_diff(current_code_cache().current, call.operand) == 3;
+    if (!padded)
+        emit_code_byte(0x00);  // nop
+}
+
 // Offsets in "FuncBlk".
 constexpr int kResumeOffset = 1;
 constexpr int kWaitforOffset = 5;
@@ -536,7 +550,7 @@ void gen_cofunction_prologue(bool xmem)
         emit_code_byte(static_cast<uint8_t>(value >> 8));
         emit_code_byte(0xD5);  // push de
     }
-    (void)gen_call_named(c.single_user ? "scofprolog_" : "cofprolog_");
+    gen_call_with_one_byte_behind(c.single_user ? "scofprolog_" : "cofprolog_");
     if (!precompile_in_progress())
         outasm("jp %s", label("cofr%04lx", c.number).c_str());
 }
@@ -816,7 +830,7 @@ int parse_costate_statement(int kind, ADDR24 state_address)
         (void)gen_call_named("funcblk_entry");
         entry = gen_jump(kDummyAddress, 0xCA);  // jp z: not running
     } else {
-        (void)gen_call_named("__slice_entry");
+        gen_call_with_one_byte_behind("__slice_entry");
         entry = gen_jump(kDummyAddress, kOpJp);
     }
 

@@ -75,15 +75,16 @@ void position_of(int column, int &line, int &col)
 // A global label is the C symbol of its name: an "extern" object or a function declared before
 // the block gets the label's address (unless the name already had one: the assembler reported
 // that); a name C has not declared is entered as a function entry (kind 3, type 2) at the
-// label, so that C can take its address or call it. An "equ" value enters nothing. Inside a
-// function body the global table is not entered.
+// label, so that C can take its address or call it. An "equ" value enters nothing. A block
+// inside a function body enters its global labels as a top-level block does: the label holds
+// for the whole program, so a declaration after the function (or inside another one) finds it.
 void place_c_symbol(const std::string &name, uint32_t value, bool equ)
 {
     if (name.empty() || name.size() > kMaxIdentifier)
         return;
     symbol *s = find_symbol(name.c_str(), false, kGlobalTable);
     if (!s) {
-        if (equ || local_scope())
+        if (equ)
             return;
         s = add_symbol(name.c_str(), kDeclFunction, 2, 0, kStorageStaticGlobal, nullptr, 0);
         s->asm_label = true;
@@ -628,9 +629,10 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
     bool moved = false;
     uint32_t measured = 0;
 
-    // 2. The root code cache for the block.
+    // 2. A constant block ("#asm const") goes where the root constants go: the root code, or
+    // with separate instruction and data spaces the constants, where data reads reach it.
     if (root_cache)
-        set_current_code_cache(root_code_cache());
+        set_current_code_cache(constants_in_code_cache());
 
     // 3.-4. Measure first near the end of an xmem segment; then place the block.
     if (!root_cache && trial_wanted(entry_cache, single_line)) {

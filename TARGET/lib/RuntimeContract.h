@@ -59,7 +59,7 @@ enum class In : uint8_t {
     state_block,   // HL the state block of a costatement (funcblk_exit: B the status it leaves)
     slice_frame,   // __slice_entry: SP+2 the slice's time, SP+4 its buffer's size, SP+6 the
                    // buffer, SP+8 the XPC page of the slice statement's code (0 in root); the
-                   // "jp" past the slice follows the call
+                   // "jp" past the slice follows the call behind one byte (a pad or a nop)
     cofunction_entry, // cofprolog_: the cofunction's frame and its caller's words stacked
                       // (CONTRACT.md, "Cofunctions")
     cofunction_exit,  // cofepilog_: A the reason the body left, HL its state block, the stack

@@ -129,6 +129,16 @@ inline constexpr ProcessorVariant kProcessorVariants[] = {
     {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180"},
 };
 
+// The six variants and the Vireon 3000 with separate instruction and data spaces, debug code or
+// not: where code that reads data finds other bytes than the code's. The generators of what runs
+// (random expressions, concurrent programs) and the runtime library's tests take all eight.
+inline constexpr ProcessorVariant kRunVariants[] = {
+    kProcessorVariants[0], kProcessorVariants[1], kProcessorVariants[2],
+    kProcessorVariants[3], kProcessorVariants[4], kProcessorVariants[5],
+    {"v3000_separate", "--cpu 3000 --separate-id", "--cpu 3000"},
+    {"v3000_separate_nodebug", "--cpu 3000 --nodebug --separate-id", "--cpu 3000"},
+};
+
 // A program that must compile without an error and run: `source` written as `name`.c in `dir`,
 // compiled for `variant` and run by kxrun --console; what the run printed.
 inline ToolRun compile_and_run_program(const fs::path &dir, const std::string &name,

@@ -1070,7 +1070,7 @@ TEST_P(RandomConcurrentPrograms, PrintWhatTheModelSchedules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, RandomConcurrentPrograms, ::testing::ValuesIn(kProcessorVariants),
+INSTANTIATE_TEST_SUITE_P(All, RandomConcurrentPrograms, ::testing::ValuesIn(kRunVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // "./kx randconc N [--first SEED] [--without SHAPE,...]": N programs from seed SEED on
@@ -1106,7 +1106,7 @@ TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
         const Program p = make_program(static_cast<uint32_t>(seed), shapes);
         std::string failed;
         for (const Placement &at : kPlacements)
-            for (const ProcessorVariant &v : kProcessorVariants) {
+            for (const ProcessorVariant &v : kRunVariants) {
                 const std::string key = std::string(at.name) + " " + v.name;
                 if (!tally.count(key))
                     order.push_back(key);
@@ -1147,7 +1147,7 @@ TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
     for (const std::string &key : order) {
         const Tally &t = tally[key];
         char line[160];
-        std::snprintf(line, sizeof line, "%-22s %6llu programs, %4llu wrong, %4llu failed to compile\n", key.c_str(),
+        std::snprintf(line, sizeof line, "%-30s %6llu programs, %4llu wrong, %4llu failed to compile\n", key.c_str(),
                       static_cast<unsigned long long>(t.ran), static_cast<unsigned long long>(t.wrong),
                       static_cast<unsigned long long>(t.failed));
         summary += line;

@@ -1181,7 +1181,7 @@ TEST(RandomExpressionModel, TheProgramIsTheSameForTheSameSeed)
 }
 
 using Variant = ProcessorVariant;
-const auto &kVariants = kProcessorVariants;
+const auto &kVariants = kRunVariants;
 
 // What a program's run gave: the statements whose printed result differs from the model's.
 struct Outcome {
@@ -1198,7 +1198,8 @@ Outcome compile_and_run(const fs::path &dir, const Program &p, const Variant &va
     write_file(source, p.source);
     const std::string kxcc = variant.kxcc;
     const std::string cpu = kxcc.substr(6, kxcc.find(' ', 6) - 6);  // after "--cpu "
-    const ToolRun cc = run(dir, tool("kxcc"), kxcc + separate_id_option(cpu) + extra_kxcc_options() + " -o '" +
+    const bool apart = kxcc.find("--separate-id") != std::string::npos;
+    const ToolRun cc = run(dir, tool("kxcc"), kxcc + (apart ? "" : separate_id_option(cpu)) + extra_kxcc_options() + " -o '" +
                                                   image.string() + "' '" + source.string() + "'");
     if (cc.status != 0) {
         o.failure = "kxcc: " + cc.err;
@@ -1244,7 +1245,7 @@ TEST_P(RandomExpressions, EveryResultIsTheHostModels)
     EXPECT_EQ(o.wrong.size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, RandomExpressions, ::testing::ValuesIn(kProcessorVariants),
+INSTANTIATE_TEST_SUITE_P(All, RandomExpressions, ::testing::ValuesIn(kRunVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // Every shape of the generator is drawn in a program of the size the test runs.
@@ -1291,7 +1292,7 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
     std::map<std::string, int> shown;
     for (uint64_t seed = first; seed < first + seeds; ++seed) {
         const Program p = make_program(static_cast<uint32_t>(seed), statements, shapes);
-        for (const Variant &variant : kProcessorVariants) {
+        for (const Variant &variant : kRunVariants) {
             const Outcome o = compile_and_run(dir, p, variant);
             run_count[variant.name] += o.printed;
             wrong_count[variant.name] += o.wrong.size();
@@ -1338,8 +1339,8 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
         std::printf("every part inside the concurrent constructs: %s\n", wrap_mode().c_str());
     if (!directives_in_front().empty())
         std::printf("in front of every program:\n%s", directives_in_front().c_str());
-    for (const Variant &variant : kProcessorVariants) {
-        std::printf("%-14s %8llu expressions, %6llu wrong, %llu programs failed\n", variant.name,
+    for (const Variant &variant : kRunVariants) {
+        std::printf("%-22s %8llu expressions, %6llu wrong, %llu programs failed\n", variant.name,
                     static_cast<unsigned long long>(run_count[variant.name]),
                     static_cast<unsigned long long>(wrong_count[variant.name]),
                     static_cast<unsigned long long>(failed[variant.name]));
