@@ -22,6 +22,7 @@
 #include "core/CC_MISC.h"
 #include "FileReplace.h"
 #include "StoredRanges.h"
+#include "guiEnvironment.h"
 #include "IniFile.h"
 #include "RegistryStore.h"
 #include "RegularFile.h"

@@ -32,6 +32,7 @@ struct Writer {
     const char *own;
     void (*prepare)(OwnFiles &t);  // before the placement is made
     bool (*write)(OwnFiles &t, std::string &message);
+    const char *also_own = "";  // another file of the IDE's own the command writes
 };
 
 // What stands at the own file's name.
@@ -85,11 +86,11 @@ public:
     }
     // Every entry below the folder but the own file's name: a file by its bytes, a link by
     // where it leads, anything else by its kind.
-    std::map<std::string, std::string> Others(const fs::path &own) const
+    std::map<std::string, std::string> Others(const fs::path &own, const char *also_own) const
     {
         std::map<std::string, std::string> listing;
         for (const auto &e : fs::recursive_directory_iterator(m_dir)) {
-            if (e.path() == own)
+            if (e.path() == own || (*also_own && e.path() == m_dir / also_own))
                 continue;
             std::string &state = listing[e.path().string()];
             if (e.is_symlink())
@@ -169,7 +170,8 @@ const Writer kWriters[] = {
          t.Write("kxwd.ctx", "[ife | if else]\nif () {}\nthis line is damage\n");
          (void)t.m_templates.Load(t.Path("kxwd.ctx"));
      },
-     [](OwnFiles &t, std::string &message) { return t.m_templates.Save(message); }},
+     [](OwnFiles &t, std::string &message) { return t.m_templates.Save(message); },
+     "kxwd.ctx"},
 };
 
 TEST_P(OwnFiles, NothingElseChanges)
@@ -182,12 +184,12 @@ TEST_P(OwnFiles, NothingElseChanges)
     writer.prepare(*this);
     const fs::path own = m_dir / writer.own;
     place.make(own, m_dir);
-    const auto others = Others(own);
+    const auto others = Others(own, writer.also_own);
     const std::string before = Entry(own);
     m_boxes.shown.clear();
     std::string message;
     const bool written = writer.write(*this, message);
-    EXPECT_EQ(Changed(others, Others(own)), "");
+    EXPECT_EQ(Changed(others, Others(own, writer.also_own)), "");
     if (place.replaced) {
         EXPECT_TRUE(written) << message;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(own)));
