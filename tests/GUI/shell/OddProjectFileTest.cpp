@@ -225,8 +225,9 @@ TEST_F(OddProjectFile, HostileNumbersInEveryKeyAreBroughtIntoRange)
         Start();
         EXPECT_TRUE(m_main->isVisible()) << "the session goes on";
         TfrmEdit *editor = m_main->GetEditorForFile(source, 0);
-        if (counts_kept)
+        if (counts_kept) {
             ASSERT_NE(editor, nullptr) << Shown();
+        }
         if (editor) {
             int line = -1, column = -1;
             editor->Editor()->getCursorPosition(&line, &column);
