@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -192,6 +193,27 @@ bool write_own_file(const std::string &path, std::string_view bytes, std::string
         reason = "it is not an ordinary file (a FIFO, socket or device)";
         return false;
     }
+    // A link to a folder, FIFO or device is left as such a thing would be: it was put there on
+    // purpose, and nothing is gained by replacing it.
+    if (fs::is_symlink(status)) {
+        const fs::file_status target = fs::status(name, ec);
+        if (fs::is_directory(target)) {
+            reason = "it is a link to a folder";
+            return false;
+        }
+        if (fs::exists(target) && !fs::is_regular_file(target)) {
+            reason = "it is a link to something that is not an ordinary file (a FIFO, socket or "
+                     "device)";
+            return false;
+        }
+    }
+    constexpr fs::perms kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (exists && fs::is_regular_file(status) &&
+        (status.permissions() & kAnyWrite) == fs::perms::none) {
+        reason = "it is read-only";
+        return false;
+    }
     const fs::path scratch = scratch_beside(name);
     if (scratch.empty()) {
         reason = errno_text(EEXIST);
@@ -213,4 +235,14 @@ bool write_own_file(const std::string &path, std::string_view bytes, std::string
         return false;
     }
     return true;
+}
+
+std::optional<FileIdentity> file_identity(const std::string &path, bool follow_links)
+{
+    struct stat st {};
+    const int got = follow_links ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    if (got != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                        static_cast<std::uint64_t>(st.st_nlink)};
 }

@@ -1,6 +1,8 @@
 // FileReplace: writing a whole file so that a failure leaves the old one as it was. Std-only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +21,29 @@
 // rewrite in place. Nothing at the path changes. False, with the reason, when it could not.
 [[nodiscard]] bool can_replace_file(const std::string &path, std::string &reason);
 
-// Writes `bytes` as a file of the program's own at `path` (a backup copy, say): whatever ordinary
-// file or symbolic link stood at the name is replaced by the new file, through a scratch file
-// beside it; a link's target and the other names of a hard-linked file are untouched. A folder,
-// FIFO, socket or device at the name is refused and left as it is. False, with the reason, when
-// the file could not be written; what stood there is then as it was.
+// Writes `bytes` as a file of the program's own at `path` (a backup copy, bookmarks, a history,
+// an index): whatever ordinary file or symbolic link stood at the name is replaced by the new
+// file, through a scratch file beside it; a link's target and the other names of a hard-linked
+// file are untouched. A folder, FIFO, socket or device at the name (or a link to one), and an
+// ordinary file there that nobody may write by its mode bits (the user's word that it stays),
+// are refused and left as they are. False, with the reason, when the file could not be written; what stood there is
+// then as it was.
 [[nodiscard]] bool write_own_file(const std::string &path, std::string_view bytes,
                                   std::string &reason);
+
+// Which file a name holds: its device and inode. Two names hold one file when these are equal,
+// whatever links, folders or hard links lead there.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t links = 0;  // how many names the file has; not part of its identity
+    [[nodiscard]] bool same_file(const FileIdentity &other) const
+    {
+        return device == other.device && inode == other.inode;
+    }
+};
+
+// The file at `path`, a symbolic link followed (`follow_links`) or the name's own entry;
+// nothing when there is none.
+[[nodiscard]] std::optional<FileIdentity> file_identity(const std::string &path,
+                                                        bool follow_links = true);

@@ -128,22 +128,36 @@ std::string regular_file_refusal(const std::string &path, RegularFileStatus stat
     }
     return {};
 }
-int open_regular_for_writing(const std::string &path, bool append, std::string &why)
+namespace {
+
+constexpr const char *kLinkRefusal = "it is a link to another file";
+constexpr const char *kHardLinkRefusal = "it is a file with other names (a hard link)";
+
+int open_for_writing(const std::string &path, bool append, bool own, std::string &why)
 {
     static const char *const kNotOrdinary = "it is not an ordinary file (a FIFO, socket or device)";
     // O_NONBLOCK: opening a FIFO for writing would otherwise wait for a reader.
     const int fd = ::open(path.c_str(),
                           O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
-                              (append ? O_APPEND : 0),
+                              (append ? O_APPEND : 0) | (own ? O_NOFOLLOW : 0),
                           0666);
     if (fd < 0) {
-        why = errno == EISDIR ? "it is a folder" : errno == ENXIO ? kNotOrdinary : std::strerror(errno);
+        why = errno == EISDIR ? "it is a folder"
+              : errno == ENXIO ? kNotOrdinary
+              : own && errno == ELOOP ? kLinkRefusal
+                                      : std::strerror(errno);
         return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         why = kNotOrdinary;
+        return -1;
+    }
+    // A hard link put at the name since it was looked at.
+    if (own && st.st_nlink > 1) {
+        ::close(fd);
+        why = kHardLinkRefusal;
         return -1;
     }
     if (!append && ::ftruncate(fd, 0) != 0) {
@@ -154,6 +168,44 @@ int open_regular_for_writing(const std::string &path, bool append, std::string &
     // Writes wait as an ordinary file's do.
     (void)::fcntl(fd, F_SETFL, append ? O_APPEND : 0);
     return fd;
+}
+
+} // namespace
+
+int open_regular_for_writing(const std::string &path, bool append, std::string &why)
+{
+    return open_for_writing(path, append, false, why);
+}
+
+int open_own_file_for_writing(const std::string &path, bool append, std::string &why)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        const bool link = S_ISLNK(st.st_mode);
+        const bool linked = S_ISREG(st.st_mode) && st.st_nlink > 1;
+        // The mode bits decide, not access(): the superuser may write anything.
+        if (S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            why = "it is read-only";
+            return -1;
+        }
+        // A link to a folder, FIFO or device is left as such a thing itself would be.
+        struct stat target {};
+        if (link && ::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+            why = S_ISDIR(target.st_mode) ? "it is a link to a folder"
+                                          : "it is a link to something that is not an ordinary "
+                                            "file (a FIFO, socket or device)";
+            return -1;
+        }
+        if ((link || linked) && append) {
+            why = link ? kLinkRefusal : kHardLinkRefusal;
+            return -1;
+        }
+        if ((link || linked) && ::unlink(path.c_str()) != 0) {
+            why = std::strerror(errno);
+            return -1;
+        }
+    }
+    return open_for_writing(path, append, true, why);
 }
 
 std::FILE *open_regular_file_stream(const std::string &path)

@@ -43,6 +43,16 @@ enum class RegularFileStatus {
 // system's reason).
 [[nodiscard]] int open_regular_for_writing(const std::string &path, bool append, std::string &why);
 
+// As open_regular_for_writing, for a file of the program's own (a log, a communication trace):
+// it is never written through a symbolic link nor into a file that has other names (hard
+// links), which would change another file. Emptied anew (not `append`), such a name is first
+// removed, so a new file of its own takes it; the link's target and the other names keep their
+// bytes. Appended to, it is refused ("it is a link to another file", "it is a file with other
+// names (a hard link)") and left as it is. A file nobody may write by its mode bits is refused
+// ("it is read-only") either way.
+[[nodiscard]] int open_own_file_for_writing(const std::string &path, bool append,
+                                            std::string &why);
+
 // Opens an ordinary file for reading in pieces (a search through files, a window around a
 // match): never waits, and gives nothing for a folder, FIFO, socket or device.
 [[nodiscard]] std::FILE *open_regular_file_stream(const std::string &path);

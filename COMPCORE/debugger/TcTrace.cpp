@@ -371,9 +371,10 @@ bool TcOpenTraceFile()
         return true;
     std::error_code ec;
     std::filesystem::create_directories(TcTraceFolder(), ec);
-    // A FIFO or a device in the trace's place is neither waited on nor written into.
+    // A FIFO or a device in the trace's place is neither waited on nor written into; a link
+    // there is replaced by the trace, never written through.
     std::string why;
-    const int fd = open_regular_for_writing(TcTraceFilePath(), false, why);
+    const int fd = open_own_file_for_writing(TcTraceFilePath(), false, why);
     if (fd < 0)
         return false;
     t.file = ::fdopen(fd, "wb");

@@ -451,10 +451,11 @@ void write_index_files(const ZLibEntry &modules, const ZLibEntry &descriptions)
     std::string reason;
     std::error_code ignored;
     fs::create_directories(library_index_folder(), ignored);
-    (void)replace_file_contents(normalize_separators(library_index_file(modules.path, "MD1")),
-                                encode_library_index(modules), reason);
-    (void)replace_file_contents(normalize_separators(library_index_file(modules.path, "HX1")),
-                                encode_library_index(descriptions), reason);
+    // The IDE's own files: a link at either name is replaced, never written through.
+    (void)write_own_file(normalize_separators(library_index_file(modules.path, "MD1")),
+                         encode_library_index(modules), reason);
+    (void)write_own_file(normalize_separators(library_index_file(modules.path, "HX1")),
+                         encode_library_index(descriptions), reason);
 }
 
 // Indexing one library: from its index files, else by a scan that writes them again.

@@ -3,9 +3,11 @@
 // agree is written down once. The settings tree and the print setup build their own walks on it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "StoredRanges.h"
 #include "guiEnvironment.h"
 
 class RegistryValueIo {
@@ -29,6 +31,19 @@ public:
         else
             field = ReadRegInteger(m_reg, name, field);
     }
+    // A number outside lowest..highest (a hand or a broken store put it there) is brought to the
+    // nearer end as it is read.
+    void bounded(const char *name, int32_t &field, int32_t lowest, int32_t highest)
+    {
+        integer(name, field);
+        if (!m_saving)
+            field = std::clamp(field, lowest, highest);
+    }
+    void coordinate(const char *name, int32_t &field)
+    {
+        bounded(name, field, -kStoredCoordinateLimit, kStoredCoordinateLimit);
+    }
+    void size(const char *name, int32_t &field) { bounded(name, field, 0, kStoredSizeLimit); }
     void text(const char *name, std::string &field)
     {
         if (m_saving)

@@ -85,6 +85,44 @@ std::string settings_registry_path()
     return g_registry_path.empty() ? default_registry_path() : g_registry_path;
 }
 
+namespace {
+std::string g_refused_settings_folder;
+} // namespace
+
+std::optional<std::string> settings_folder_refusal()
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(settings_registry_path()).parent_path();
+    if (folder.empty())
+        return std::nullopt;
+    std::error_code ec;
+    // The nearest name on the way that is there: a folder can be made below it only when it is
+    // a folder itself.
+    fs::path there = folder;
+    while (!there.empty() && !fs::exists(fs::symlink_status(there, ec))) {
+        if (there == there.parent_path())
+            return std::nullopt;
+        there = there.parent_path();
+    }
+    if (there.empty() || fs::is_directory(there, ec))
+        return std::nullopt;
+    const std::string what = fs::is_regular_file(there, ec) ? "a file" : "not a folder";
+    return "The settings folder " + folder.string() + " cannot be used: " + there.string() +
+           " is " + what + ". The settings, projects and boards start from their defaults and "
+           "are not kept.";
+}
+
+void set_refused_settings_folder(const std::string &folder) { g_refused_settings_folder = folder; }
+
+bool failure_said_as_settings_folder(const std::string &path)
+{
+    if (g_refused_settings_folder.empty())
+        return false;
+    const std::string &top = g_refused_settings_folder;
+    return path.size() > top.size() && path.compare(0, top.size(), top) == 0 &&
+           path[top.size()] == '/';
+}
+
 void report_settings_damage(TKXRegistry &reg)
 {
     const std::optional<RegistryStore::Damage> damage = reg.take_damage();
@@ -110,7 +148,7 @@ bool TKXRegistry::save()
         g_save_failure_reported.erase(path());
         return true;
     }
-    if (failure_shown || !first_write)
+    if (failure_shown || !first_write || failure_said_as_settings_folder(path()))
         return false;
     failure_shown = true;
     if (g_save_batch_depth > 0) {
@@ -166,6 +204,8 @@ void wrote(TKXRegistry &reg, bool ok, const std::string &message)
     if (ok || reg.failure_shown)
         return;
     reg.failure_shown = true;
+    if (failure_said_as_settings_folder(reg.path()))
+        return;
     show_error(message);
 }
 
@@ -453,7 +493,7 @@ void stdio_window(SettingsIo &io, StdioWindowSettings &w)
     io.boolean("Auto Open", w.auto_open);
     io.integer("Columns", w.columns);
     io.integer("Rows", w.rows);
-    io.integer("Spaces In Tab", w.spaces_in_tab);
+    io.bounded("Spaces In Tab", w.spaces_in_tab, 0, 64);
     window_tail(io, w);
     last_used(io, w);
     io.close();
@@ -500,12 +540,12 @@ void trace_window(SettingsIo &io, TraceWindowSettings &w)
     window_tail(io, w);
     io.boolean("AutoScroll", w.auto_scroll);
     io.boolean("FullPath", w.full_path);
-    io.integer("HC Action Width", w.hc_action_width);
-    io.integer("HC Func Width", w.hc_func_width);
-    io.integer("HC File Width", w.hc_file_width);
-    io.integer("HC RowCol Width", w.hc_rowcol_width);
-    io.integer("HC Time Width", w.hc_time_width);
-    io.integer("HC Repeat Width", w.hc_repeat_width);
+    io.size("HC Action Width", w.hc_action_width);
+    io.size("HC Func Width", w.hc_func_width);
+    io.size("HC File Width", w.hc_file_width);
+    io.size("HC RowCol Width", w.hc_rowcol_width);
+    io.size("HC Time Width", w.hc_time_width);
+    io.size("HC Repeat Width", w.hc_repeat_width);
     io.close();
 }
 
@@ -516,11 +556,11 @@ void register_window(SettingsIo &io, RegisterWindowSettings &w)
     if (io.saving()) {
         io.boolean("Show Editable", w.show_editable);
         io.boolean("Show History", w.show_history);
-        io.integer("Float Main Width", w.float_main_width);
-        io.integer("Child Main Width", w.child_main_width);
+        io.size("Float Main Width", w.float_main_width);
+        io.size("Child Main Width", w.child_main_width);
     } else {
-        io.integer("Float Main Width", w.float_main_width);
-        io.integer("Child Main Width", w.child_main_width);
+        io.size("Float Main Width", w.float_main_width);
+        io.size("Child Main Width", w.child_main_width);
         io.boolean("Show Editable", w.show_editable);
         io.boolean("Show History", w.show_history);
     }
@@ -661,7 +701,7 @@ void tips(SettingsIo &io, TIdePreferences &p)
     io.boolean("Show Tips", p.show_tips);
     io.boolean("Print Tips", p.print_tips);
     io.boolean("Tips Help", p.tips_help);
-    io.integer("Tips Index", p.tips_index);
+    io.bounded("Tips Index", p.tips_index, 0, 1 << 20);
 }
 
 // "Personality". Load and save orders differ where the branches say. The menu buttons, the
@@ -700,10 +740,10 @@ void personality(SettingsIo &io, TIdePreferences &p, TSettingsWindowHost &host)
     } else {
         io.boolean("Show Menu Buttons", p.show_menu_buttons);
     }
-    io.integer("CT Left", p.ct_left);
-    io.integer("CT Top", p.ct_top);
-    io.integer("CT Name Width", p.ct_name_width);
-    io.integer("CT Code Panel Height", p.ct_code_panel_height);
+    io.coordinate("CT Left", p.ct_left);
+    io.coordinate("CT Top", p.ct_top);
+    io.size("CT Name Width", p.ct_name_width);
+    io.size("CT Code Panel Height", p.ct_code_panel_height);
     io.integer("EnvOptionsPg", p.env_options_pg);
     io.integer("EditOptionsPg", p.edit_options_pg);
     // Read into a one-byte flag: its low byte.
@@ -711,10 +751,10 @@ void personality(SettingsIo &io, TIdePreferences &p, TSettingsWindowHost &host)
     io.integer("Consolidate Buttons", consolidate);
     if (!io.saving())
         p.consolidate_buttons = static_cast<uint8_t>(consolidate);
-    io.integer("Top", p.top);
-    io.integer("Left", p.left);
-    io.integer("Height", p.height);
-    io.integer("Width", p.width);
+    io.coordinate("Top", p.top);
+    io.coordinate("Left", p.left);
+    io.size("Height", p.height);
+    io.size("Width", p.width);
     // 0 normal, 1 minimized, anything else maximized (written as 2).
     int32_t state = static_cast<int32_t>(p.window_state);
     io.integer("Window State", state);

@@ -60,6 +60,18 @@ std::string settings_key(const std::string &section);
 void set_settings_registry_path(const std::string &path);  // empty: back to the default
 std::string settings_registry_path();
 
+// ---- the settings folder -------------------------------------------------------------------
+
+// Why the settings folder (the store's) can hold no file at all, its name holding a file of the
+// user's say, as the one message the start-up shows; nothing when it can (or is not there yet
+// and can be made). Nothing is made or changed.
+std::optional<std::string> settings_folder_refusal();
+// The start-up said the folder can hold no file: every store in it (the settings, the projects,
+// the boards) fails without a word of its own for the rest of the run. Empty forgets it.
+void set_refused_settings_folder(const std::string &folder);
+// Whether a failure to keep `path` was said already as the settings folder's.
+bool failure_said_as_settings_folder(const std::string &path);
+
 // The registry object of one load or save: the store, and what the write operations need to
 // report a failed save once.
 class TKXRegistry : public RegistryStore {

@@ -13,6 +13,7 @@
 
 #include "core/CC_MISC.h"
 #include "FileReplace.h"
+#include "StoredRanges.h"
 #include "RegularFile.h"
 #include "core/guiInterface.h"
 
@@ -141,8 +142,10 @@ void SaveWatchHistory(const std::string &source_file, const std::vector<std::str
         text += "Watch" + std::to_string(n) + "=" + one_line(watches[n]) + "\r\n";
     for (std::size_t m = 0; m < history.size(); ++m)
         text += "cbWatch" + std::to_string(m) + "=" + one_line(history[m]) + "\r\n";
+    // The history is the IDE's own file beside the source: a link or hard link at its name is
+    // replaced, never written through into the file it leads to.
     std::string reason;
-    const bool ok = replace_file_contents(file, text, reason);
+    const bool ok = write_own_file(file, text, reason);
     if (ok || !reported.insert(file).second)
         return;
     ShowAppMessageBox(GetResString(kMsgWatchHistoryNotSaved, file.c_str(), reason.c_str()),
@@ -234,9 +237,9 @@ std::optional<ToolbarValues> ReadToolbarValues(const std::string &prefix,
     ToolbarValues values;
     values.component = reg.read_string("ComponentString").value_or("");
     values.visible = ReadRegInteger(reg, "visible", 0) != 0;
-    values.width = ReadRegInteger(reg, "width", 0);
-    values.x = ReadRegInteger(reg, "X", 0);
-    values.y = ReadRegInteger(reg, "Y", 0);
+    values.width = stored_size(ReadRegInteger(reg, "width", 0));
+    values.x = stored_coordinate(ReadRegInteger(reg, "X", 0));
+    values.y = stored_coordinate(ReadRegInteger(reg, "Y", 0));
     values.floating = ReadRegBool(reg, "Floating", false);
     reg.close_key();
     return values;
@@ -307,14 +310,14 @@ bool ReadDockState(const std::string &section, TDockPlacement &placement)
     // A missing key leaves the open fail: every read below then gives its default.
     (void)reg.open_key(dock_key(section), false);
     TDockPlacement &p = placement;
-    p.float_left = ReadRegInteger(reg, "Float Left", p.float_left);
-    p.float_top = ReadRegInteger(reg, "Float Top", p.float_top);
-    p.float_width = ReadRegInteger(reg, "Float Width", p.float_width);
-    p.float_height = ReadRegInteger(reg, "Float Height", p.float_height);
-    p.child_left = ReadRegInteger(reg, "Child Left", p.child_left);
-    p.child_top = ReadRegInteger(reg, "Child Top", p.child_top);
-    p.child_width = ReadRegInteger(reg, "Child Width", p.child_width);
-    p.child_height = ReadRegInteger(reg, "Child Height", p.child_height);
+    p.float_left = stored_coordinate(ReadRegInteger(reg, "Float Left", p.float_left));
+    p.float_top = stored_coordinate(ReadRegInteger(reg, "Float Top", p.float_top));
+    p.float_width = stored_size(ReadRegInteger(reg, "Float Width", p.float_width));
+    p.float_height = stored_size(ReadRegInteger(reg, "Float Height", p.float_height));
+    p.child_left = stored_coordinate(ReadRegInteger(reg, "Child Left", p.child_left));
+    p.child_top = stored_coordinate(ReadRegInteger(reg, "Child Top", p.child_top));
+    p.child_width = stored_size(ReadRegInteger(reg, "Child Width", p.child_width));
+    p.child_height = stored_size(ReadRegInteger(reg, "Child Height", p.child_height));
     p.child = ReadRegBool(reg, "Child", p.child);
     p.visible = ReadRegBool(reg, "Visible", p.visible);
     const int32_t state = ReadRegInteger(reg, "Window State", 0);

@@ -21,6 +21,8 @@
 #include "driver/CC_GO.h"
 #include "core/CC_MISC.h"
 #include "FileReplace.h"
+#include "StoredRanges.h"
+#include "guiEnvironment.h"
 #include "IniFile.h"
 #include "RegistryStore.h"
 #include "RegularFile.h"
@@ -86,6 +88,18 @@ uint32_t u32_of(const IniFile &ini, const char *section, const char *key, uint32
 {
     return static_cast<uint32_t>(ini.read_integer(section, key, fallback));
 }
+
+// A stored time, count or period brought into lowest..highest: a negative one would read as
+// some four thousand million retries or milliseconds.
+uint32_t u32_in(const IniFile &ini, const char *section, const char *key, uint32_t fallback,
+                uint32_t lowest, uint32_t highest)
+{
+    const int64_t value = ini.read_integer(section, key, fallback);
+    return static_cast<uint32_t>(std::clamp<int64_t>(value, lowest, highest));
+}
+
+// Ten minutes: the longest wait or period a project may ask of the link.
+constexpr uint32_t kLongestStoredWait = 600000;
 
 std::string lower(std::string text)
 {
@@ -487,7 +501,7 @@ public:
             return;
         if (m_outermost)
             g_held = Held{nullptr, nullptr};
-        if (!m_own->commit())
+        if (!m_own->commit() && !failure_said_as_settings_folder(m_own->path()))
             m_project.note(GetResString(kMsgProjectNotSaved, m_own->path().c_str(),
                                         m_own->error().c_str()),
                            true);
@@ -561,7 +575,7 @@ void TKXProject::put(IniFile &ini, const char *section, const char *key, const s
             return;  // unchanged since the load: the file keeps the user's text
         m_refused.erase(refused);
     }
-    if (!ini.write_string(section, key, text))
+    if (!ini.write_string(section, key, text) && !failure_said_as_settings_folder(m_file_name))
         note(GetResString(kMsgProjectNotSaved, m_file_name.c_str(), ini.error().c_str()), true);
 }
 
@@ -780,15 +794,15 @@ void TKXProject::ReadComm()
         r.control_port = static_cast<uint16_t>(port);
     else
         refuse(s, "TCP Port", ini.read_string(s, "TCP Port", ""), "0", kMsgTcpPortRange);
-    r.serial_response_timeout = u32_of(ini, s, "Serial Response Timeout", 200);
-    r.tcp_response_timeout = u32_of(ini, s, "Ethernet Response Timeout", 8000);
-    r.serial_retry_count = u32_of(ini, s, "Serial Retry Count", 10);
-    r.tcp_retry_count = u32_of(ini, s, "Ethernet Retry Count", 0);
-    r.serial_poll_period = u32_of(ini, s, "Serial Poll Interval", 3000);
-    r.tcp_poll_period = u32_of(ini, s, "Ethernet Poll Interval", 30000);
+    r.serial_response_timeout = u32_in(ini, s, "Serial Response Timeout", 200, 0, kLongestStoredWait);
+    r.tcp_response_timeout = u32_in(ini, s, "Ethernet Response Timeout", 8000, 0, kLongestStoredWait);
+    r.serial_retry_count = u32_in(ini, s, "Serial Retry Count", 10, 0, 100);
+    r.tcp_retry_count = u32_in(ini, s, "Ethernet Retry Count", 0, 0, 100);
+    r.serial_poll_period = u32_in(ini, s, "Serial Poll Interval", 3000, 0, kLongestStoredWait);
+    r.tcp_poll_period = u32_in(ini, s, "Ethernet Poll Interval", 30000, 0, kLongestStoredWait);
     r.verify_dsr = u32_of(ini, s, "Verify DSR", 1);
     r.pilot_bios_address = u32_of(ini, s, "Pilot Bios Physical Address", 0x4000);
-    r.flash_erase_timeout = u32_of(ini, s, "Flash erase timeout", 10000);
+    r.flash_erase_timeout = u32_in(ini, s, "Flash erase timeout", 10000, 0, kLongestStoredWait);
     r.max_download_baud = u32_of(ini, s, "Max Negotiated Baud", 460800);
     r.disable_baud_negotiation = u32_of(ini, s, "Disable Baud Negotiation", 0);
     if (r.stop_bits != 2)
@@ -813,7 +827,7 @@ void TKXProject::ReadComm()
     gLoaderBaudRates = {u32_of(ini, s, "coldload baud", 2400), u32_of(ini, s, "pilot baud", 57600),
                         u32_of(ini, s, "bios baud", 115200)};
     const bool usb = flag_of(ini, s, "Use USB to Serial Converter", false);
-    const uint32_t delay = u32_of(ini, s, "USB to Serial Delay", 2000);
+    const uint32_t delay = u32_in(ini, s, "USB to Serial Delay", 2000, 0, 60000);
     with_target_link([&](TargetOperations &t) { t.TcSetUsbSerialDelay(usb ? 1 : 0, delay); });
     IdePreferences().serial_port_list =
         ini.read_string(s, "port list", "COM1,COM2,COM3,COM4,COM5,COM6,COM7,COM8");
@@ -1154,7 +1168,7 @@ void TKXProject::ReadDebugOptions()
     const char *s = kSectionDebugOptions;
     TIdePreferences &p = IdePreferences();
     const auto integer = [&](const char *key, int32_t fallback) {
-        return static_cast<int32_t>(number(ini, s, key, fallback));
+        return stored_in_range(number(ini, s, key, fallback), INT32_MIN, INT32_MAX);
     };
     p.enable_breakpoints = flag(ini, s, "Enable Breakpoints", true);
     p.asm_single_step = flag(ini, s, "Enable Instruction Level Single Step", true);
@@ -1177,7 +1191,7 @@ void TKXProject::ReadDebugOptions()
     p.watch_memory = limit("Watch Memory for Structs", 512, 32, 4096, kMsgWatchMemoryRange);
     p.tracing = flag(ini, s, "Tracing", false);
     p.enable_tracing = flag(ini, s, "Enable Tracing", false);
-    p.trace_buf_size = integer("Trace Buf Size", 8);
+    p.trace_buf_size = std::clamp(integer("Trace Buf Size", 8), 1, 64);  // as the options page allows
     p.enable_trace_buf_wrap = flag(ini, s, "Enable Trace Buf Wrap", false);
     p.trace_info_func = flag(ini, s, "Trace Info Func", true);
     p.trace_info_action = flag(ini, s, "Trace Info Action", true);
@@ -1339,9 +1353,9 @@ struct EntryKeys {
     std::string operator()(const char *name) const { return section + " " + name; }
 };
 
-int32_t int_of(const IniFile &ini, const EntryKeys &keys, const char *name)
+int64_t int_of(const IniFile &ini, const EntryKeys &keys, const char *name)
 {
-    return static_cast<int32_t>(ini.read_integer(keys.section, keys(name), 0));
+    return ini.read_integer(keys.section, keys(name), 0);
 }
 
 // One remembered editor of a numbered section, or nothing when the group ends (no path) or the
@@ -1357,16 +1371,18 @@ EntryRead read_edit_entry(const IniFile &ini, const EntryKeys &keys, const char 
         return EntryRead::End;
     if (!is_file(normalize_separators(info.path)))
         return EntryRead::Skip;
-    info.left = int_of(ini, keys, "X");
-    info.top = int_of(ini, keys, "Y");
-    info.width = int_of(ini, keys, "W");
-    info.height = int_of(ini, keys, "H");
-    info.top_line = int_of(ini, keys, top_line_key);
+    // Whatever the file holds, each number is brought into its range here: the editor would
+    // walk a column of 2147483647 character by character.
+    info.left = stored_coordinate(int_of(ini, keys, "X"));
+    info.top = stored_coordinate(int_of(ini, keys, "Y"));
+    info.width = stored_size(int_of(ini, keys, "W"));
+    info.height = stored_size(int_of(ini, keys, "H"));
+    info.top_line = stored_text_place(int_of(ini, keys, top_line_key));
     if (left_column_key)
-        info.left_column = int_of(ini, keys, left_column_key);
-    info.window_state = int_of(ini, keys, "WindowState");
-    info.caret_line = int_of(ini, keys, "Cursor Row");
-    info.caret_column = int_of(ini, keys, "Cursor Col");
+        info.left_column = stored_text_place(int_of(ini, keys, left_column_key));
+    info.window_state = stored_in_range(int_of(ini, keys, "WindowState"), 0, 2);
+    info.caret_line = stored_text_place(int_of(ini, keys, "Cursor Row"));
+    info.caret_column = stored_text_place(int_of(ini, keys, "Cursor Col"));
     return EntryRead::Read;
 }
 

@@ -124,6 +124,10 @@ void ListTargetlessValueNames(TTargetlessStore &store, std::string_view sub_key,
 
 void report_store_failure(const TTargetlessStore &store, const std::string &what)
 {
+    // The boards live in the settings store: a settings folder said to be unusable is not
+    // said again for them.
+    if (failure_said_as_settings_folder(settings_registry_path()))
+        return;
     ShowAppMessageBox(what + "\n" + store.error(), "Error", kMbOk | kMbIconError);
 }
 

@@ -285,8 +285,8 @@ bool write_log(const std::string &name, const char *text, uint16_t length, std::
         return false;
     }
     // A FIFO would hold the IDE until something read it, and a device is no log: neither is
-    // written into nor replaced.
-    const int fd = open_regular_for_writing(path.string(), !g_log_truncate, reason);
+    // written into nor replaced. Nor is the log written through a link into another file.
+    const int fd = open_own_file_for_writing(path.string(), !g_log_truncate, reason);
     if (fd < 0)
         return false;
     bool whole = true;

@@ -254,7 +254,7 @@ std::string TTemplatesSource::Load(const std::string &path, const std::string &s
     if (from != path && load.Problem.empty()) {
         fs::create_directories(fs::path(path).parent_path(), ec);
         std::string reason;
-        (void)replace_file_contents(path, bytes, reason);
+        (void)write_own_file(path, bytes, reason);
     }
     return load.Problem;
 }
@@ -271,13 +271,13 @@ bool TTemplatesSource::Save(std::string &message)
     fs::create_directories(fs::path(m_path).parent_path(), ec);
     std::string reason;
     if (m_damaged) {
-        if (!replace_file_contents(m_path + ".bak", *m_damaged, reason)) {
+        if (!write_own_file(m_path + ".bak", *m_damaged, reason)) {
             message = "Cannot write " + m_path + ".bak: " + reason;
             return false;
         }
         m_damaged.reset();
     }
-    if (!replace_file_contents(m_path, code_templates_text(CodeTemplates), reason)) {
+    if (!write_own_file(m_path, code_templates_text(CodeTemplates), reason)) {
         message = "Cannot write " + m_path + ": " + reason;
         return false;
     }

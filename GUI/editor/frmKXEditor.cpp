@@ -21,6 +21,7 @@
 #include "KorvexLexer.h"
 #include "MemoBehaviour.h"
 #include "MemoOptions.h"
+#include "settings/StoredRanges.h"
 #include "options/frmKXEditProperties.h"
 #include "shell/frmKXMain.h"
 #include "CodeTemplateList.h"
@@ -92,7 +93,8 @@ TfrmEdit::TfrmEdit(TfrmMainWindow *main, const std::string &file_name) : m_main(
 
 void TfrmEdit::ApplyPlacement(const EditorState &info)
 {
-    setGeometry(info.left, info.top, info.width, info.height);
+    setGeometry(stored_coordinate(info.left), stored_coordinate(info.top),
+                stored_size(info.width), stored_size(info.height));
     if (info.window_state == 2)
         showMaximized();
     else if (info.window_state == 1)
@@ -358,6 +360,7 @@ bool TfrmEdit::LoadFromFile(std::string &reason)
     m_editor->setModified(false);
     m_file_time = file_write_time(m_file_name);
     m_file_place = PlaceOfFile(m_file_name);
+    m_opened_file = file_identity(normalize_separators(m_file_name));
     return true;
 }
 
@@ -426,6 +429,7 @@ void TfrmEdit::MarkSaved()
     m_editor->setModified(false);
     m_file_time = file_write_time(m_file_name);
     m_file_place = PlaceOfFile(m_file_name);
+    m_opened_file = file_identity(normalize_separators(m_file_name));
 }
 
 bool TfrmEdit::IsModified() const { return m_editor->isModified(); }
@@ -449,14 +453,22 @@ EditorState TfrmEdit::State() const
     return state;
 }
 
+// A stored place may lie past the text (it changed since, or the numbers are no one's): the
+// caret goes to the nearest place the text has. The editor walks a column character by
+// character, so a column is never handed on larger than its line.
 void TfrmEdit::RestoreCaret(const EditorState &info)
 {
-    m_editor->setCursorPosition(info.caret_line, info.caret_column);
-    m_editor->setFirstVisibleLine(info.top_line);
+    const int last_line = std::max(0, m_editor->lines() - 1);
+    const int line = std::clamp(info.caret_line, 0, last_line);
+    const int column = std::clamp(info.caret_column, 0, std::max(0, m_editor->lineLength(line)));
+    m_editor->setCursorPosition(line, column);
+    m_editor->setFirstVisibleLine(std::clamp(info.top_line, 0, last_line));
     const long char_width = m_editor->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
                                                     QsciScintillaBase::STYLE_DEFAULT, "x");
+    // Scrolled no further than a long line's width: the offset stays a pixel count it can hold.
+    const long left_column = std::clamp(info.left_column, 0, 65535);
     m_editor->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET,
-                            static_cast<unsigned long>(info.left_column * char_width));
+                            static_cast<unsigned long>(left_column * std::max(0L, char_width)));
 }
 
 // ext = the name's extension without its dot, lower-cased; coloured when the syntax file types

@@ -18,7 +18,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "FileReplace.h"
 
 #include "MemoSourceTag.h"
 #include "core/guiInterface.h"
@@ -85,6 +88,10 @@ public:
     void SetFilePlace(const std::string &place) { m_file_place = place; }
     // Where the name leads now, in the same terms; empty when nothing is there.
     static std::string PlaceOfFile(const std::string &file_name);
+    // The file itself (device and inode) the name held when the text was last read or written:
+    // a save notices another file put at the same name, a hard link to a file elsewhere too.
+    const std::optional<::FileIdentity> &OpenedFile() const { return m_opened_file; }
+    void SetOpenedFile(const std::optional<::FileIdentity> &file) { m_opened_file = file; }
     EditorState State() const;
     void RestoreCaret(const EditorState &info);
 
@@ -230,6 +237,7 @@ private:
     bool m_close_decided = false;
     int64_t m_file_time = 0;
     std::string m_file_place;
+    std::optional<::FileIdentity> m_opened_file;
     std::shared_ptr<TMemoSourceTag> m_tag;
     QTimer *m_watch_hint = nullptr;   // tmrWatchHint
     QLabel *m_hint_window = nullptr;  // FHintWindow

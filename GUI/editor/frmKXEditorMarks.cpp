@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <sstream>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "driver/CC_GO.h"
@@ -268,7 +269,7 @@ void TfrmEdit::LoadBookmarks()
 }
 
 // The new file goes beside the old one and then takes its place, so a failed write leaves the
-// old bookmarks; a failure is not told.
+// old bookmarks.
 void TfrmEdit::SaveBookmarks()
 {
     std::error_code ec;
@@ -281,11 +282,21 @@ void TfrmEdit::SaveBookmarks()
                     std::to_string(at->line) + "\r\n";
     const std::string name = BookmarkFileName();
     if (text.empty()) {
-        fs::remove(name, ec);
+        // Only a bookmark file goes (a link at the name goes as a link); a folder, FIFO or
+        // the like there is not ours to remove.
+        const fs::file_status status = fs::symlink_status(name, ec);
+        if (fs::is_regular_file(status) || fs::is_symlink(status))
+            fs::remove(name, ec);
         return;
     }
+    // The file is the IDE's own: a link or hard link at its name is replaced, never written
+    // through. One that cannot be written is said once per name.
+    static std::set<std::string> reported;
     std::string reason;
-    (void)replace_file_contents(name, text, reason);
+    if (write_own_file(name, text, reason) || !reported.insert(name).second)
+        return;
+    ShowAppMessageBox("Unable to save the bookmarks file \"" + name + "\"\n" + reason,
+                      GetResString(kMsgWarningCaption), kMbOk | kMbIconWarning);
 }
 
 void TfrmEdit::ToggleBookmarkClick(int number)

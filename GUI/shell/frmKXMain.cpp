@@ -870,6 +870,21 @@ bool TfrmMainWindow::MayOverwriteChangedFile(const TfrmEdit *editor, const std::
         return ShowAppMessageBox(question, "Overwrite File?", kMbYesNo | kMbIconQuestion) ==
                kIdYes;
     }
+    // Another file at the same name (a hard link to a file elsewhere swapped in, a copy moved
+    // there): the path alone cannot tell, the device and inode can, whatever the time stamp.
+    const std::optional<FileIdentity> now = file_identity(normalize_separators(name));
+    if (editor->OpenedFile() && now && !now->same_file(*editor->OpenedFile())) {
+        std::string question = "The name " + name +
+                               " no longer holds the file that was opened: another file has "
+                               "taken its place";
+        if (now->links > 1)
+            question += ", a file that also has " + std::to_string(now->links - 1) +
+                        (now->links == 2 ? " other name" : " other names") +
+                        " (a hard link), which the save would change as well";
+        question += ".  Would you like to overwrite it?";
+        return ShowAppMessageBox(question, "Overwrite File?", kMbYesNo | kMbIconQuestion) ==
+               kIdYes;
+    }
     if (file_write_time(name) == editor->FileTime())
         return true;
     const std::string question =
@@ -893,6 +908,7 @@ bool TfrmMainWindow::WriteToFile(TfrmEdit *editor, const std::string &target,
         if (other != editor && &other->MarkerState() == &editor->MarkerState()) {
             other->SetFileTime(editor->FileTime());
             other->SetFilePlace(editor->FilePlace());
+            other->SetOpenedFile(editor->OpenedFile());
         }
     }
     return true;
@@ -985,6 +1001,7 @@ bool TfrmMainWindow::SaveAs(TfrmEdit *editor, const std::string &folder)
         other->JoinMemoSource(editor);
         other->SetFileTime(editor->FileTime());
         other->SetFilePlace(editor->FilePlace());
+        other->SetOpenedFile(editor->OpenedFile());
     }
     return true;
 }

@@ -447,22 +447,22 @@ TfrmEdit *TfrmMainWindow::GetCompileEditor()
 
 // The backup is the IDE's own file beside the source: a link at its name is replaced by the
 // copy (never written through, so the file it leads to keeps its bytes); a folder, FIFO or
-// device there, a file the user made read-only, and the source itself (a source named
-// "NAME.bak") are left alone and said once.
+// device there, a file the user made read-only, and the source's own file are left alone and
+// said once. The source's file is known by device and inode, not by its name: "NAME.bak" as the
+// source, a source that is a link to "NAME.bak", a hard link or a linked folder all lead there.
 void TfrmMainWindow::WriteBackupFile(TfrmEdit *editor)
 {
     const fs::path source(normalize_separators(editor->FileName()));
     fs::path backup = source;
     backup.replace_extension(".bak");
     std::string reason;
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(backup, ec);
-    constexpr fs::perms kAnyWrite =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (backup.lexically_normal() == source.lexically_normal())
+    // Replacing the name "NAME.bak" itself (never a link's target) loses the source's bytes
+    // only when that entry is the source's file.
+    const std::optional<FileIdentity> source_file = file_identity(source.string());
+    const std::optional<FileIdentity> backup_entry = file_identity(backup.string(), false);
+    if (backup.lexically_normal() == source.lexically_normal() ||
+        (source_file && backup_entry && source_file->same_file(*backup_entry)))
         reason = "it is the file being compiled";
-    else if (fs::is_regular_file(status) && (status.permissions() & kAnyWrite) == fs::perms::none)
-        reason = "it is read-only";
     // The compile goes on without the copy: the source itself is untouched.
     if (!reason.empty() || !write_own_file(backup.string(), editor->Text(), reason))
         ShowAppMessageBox("Unable to write the backup file \"" + backup.string() + "\"\n" +

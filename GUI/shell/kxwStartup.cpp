@@ -181,6 +181,14 @@ TfrmMainWindow *StartIde(const std::vector<std::string> &args, const std::string
     // The start-up up to the main window's first show reports a store it cannot read or write
     // once, whatever reads and writes it on the way.
     TSettingsSaveBatch start_up;
+    // A settings folder that can hold no file is one cause: said here once, and not again by
+    // each store that then fails in it.
+    set_refused_settings_folder("");
+    if (const std::optional<std::string> refused = settings_folder_refusal()) {
+        ShowAppMessageBox(*refused, GetResString(kMsgErrorCaption), kMbOk | kMbIconError);
+        set_refused_settings_folder(
+            std::filesystem::path(settings_registry_path()).parent_path().string());
+    }
     ide_store().LoadEnvironment();
     ide_store().SetSourceExtensions(IdePreferences().syntax_file_types);
     // The libraries list: the setting's name as it is written, below the program directory.

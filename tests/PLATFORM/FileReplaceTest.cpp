@@ -1,7 +1,11 @@
 // Whole-file replacement: what a save keeps of the old file, and what a failed save leaves.
 #include "FileReplace.h"
+#include "RegularFile.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -190,5 +194,164 @@ TEST_P(ReplaceCheck, PredictsTheWriteAndChangesNothing)
 }
 INSTANTIATE_TEST_SUITE_P(All, ReplaceCheck, ::testing::ValuesIn(kChecks),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// ---- the program's own files ----------------------------------------------------------------------
+
+// What stands at the name of a file the program writes on its own (a backup, bookmarks, a
+// history, a log): the three ways a name leads into another file (a symbolic link, a hard
+// link, a link into the folder beside it) and the things that are no file. Every way of
+// writing such a file (whole through write_own_file, or opened as a log, emptied or appended)
+// leaves every other file byte for byte as it was; where the own file cannot be written, what
+// stood there stays too.
+struct OwnPlaceCase {
+    const char *name;
+    void (*make)(const fs::path &own, const fs::path &dir);
+    bool replaced;       // a whole write and an emptying open make a file of their own there
+    bool appendable;     // an open to append writes there
+    const char *reason;  // when the whole write is refused
+};
+const OwnPlaceCase kOwnPlaces[] = {
+    {"nothing_there", [](const fs::path &, const fs::path &) {}, true, true, nullptr},
+    {"an_earlier_own_file",
+     [](const fs::path &own, const fs::path &) { std::ofstream(own) << "earlier"; }, true, true,
+     nullptr},
+    {"link_to_a_file_elsewhere",
+     [](const fs::path &own, const fs::path &dir) {
+         fs::create_symlink(dir / "elsewhere" / "user.txt", own);
+     },
+     true, false, nullptr},
+    {"hard_link_of_a_file_elsewhere",
+     [](const fs::path &own, const fs::path &dir) {
+         fs::create_hard_link(dir / "elsewhere" / "user.txt", own);
+     },
+     true, false, nullptr},
+    {"link_to_a_file_beside_it",
+     [](const fs::path &own, const fs::path &dir) { fs::create_symlink(dir / "beside.c", own); },
+     true, false, nullptr},
+    {"dangling_link",
+     [](const fs::path &own, const fs::path &dir) {
+         fs::create_symlink(dir / "elsewhere" / "missing.txt", own);
+     },
+     true, false, nullptr},
+    {"link_to_a_folder",
+     [](const fs::path &own, const fs::path &dir) { fs::create_symlink(dir / "elsewhere", own); },
+     false, false, "it is a link to a folder"},
+    {"folder", [](const fs::path &own, const fs::path &) { fs::create_directory(own); }, false,
+     false, "it is a folder"},
+    {"fifo",
+     [](const fs::path &own, const fs::path &) { ASSERT_EQ(::mkfifo(own.c_str(), 0600), 0); },
+     false, false, "it is not an ordinary file"},
+    {"link_to_a_device",
+     [](const fs::path &own, const fs::path &) { fs::create_symlink("/dev/null", own); }, false,
+     false, "it is a link to something that is not an ordinary file"},
+    {"read_only_file",
+     [](const fs::path &own, const fs::path &) {
+         std::ofstream(own) << "kept";
+         fs::permissions(own, fs::perms::owner_read | fs::perms::group_read);
+     },
+     false, false, "it is read-only"},
+};
+
+class OwnFile : public FileReplace, public ::testing::WithParamInterface<OwnPlaceCase> {
+protected:
+    void SetUp() override
+    {
+        FileReplace::SetUp();
+        fs::create_directories(m_dir / "elsewhere");
+        Write("elsewhere/user.txt", "the user's file");
+        Write("beside.c", "int source;\n");
+        own = m_dir / "own.txt";
+        GetParam().make(own, m_dir);
+    }
+    // Every entry but the own file's name: a file by its bytes, a link by where it leads.
+    std::string Others() const
+    {
+        std::string listing;
+        for (const auto &e : fs::recursive_directory_iterator(m_dir)) {
+            if (e.path() == own)
+                continue;
+            listing += e.path().string();
+            if (e.is_symlink())
+                listing += " -> " + fs::read_symlink(e.path()).string();
+            else if (e.is_regular_file())
+                listing += "=" + Read(e.path());
+            listing += "\n";
+        }
+        return listing;
+    }
+    // The own name's entry: its kind, and its bytes when it is a file of its own.
+    std::string Own() const
+    {
+        const fs::file_status st = fs::symlink_status(own);
+        std::string kind = std::to_string(static_cast<int>(st.type()));
+        if (fs::is_regular_file(st))
+            kind += "=" + Read(own) + "/" + std::to_string(fs::hard_link_count(own));
+        else if (fs::is_symlink(st))
+            kind += " -> " + fs::read_symlink(own).string();
+        return kind;
+    }
+    fs::path own;
+};
+
+TEST_P(OwnFile, AWholeWriteChangesNoOtherFile)
+{
+    const OwnPlaceCase &c = GetParam();
+    const std::string others = Others(), before = Own();
+    std::string reason;
+    EXPECT_EQ(write_own_file(own.string(), "mine", reason), c.replaced) << reason;
+    EXPECT_EQ(Others(), others);
+    if (c.replaced) {
+        EXPECT_EQ(Own(), std::to_string(static_cast<int>(fs::file_type::regular)) + "=mine/1");
+        return;
+    }
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    EXPECT_EQ(Own(), before);
+}
+
+TEST_P(OwnFile, ALogOpenedAnewOrAppendedToChangesNoOtherFile)
+{
+    const OwnPlaceCase &c = GetParam();
+    const std::string others = Others(), before = Own();
+    for (const bool append : {true, false}) {
+        std::string why;
+        const int fd = open_own_file_for_writing(own.string(), append, why);
+        const bool expected = append ? c.appendable : c.replaced;
+        EXPECT_EQ(fd >= 0, expected) << (append ? "append: " : "anew: ") << why;
+        if (fd >= 0) {
+            EXPECT_EQ(::write(fd, "log\n", 4), 4);
+            ::close(fd);
+            EXPECT_EQ(fs::hard_link_count(own), 1u);
+        } else {
+            EXPECT_FALSE(why.empty());
+            if (append || !c.replaced)
+                EXPECT_EQ(Own(), before) << (append ? "append" : "anew");
+        }
+        EXPECT_EQ(Others(), others) << (append ? "append" : "anew");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, OwnFile, ::testing::ValuesIn(kOwnPlaces),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// Two names hold one file when device and inode agree, however the names lead there; a file
+// put in the other's place is another file even at the very same path.
+TEST_F(FileReplace, IdentityIsTheFileNotTheName)
+{
+    const std::string a = Write("a.c", "a");
+    fs::create_symlink("a.c", m_dir / "to_a.c");
+    fs::create_hard_link(a, m_dir / "twin.c");
+    fs::create_directory_symlink(m_dir, m_dir / "here");
+    const auto id = file_identity(a);
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(id->links, 2u);
+    for (const fs::path &other : {m_dir / "to_a.c", m_dir / "twin.c", m_dir / "here" / "a.c"})
+        EXPECT_TRUE(file_identity(other.string())->same_file(*id)) << other;
+    EXPECT_FALSE(file_identity((m_dir / "to_a.c").string(), false)->same_file(*id))
+        << "the link's own entry is not the file";
+    EXPECT_FALSE(file_identity((m_dir / "none.c").string()).has_value());
+    const std::string b = Write("b.c", "a");
+    fs::rename(b, a);
+    EXPECT_FALSE(file_identity(a)->same_file(*id)) << "another file at the same path";
+}
 
 } // namespace

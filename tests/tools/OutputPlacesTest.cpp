@@ -143,6 +143,49 @@ TEST_F(OutputPlaces, DistinctNamesCompile)
     EXPECT_TRUE(fs::is_regular_file(dir / "src" / "m.map.map"));
 }
 
+// ---- hard links at the outputs' names ---------------------------------------------------------------
+
+// Each output's name holds a hard link of a file elsewhere or of another file beside the
+// source (a name swapped to that file): the compile takes the name for a file of its own, and
+// the other file keeps every byte under its other name.
+struct HardLinkedOutputCase {
+    const char *name;
+    const char *other;  // below the test's folder
+};
+const HardLinkedOutputCase kHardLinkedOutputs[] = {
+    {"of_a_file_elsewhere", "elsewhere/%s.user"},
+    {"of_a_file_beside_the_source", "src/%s.notes"},
+};
+class HardLinkedOutput : public OutputPlaces,
+                         public ::testing::WithParamInterface<HardLinkedOutputCase> {};
+
+TEST_P(HardLinkedOutput, KeepsTheOtherFile)
+{
+    write_file(dir / "src" / "m.c", "int main() { return 0; }\n");
+    fs::create_directories(dir / "elsewhere");
+    const char *outputs[] = {"m.bin", "m.map", "m.lst", "m.brk", "m.hex"};
+    std::map<std::string, std::string> others;
+    for (const char *output : outputs) {
+        char other[256];
+        std::snprintf(other, sizeof other, GetParam().other, output);
+        const fs::path path = dir / other;
+        write_file(path, std::string("the user's ") + output);
+        fs::create_hard_link(path, dir / "src" / output);
+        others[path.string()] = read_file(path);
+    }
+    const ToolRun cc = kxcc("--list '" + (dir / "src" / "m.c").string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    for (const auto &[path, bytes] : others)
+        EXPECT_EQ(read_file(path), bytes) << path;
+    for (const char *output : {"m.bin", "m.map", "m.lst"}) {
+        EXPECT_EQ(fs::hard_link_count(dir / "src" / output), 1u) << output;
+        EXPECT_NE(read_file(dir / "src" / output).rfind("the user's", 0), 0u) << output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HardLinkedOutput, ::testing::ValuesIn(kHardLinkedOutputs),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // ---- the work folder -----------------------------------------------------------------------------
 
 // A TMPDIR that names no folder is reported as one that takes no files: exit 1, a message, no

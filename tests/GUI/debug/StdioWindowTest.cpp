@@ -215,6 +215,67 @@ INSTANTIATE_TEST_SUITE_P(All, StdioBadLog, ::testing::ValuesIn(kBadLogs),
 
 // ---- keys ----------------------------------------------------------------------------------------
 
+// The log's name leads into another file: a link to a file elsewhere, a hard link of one, a
+// read-only file of the user's. That file keeps every byte. A log begun anew takes the name as
+// a file of its own (a link or hard link there is replaced, the read-only file is not); a log
+// appended to cannot be without writing into the other file, so the user is told once and
+// "Log Stdio" goes off.
+struct LinkedLogCase {
+    const char *name;
+    void (*make)(const fs::path &log, const fs::path &elsewhere);
+    bool append;
+    bool logged;
+};
+const LinkedLogCase kLinkedLogs[] = {
+    {"link_begun_anew", [](const fs::path &l, const fs::path &e) { fs::create_symlink(e, l); },
+     false, true},
+    {"hard_link_begun_anew",
+     [](const fs::path &l, const fs::path &e) { fs::create_hard_link(e, l); }, false, true},
+    {"link_appended_to", [](const fs::path &l, const fs::path &e) { fs::create_symlink(e, l); },
+     true, false},
+    {"hard_link_appended_to",
+     [](const fs::path &l, const fs::path &e) { fs::create_hard_link(e, l); }, true, false},
+    {"read_only_file_begun_anew",
+     [](const fs::path &l, const fs::path &) {
+         std::ofstream(l) << "kept";
+         fs::permissions(l, fs::perms::owner_read);
+     },
+     false, false},
+};
+class StdioLinkedLog : public StdioWindow, public ::testing::WithParamInterface<LinkedLogCase> {};
+
+TEST_P(StdioLinkedLog, NoOtherFileIsWrittenInto)
+{
+    const LinkedLogCase &c = GetParam();
+    fs::create_directories(Path("elsewhere"));
+    const std::string elsewhere = GuiTest::Write("elsewhere/user.txt", "the user's file");
+    c.make(Path("kx.out"), elsewhere);
+    const std::string before = Read(Path("kx.out"));
+    StdioWindowSettings &s = IdePreferences().stdio;
+    s.log_stdio = true;
+    s.append = c.append;
+    Run();
+    Write("one ");
+    Write("two");
+    EXPECT_EQ(Read(elsewhere), "the user's file");
+    EXPECT_EQ(Row(0), "one two");
+    if (c.logged) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Path("kx.out"))));
+        EXPECT_EQ(fs::hard_link_count(Path("kx.out")), 1u);
+        EXPECT_EQ(Log(), "one two");
+        EXPECT_TRUE(m_boxes.shown.empty()) << m_boxes.shown[0].text;
+        return;
+    }
+    EXPECT_EQ(Read(Path("kx.out")), before);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].text.find(Path("kx.out")), std::string::npos)
+        << m_boxes.shown[0].text;
+    EXPECT_FALSE(s.log_stdio);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, StdioLinkedLog, ::testing::ValuesIn(kLinkedLogs),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 TEST_F(StdioWindow, ATypedKeyWaitsForTheProgramAndIsAnnounced)
 {
     Run();

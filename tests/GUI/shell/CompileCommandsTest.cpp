@@ -336,6 +336,75 @@ TEST_F(CompileCommands, SourceNamedLikeItsBackupIsNeverOverwritten)
         << m_boxes.shown[0].text;
 }
 
+// Names that lead to the source's own file by other ways than its text: the backup's name is
+// compared as a file (device and inode), so the unsaved text never replaces the saved one.
+// Every file involved keeps its bytes, one message says why no copy was made, and the compile
+// goes on.
+struct SourceAsBackupCase {
+    const char *name;
+    // Makes the files below the test's folder; the name the editor opens.
+    std::string (*make)(const std::filesystem::path &dir);
+};
+const SourceAsBackupCase kSourceAsBackup[] = {
+    {"source_is_a_link_to_its_backup_name",
+     [](const std::filesystem::path &dir) {
+         std::ofstream(dir / "self.bak") << "int saved;\n";
+         std::filesystem::create_symlink("self.bak", dir / "self.c");
+         return (dir / "self.c").string();
+     }},
+    {"backup_name_is_a_hard_link_of_the_source",
+     [](const std::filesystem::path &dir) {
+         std::ofstream(dir / "self.c") << "int saved;\n";
+         std::filesystem::create_hard_link(dir / "self.c", dir / "self.bak");
+         return (dir / "self.c").string();
+     }},
+    {"source_reached_through_a_linked_folder",
+     [](const std::filesystem::path &dir) {
+         std::filesystem::create_directories(dir / "real");
+         std::filesystem::create_directory_symlink(dir / "real", dir / "alias");
+         std::ofstream(dir / "real" / "self.bak") << "int saved;\n";
+         std::filesystem::create_symlink("../alias/self.bak", dir / "real" / "self.c");
+         return (dir / "alias" / "self.c").string();
+     }},
+};
+class SourceAsBackup : public CompileCommands,
+                       public ::testing::WithParamInterface<SourceAsBackupCase> {};
+
+TEST_P(SourceAsBackup, IsNeverOverwritten)
+{
+    namespace fs = std::filesystem;
+    const std::string name = GetParam().make(m_dir);
+    const auto files = [&] {
+        std::string listing;
+        for (const auto &e : fs::recursive_directory_iterator(m_dir)) {
+            listing += e.path().string();
+            if (e.is_symlink())
+                listing += " -> " + fs::read_symlink(e.path()).string();
+            else if (e.is_regular_file())
+                listing += "=" + Read(e.path().string());
+            listing += "\n";
+        }
+        return listing;
+    };
+    const std::string before = files();
+    TfrmEdit *editor = Main().OpenFile(name);
+    ASSERT_NE(editor, nullptr);
+    Type(editor, "unsaved ");
+    m_boxes.shown.clear();
+    Main().actCompileExecute();
+    EXPECT_TRUE(Called("CompileWithBiosCheck " + editor->FileName())) << "the compile goes on";
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_NE(editor->Text().find("unsaved"), std::string::npos);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].text.find("self.bak"), std::string::npos) << m_boxes.shown[0].text;
+    EXPECT_NE(m_boxes.shown[0].text.find("the file being compiled"), std::string::npos)
+        << m_boxes.shown[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SourceAsBackup, ::testing::ValuesIn(kSourceAsBackup),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 TEST_F(CompileCommands, AutoSaveFirstMeansNoBackupFile)
 {
     IdePreferences().auto_save = true;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -175,4 +176,70 @@ TEST_F(OddProjectFile, ABinaryFileSavedByTheUserIsReplacedByAGoodOne)
     EXPECT_EQ(IdePreferences().max_breakpoints, 13);
     Close();
     EXPECT_TRUE(m_boxes.shown.empty()) << Shown();
+}
+
+// Every number a project file holds made hostile in turn (huge, negative, past 64 bits, no
+// number at all), the open-file entry's cursor, top line and window bounds among them: the IDE
+// starts on it, opens the remembered source with its caret inside the text, answers a command
+// and closes. A value the reader would hand on unbounded (a column of 2147483647 walked
+// character by character) keeps the start from ever ending, which the test's time-out shows.
+TEST_F(OddProjectFile, HostileNumbersInEveryKeyAreBroughtIntoRange)
+{
+    const std::string source = Write("src.c", "int a;\nint b;\n");
+    Write("odd.kxp", "");
+    Start();
+    ASSERT_NE(m_main->OpenFile(source), nullptr);
+    Close();
+    const std::string written = Read(Path("odd.kxp"));
+    ASSERT_NE(written.find("Cursor Col="), std::string::npos) << written;
+
+    // Once with every number hostile; once with the counts of the remembered files kept, so
+    // that the entries themselves are read with their hostile numbers.
+    for (const bool counts_kept : {false, true})
+    for (const char *hostile : {"2147483647", "-2147483648", "9223372036854775807", "-1",
+                                "99999999999999999999999", "12abc", "-"}) {
+        SCOPED_TRACE(std::string(hostile) + (counts_kept ? ", counts kept" : ""));
+        // Each value that is a number now gets the hostile one; paths and names stay.
+        std::string text;
+        int replaced = 0;
+        for (const std::string &line : lines_with_ends(written)) {
+            const std::size_t equals = line.find('=');
+            const std::size_t end = std::min(line.find_first_of("\r\n"), line.size());
+            const std::string key = equals == std::string::npos ? "" : line.substr(0, equals);
+            const std::string value =
+                equals == std::string::npos ? "" : line.substr(equals + 1, end - equals - 1);
+            const bool number = !value.empty() &&
+                                value.find_first_not_of("-0123456789") == std::string::npos;
+            const bool count = key == "Number Open" || key == "FileCount";
+            if (!number || (counts_kept && count)) {
+                text += line;
+                continue;
+            }
+            text += line.substr(0, equals + 1) + hostile + line.substr(end);
+            ++replaced;
+        }
+        ASSERT_GT(replaced, 20) << text;
+        Write("odd.kxp", text);
+        reset_preferences_to_defaults();
+        m_boxes.shown.clear();
+        Start();
+        EXPECT_TRUE(m_main->isVisible()) << "the session goes on";
+        TfrmEdit *editor = m_main->GetEditorForFile(source, 0);
+        if (counts_kept) {
+            ASSERT_NE(editor, nullptr) << Shown();
+        }
+        if (editor) {
+            int line = -1, column = -1;
+            editor->Editor()->getCursorPosition(&line, &column);
+            EXPECT_GE(line, 0);
+            EXPECT_LT(line, editor->Editor()->lines());
+            EXPECT_GE(column, 0);
+            EXPECT_LE(column, editor->Editor()->lineLength(line));
+        }
+        // The IDE answers: a command runs and its window comes.
+        const std::size_t editors = m_main->Editors().size();
+        m_main->actFileNew->trigger();
+        EXPECT_EQ(m_main->Editors().size(), editors + 1);
+        Close();
+    }
 }

@@ -160,6 +160,57 @@ TEST_P(SaveWays, ALinkSwappedInIsSaidBeforeWriting)
     EXPECT_EQ(Read(Path("elsewhere/other.c")), "xyint mine;\n");
 }
 
+// Another program puts another file at the editor's very name, with the time stamp the editor
+// read: a hard link to a file elsewhere, or a file moved onto the name. The path is the same,
+// the file (device and inode) is not: before anything is written the user hears so, and of the
+// file's other name; No leaves every file as it was, Yes writes, and the next save asks nothing.
+TEST_P(SaveWays, AnotherFileSwappedInAtTheSameNameIsSaidBeforeWriting)
+{
+    for (const bool hard_link : {true, false}) {
+        SCOPED_TRACE(hard_link ? "hard link" : "file moved there");
+        const std::string own = hard_link ? "hl.c" : "mv.c";
+        TfrmEdit *editor = Open(own, "int mine;\n");
+        fs::create_directories(m_dir / "elsewhere");
+        const std::string other = Write("elsewhere/" + own, "int other;\n");
+        fs::last_write_time(other, fs::last_write_time(Path(own)));
+        fs::remove(Path(own));
+        if (hard_link)
+            fs::create_hard_link(other, Path(own));
+        else
+            fs::rename(other, Path(own));
+        ASSERT_EQ(file_write_time(Path(own)), editor->FileTime());
+        Type(editor, "x");
+
+        m_boxes.shown.clear();
+        m_boxes.answers = {kIdNo};
+        SaveThatWay(editor);
+        ASSERT_EQ(m_boxes.shown.size(), 1u);
+        const std::string &text = m_boxes.shown[0].text;
+        EXPECT_EQ(m_boxes.shown[0].caption, "Overwrite File?");
+        EXPECT_NE(text.find("The name " + Path(own) + " no longer holds the file that was opened"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("1 other name (a hard link)") != std::string::npos, hard_link) << text;
+        EXPECT_EQ(Read(Path(own)), "int other;\n");
+        if (hard_link)
+            EXPECT_EQ(Read(other), "int other;\n");
+        EXPECT_TRUE(editor->IsModified());
+
+        m_boxes.shown.clear();
+        m_boxes.answers = {kIdYes};
+        SaveThatWay(editor);
+        ASSERT_EQ(m_boxes.shown.size(), 1u);
+        EXPECT_EQ(Read(Path(own)), "xint mine;\n");
+        EXPECT_FALSE(editor->IsModified());
+
+        m_boxes.shown.clear();
+        Type(editor, "y");
+        SaveThatWay(editor);
+        EXPECT_TRUE(m_boxes.shown.empty()) << m_boxes.shown[0].text;
+        EXPECT_EQ(Read(Path(own)), "xyint mine;\n");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, SaveWays, ::testing::ValuesIn(kWays),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -426,6 +426,37 @@ TEST_F(Startup, AReadOnlySettingsFolderIsSaidOnceAtExit)
     EXPECT_LE(settings_at_exit, 1) << shown;
 }
 
+// The settings folder's name holds a file of the user's: none of the IDE's settings can be kept
+// there. The user hears of it once, at the start, with the folder's name; the session runs on
+// the defaults, no writer says it again at the close, and the file keeps every byte.
+TEST_F(Startup, ASettingsFolderThatIsAFileIsSaidOnce)
+{
+    set_ide_store(nullptr);
+    fs::create_directories(Path("xdg"));
+    const std::string folder = Write("xdg/korvex", "the user's file\n");
+    const std::string saved_xdg = test_config_home();
+    setenv("XDG_CONFIG_HOME", Path("xdg").c_str(), 1);
+    set_settings_registry_path(folder + "/registry.kxreg");
+    std::size_t at_start = 0;
+    {
+        TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
+        QTRY_VERIFY(!main->FirstTimeOnly()->isActive());
+        at_start = m_boxes.shown.size();
+        EXPECT_TRUE(main->isVisible()) << "the session goes on";
+        main->close();
+        FinishIde();
+    }
+    setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
+    set_settings_registry_path("");
+    std::string shown;
+    for (const ScriptedBoxes::Shown &box : m_boxes.shown)
+        shown += "[" + box.text + "] ";
+    EXPECT_EQ(at_start, 1u) << shown;
+    ASSERT_EQ(m_boxes.shown.size(), 1u) << shown;
+    EXPECT_NE(m_boxes.shown[0].text.find(folder), std::string::npos) << shown;
+    EXPECT_EQ(Read(folder), "the user's file\n");
+}
+
 // The same, with the IDE's own boxes answered as a user answers them, by Return or by Escape,
 // and once with a second request to close while the first box is up (Alt+F4 again, the window
 // manager's close): one box for the project, one for the settings, however they are answered.
