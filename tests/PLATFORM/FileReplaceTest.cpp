@@ -323,8 +323,9 @@ TEST_P(OwnFile, ALogOpenedAnewOrAppendedToChangesNoOtherFile)
             EXPECT_EQ(fs::hard_link_count(own), 1u);
         } else {
             EXPECT_FALSE(why.empty());
-            if (append || !c.replaced)
+            if (append || !c.replaced) {
                 EXPECT_EQ(Own(), before) << (append ? "append" : "anew");
+            }
         }
         EXPECT_EQ(Others(), others) << (append ? "append" : "anew");
     }

@@ -568,8 +568,9 @@ TEST_P(KxccDeclarationMistake, IsOneMessageAndTheMendedProgramCompiles)
     }
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(lines, c.lines) << bad.err;
-    if (!c.says.empty() && !said.empty())
+    if (!c.says.empty() && !said.empty()) {
         EXPECT_NE(said[0].find(c.says), std::string::npos) << said[0];
+    }
     EXPECT_EQ(bad.status, 1);
     EXPECT_FALSE(fs::exists(dir / "prog.bin"));
 
@@ -670,8 +671,9 @@ TEST_P(KxccExpressionMistake, IsOneMessageAtItsLineAndTheMendedProgramCompiles)
     const std::vector<std::string> said = messages(bad.err);
     ASSERT_EQ(said.size(), 1u) << bad.err;
     EXPECT_EQ(message_line(said[0]), 9) << said[0];
-    if (c.says)
+    if (c.says) {
         EXPECT_NE(said[0].find(c.says), std::string::npos) << said[0];
+    }
     EXPECT_EQ(said[0].find("nternal"), std::string::npos) << said[0];
     EXPECT_EQ(bad.status, 1);
     EXPECT_FALSE(fs::exists(dir / "prog.bin"));

@@ -192,8 +192,9 @@ TEST_P(SaveWays, AnotherFileSwappedInAtTheSameNameIsSaidBeforeWriting)
             << text;
         EXPECT_EQ(text.find("1 other name (a hard link)") != std::string::npos, hard_link) << text;
         EXPECT_EQ(Read(Path(own)), "int other;\n");
-        if (hard_link)
+        if (hard_link) {
             EXPECT_EQ(Read(other), "int other;\n");
+        }
         EXPECT_TRUE(editor->IsModified());
 
         m_boxes.shown.clear();
