@@ -484,7 +484,7 @@ const BadCase kBad[] = {
      {"No enclosing costate, construct waitfordone not valid."}},
     {"web_reference_outside_a_guard", "$a;",
      {"Invalid expression.", "Web variable 'a' is not declared."}},
-    {"character_with_two", "'ab';", {"Missing character '''.", "; is missing/expected."}},
+    {"character_with_two", "'ab';", {"Character constant holds more than one character."}},
 };
 
 class ExprBad : public ExprRun, public ::testing::WithParamInterface<BadCase> {};
