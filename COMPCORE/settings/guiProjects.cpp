@@ -1521,7 +1521,8 @@ void TKXProject::WriteWholeFile()
     if (settle_link() == LinkAtName::Stuck)
         return;
     std::string reason;
-    if (!replace_file_contents(m_file_name, new_project_text(), reason))
+    if (!replace_file_contents(m_file_name, new_project_text(), reason) &&
+        !failure_said_as_settings_folder(m_file_name))
         note(GetResString(kMsgProjectNotSaved, m_file_name.c_str(), reason.c_str()), true);
 }
 
