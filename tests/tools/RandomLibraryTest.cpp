@@ -84,87 +84,87 @@ private:
     void conversion(std::string &format, std::string &args, std::string &expected)
     {
         const int kind = pick(0, 7);
-        std::string spec = "%";
+        std::string directive = "%";
         char text[512];
         switch (kind) {
         case 0: case 1: {  // int: d i u x X o
             static constexpr char kConv[] = {'d', 'i', 'u', 'x', 'X', 'o'};
             const char conv = kConv[pick(0, 5)];
-            spec += flags(conv == 'd' || conv == 'i' ? "-+ 0" : conv == 'u' ? "-0" : "-0#");
-            width_and_precision(spec, true);
+            directive += flags(conv == 'd' || conv == 'i' ? "-+ 0" : conv == 'u' ? "-0" : "-0#");
+            width_and_precision(directive, true);
             const bool is_long = kind == 1;
             if (is_long)
-                spec += 'l';
-            spec += conv;
+                directive += 'l';
+            directive += conv;
             if (is_long) {
                 const int32_t v = long_value();
                 if (conv == 'd' || conv == 'i')
-                    std::snprintf(text, sizeof text, spec.c_str(), static_cast<long>(v));
+                    std::snprintf(text, sizeof text, directive.c_str(), static_cast<long>(v));
                 else
-                    std::snprintf(text, sizeof text, spec.c_str(), static_cast<unsigned long>(static_cast<uint32_t>(v)));
+                    std::snprintf(text, sizeof text, directive.c_str(), static_cast<unsigned long>(static_cast<uint32_t>(v)));
                 args += ", " + long_text(v);
             } else {
                 const int16_t v = int_value();
                 if (conv == 'd' || conv == 'i')
-                    std::snprintf(text, sizeof text, spec.c_str(), static_cast<int>(v));
+                    std::snprintf(text, sizeof text, directive.c_str(), static_cast<int>(v));
                 else
-                    std::snprintf(text, sizeof text, spec.c_str(), static_cast<unsigned>(static_cast<uint16_t>(v)));
+                    std::snprintf(text, sizeof text, directive.c_str(), static_cast<unsigned>(static_cast<uint16_t>(v)));
                 args += ", " + int_text(v);
             }
             break;
         }
         case 2: {  // char
-            spec += flags("-");
+            directive += flags("-");
             if (chance(2))
-                spec += std::to_string(pick(1, 6));
-            spec += 'c';
+                directive += std::to_string(pick(1, 6));
+            directive += 'c';
             const int c = pick(33, 126);
-            std::snprintf(text, sizeof text, spec.c_str(), c);
+            std::snprintf(text, sizeof text, directive.c_str(), c);
             args += ", " + std::to_string(c);
             break;
         }
         case 3: {  // string, sometimes null
-            spec += flags("-");
-            width_and_precision(spec, true);
-            spec += 's';
+            directive += flags("-");
+            width_and_precision(directive, true);
+            directive += 's';
             static constexpr const char *kStrings[] = {"", "a", "word", "longer text", "x y z"};
             if (chance(3)) {
                 // A null string: "(null)", or nothing when a precision under 6 cuts it.
-                const size_t dot = spec.find('.');
-                const bool cut = dot != std::string::npos && std::atoi(spec.c_str() + dot + 1) < 6;
-                std::string shown = spec;
+                const size_t dot = directive.find('.');
+                const bool cut = dot != std::string::npos && std::atoi(directive.c_str() + dot + 1) < 6;
+                std::string shown = directive;
                 std::snprintf(text, sizeof text, shown.c_str(), cut ? "" : "(null)");
                 args += ", (char *)0";
             } else {
                 const char *s = kStrings[pick(0, 4)];
-                std::snprintf(text, sizeof text, spec.c_str(), s);
+                std::snprintf(text, sizeof text, directive.c_str(), s);
                 args += ", \"" + std::string(s) + "\"";
             }
             break;
         }
         default: {  // float
-            spec += flags("-+ 0#");
-            width_and_precision(spec, false);
-            spec += 'f';
+            directive += flags("-+ 0#");
+            width_and_precision(directive, false);
+            directive += 'f';
             const uint32_t bits = float_bits();
             float v;
             std::memcpy(&v, &bits, 4);
-            std::snprintf(text, sizeof text, spec.c_str(), static_cast<double>(v));
+            std::snprintf(text, sizeof text, directive.c_str(), static_cast<double>(v));
             args += ", f[" + std::to_string(m_floats.size()) + "]";
             m_floats.push_back(bits);
             break;
         }
         }
-        format += spec;
+        format += directive;
         expected += text;
     }
 
-    void width_and_precision(std::string &spec, bool integer)
+    void width_and_precision(std::string &directive, bool integer)
     {
         if (chance(2))
-            spec += std::to_string(pick(1, 12));
+            directive += std::to_string(pick(1, 12));
         if (chance(3))
-            spec += "." + std::to_string(pick(0, integer ? 8 : 12));
+            directive += "." + std::to_string(pick(0, integer ? 8 : 12));
     }
 
     int16_t int_value()
