@@ -12,6 +12,7 @@
 #include "input/CC_IN.h"
 #include "CC_LABELS.h"
 #include "core/CC_MISC.h"
+#include "core/OwnOutputFile.h"
 #include "core/CC_STAB.h"
 #include "CC_XDATA.h"
 #include "KxzFormat.h"
