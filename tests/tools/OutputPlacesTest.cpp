@@ -36,7 +36,8 @@ std::map<std::string, std::string> folder_state(const fs::path &folder)
         return out;
     for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator();
          ++it) {
-        const std::string name = fs::relative(it->path(), folder).string();
+        // By the entry's own name: a link is listed as itself, not by where it leads.
+        const std::string name = it->path().lexically_relative(folder).string();
         const fs::file_type kind = it->symlink_status().type();
         std::string state = "kind " + std::to_string(static_cast<int>(kind));
         if (kind == fs::file_type::regular)
