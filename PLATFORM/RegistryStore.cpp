@@ -514,27 +514,26 @@ FileState read_tree(const std::string &path, Key &root, std::string &why)
     return FileState::Read;
 }
 
-// The file a path names at last: a symbolic link (or a chain of them) is followed, even to a
-// target that does not exist yet, so that saving replaces the target and keeps the link.
-std::string resolved_file(const std::string &path)
-{
-    fs::path file(path);
-    std::error_code ec;
-    for (int hops = 0; hops < 40 && fs::is_symlink(file, ec); ++hops) {
-        const fs::path target = fs::read_symlink(file, ec);
-        if (ec)
-            break;
-        file = target.is_absolute() ? target : file.parent_path() / target;
-    }
-    return file.string();
-}
-
 // An exclusive advisory lock on "<file>.lock" for as long as the object lives.
 class FileLock {
 public:
     explicit FileLock(const std::string &path)
     {
-        m_fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Never opened through a link: made new through a dangling one, the lock file would be
+        // a file of ours put wherever the link leads. A link there gives way to a file.
+        const std::string name = path + ".lock";
+        const int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+        m_fd = ::open(name.c_str(), flags, 0600);
+        if (m_fd < 0 && errno == ELOOP && ::unlink(name.c_str()) == 0)
+            m_fd = ::open(name.c_str(), flags, 0600);
+        struct stat st {};
+        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(m_fd);
+            m_fd = -1;
+            errno = EINVAL;
+            m_error = name + " is not an ordinary file";
+            return;
+        }
         if (m_fd < 0) {
             m_error = std::strerror(errno);
             return;
@@ -949,7 +948,10 @@ bool RegistryStore::flush()
     }
     for (const Change &change : m_journal)
         apply_change(*merged, change);
-    if (!write_atomically(resolved_file(m_path), serialize_tree(*merged), why)) {
+    // The file is the store's own: the new one takes the name itself, so a link there is
+    // replaced (its target keeps its bytes) and so is a hard-linked name (the file's other names
+    // keep theirs).
+    if (!write_atomically(m_path, serialize_tree(*merged), why)) {
         fail("cannot write " + m_path + ": " + why);
         return false;
     }

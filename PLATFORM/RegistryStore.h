@@ -16,12 +16,13 @@
 // "<file>.damaged" (".damaged.1", ... when taken) and the store starts empty; `damage()` says so,
 // once, for the caller to report. A path that is no ordinary file (a folder, FIFO or device) or
 // a file past kRegMaxFileBytes is never read nor replaced: the store starts empty, reports it,
-// and refuses to flush. When the file is a symbolic link to a settings file kept elsewhere, a
-// flush replaces the link's target and the link stays: only a file that reads as a whole
-// settings file (or none yet) is written through the link. A link to anything else that is an
-// ordinary file (the user's notes) counts as damaged, and the link itself is set aside, never
-// its target, so the next flush writes a new file in the link's place and the file it pointed
-// to keeps every byte. The store never throws for bad input.
+// and refuses to flush. The file is the store's own and is never written through a link: when
+// the name is a symbolic link to a settings file kept elsewhere, its values are read through
+// the link, and a flush puts a file of the store's own in the link's place; the file it pointed
+// to keeps every byte. So does the other name of a hard-linked file. A link to anything else
+// that is an ordinary file (the user's notes) counts as damaged, and the link itself is set
+// aside, never its target. The lock file is never opened through a link either. The store never
+// throws for bad input.
 //
 // The file, text, one record a line:
 //   "KXREG 1"                             first line

@@ -1,5 +1,5 @@
-// StagedOutputs: scratch files by mkstemp beside their places (same file system, so the move is
-// a rename that either happens whole or not at all), moved by rename.
+// StagedOutputs: scratch files by mkstemp beside their names (same file system, so the move is
+// a rename that either happens whole or not at all), moved by rename onto the names themselves.
 #include "StagedOutputs.h"
 
 #include <cerrno>
@@ -68,7 +68,9 @@ std::string StagedOutputs::stage(const std::string &final_path, std::string &why
         why = "'" + final_path + "' is read-only";
         return {};
     }
-    const fs::path to(target);
+    // The scratch file is made beside the name, not beside a link's target: it takes the name
+    // itself, so a link there is replaced and never written through.
+    const fs::path to(final_path);
     const fs::path folder = to.has_parent_path() ? to.parent_path() : fs::path(".");
     std::string scratch = (folder / ("." + to.filename().string() + ".part-XXXXXX")).string();
     const int fd = ::mkstemp(scratch.data());
@@ -81,7 +83,7 @@ std::string StagedOutputs::stage(const std::string &final_path, std::string &why
     ::umask(mask);
     (void)::fchmod(fd, 0666 & ~mask);
     ::close(fd);
-    m_entries.push_back({final_path, target, scratch});
+    m_entries.push_back({final_path, scratch});
     return scratch;
 }
 
@@ -106,10 +108,11 @@ void StagedOutputs::withdraw(const std::string &final_path)
 
 namespace {
 
-// Keeps the file at `target` under a second name beside it, so that a commit failing later can
-// put it back: a hard link (the file stays at its name meanwhile), else, where the file system
-// has none, the file itself moved aside. `kept` is empty when no file stood there. False, with
-// the reason, when the file could not be kept.
+// Keeps what stands at `target` (a file, or a symbolic link itself) under a second name beside
+// it, so that a commit failing later can put it back: a hard link of the entry (which stays at
+// its name meanwhile; a link is not followed), else, where the file system has none, the entry
+// itself moved aside. `kept` is empty when nothing stood there. False, with the reason, when it
+// could not be kept.
 bool keep_old_file(const std::string &target, std::string &kept, std::string &reason)
 {
     kept.clear();
@@ -120,8 +123,8 @@ bool keep_old_file(const std::string &target, std::string &kept, std::string &re
         reason = std::strerror(errno);
         return false;
     }
-    // Put there since the output was staged: no file of the user's is moved to make room.
-    if (!S_ISREG(st.st_mode)) {
+    // Put there since the output was staged: no folder, FIFO or device is moved to make room.
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
         reason = "it exists and is not a regular file";
         return false;
     }
@@ -136,7 +139,7 @@ bool keep_old_file(const std::string &target, std::string &kept, std::string &re
         }
         ::close(fd);
         (void)::unlink(name.c_str());
-        if (::link(target.c_str(), name.c_str()) == 0 ||
+        if (::linkat(AT_FDCWD, target.c_str(), AT_FDCWD, name.c_str(), 0) == 0 ||
             (errno != EEXIST && ::rename(target.c_str(), name.c_str()) == 0)) {
             kept = name;
             return true;
@@ -163,15 +166,17 @@ bool StagedOutputs::commit(std::string &why)
     for (; i < m_entries.size(); ++i) {
         const Entry &e = m_entries[i];
         std::string reason;
-        if (!keep_old_file(e.target, kept[i], reason)) {
+        if (!keep_old_file(e.final_path, kept[i], reason)) {
             why = "cannot write '" + e.final_path + "': " + reason;
             ok = false;
             break;
         }
-        if (::rename(e.scratch.c_str(), e.target.c_str()) != 0) {
+        // Onto the name itself: a link there, or one of a hard-linked file's names, is replaced,
+        // and the file it led to keeps its bytes.
+        if (::rename(e.scratch.c_str(), e.final_path.c_str()) != 0) {
             why = "cannot write '" + e.final_path + "': " + std::strerror(errno);
             // A file moved aside (no hard link) goes back; a link to it is no longer needed.
-            if (!kept[i].empty() && ::rename(kept[i].c_str(), e.target.c_str()) != 0)
+            if (!kept[i].empty() && ::rename(kept[i].c_str(), e.final_path.c_str()) != 0)
                 (void)::unlink(kept[i].c_str());
             kept[i].clear();
             ok = false;
@@ -184,7 +189,7 @@ bool StagedOutputs::commit(std::string &why)
                 (void)::unlink(old.c_str());
     } else {
         for (std::size_t j = i; j-- > 0;) {
-            const std::string &target = m_entries[j].target;
+            const std::string &target = m_entries[j].final_path;
             const bool back = kept[j].empty() ? ::unlink(target.c_str()) == 0
                                               : ::rename(kept[j].c_str(), target.c_str()) == 0;
             if (!back)

@@ -2,8 +2,10 @@
 // a scratch name beside its place and moved onto it only when the job as a whole succeeded. A
 // failed job leaves every file that stood at an output's name as it was and no scratch file
 // behind. Something other than an ordinary file at an output's name (a folder, FIFO, socket or
-// device) is refused before anything is opened, so nothing waits on a FIFO; a symbolic link
-// stays a link and its target takes the new bytes. Std + POSIX.
+// device, also behind a symbolic link) is refused before anything is opened, so nothing waits on
+// a FIFO. Each output is a file of the job's own: a symbolic link at its name is replaced by the
+// new file and its target keeps its bytes; a hard-linked name is replaced and the file's other
+// names keep theirs. Std + POSIX.
 #pragma once
 
 #include <string>
@@ -42,8 +44,7 @@ public:
 
 private:
     struct Entry {
-        std::string final_path;  // as the job names it
-        std::string target;      // the file that name stands for (a link followed)
+        std::string final_path;  // as the job names it; the new file takes this very name
         std::string scratch;
     };
     std::vector<Entry> m_entries;

@@ -15,6 +15,7 @@
 // Z180's are those of the board stand-in's Z180 core, found by running the instruction on it.
 // Exit status 0, or 1 with a message on stderr when a page cannot be written or a library
 // cannot be read.
+#include "FileReplace.h"
 #include "ToolSeams.h"
 #include "ToolMain.h"
 #include "codegen/CC_ASMTAB.h"
@@ -85,12 +86,11 @@ bool write_file(const fs::path &path, const std::string &text)
 {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (out)
+    // A page is a file of the build's own: a link at its name is replaced, not written through.
+    std::string reason;
+    if (write_own_file(path.string(), text, reason))
         return true;
-    std::fprintf(stderr, "kxdocs: cannot write %s\n", path.string().c_str());
+    std::fprintf(stderr, "kxdocs: cannot write %s: %s\n", path.string().c_str(), reason.c_str());
     return false;
 }
 

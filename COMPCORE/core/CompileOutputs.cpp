@@ -2,6 +2,7 @@
 // the BIOS compile ends before the program's begins).
 #include "CompileOutputs.h"
 
+#include "OwnOutputFile.h"
 #include "RegularFile.h"
 #include "StagedOutputs.h"
 #include "core/CC_MISC.h"
@@ -54,8 +55,14 @@ std::string compile_output_to_write(const std::string &path, std::string &why)
         why = "'" + path + "' is read-only";
         return {};
     }
-    // Opened without waiting: a FIFO put there since the check is refused here too.
+    // A file of the compile's own: a link or a hard-linked name there gives way to a new file,
+    // and the file it led to keeps its bytes.
     std::string reason;
+    if (!claim_own_output_name(path, reason)) {
+        why = "cannot write '" + path + "': " + reason;
+        return {};
+    }
+    // Opened without waiting: a FIFO put there since the check is refused here too.
     const int fd = open_regular_for_writing(path, false, reason);
     if (fd < 0) {
         why = "cannot write '" + path + "': " + reason;

@@ -12,7 +12,9 @@
 
 // The path to write the output `path` through: while a compile runs, a fresh scratch file
 // beside it; outside one, `path` itself once it is known to be an ordinary file or missing (it
-// is then made). Empty, with the reason, when refused.
+// is then made; a link or a hard-linked name there gives way to a file of the compile's own
+// first). Either way a link's target and a hard link's other names keep their bytes. Empty,
+// with the reason, when refused.
 [[nodiscard]] std::string compile_output_to_write(const std::string &path, std::string &why);
 
 // The path to read back what this compile wrote as `path` (the name itself when it did not).

@@ -12,6 +12,7 @@
 #include "input/CC_IN.h"
 #include "CC_LABELS.h"
 #include "core/CC_MISC.h"
+#include "core/OwnOutputFile.h"
 #include "core/CC_STAB.h"
 #include "CC_XDATA.h"
 #include "KxzFormat.h"
@@ -262,16 +263,17 @@ std::optional<std::string> cached_copy(const std::string &input, std::string &wh
         return std::nullopt;
     }
     g_copies_made.push_back(copy);  // a copy cut short by a failure is this compile's too
-    {
-        std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char *>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out)
-            ec = std::make_error_code(std::errc::io_error);
+    // A copy of the compile's own: whatever link stands at its name is replaced, not written
+    // through.
+    std::string reason;
+    if (!write_own_output(copy.string(),
+                          std::string_view(reinterpret_cast<const char *>(bytes.data()),
+                                           bytes.size()),
+                          reason)) {
+        why = "cannot copy " + input + " into " + folder.string() + ": " + reason;
+        return std::nullopt;
     }
-    if (!ec)
-        fs::last_write_time(copy, time, ec);
+    fs::last_write_time(copy, time, ec);
     if (ec) {
         why = "cannot copy " + input + " into " + folder.string() + ": " + ec.message();
         return std::nullopt;

@@ -1148,6 +1148,74 @@ TEST_P(BlockedOutput, LeavesTheUsersDownloadImageAsItWas)
 INSTANTIATE_TEST_SUITE_P(All, BlockedOutput, ::testing::ValuesIn(kBlockedOutputs),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// The compile's outputs are files of its own: a symbolic link or a hard link at every output's
+// name (to a file elsewhere, to another of the user's files beside the source, or to nothing)
+// gives way to a new file, and every file those names led to keeps its bytes and time stamp.
+struct LinkedCompileOutputCase {
+    const char *name;
+    void (*make)(const fs::path &output, const fs::path &dir);
+};
+const LinkedCompileOutputCase kLinkedCompileOutputs[] = {
+    {"link_to_a_file_elsewhere",
+     [](const fs::path &output, const fs::path &dir) {
+         fs::create_symlink(dir / "elsewhere" / output.filename(), output);
+     }},
+    {"hard_link_of_a_file_elsewhere",
+     [](const fs::path &output, const fs::path &dir) {
+         fs::create_hard_link(dir / "elsewhere" / output.filename(), output);
+     }},
+    {"name_swapped_to_a_file_beside_the_source",
+     [](const fs::path &output, const fs::path &) {
+         fs::create_symlink("notes.txt", output);
+     }},
+    {"link_to_a_missing_file_elsewhere",
+     [](const fs::path &output, const fs::path &dir) {
+         fs::create_symlink(dir / "elsewhere" / "none" / output.filename(), output);
+     }},
+};
+class LinkedCompileOutput : public CompileLoad,
+                            public ::testing::WithParamInterface<LinkedCompileOutputCase> {};
+
+TEST_P(LinkedCompileOutput, KeepsEveryFileTheNamesLedTo)
+{
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const char *const replaced[] = {"bin", "hex", "map", "brk", "rom"};
+    fs::create_directories(dir / "elsewhere" / "none");
+    write("prog/notes.txt", "the user's notes");
+    fs::last_write_time(path("prog/notes.txt"), long_ago);
+    for (const char *extension : replaced) {
+        const std::string file = std::string("main.") + extension;
+        write("elsewhere/" + file, std::string("the user's ") + extension);
+        fs::last_write_time(path("elsewhere/" + file), long_ago);
+        GetParam().make(dir / "prog" / file, dir);
+    }
+    fs::remove(dir / "elsewhere" / "none");
+    const auto elsewhere = folder_state(dir / "elsewhere");
+    const std::string notes = folder_state(dir / "prog").at("notes.txt");
+
+    ASSERT_EQ(CompileFile(source, false) & 2, 0) << said();
+    EXPECT_EQ(folder_state(dir / "elsewhere"), elsewhere);
+    EXPECT_EQ(folder_state(dir / "prog").at("notes.txt"), notes);
+    for (const char *extension : replaced) {
+        const fs::path output = dir / "prog" / (std::string("main.") + extension);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(output))) << output;
+        EXPECT_EQ(fs::hard_link_count(output), 1u) << output;
+        std::ifstream in(output, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(bytes.rfind("the user's", 0), 0u) << output;
+    }
+    std::set<std::string> names;
+    for (const auto &e : fs::directory_iterator(dir / "prog"))
+        names.insert(e.path().filename().string());
+    std::set<std::string> expected{"main.c", "notes.txt"};
+    for (const char *extension : replaced)
+        expected.insert(std::string("main.") + extension);
+    EXPECT_EQ(names, expected) << "no scratch or kept file left";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LinkedCompileOutput, ::testing::ValuesIn(kLinkedCompileOutputs),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // A FIFO at an output's name, one at a time: the compile ends (a bounded watch opens the FIFO
 // for reading should the compile hang in it, so the test ends too), says the name with "exists
 // and is not a regular file" in one box, and the FIFO stays. The whole compile is refused

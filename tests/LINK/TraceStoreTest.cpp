@@ -679,13 +679,23 @@ const AutoSaveCase kAutoSaves[] = {
          return std::string("out\\t.txt");
      },
      "proj/out/t.txt"},
-    {"a_link_inside_the_project_keeps_its_place_and_its_target_takes_the_trace",
+    // The trace is a file of the IDE's own: a link at its name gives way to it, and the earlier
+    // trace the link led to keeps its bytes.
+    {"a_link_inside_the_project_is_replaced_and_its_target_kept",
      [](const fs::path &f) {
          put_file(f / "proj" / "traces" / "kept.trc", kEarlierTrace);
          fs::create_symlink(fs::path("traces") / "kept.trc", f / "proj" / "link.trc");
          return std::string("link.trc");
      },
-     "proj/traces/kept.trc"},
+     "proj/link.trc"},
+    {"a_hard_link_of_a_trace_elsewhere_is_replaced_and_the_other_name_kept",
+     [](const fs::path &f) {
+         put_file(f / "elsewhere" / "kept.trc", kEarlierTrace);
+         fs::create_directories(f / "proj");
+         fs::create_hard_link(f / "elsewhere" / "kept.trc", f / "proj" / "twin.trc");
+         return std::string("twin.trc");
+     },
+     "proj/twin.trc"},
     {"a_name_that_is_not_utf8",
      [](const fs::path &f) { return (f / "tr\xff\xfe.txt").string(); }, "tr\xff\xfe.txt"},
     {"the_users_source_is_refused",

@@ -1,6 +1,7 @@
 // Whole-file replacement: what a save keeps of the old file, and what a failed save leaves.
 #include "FileReplace.h"
 #include "RegularFile.h"
+#include "StagedOutputs.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +330,32 @@ TEST_P(OwnFile, ALogOpenedAnewOrAppendedToChangesNoOtherFile)
         }
         EXPECT_EQ(Others(), others) << (append ? "append" : "anew");
     }
+}
+
+// A job's output (a compile's image, map, listing; a saved trace) is staged beside its name and
+// takes it at the commit: the same as a whole write. The refusals are said as outputs' are.
+TEST_P(OwnFile, AStagedOutputChangesNoOtherFile)
+{
+    const OwnPlaceCase &c = GetParam();
+    const std::string others = Others(), before = Own();
+    std::string why;
+    bool written = false;
+    {
+        StagedOutputs staged;
+        const std::string scratch = staged.stage(own.string(), why);
+        if (!scratch.empty()) {
+            std::ofstream(scratch, std::ios::binary) << "mine";
+            written = staged.commit(why);
+        }
+    }
+    EXPECT_EQ(written, c.replaced) << why;
+    EXPECT_EQ(Others(), others);
+    if (c.replaced) {
+        EXPECT_EQ(Own(), std::to_string(static_cast<int>(fs::file_type::regular)) + "=mine/1");
+        return;
+    }
+    EXPECT_NE(why.find(own.string()), std::string::npos) << why;
+    EXPECT_EQ(Own(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, OwnFile, ::testing::ValuesIn(kOwnPlaces),

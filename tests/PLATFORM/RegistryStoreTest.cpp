@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -528,24 +529,84 @@ TEST_P(NotAFile, IsReportedAndNeverReadNorReplaced)
 INSTANTIATE_TEST_SUITE_P(All, NotAFile, ::testing::ValuesIn(kNotAFile),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// A settings file kept elsewhere and linked in: a save writes the link's target, the link stays.
-TEST_F(RegistryStoreTest, ASymbolicLinkStaysALinkAndItsTargetIsWritten)
+// The store's file is its own: a link or a hard link at its name (a settings file kept
+// elsewhere and linked in, a name swapped to another file) or at its lock file's name is never
+// written through. The values are read where the name leads; the save puts a file of the
+// store's own at the name, and every other file keeps every byte.
+struct StorePlaceCase {
+    const char *name;
+    void (*make)(const fs::path &dir, const std::string &file);
+    int n_before;  // the value the store reads before the save (0: none)
+};
+const StorePlaceCase kStorePlaces[] = {
+    {"link_to_a_settings_file_elsewhere",
+     [](const fs::path &, const std::string &file) {
+         fs::create_symlink(fs::path("kept") / "real.kxreg", file);
+     },
+     5},
+    {"hard_link_of_a_settings_file_elsewhere",
+     [](const fs::path &dir, const std::string &file) {
+         fs::create_hard_link(dir / "kept" / "real.kxreg", file);
+     },
+     5},
+    {"link_at_the_lock_to_a_file_elsewhere",
+     [](const fs::path &dir, const std::string &file) {
+         fs::create_symlink(dir / "kept" / "notes.txt", file + ".lock");
+     },
+     0},
+    {"dangling_link_at_the_lock",
+     [](const fs::path &dir, const std::string &file) {
+         fs::create_symlink(dir / "kept" / "made.txt", file + ".lock");
+     },
+     0},
+    {"hard_link_at_the_lock",
+     [](const fs::path &dir, const std::string &file) {
+         fs::create_hard_link(dir / "kept" / "notes.txt", file + ".lock");
+     },
+     0},
+};
+class StorePlace : public RegistryStoreTest, public ::testing::WithParamInterface<StorePlaceCase> {
+protected:
+    // Every entry below the test's folder but the store's own names: a file by its bytes, a
+    // link by where it leads.
+    std::map<std::string, std::string> Others() const
+    {
+        std::map<std::string, std::string> out;
+        for (const auto &e : fs::recursive_directory_iterator(dir)) {
+            const std::string name = e.path().string();
+            if (name == file || name == file + ".lock")
+                continue;
+            out[name] = e.is_symlink() ? "-> " + fs::read_symlink(e.path()).string()
+                        : e.is_regular_file() ? "=" + slurp(e.path())
+                                              : "kind";
+        }
+        return out;
+    }
+};
+TEST_P(StorePlace, TheSaveChangesNoOtherFile)
 {
+    const StorePlaceCase &c = GetParam();
     fs::create_directories(dir / "kept");
     spit(dir / "kept" / "real.kxreg", kGood);
-    fs::create_symlink(fs::path("kept") / "real.kxreg", file);
+    spit(dir / "kept" / "notes.txt", "my notes\n");
+    c.make(dir, file);
+    const auto before = Others();
     {
         RegistryStore store(file);
         EXPECT_FALSE(store.damage());
-        ASSERT_TRUE(store.open_key("A", false));
-        EXPECT_EQ(store.read_integer("n"), 5);
+        ASSERT_TRUE(store.open_key("A", true));
+        EXPECT_EQ(store.read_integer("n").value_or(0), c.n_before);
         ASSERT_TRUE(store.write_integer("n", 6));
         ASSERT_TRUE(store.flush()) << store.last_error();
     }
-    EXPECT_TRUE(fs::is_symlink(file));
-    EXPECT_EQ(fs::read_symlink(file), fs::path("kept") / "real.kxreg");
-    EXPECT_EQ(slurp(dir / "kept" / "real.kxreg"), "KXREG 1\nK \"A\"\nI \"n\" 6\nEND\n");
+    EXPECT_EQ(Others(), before);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(fs::hard_link_count(file), 1u);
+    EXPECT_EQ(slurp(file), "KXREG 1\nK \"A\"\nI \"n\" 6\nEND\n");
+    EXPECT_FALSE(fs::exists(dir / "kept" / "made.txt"));
 }
+INSTANTIATE_TEST_SUITE_P(All, StorePlace, ::testing::ValuesIn(kStorePlaces),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // A store linked to a file of the user's that is no settings file, kept elsewhere: the link
 // itself is set aside (and still points where it did), the user's file keeps every byte through

@@ -148,9 +148,9 @@ TEST_F(StagedOutputsTest, WhatIsNotAFileIsRefusedAndLeftAlone)
     EXPECT_EQ(names(), (std::vector<std::string>{"dir.bin", "fifo.map", "null.hex"}));
 }
 
-// A link stays a link: its target takes the new bytes, and the scratch file is made beside the
-// target, so the move stays on one file system.
-TEST_F(StagedOutputsTest, ALinkStaysALinkAndItsTargetIsReplaced)
+// An output is a file of its own: a link at its name is replaced by the new file, which is made
+// beside the name, and the link's target keeps its bytes.
+TEST_F(StagedOutputsTest, ALinkIsReplacedAndItsTargetKeepsItsBytes)
 {
     fs::create_directory(path("elsewhere"));
     write(path("elsewhere/real.map"), "old");
@@ -158,11 +158,31 @@ TEST_F(StagedOutputsTest, ALinkStaysALinkAndItsTargetIsReplaced)
     StagedOutputs staged;
     std::string why;
     const std::string scratch = staged.stage(path("a.map"), why);
-    EXPECT_EQ(fs::path(scratch).parent_path(), m_dir / "elsewhere");
+    EXPECT_EQ(fs::path(scratch).parent_path(), m_dir);
     write(scratch, "new");
     ASSERT_TRUE(staged.commit(why)) << why;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path("a.map"))));
+    EXPECT_EQ(read(path("a.map")), "new");
+    EXPECT_EQ(read(path("elsewhere/real.map")), "old");
+}
+
+// A commit that fails after a link's name was taken puts the link itself back.
+TEST_F(StagedOutputsTest, AFailedCommitPutsALinkBack)
+{
+    fs::create_directory(path("elsewhere"));
+    write(path("elsewhere/real.map"), "old");
+    fs::create_symlink("elsewhere/real.map", path("a.map"));
+    StagedOutputs staged;
+    std::string why;
+    write(staged.stage(path("a.map"), why), "new map");
+    write(staged.stage(path("b.lst"), why), "new list");
+    fs::create_directory(path("b.lst"));
+    write(path("b.lst/inside"), "kept");
+    EXPECT_FALSE(staged.commit(why));
     EXPECT_TRUE(fs::is_symlink(path("a.map")));
-    EXPECT_EQ(read(path("elsewhere/real.map")), "new");
+    EXPECT_EQ(fs::read_symlink(path("a.map")), "elsewhere/real.map");
+    EXPECT_EQ(read(path("elsewhere/real.map")), "old");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.map", "b.lst", "elsewhere"}));
 }
 
 // A commit that fails part-way changes nothing: outputs moved before the failing one give way

@@ -337,9 +337,10 @@ TEST_P(KxccNotAFile, IsRefusedAndLeftAlone)
 INSTANTIATE_TEST_SUITE_P(All, KxccNotAFile, ::testing::ValuesIn(kNotAFile),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// An image name that is a link to a file elsewhere: the compile writes the link's target, the
-// link stays, and no scratch file is left in either folder.
-TEST_F(Kxcc, ALinkedImageIsWrittenThroughAndStaysALink)
+// An image name that is a link to a file elsewhere: the image is a file of the compile's own, so
+// it takes the link's place, the file the link led to keeps its bytes, and no scratch file is
+// left in either folder.
+TEST_F(Kxcc, ALinkedImageIsReplacedAndItsTargetKept)
 {
     write_file(dir / "prog.c", "#asm\nmain::\n        ret\n#endasm\n");
     fs::create_directories(dir / "kept");
@@ -347,9 +348,9 @@ TEST_F(Kxcc, ALinkedImageIsWrittenThroughAndStaysALink)
     fs::create_symlink(fs::path("kept") / "real.bin", dir / "prog.bin");
     const ToolRun r = run(dir, tool("kxcc"), (dir / "prog.c").string());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(fs::is_symlink(dir / "prog.bin"));
-    const std::string image = read_file(dir / "kept" / "real.bin");
-    EXPECT_NE(image, "old");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "prog.bin")));
+    EXPECT_EQ(read_file(dir / "kept" / "real.bin"), "old");
+    const std::string image = read_file(dir / "prog.bin");
     EXPECT_GT(image.size(), 1000u) << "the BIOS is in the image";
     std::vector<std::string> names;
     for (const auto &e : fs::recursive_directory_iterator(dir))

@@ -36,7 +36,8 @@ std::map<std::string, std::string> folder_state(const fs::path &folder)
         return out;
     for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator();
          ++it) {
-        const std::string name = fs::relative(it->path(), folder).string();
+        // By the entry's own name: a link is listed as itself, not by where it leads.
+        const std::string name = it->path().lexically_relative(folder).string();
         const fs::file_type kind = it->symlink_status().type();
         std::string state = "kind " + std::to_string(static_cast<int>(kind));
         if (kind == fs::file_type::regular)
@@ -143,47 +144,62 @@ TEST_F(OutputPlaces, DistinctNamesCompile)
     EXPECT_TRUE(fs::is_regular_file(dir / "src" / "m.map.map"));
 }
 
-// ---- hard links at the outputs' names ---------------------------------------------------------------
+// ---- links at the outputs' names ---------------------------------------------------------------
 
-// Each output's name holds a hard link of a file elsewhere or of another file beside the
-// source (a name swapped to that file): the compile takes the name for a file of its own, and
-// the other file keeps every byte under its other name.
-struct HardLinkedOutputCase {
+// Each output's name holds a symbolic link or a hard link of a file elsewhere or of another file
+// beside the source (a name swapped to that file): the compile takes the name for a file of its
+// own, and the other file keeps every byte under its own name. Every file in the test's folder
+// but the outputs themselves is compared before and after.
+struct LinkedOutputCase {
     const char *name;
     const char *other;  // below the test's folder
+    bool symbolic;      // a symbolic link at the output's name, else a hard link
 };
-const HardLinkedOutputCase kHardLinkedOutputs[] = {
-    {"of_a_file_elsewhere", "elsewhere/%s.user"},
-    {"of_a_file_beside_the_source", "src/%s.notes"},
+const LinkedOutputCase kLinkedOutputs[] = {
+    {"hard_link_of_a_file_elsewhere", "elsewhere/%s.user", false},
+    {"hard_link_of_a_file_beside_the_source", "src/%s.notes", false},
+    {"link_to_a_file_elsewhere", "elsewhere/%s.user", true},
+    {"link_to_a_file_beside_the_source", "src/%s.notes", true},
+    {"link_to_a_missing_file_elsewhere", "elsewhere/gone/../%s.none", true},
 };
-class HardLinkedOutput : public OutputPlaces,
-                         public ::testing::WithParamInterface<HardLinkedOutputCase> {};
+class LinkedOutput : public OutputPlaces,
+                     public ::testing::WithParamInterface<LinkedOutputCase> {};
 
-TEST_P(HardLinkedOutput, KeepsTheOtherFile)
+TEST_P(LinkedOutput, KeepsTheOtherFile)
 {
+    const LinkedOutputCase &c = GetParam();
     write_file(dir / "src" / "m.c", "int main() { return 0; }\n");
-    fs::create_directories(dir / "elsewhere");
+    fs::create_directories(dir / "elsewhere" / "gone");
     const char *outputs[] = {"m.bin", "m.map", "m.lst", "m.brk", "m.hex"};
-    std::map<std::string, std::string> others;
     for (const char *output : outputs) {
         char other[256];
-        std::snprintf(other, sizeof other, GetParam().other, output);
+        std::snprintf(other, sizeof other, c.other, output);
         const fs::path path = dir / other;
-        write_file(path, std::string("the user's ") + output);
-        fs::create_hard_link(path, dir / "src" / output);
-        others[path.string()] = read_file(path);
+        if (std::string(other).find(".none") == std::string::npos)
+            write_file(path, std::string("the user's ") + output);
+        if (c.symbolic)
+            fs::create_symlink(path, dir / "src" / output);
+        else
+            fs::create_hard_link(path, dir / "src" / output);
     }
+    auto before = here();
+    for (const char *output : outputs)
+        before.erase((fs::path("src") / output).string());
     const ToolRun cc = kxcc("--list '" + (dir / "src" / "m.c").string() + "'");
     ASSERT_EQ(cc.status, 0) << cc.err;
-    for (const auto &[path, bytes] : others)
-        EXPECT_EQ(read_file(path), bytes) << path;
+    auto after = here();
+    for (const char *output : outputs)
+        after.erase((fs::path("src") / output).string());
+    EXPECT_EQ(changes(before, after), std::set<std::string>{});
     for (const char *output : {"m.bin", "m.map", "m.lst"}) {
-        EXPECT_EQ(fs::hard_link_count(dir / "src" / output), 1u) << output;
-        EXPECT_NE(read_file(dir / "src" / output).rfind("the user's", 0), 0u) << output;
+        const fs::path name = dir / "src" / output;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name))) << output;
+        EXPECT_EQ(fs::hard_link_count(name), 1u) << output;
+        EXPECT_NE(read_file(name).rfind("the user's", 0), 0u) << output;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, HardLinkedOutput, ::testing::ValuesIn(kHardLinkedOutputs),
+INSTANTIATE_TEST_SUITE_P(All, LinkedOutput, ::testing::ValuesIn(kLinkedOutputs),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // ---- the work folder -----------------------------------------------------------------------------
