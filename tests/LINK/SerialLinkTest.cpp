@@ -521,6 +521,34 @@ TEST(SerialDevices, ThePortsPresent)
     std::filesystem::remove_all(dev);
 }
 
+// A COM port without an entry opens the machine's n-th port in the device folder, and is shown
+// with it; a device path is shown as it stands. What keeps a device from use is said without
+// opening it.
+TEST(SerialDevices, APortIsShownWithTheDeviceItOpensAndWhatKeepsItFromUse)
+{
+    const std::filesystem::path dev =
+        std::filesystem::path(::testing::TempDir()) / "kx-dev-shown";
+    std::filesystem::remove_all(dev);
+    std::filesystem::create_directories(dev);
+    std::ofstream(dev / "ttyS1") << "";
+    std::filesystem::create_symlink("/dev/null", dev / "ttyS2");
+    SetSerialDeviceFolder(dev.string());
+    const std::string d = dev.string();
+    TCOptionsType o;
+    o.com_port = 3;
+    EXPECT_EQ(SerialDevicePath(o), d + "/ttyS2");
+    EXPECT_EQ(SerialPortShown(o), "COM3 (" + d + "/ttyS2)");
+    EXPECT_EQ(SerialDeviceProblem(d + "/ttyS2"), std::nullopt);
+    EXPECT_EQ(SerialDeviceProblem(d + "/ttyS1"), std::optional<std::string>("is not a serial device"));
+    EXPECT_EQ(SerialDeviceProblem(d + "/ttyS0"), std::optional<std::string>("does not exist"));
+    EXPECT_EQ(SerialDeviceProblem(""), std::optional<std::string>("names no device"));
+    ASSERT_TRUE(set_comm_text(o.serial_device, "/dev/ttyUSB7"));
+    EXPECT_EQ(SerialPortShown(o), "/dev/ttyUSB7");
+    SetSerialDeviceFolder("");
+    EXPECT_EQ(SerialDeviceName(1), "/dev/ttyS0");
+    std::filesystem::remove_all(dev);
+}
+
 // --- the board stand-in ---------------------------------------------------------------------------
 
 vsim::StandInConfig serial_board(vsim::BoardPhase phase)
