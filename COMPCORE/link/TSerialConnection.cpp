@@ -99,6 +99,10 @@ std::string SerialDeviceFolder()
     return g_device_folder;
 }
 
+namespace {
+bool serial_line_answers(const std::string &path);
+} // namespace
+
 std::optional<std::string> SerialDeviceProblem(const std::string &path)
 {
     if (path.empty())
@@ -109,10 +113,13 @@ std::optional<std::string> SerialDeviceProblem(const std::string &path)
         return "does not exist";
     if (!std::filesystem::is_character_file(st))
         return "is not a serial device";
-    // Asked without opening it: an open would drop and raise the board's reset line.
+    // Asked without setting the line up: the device is opened only to ask whether a port answers.
     if (::access(path.c_str(), R_OK | W_OK) != 0)
         return std::string("cannot be opened: ") + std::strerror(errno) +
                " (the user needs read and write access to it, often through the group that owns it)";
+    // The kernel makes /dev/ttyS0 and its kin whether or not a port is behind them.
+    if (!serial_line_answers(path))
+        return "has no serial port behind it";
     return std::nullopt;
 }
 

@@ -33,7 +33,8 @@ std::vector<std::string> SerialPortsPresent(const std::string &dev = "");
 void SetSerialDeviceFolder(const std::string &folder);
 std::string SerialDeviceFolder();
 // Why the device cannot serve as the link ("does not exist", "is not a serial device",
-// "cannot be opened: ..."), asked without opening it; nothing when it can.
+// "cannot be opened: ...", "has no serial port behind it"); nothing when it can. The line is
+// not set up: the device is only opened to ask whether a port answers.
 std::optional<std::string> SerialDeviceProblem(const std::string &path);
 
 // Where the modem status lines come from: by default the line itself (TIOCMGET). A device

@@ -276,26 +276,16 @@ TEST_F(TracingSession, ACompileWithTracingOffLeavesNoRowOfTheLastProgram)
     m_shell.drive = nullptr;
     ASSERT_FALSE(IdePreferences().enable_tracing);
 
-    TfrmEdit *other = Main().OpenFile(Write("other.c", "int count;
-"
-                                                       "int bump(int v)
-"
-                                                       "{
-"
-                                                       "    return v + 1;
-"
-                                                       "}
-"
-                                                       "main()
-"
-                                                       "{
-"
-                                                       "    for (;;)
-"
-                                                       "        count = bump(count);
-"
-                                                       "}
-"));
+    TfrmEdit *other = Main().OpenFile(Write("other.c", "int count;\n"
+                                                       "int bump(int v)\n"
+                                                       "{\n"
+                                                       "    return v + 1;\n"
+                                                       "}\n"
+                                                       "main()\n"
+                                                       "{\n"
+                                                       "    for (;;)\n"
+                                                       "        count = bump(count);\n"
+                                                       "}\n"));
     ASSERT_NE(other, nullptr);
     Main().Workspace()->setActiveSubWindow(other);
     Press(Main().actCompile);
