@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -530,8 +531,14 @@ TEST(SerialDevices, APortIsShownWithTheDeviceItOpensAndWhatKeepsItFromUse)
         std::filesystem::path(::testing::TempDir()) / "kx-dev-shown";
     std::filesystem::remove_all(dev);
     std::filesystem::create_directories(dev);
+    // A line (a pseudo-terminal), a plain file, and a character device that is no line.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    std::filesystem::create_symlink(::ptsname(master), dev / "ttyS2");
     std::ofstream(dev / "ttyS1") << "";
-    std::filesystem::create_symlink("/dev/null", dev / "ttyS2");
+    std::filesystem::create_symlink("/dev/null", dev / "ttyS3");
     SetSerialDeviceFolder(dev.string());
     const std::string d = dev.string();
     TCOptionsType o;
@@ -541,11 +548,14 @@ TEST(SerialDevices, APortIsShownWithTheDeviceItOpensAndWhatKeepsItFromUse)
     EXPECT_EQ(SerialDeviceProblem(d + "/ttyS2"), std::nullopt);
     EXPECT_EQ(SerialDeviceProblem(d + "/ttyS1"), std::optional<std::string>("is not a serial device"));
     EXPECT_EQ(SerialDeviceProblem(d + "/ttyS0"), std::optional<std::string>("does not exist"));
+    EXPECT_EQ(SerialDeviceProblem(d + "/ttyS3"),
+              std::optional<std::string>("has no serial port behind it"));
     EXPECT_EQ(SerialDeviceProblem(""), std::optional<std::string>("names no device"));
     ASSERT_TRUE(set_comm_text(o.serial_device, "/dev/ttyUSB7"));
     EXPECT_EQ(SerialPortShown(o), "/dev/ttyUSB7");
     SetSerialDeviceFolder("");
     EXPECT_EQ(SerialDeviceName(1), "/dev/ttyS0");
+    ::close(master);
     std::filesystem::remove_all(dev);
 }
 

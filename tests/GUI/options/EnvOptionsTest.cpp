@@ -507,9 +507,14 @@ TEST_F(EnvOptions, ThePortListOffersTheMachinesDevicesAndSaysWhatAPortOpens)
     const std::filesystem::path dev = std::filesystem::path(::testing::TempDir()) / "kx-env-dev";
     std::filesystem::remove_all(dev);
     std::filesystem::create_directories(dev / "serial" / "by-id");
-    std::ofstream(dev / "ttyUSB0") << "";                          // a plain file, no device
-    std::filesystem::create_symlink("/dev/null", dev / "ttyACM0"); // a character device
-    std::filesystem::create_symlink("/dev/null", dev / "serial" / "by-id" / "usb-Board-if00");
+    // A plain file, no device; a line (a pseudo-terminal) under two names.
+    std::ofstream(dev / "ttyUSB0") << "";
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    std::filesystem::create_symlink(::ptsname(master), dev / "ttyACM0");
+    std::filesystem::create_symlink(::ptsname(master), dev / "serial" / "by-id" / "usb-Board-if00");
     SetSerialDeviceFolder(dev.string());
     struct Restore {
         ~Restore() { SetSerialDeviceFolder(""); }
@@ -540,6 +545,7 @@ TEST_F(EnvOptions, ThePortListOffersTheMachinesDevicesAndSaysWhatAPortOpens)
         d.cboSerialPort->setEditText(QString::fromStdString(row.typed));
         EXPECT_EQ(d.lblSerialDevice->text().toStdString(), row.said) << row.typed;
     }
+    ::close(master);
     std::filesystem::remove_all(dev);
 }
 
