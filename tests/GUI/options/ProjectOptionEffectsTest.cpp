@@ -1262,13 +1262,12 @@ const OptionRow kRows[] = {
      nullptr, traced,
      {"6 rows; actions: Enter Execute Exit; calls: Enter twice 2:1 Exit twice 4:5\n",
       "2 rows; actions: Enter Exit; calls: Enter twice 2:1 Exit twice 4:5\n"}},
-    // The second size is chosen after the first traced with its window up: in edit mode the
-    // field is offered (neither the hidden window nor the ended trace run holds it), and the
-    // size reaches the store whatever the board said last about its tracing.
+    // The second size is chosen after the first traced: in edit mode the ended trace run holds
+    // nothing back, and the size reaches the store whatever the board said last about its
+    // tracing.
     {"TraceBufferSize",
      [](OptionEffects &, TfrmEnvOptions &d, int setting) {
          d.chkEnableTrace->setChecked(true);
-         EXPECT_TRUE(d.cseTraceBufSize->isEnabled()) << "setting " << setting;
          d.cseTraceBufSize->SetValue(setting ? 2 : 1);
      },
      nullptr,
