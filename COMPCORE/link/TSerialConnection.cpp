@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -24,6 +25,8 @@ constexpr int kOutputQueueLimit = 65584;
 
 std::mutex g_devices_mutex;
 std::map<uint32_t, std::string> g_devices;
+// Where the machine's devices are looked for; tests enter a folder of their own.
+std::string g_device_folder = "/dev";
 ModemStatusService g_modem_status;
 
 // A deadline `ms` from now.
@@ -72,7 +75,52 @@ std::string SerialDeviceName(uint32_t com_port)
     std::lock_guard<std::mutex> lock(g_devices_mutex);
     if (auto it = g_devices.find(com_port); it != g_devices.end())
         return it->second;
-    return "/dev/ttyS" + std::to_string(com_port - 1);
+    return g_device_folder + "/ttyS" + std::to_string(com_port - 1);
+}
+
+std::string SerialPortShown(const TCOptionsType &settings)
+{
+    const std::string path = comm_text(settings.serial_device);
+    if (!path.empty())
+        return path;
+    return "COM" + std::to_string(settings.com_port) + " (" + SerialDeviceName(settings.com_port) +
+           ")";
+}
+
+void SetSerialDeviceFolder(const std::string &folder)
+{
+    std::lock_guard<std::mutex> lock(g_devices_mutex);
+    g_device_folder = folder.empty() ? "/dev" : folder;
+}
+
+std::string SerialDeviceFolder()
+{
+    std::lock_guard<std::mutex> lock(g_devices_mutex);
+    return g_device_folder;
+}
+
+namespace {
+bool serial_line_answers(const std::string &path);
+} // namespace
+
+std::optional<std::string> SerialDeviceProblem(const std::string &path)
+{
+    if (path.empty())
+        return "names no device";
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(st))
+        return "does not exist";
+    if (!std::filesystem::is_character_file(st))
+        return "is not a serial device";
+    // Asked without setting the line up: the device is opened only to ask whether a port answers.
+    if (::access(path.c_str(), R_OK | W_OK) != 0)
+        return std::string("cannot be opened: ") + std::strerror(errno) +
+               " (the user needs read and write access to it, often through the group that owns it)";
+    // The kernel makes /dev/ttyS0 and its kin whether or not a port is behind them.
+    if (!serial_line_answers(path))
+        return "has no serial port behind it";
+    return std::nullopt;
 }
 
 void SetSerialDevice(uint32_t com_port, const std::string &path)
@@ -126,8 +174,9 @@ std::vector<std::string> entries_of(const std::filesystem::path &folder, const s
 
 } // namespace
 
-std::vector<std::string> SerialPortsPresent(const std::string &dev)
+std::vector<std::string> SerialPortsPresent(const std::string &folder)
 {
+    const std::string dev = folder.empty() ? SerialDeviceFolder() : folder;
     std::vector<std::string> ports;
     for (const std::string &path : entries_of(dev, "ttyS"))
         if (serial_line_answers(path))

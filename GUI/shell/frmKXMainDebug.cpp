@@ -216,10 +216,19 @@ void TfrmMainWindow::SetDebugMode(int mode)
         keep([&] { PausePolling(); });
         keep([&] {
             if (link.GetCommSettings().link_kind) {
+                // The board is reset as over a serial line and keeps its BIOS: the next compile
+                // asks it for the debug tag and sends the loaders only when it lost them.
                 KeepFirstError close;
+                if (!m_link_lost) {
+                    try {
+                        link.TcResetTarget();
+                    } catch (xErr &) {
+                        // The tag check of the next compile finds a board that did not reset.
+                    }
+                }
+                m_link_lost = false;
                 close([&] { link.TcCheckPendingError(); });
                 close([&] { link.TcCloseConnection(); });
-                set_compile_mode(1);
                 close.RethrowIfAny();
             } else if (!m_link_lost) {
                 try {

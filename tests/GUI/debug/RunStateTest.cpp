@@ -178,7 +178,7 @@ TEST_F(Polling, EditModeShowsTheCommunicationSummary)
 {
     Main().SetStatusText("Sending Poll");
     Main().SetRunState(0);
-    EXPECT_EQ(Panel(7), "COM1: 115200");
+    EXPECT_EQ(Panel(7), "COM1 (/dev/ttyS0): 115200");
 }
 
 struct LinkErrorCase {

@@ -64,6 +64,8 @@ protected:
         p.trace_info_func = p.trace_info_file = p.trace_info_line_col = true;
         p.trace_info_time = p.trace_info_action = p.trace_info_reg = true;
         p.tracing = false;
+        // No program compiled yet in this test: the caption names the current source.
+        trace_buf().PrepareTraceForCompile("");
         trace_buf().SetTraceOptions();
         p.tracing = true;
         trace_buf().EnableTrace(true);
@@ -451,7 +453,7 @@ TEST_F(TraceWindow, ACompileOfAnotherProgramEmptiesTheWindow)
 
     const std::string other = Write("other.c", "int main()\n{\n}\n");
     gMainWindowInterface->SetCurrentSourceFile(QBString(other));
-    trace_buf().PrepareTraceForCompile();
+    trace_buf().PrepareTraceForCompile(other);
     EXPECT_EQ(w->lbxTrace->count(), 0);
     EXPECT_TRUE(w->lbxTrace->selectedItems().isEmpty());
     EXPECT_EQ(w->lbxMainRegisters->count(), 0);
