@@ -23,10 +23,7 @@ namespace {
 // What the line's output queue may hold before a raw write waits.
 constexpr int kOutputQueueLimit = 65584;
 
-std::mutex g_devices_mutex;
-std::map<uint32_t, std::string> g_devices;
-// Where the machine's devices are looked for; tests enter a folder of their own.
-std::string g_device_folder = "/dev";
+std::mutex g_modem_mutex;
 ModemStatusService g_modem_status;
 
 // A deadline `ms` from now.
@@ -68,37 +65,6 @@ void set_line(int fd, int line, bool on)
 
 } // namespace
 
-std::string SerialDeviceName(uint32_t com_port)
-{
-    if (com_port == 0)
-        return {};
-    std::lock_guard<std::mutex> lock(g_devices_mutex);
-    if (auto it = g_devices.find(com_port); it != g_devices.end())
-        return it->second;
-    return g_device_folder + "/ttyS" + std::to_string(com_port - 1);
-}
-
-std::string SerialPortShown(const TCOptionsType &settings)
-{
-    const std::string path = comm_text(settings.serial_device);
-    if (!path.empty())
-        return path;
-    return "COM" + std::to_string(settings.com_port) + " (" + SerialDeviceName(settings.com_port) +
-           ")";
-}
-
-void SetSerialDeviceFolder(const std::string &folder)
-{
-    std::lock_guard<std::mutex> lock(g_devices_mutex);
-    g_device_folder = folder.empty() ? "/dev" : folder;
-}
-
-std::string SerialDeviceFolder()
-{
-    std::lock_guard<std::mutex> lock(g_devices_mutex);
-    return g_device_folder;
-}
-
 namespace {
 bool serial_line_answers(const std::string &path);
 } // namespace
@@ -121,21 +87,6 @@ std::optional<std::string> SerialDeviceProblem(const std::string &path)
     if (!serial_line_answers(path))
         return "has no serial port behind it";
     return std::nullopt;
-}
-
-void SetSerialDevice(uint32_t com_port, const std::string &path)
-{
-    std::lock_guard<std::mutex> lock(g_devices_mutex);
-    if (path.empty())
-        g_devices.erase(com_port);
-    else
-        g_devices[com_port] = path;
-}
-
-std::string SerialDevicePath(const TCOptionsType &settings)
-{
-    const std::string path = comm_text(settings.serial_device);
-    return path.empty() ? SerialDeviceName(settings.com_port) : path;
 }
 
 namespace {
@@ -191,7 +142,7 @@ std::vector<std::string> SerialPortsPresent(const std::string &folder)
 
 void SetModemStatusService(ModemStatusService service)
 {
-    std::lock_guard<std::mutex> lock(g_devices_mutex);
+    std::lock_guard<std::mutex> lock(g_modem_mutex);
     g_modem_status = std::move(service);
 }
 
@@ -362,7 +313,7 @@ std::optional<uint32_t> TSerialConnection::ModemStatus() const
 {
     ModemStatusService service;
     {
-        std::lock_guard<std::mutex> lock(g_devices_mutex);
+        std::lock_guard<std::mutex> lock(g_modem_mutex);
         service = g_modem_status;
     }
     if (m_fd < 0)

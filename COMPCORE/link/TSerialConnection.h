@@ -9,29 +9,17 @@
 #pragma once
 
 #include "TConnection.h"
+#include "debugger/TCSerialPorts.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The device of a COM port: the table's entry, else /dev/ttyS(n-1); empty for port 0.
-std::string SerialDeviceName(uint32_t com_port);
-// Enters (or, with an empty path, removes) the device of a COM port.
-void SetSerialDevice(uint32_t com_port, const std::string &path);
-// The device a link with these settings opens: their device path, else their COM port's.
-std::string SerialDevicePath(const TCOptionsType &settings);
-// The port as the user reads it: a device path as it stands, a COM port with the device it
-// opens ("COM1 (/dev/ttyS0)").
-std::string SerialPortShown(const TCOptionsType &settings);
 // The serial devices present below `dev` (empty: the device folder, normally "/dev"), sorted
 // within each kind: the "ttyS*" that answer as a line (the kernel makes them whether or not a
 // UART is behind them), then every "ttyUSB*", "ttyACM*" and "serial/by-id/*".
 std::vector<std::string> SerialPortsPresent(const std::string &dev = "");
-// The folder the machine's devices are looked for in ("/dev"; an empty path restores it), for
-// the list above and for the devices of COM ports without an entry. Tests enter their own.
-void SetSerialDeviceFolder(const std::string &folder);
-std::string SerialDeviceFolder();
 // Why the device cannot serve as the link ("does not exist", "is not a serial device",
 // "cannot be opened: ...", "has no serial port behind it"); nothing when it can. The line is
 // not set up: the device is only opened to ask whether a port answers.

@@ -10,7 +10,7 @@
 #include "core/CC_MISC.h"
 #include "core/guiInterface.h"
 #include "guiProjects.h"
-#include "link/TSerialConnection.h"
+#include "debugger/TCSerialPorts.h"
 
 namespace {
 
