@@ -216,16 +216,10 @@ void TfrmMainWindow::SetDebugMode(int mode)
         keep([&] { PausePolling(); });
         keep([&] {
             if (link.GetCommSettings().link_kind) {
-                // The board is reset as over a serial line and keeps its BIOS: the next compile
-                // asks it for the debug tag and sends the loaders only when it lost them.
+                // The board goes on without a reset (its network side stays up) and keeps its
+                // BIOS: the next compile asks it for the debug tag and sends the loaders only
+                // when it lost them, as over a serial line.
                 KeepFirstError close;
-                if (!m_link_lost) {
-                    try {
-                        link.TcResetTarget();
-                    } catch (xErr &) {
-                        // The tag check of the next compile finds a board that did not reset.
-                    }
-                }
                 m_link_lost = false;
                 close([&] { link.TcCheckPendingError(); });
                 close([&] { link.TcCloseConnection(); });

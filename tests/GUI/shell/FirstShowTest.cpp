@@ -324,7 +324,7 @@ struct CommCase {
     const char *shown;
 };
 const CommCase kComms[] = {
-    {"Serial", 0, "10.1.1.1", 4244, 3, 57600, "", "COM3: 57600"},
+    {"Serial", 0, "10.1.1.1", 4244, 3, 57600, "", "COM3 (/dev/ttyS2): 57600"},
     {"SerialDevice", 0, "", 0, 1, 115200, "/dev/pts/3", "/dev/pts/3: 115200"},
     {"SerialLongDevice", 0, "", 0, 1, 460800,
      "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
