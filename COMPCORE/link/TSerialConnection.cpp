@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -22,8 +23,7 @@ namespace {
 // What the line's output queue may hold before a raw write waits.
 constexpr int kOutputQueueLimit = 65584;
 
-std::mutex g_devices_mutex;
-std::map<uint32_t, std::string> g_devices;
+std::mutex g_modem_mutex;
 ModemStatusService g_modem_status;
 
 // A deadline `ms` from now.
@@ -65,29 +65,28 @@ void set_line(int fd, int line, bool on)
 
 } // namespace
 
-std::string SerialDeviceName(uint32_t com_port)
-{
-    if (com_port == 0)
-        return {};
-    std::lock_guard<std::mutex> lock(g_devices_mutex);
-    if (auto it = g_devices.find(com_port); it != g_devices.end())
-        return it->second;
-    return "/dev/ttyS" + std::to_string(com_port - 1);
-}
+namespace {
+bool serial_line_answers(const std::string &path);
+} // namespace
 
-void SetSerialDevice(uint32_t com_port, const std::string &path)
+std::optional<std::string> SerialDeviceProblem(const std::string &path)
 {
-    std::lock_guard<std::mutex> lock(g_devices_mutex);
     if (path.empty())
-        g_devices.erase(com_port);
-    else
-        g_devices[com_port] = path;
-}
-
-std::string SerialDevicePath(const TCOptionsType &settings)
-{
-    const std::string path = comm_text(settings.serial_device);
-    return path.empty() ? SerialDeviceName(settings.com_port) : path;
+        return "names no device";
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(st))
+        return "does not exist";
+    if (!std::filesystem::is_character_file(st))
+        return "is not a serial device";
+    // Asked without setting the line up: the device is opened only to ask whether a port answers.
+    if (::access(path.c_str(), R_OK | W_OK) != 0)
+        return std::string("cannot be opened: ") + std::strerror(errno) +
+               " (the user needs read and write access to it, often through the group that owns it)";
+    // The kernel makes /dev/ttyS0 and its kin whether or not a port is behind them.
+    if (!serial_line_answers(path))
+        return "has no serial port behind it";
+    return std::nullopt;
 }
 
 namespace {
@@ -126,8 +125,9 @@ std::vector<std::string> entries_of(const std::filesystem::path &folder, const s
 
 } // namespace
 
-std::vector<std::string> SerialPortsPresent(const std::string &dev)
+std::vector<std::string> SerialPortsPresent(const std::string &folder)
 {
+    const std::string dev = folder.empty() ? SerialDeviceFolder() : folder;
     std::vector<std::string> ports;
     for (const std::string &path : entries_of(dev, "ttyS"))
         if (serial_line_answers(path))
@@ -142,7 +142,7 @@ std::vector<std::string> SerialPortsPresent(const std::string &dev)
 
 void SetModemStatusService(ModemStatusService service)
 {
-    std::lock_guard<std::mutex> lock(g_devices_mutex);
+    std::lock_guard<std::mutex> lock(g_modem_mutex);
     g_modem_status = std::move(service);
 }
 
@@ -313,7 +313,7 @@ std::optional<uint32_t> TSerialConnection::ModemStatus() const
 {
     ModemStatusService service;
     {
-        std::lock_guard<std::mutex> lock(g_devices_mutex);
+        std::lock_guard<std::mutex> lock(g_modem_mutex);
         service = g_modem_status;
     }
     if (m_fd < 0)

@@ -4,27 +4,26 @@
 // BIOS stages. The port services those stages need sit here too.
 // The line is the settings' device path when they hold one ("/dev/ttyUSB0", a pseudo-terminal);
 // else their COM port number names a device through one table (`SetSerialDevice`), and
-// without an entry COMn is /dev/ttyS(n-1), the machine's n-th port.
+// without an entry COMn is /dev/ttyS(n-1), the machine's n-th port (in the device folder).
 // On POSIX: termios, poll and ioctl on one non-blocking descriptor.
 #pragma once
 
 #include "TConnection.h"
+#include "debugger/TCSerialPorts.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The device of a COM port: the table's entry, else /dev/ttyS(n-1); empty for port 0.
-std::string SerialDeviceName(uint32_t com_port);
-// Enters (or, with an empty path, removes) the device of a COM port.
-void SetSerialDevice(uint32_t com_port, const std::string &path);
-// The device a link with these settings opens: their device path, else their COM port's.
-std::string SerialDevicePath(const TCOptionsType &settings);
-// The serial devices present below `dev` (normally "/dev"), sorted within each kind: the
-// "ttyS*" that answer as a line (the kernel makes them whether or not a UART is behind them),
-// then every "ttyUSB*", "ttyACM*" and "serial/by-id/*".
-std::vector<std::string> SerialPortsPresent(const std::string &dev = "/dev");
+// The serial devices present below `dev` (empty: the device folder, normally "/dev"), sorted
+// within each kind: the "ttyS*" that answer as a line (the kernel makes them whether or not a
+// UART is behind them), then every "ttyUSB*", "ttyACM*" and "serial/by-id/*".
+std::vector<std::string> SerialPortsPresent(const std::string &dev = "");
+// Why the device cannot serve as the link ("does not exist", "is not a serial device",
+// "cannot be opened: ...", "has no serial port behind it"); nothing when it can. The line is
+// not set up: the device is only opened to ask whether a port answers.
+std::optional<std::string> SerialDeviceProblem(const std::string &path);
 
 // Where the modem status lines come from: by default the line itself (TIOCMGET). A device
 // without modem lines (a pseudo-terminal) shows none, so tests enter a scripted service that

@@ -22,6 +22,7 @@
 #include "core/SEAM_TARGET.h"
 #include "debugger/DB_ML.h"
 #include "TC.h"
+#include "TSerialConnection.h"
 #include "core/guiInterface.h"
 #include "settings/guiKXPreferences.h"
 #include "guiTrace.h"
@@ -56,6 +57,7 @@ constexpr uint32_t kMsgDiscoveringBoard = 7712;
 constexpr uint32_t kMsgBoard = 7713;             // "Board: 0x%04x"
 constexpr uint32_t kMsgBoardNamed = 7714;        // "Board: 0x%04x - %s"
 constexpr uint32_t kMsgCacheFolder = 7353;       // "The cache folder %s cannot be created: %s. ..."
+constexpr uint32_t kMsgSerialDevice = 7900;      // "The serial port %s: nothing is loaded. ..."
 
 // Captions by kind of compile (rows) and output mode (columns: 0 flash, 1 RAM, 2 flash and
 // run in RAM).
@@ -151,6 +153,18 @@ uint16_t new_debug_tag()
 {
     static std::mt19937 generator{std::random_device{}()};
     return static_cast<uint16_t>(std::uniform_int_distribution<int>(0, 32767)(generator));
+}
+
+// A serial device that is not there, or that this user may not open, is said before any step
+// of a load: a cold loader sent to nothing would only time out as a target that does not answer.
+void check_serial_device()
+{
+    if (is_tcp() || !target_involved())
+        return;
+    const std::string path = SerialDevicePath(g_comm_settings);
+    if (const std::optional<std::string> problem = SerialDeviceProblem(path))
+        throw xFileOpen(kMsgSerialDevice,
+                        (SerialPortShown(g_comm_settings) + " " + *problem).c_str(), KX_HERE);
 }
 
 void check_bios_file()
@@ -258,6 +272,7 @@ int CompileWithBiosCheck(const std::string &file)
 {
     check_bios_file();
     ClearCompileFlags();
+    check_serial_device();
     reset_errors();
     int status = 0;
     if (BiosNeedsRecompiling())
@@ -301,6 +316,7 @@ int CompileFile(const std::string &file, bool use_attached_target)
 
 int ResetAndLoadBios()
 {
+    check_serial_device();
     gTCState = 1;
     connect_for_load();
     const int status = LoadBios();
@@ -330,14 +346,23 @@ bool BiosNeedsRecompiling()
         return true;
     if (compile_settings_changed())
         return true;
-    // A target that answers nothing keeps the tag one below ours: it counts as reset.
-    if (!is_tcp()) {
-        uint16_t tag = static_cast<uint16_t>(gDebugTag - 1);
-        TcGetDebugTag(tag);
-        if (tag != gDebugTag)
+    // A target that answers nothing keeps the tag one below ours: it counts as reset. Over
+    // TCP/IP the board keeps its BIOS across connections as a serial board keeps it across
+    // its reset, so it is asked alike: the connection debugging closed is opened again for the
+    // question (the remembered pass phrase answers the challenge), and one that cannot be
+    // opened counts as a board that needs the loaders.
+    if (is_tcp()) {
+        try {
+            open_at(ProgramLinkBaud());
+        } catch (const xUserCancel &) {
+            throw;
+        } catch (xErr &) {
             return true;
+        }
     }
-    return false;
+    uint16_t tag = static_cast<uint16_t>(gDebugTag - 1);
+    TcGetDebugTag(tag);
+    return tag != gDebugTag;
 }
 
 int LoadBios()
@@ -442,8 +467,7 @@ void LoadPilotBiosAndNegotiateBaud()
         // Only a rate the target agreed to: with none, the link stays at the BIOS rate.
         open_at(accepted ? candidate : g_bios_baud);
     }
-    if (!is_tcp())
-        TcSetDebugTag(gDebugTag);
+    TcSetDebugTag(gDebugTag);
     SetCompilingBios(0);
 }
 
@@ -469,9 +493,10 @@ int CompileAndLoad(const std::string &file)
         // The functions this compile defines are the ones a run-time error is placed in.
         clear_function_starts();
         SetCompilingBios(bios ? 1 : 0);
-        // A program for the target starts a new trace: the compile fills the names again.
-        if (!bios && !gCompileToFile && IdePreferences().enable_tracing)
-            trace_buf().PrepareTraceForCompile();
+        // A program starts a new trace, traced or not: the compile fills the names again, and
+        // no row of the last program is read against this one's tables.
+        if (!bios)
+            trace_buf().PrepareTraceForCompile(file);
         // The code listed for the last program is not the new one's.
         if (!gCompileToFile)
             forgetDisassemblyView();
@@ -544,8 +569,7 @@ void ReconnectAtDebugBaud()
         if (is_tcp())
             TcSetTargetBaud(g_debug_baud);
         open_link(ReaderMode::threaded, false);
-        if (!is_tcp())
-            TcSetDebugTag(gDebugTag);
+        TcSetDebugTag(gDebugTag);
     }
     init_exit_hook();
 }

@@ -159,8 +159,15 @@ void TQBTraceBuf::Report(uint32_t id, const std::string &argument, const std::st
 // Whenever the address is recorded the action is too, so kinds 4 and 5 are never chosen.
 void TQBTraceBuf::SetTraceOptions()
 {
-    if (!TracingEnabled() || IdePreferences().tracing)
+    if (!TracingEnabled())
         return;
+    // While the target traces, its records come in the layout it was told; the new one is
+    // taken once that run is over (edit mode, or the next program's compile).
+    if (IdePreferences().tracing) {
+        m_options_owed = true;
+        return;
+    }
+    m_options_owed = false;
     m_record_size = 0;
     const bool address = InfoFunc() || InfoFile() || InfoLineCol();
     const bool regs = InfoReg();
@@ -193,7 +200,9 @@ void TQBTraceBuf::SetTraceOptions()
     if (m_record_size == 0)
         return;
     const int64_t megabytes = BufSizeMegabytes();
-    if (megabytes < 0 || megabytes > kTraceBufMaxMegabytes) {
+    // No size at all is refused as loudly as one too large: a trace that keeps nothing would
+    // look like a program that ran nothing.
+    if (megabytes <= 0 || megabytes > kTraceBufMaxMegabytes) {
         if (!m_size_reported)
             Report(kMsgTraceSizeRefused, std::to_string(megabytes));
         m_size_reported = true;
@@ -214,6 +223,9 @@ void TQBTraceBuf::DropRecords()
     m_rows.clear();
     m_repeats.clear();
     m_pending.clear();
+    // A window kept hidden has rows of the records that went, in columns of the old layout.
+    if (m_interface.window)
+        m_interface.window->StartNewProgram();
 }
 
 void TQBTraceBuf::SetTraceRecordKind(int kind)
@@ -312,6 +324,10 @@ void TQBTraceBuf::EndTraceForEditMode()
 {
     m_state0 = m_state1 = false;
     m_idle = true;
+    // Nothing traces on the target in edit mode: options chosen meanwhile take effect now.
+    IdePreferences().tracing = false;
+    if (m_options_owed)
+        SetTraceOptions();
 }
 
 void TQBTraceBuf::SendTraceFlags()
@@ -614,10 +630,16 @@ void TQBTraceBuf::RefreshRegisterView()
         formatRegisterLines(*view, gTargetRegisters);
 }
 
-// The entries, rows and repeats of the last program go: its records name functions of a map
-// this compile replaces, and the window must not show them as the new program's.
-void TQBTraceBuf::PrepareTraceForCompile()
+// The entries, rows and repeats of the last program go, whether or not this one is traced: its
+// records name functions of tables this compile replaces, and the window must not show them as
+// the new program's. The target is loaded anew, so no trace runs there any more, and the
+// layout the options give now is the one the next run records.
+void TQBTraceBuf::PrepareTraceForCompile(const std::string &program)
 {
+    m_program = program;
+    IdePreferences().tracing = false;
+    if (m_options_owed)
+        SetTraceOptions();
     m_count = 0;
     m_write_offset = 0;
     m_rows.clear();

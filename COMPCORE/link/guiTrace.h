@@ -114,8 +114,8 @@ public:
     virtual bool InfoTime();
 
     // Record kind and capacity from the options; nothing while tracing is off or runs on the
-    // target. A size of 2048 MB or more (or below 0) is refused, reported once, and leaves no
-    // buffer.
+    // target (then they are taken when that run ends). A size of 2048 MB or more, 0 or below is
+    // refused, reported once, and leaves no buffer.
     void SetTraceOptions();
     void SetTraceRecordKind(int kind);
     void ClearTraceStore();
@@ -142,7 +142,10 @@ public:
     uint32_t TraceTimestamp() const;
     void TraceStopNotify();
     void RefreshRegisterView();
-    void PrepareTraceForCompile();
+    // A program (not the BIOS) is compiled: the store starts empty for it; `program` is its
+    // main file, which the window's caption names.
+    void PrepareTraceForCompile(const std::string &program);
+    const std::string &ProgramName() const { return m_program; }
     void UpdateTraceActions(bool on);
     void ToggleTraceWindow();
     bool TraceWindowShown();
@@ -238,6 +241,8 @@ private:
     std::map<std::string, Repeat> m_repeats;
     bool m_enabling = false;          // EnableTrace runs: the trace-on action must not re-enter
     bool m_size_reported = false;     // a refused size is reported once
+    bool m_options_owed = false;      // options changed while the target traced
+    std::string m_program;            // the main file of the program the records are from
 };
 
 // The one store of the process (made with the program; lives until it ends).

@@ -10,6 +10,7 @@
 #include "core/CC_MISC.h"
 #include "core/guiInterface.h"
 #include "guiProjects.h"
+#include "debugger/TCSerialPorts.h"
 
 namespace {
 
@@ -309,5 +310,5 @@ std::string connection_panel_text(const TCOptionsType &settings)
 {
     if (settings.link_kind != 0)
         return comm_text(settings.network_address) + ": " + std::to_string(settings.control_port);
-    return serial_port_text(settings) + ": " + std::to_string(settings.baud_rate);
+    return SerialPortShown(settings) + ": " + std::to_string(settings.baud_rate);
 }

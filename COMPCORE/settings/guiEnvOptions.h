@@ -165,5 +165,6 @@ bool names_program_file(const std::string &text);
 // ---- the main window ---------------------------------------------------------------------------
 
 // The connection status panel's text: "%s: %d" with the network address and control port for a
-// TCP/IP link, else "COM%d: %d" with the port number and the debug baud rate.
+// TCP/IP link, else the port with the device it opens and the debug baud rate ("COM1
+// (/dev/ttyS0): 115200", "/dev/ttyUSB0: 115200").
 std::string connection_panel_text(const TCOptionsType &settings);

@@ -438,11 +438,14 @@ void TfrmTrace::ClearLists()
     UpdateActions();
 }
 
-// The program's main source file names the trace.
+// The main source file of the program the records are from names the trace (before any
+// compile, the current one).
 void TfrmTrace::TakeProgramCaption()
 {
-    SetCaption(QString::fromStdString(
-        std::string(gMainWindowInterface->GetCurrentSourceFile().c_str()) + " Trace"));
+    std::string program = trace_buf().ProgramName();
+    if (program.empty())
+        program = gMainWindowInterface->GetCurrentSourceFile().c_str();
+    SetCaption(QString::fromStdString(program + " Trace"));
 }
 
 // The rows, selection and registers of the last program go with it.

@@ -212,6 +212,10 @@ void TfrmEnvOptions::BuildCommunicationsPage()
     for (int i = 1; i <= 8; ++i)
         cboSerialPort->addItem(QStringLiteral("COM%1").arg(i));
     lblSerialPort = label(gbxSerial, "lblSerialPort", "Serial &Port", cboSerialPort);
+    // What the port text opens on this machine, and whether that device can serve.
+    lblSerialDevice = named_control<QLabel>(gbxSerial, "lblSerialDevice");
+    lblSerialDevice->setWordWrap(true);
+    lblSerialDevice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     cboSerialStop = list_combo(gbxSerial, "cboSerialStop", {"1", "2"});
     lblSerialStop = label(gbxSerial, "lblSerialStop", "Stop &Bits", cboSerialStop);
     chkDSR = named_control<QCheckBox>(gbxSerial, "chkDSR", "Enable Processor &verification");
@@ -220,6 +224,7 @@ void TfrmEnvOptions::BuildCommunicationsPage()
     cbUseUSB = named_control<QCheckBox>(gbxSerial, "cbUseUSB", "&Use USB to Serial Converter");
     rows(gbxSerial, {{nullptr, gbxBaudRates},
                      {lblSerialPort, cboSerialPort},
+                     {nullptr, lblSerialDevice},
                      {lblSerialStop, cboSerialStop},
                      {nullptr, chkDSR},
                      {nullptr, lblVerify},
@@ -464,6 +469,8 @@ void TfrmEnvOptions::Connect()
     OnToggled(chkTraceSaveToFile, &TfrmEnvOptions::chkTraceSaveToFileClick);
     connect(cseTraceBufSize, &QLineEdit::textChanged, this,
             [this] { guarded([&] { TraceInfoChange(); }); });
+    connect(cboSerialPort, &QComboBox::editTextChanged, this,
+            [this] { guarded([&] { ShowSerialDevice(); }); });
     for (std::size_t i = 0; i < m_trace_fields.size(); ++i) {
         // chkTraceInfoFuncClick and its five kin: the box's value at once, then the rules.
         connect(m_trace_fields[i], &QCheckBox::toggled, this, [this, i](bool on) {
@@ -540,6 +547,7 @@ void TfrmEnvOptions::FillCommunicationsPage()
     // A port the list lacks is still shown, so that OK keeps it.
     cboSerialPort->setCurrentIndex(find_item(cboSerialPort, p.serial_port));
     cboSerialPort->setEditText(qpath(p.serial_port));
+    ShowSerialDevice();
     cboSerialBaud->setCurrentIndex(find_item(cboSerialBaud, p.bios_baud_rate));
     cboMaxBaud->setCurrentIndex(find_item(cboMaxBaud, p.max_baud_rate));
     const int stop = cboSerialStop->findText(qpath(p.stop_bits));
@@ -855,6 +863,28 @@ void TfrmEnvOptions::TraceInfoChange()
         capacity = options_trace().Capacity();
     });
     ShowTraceCapacity(capacity);
+}
+
+// "COM1" names /dev/ttyS0 on this system, which a user may not guess: the page says which
+// device a port text opens, and when that device is missing or cannot be opened, before any
+// load tries it.
+void TfrmEnvOptions::ShowSerialDevice()
+{
+    const std::string text = spath(cboSerialPort->currentText());
+    std::string path;
+    if (const std::optional<std::string> device = serial_device_path(text))
+        path = *device;
+    else if (const std::optional<int32_t> number = com_port_number(text))
+        path = SerialDeviceName(uint32_t(*number));
+    if (path.empty()) {
+        lblSerialDevice->clear();
+        return;
+    }
+    const std::optional<std::string> problem = SerialDeviceProblem(path);
+    std::string shown = (serial_device_path(text) ? path : "Opens " + path);
+    if (problem)
+        shown += (serial_device_path(text) ? " " : ", which ") + *problem;
+    lblSerialDevice->setText(qpath(shown));
 }
 
 void TfrmEnvOptions::ShowTraceCapacity(std::optional<uint32_t> capacity)

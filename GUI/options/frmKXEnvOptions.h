@@ -93,6 +93,7 @@ public:
     void TraceInfoChange();
     // The store's capacity in entries on the page (blank when the store could not say).
     void ShowTraceCapacity(std::optional<uint32_t> capacity);
+    void ShowSerialDevice();
     void btnTraceSaveToFileClick();
     void btnHelpClick();
     void btnAdvancedClick();
@@ -129,6 +130,7 @@ public:
     QCheckBox *cbDisableBaud = nullptr;
     QLabel *lblSerialPort = nullptr;
     QComboBox *cboSerialPort = nullptr;
+    QLabel *lblSerialDevice = nullptr; // the device the port opens, and what keeps it from use
     QLabel *lblSerialStop = nullptr;
     QComboBox *cboSerialStop = nullptr;
     QCheckBox *chkDSR = nullptr;

@@ -56,7 +56,9 @@ public:
             return 0;
         return frmMainWindow->IsStopped() ? 1 : 2;
     }
-    bool TraceWindowExists() override { return debug_windows().Exists(DebugWindow::Trace); }
+    // A trace window the user closed is only hidden: it draws nothing, and takes the store's
+    // new layout as it is shown again, so it holds no option back.
+    bool TraceWindowExists() override { return debug_windows().IsShown(DebugWindow::Trace); }
     void ShowHelpContext(QWidget *, uint32_t context) override
     {
         if (!frmMainWindow)

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "controls/frmKXMessageBox.h"
 #include "frmKXMessages.h"
 #include "debug/guiDebugger.h"
+#include "debug/guiDebugWindows.h"
 #include "guiHosts.h"
 #include "FileReplace.h"
 #include "RegularFile.h"
@@ -521,6 +523,38 @@ std::string TfrmMainWindow::PrepareCompile()
 
 // ---- after the compile ---------------------------------------------------------------------------
 
+namespace {
+
+// Where a dockable window stands on the screen, its frame included (a child of the workspace
+// and a floating window compared alike).
+QRect screen_frame(const TfrmDockable &form)
+{
+    const QWidget *host = form.Host();
+    if (!host)
+        return {};
+    QRect frame = host->frameGeometry();
+    if (!host->isWindow() && host->parentWidget())
+        frame.moveTopLeft(host->parentWidget()->mapToGlobal(frame.topLeft()));
+    return frame;
+}
+
+// A compile without errors that starts a session shows its messages, but not over the debug
+// windows the user arranged: each shown debug window the messages window covers comes back in
+// front of it (the keys stay where they are). The messages stay up wherever they are not covered.
+void keep_debug_windows_in_front_of_messages()
+{
+    if (!frmMessages || !frmMessages->IsShown())
+        return;
+    const QRect messages = screen_frame(*frmMessages);
+    for (DebugWindow window : kDebugWindows) {
+        TfrmDockable *form = debug_windows().Window(window);
+        if (form && form->IsShown() && screen_frame(*form).intersects(messages))
+            form->RaiseWithoutFocus();
+    }
+}
+
+} // namespace
+
 void TfrmMainWindow::AfterCompile(int status)
 {
     TDebuggerOperations &dbg = debugger_operations();
@@ -591,6 +625,7 @@ void TfrmMainWindow::AfterCompile(int status)
         ResumePolling();
         dbg.refreshAfterStop(false);
         dbg.SetStartAfterLoad(false);
+        keep_debug_windows_in_front_of_messages();
     }
     FinishCompile();
 }

@@ -216,10 +216,13 @@ void TfrmMainWindow::SetDebugMode(int mode)
         keep([&] { PausePolling(); });
         keep([&] {
             if (link.GetCommSettings().link_kind) {
+                // The board goes on without a reset (its network side stays up) and keeps its
+                // BIOS: the next compile asks it for the debug tag and sends the loaders only
+                // when it lost them, as over a serial line.
                 KeepFirstError close;
+                m_link_lost = false;
                 close([&] { link.TcCheckPendingError(); });
                 close([&] { link.TcCloseConnection(); });
-                set_compile_mode(1);
                 close.RethrowIfAny();
             } else if (!m_link_lost) {
                 try {

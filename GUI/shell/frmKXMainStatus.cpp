@@ -31,6 +31,7 @@
 #include "frmKXDockable.h"
 #include "frmKXMessages.h"
 #include "guiHosts.h"
+#include "settings/guiEnvOptions.h"
 #include "settings/guiKXPreferences.h"
 #include "settings/guiProjects.h"
 #include "kxwStartup.h"
@@ -178,14 +179,8 @@ void TfrmMainWindow::SetStatusText(const std::string &text)
 
 void TfrmMainWindow::ShowCommSummary()
 {
-    const TCOptionsType settings = target_operations().GetCommSettings();
-    const std::string text =
-        settings.link_kind
-            ? bounded_format("%s: %d", comm_text(settings.network_address).c_str(),
-                             static_cast<int>(settings.control_port))
-            : bounded_format("%s: %d", serial_port_text(settings).c_str(),
-                             static_cast<int>(settings.baud_rate));
-    SetStatusPanelText(text, 7);
+    // A COM port is shown with the device it opens on this system.
+    SetStatusPanelText(connection_panel_text(target_operations().GetCommSettings()), 7);
 }
 
 // ---- file watch and dropped files ------------------------------------------------------------------

@@ -453,12 +453,39 @@ TEST_F(CompileLoad, OverTcpTheBiosAndTheProgramGoAsFileTransfers)
     EXPECT_FALSE(log.tcp_cold_loader.empty());
     EXPECT_FALSE(log.tcp_pilot_image.empty());
     EXPECT_FALSE(frames(kLinkDbg, kDbgSetTargetBaud).empty()) << "the debug rate told";
-    EXPECT_TRUE(frames(kLinkDbg, kDbgSetDebugTag).empty()) << "the tag is a serial link's";
+    EXPECT_EQ(board->with_firmware([](BoardFirmware &f) { return f.debug_tag(); }), gDebugTag)
+        << "the tag goes over TCP as over a serial line";
     EXPECT_EQ(memory_differences(), "");
 
-    // The BIOS survives a power cycle as far as the host can tell: over TCP no tag is read.
+    // The board keeps its BIOS across connections: the next compile finds it by the tag, also
+    // with the connection closed as debugging closes it.
+    TcCloseConnection();
+    EXPECT_FALSE(BiosNeedsRecompiling()) << said();
+    // A board whose power went lost the tag with its BIOS: the loaders go again.
+    TcCloseConnection();
     board->with_firmware([](BoardFirmware &f) { f.power_cycle(); });
-    EXPECT_FALSE(BiosNeedsRecompiling());
+    EXPECT_TRUE(BiosNeedsRecompiling());
+}
+
+// A serial port whose device is not there is said before any step of a load: no cold loader
+// goes out (it would only time out as a board that does not answer), and the compile mode
+// keeps the BIOS owed.
+TEST_F(CompileLoad, AMissingSerialDeviceIsSaidBeforeTheLoad)
+{
+    start_board();
+    SetSerialDevice(kComPort, (dir / "ttyUSB9").string());
+    std::string text;
+    try {
+        (void)CompileWithBiosCheck(source);
+    } catch (xErr &e) {
+        text = e.GetText();
+    }
+    EXPECT_NE(text.find("The serial port COM" + std::to_string(kComPort) + " (" +
+                        (dir / "ttyUSB9").string() + ") does not exist: nothing is loaded."),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(loader().cold_records.empty()) << "no cold loader went out";
+    EXPECT_TRUE(frames().empty());
 }
 
 // ---- the second compile -----------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -518,6 +519,43 @@ TEST(SerialDevices, ThePortsPresent)
                                                d + "/serial/by-id/usb-Board_A-if00"};
     EXPECT_EQ(SerialPortsPresent(d), expected);
     EXPECT_TRUE(SerialPortsPresent(d + "/none").empty());
+    std::filesystem::remove_all(dev);
+}
+
+// A COM port without an entry opens the machine's n-th port in the device folder, and is shown
+// with it; a device path is shown as it stands. What keeps a device from use is said without
+// opening it.
+TEST(SerialDevices, APortIsShownWithTheDeviceItOpensAndWhatKeepsItFromUse)
+{
+    const std::filesystem::path dev =
+        std::filesystem::path(::testing::TempDir()) / "kx-dev-shown";
+    std::filesystem::remove_all(dev);
+    std::filesystem::create_directories(dev);
+    // A line (a pseudo-terminal), a plain file, and a character device that is no line.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    std::filesystem::create_symlink(::ptsname(master), dev / "ttyS2");
+    std::ofstream(dev / "ttyS1") << "";
+    std::filesystem::create_symlink("/dev/null", dev / "ttyS3");
+    SetSerialDeviceFolder(dev.string());
+    const std::string d = dev.string();
+    TCOptionsType o;
+    o.com_port = 3;
+    EXPECT_EQ(SerialDevicePath(o), d + "/ttyS2");
+    EXPECT_EQ(SerialPortShown(o), "COM3 (" + d + "/ttyS2)");
+    EXPECT_EQ(SerialDeviceProblem(d + "/ttyS2"), std::nullopt);
+    EXPECT_EQ(SerialDeviceProblem(d + "/ttyS1"), std::optional<std::string>("is not a serial device"));
+    EXPECT_EQ(SerialDeviceProblem(d + "/ttyS0"), std::optional<std::string>("does not exist"));
+    EXPECT_EQ(SerialDeviceProblem(d + "/ttyS3"),
+              std::optional<std::string>("has no serial port behind it"));
+    EXPECT_EQ(SerialDeviceProblem(""), std::optional<std::string>("names no device"));
+    ASSERT_TRUE(set_comm_text(o.serial_device, "/dev/ttyUSB7"));
+    EXPECT_EQ(SerialPortShown(o), "/dev/ttyUSB7");
+    SetSerialDeviceFolder("");
+    EXPECT_EQ(SerialDeviceName(1), "/dev/ttyS0");
+    ::close(master);
     std::filesystem::remove_all(dev);
 }
 

@@ -224,9 +224,9 @@ TEST_F(TraceStore, OneMegabyteOfNineByteRecords)
     EXPECT_EQ(store.BufferSize(), 1048572);
 }
 
-TEST_F(TraceStore, SizesOf2048MegabytesAndMoreAreRefusedAndToldOnce)
+TEST_F(TraceStore, SizesOutside1To2047MegabytesAreRefusedAndToldOnce)
 {
-    for (int32_t megabytes : {2048, 4096, -1}) {
+    for (int32_t megabytes : {2048, 4096, -1, 0}) {
         SCOPED_TRACE(megabytes);
         reset_host_services();
         IdePreferences().trace_buf_size = 1;
@@ -262,12 +262,17 @@ TEST_F(TraceStore, ANewLayoutOrSizeDropsTheRecordsOfTheOldOne)
     EXPECT_EQ(store.FormatTraceLine(0), "");
 }
 
-TEST_F(TraceStore, TheLayoutStaysWhileTracingRuns)
+TEST_F(TraceStore, TheLayoutStaysWhileTracingRunsAndFollowsWhenItEnds)
 {
     choose(kAddressTimeAction);
     IdePreferences().trace_info_reg = true;
+    IdePreferences().trace_buf_size = 2;
     store.SetTraceOptions();
     EXPECT_EQ(store.RecordKind(), 7) << "tracing runs on the target";
+    store.EndTraceForEditMode();
+    EXPECT_FALSE(IdePreferences().tracing);
+    EXPECT_EQ(store.RecordKind(), 3) << "edit mode: the options chosen meanwhile";
+    EXPECT_EQ(store.Capacity(), 2 * 1048576 / store.RecordSize());
 }
 
 // ---- keeping and dropping ---------------------------------------------------------------------------

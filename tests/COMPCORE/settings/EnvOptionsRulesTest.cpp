@@ -231,7 +231,7 @@ TEST(EnvOptionsCounts, ConnectionPanel)
     TCOptionsType s = snapshot();
     EXPECT_EQ(connection_panel_text(s), "10.0.0.7: 4244");
     s.link_kind = 0;
-    EXPECT_EQ(connection_panel_text(s), "COM2: 115200");
+    EXPECT_EQ(connection_panel_text(s), "COM2 (/dev/ttyS1): 115200");
     ASSERT_TRUE(set_comm_text(s.serial_device, "/dev/pts/3"));
     EXPECT_EQ(connection_panel_text(s), "/dev/pts/3: 115200");
 }

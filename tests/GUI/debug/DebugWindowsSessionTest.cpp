@@ -19,6 +19,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,6 +217,66 @@ TEST_F(DebugWindowsSession, TheDefaultLayoutLeavesTheExecutionLineInView)
         EXPECT_FALSE(debug_windows().Window(window)->Host()->geometry().intersects(
             other->geometry()))
             << debug_window_name(window) << " covers the new editor";
+}
+
+// ---- the compiler messages ---------------------------------------------------------------------
+
+// A compile's messages never cover the debug windows the user arranged: after a full compile in
+// debug mode (the BIOS compiled again: F5 from a stop, F4 then F5) the Compiler Messages window
+// is up, and each debug window it meets stands in front of it, the Watch window's names
+// readable. The Watch window is first put where the messages window stands, as a user may.
+TEST_F(DebugWindowsSession, TheCompilerMessagesDoNotCoverTheDebugWindows)
+{
+    StopWithEveryWindowOpen();
+    ASSERT_FALSE(HasFailure());
+    struct Row {
+        const char *name;
+        std::function<void()> keys;
+    };
+    const Row rows[] = {
+        {"F5 from a stop", [&] { Press(Main().actCompile); }},
+        {"F4 then F5",
+         [&] {
+             Press(Main().actEditMode);
+             Main().Workspace()->setActiveSubWindow(m_editor);
+             Press(Main().actCompile);
+         }},
+        {"F5 from a stop again", [&] { Press(Main().actCompile); }},
+    };
+    bool placed = false;
+    for (const Row &row : rows) {
+        set_compile_mode(1); // the BIOS goes again: a full compile
+        Main().Workspace()->setActiveSubWindow(m_editor);
+        m_boxes.shown.clear();
+        row.keys();
+        ASSERT_TRUE(UntilStopped()) << row.name;
+        Settle();
+        EXPECT_EQ(BoxesShown(), "") << row.name;
+        ASSERT_TRUE(frmMessages && frmMessages->IsShown()) << row.name << ": the messages are up";
+        QMdiSubWindow *messages = frmMessages->SubWindow();
+        ASSERT_NE(messages, nullptr) << "a child of the workspace";
+        TfrmDockable *watches = debug_windows().Window(DebugWindow::Watches);
+        ASSERT_NE(watches, nullptr) << row.name;
+        if (!placed) {
+            // The user drags the Watch window over the messages' place and goes on.
+            watches->SubWindow()->setGeometry(messages->geometry());
+            placed = true;
+            continue;
+        }
+        const QList<QMdiSubWindow *> order =
+            Main().Workspace()->subWindowList(QMdiArea::StackingOrder);
+        bool met = false;
+        for (DebugWindow window : kModeWindows) {
+            TfrmDockable *form = debug_windows().Window(window);
+            if (!form || !form->IsShown() || !form->SubWindow() ||
+                !form->SubWindow()->geometry().intersects(messages->geometry()))
+                continue;
+            met = met || window == DebugWindow::Watches;
+            EXPECT_GT(order.indexOf(form->SubWindow()), order.indexOf(messages))
+                << row.name << ": the messages over " << debug_window_name(window);
+        }
+        EXPECT_TRUE(met) << row.name << ": the Watch window stands where the messages do";
+    }
 }
 
 // ---- the windows last used ---------------------------------------------------------------------

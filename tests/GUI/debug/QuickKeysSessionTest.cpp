@@ -115,6 +115,17 @@ class QuickKeys : public BoardSession {
 protected:
     QuickKeys() : BoardSession(kComPort) {}
 
+    // The board's processor: a Vireon 2000 unless the test says otherwise.
+    virtual bool OnA3000() const { return false; }
+    void ConfigureBoard(vsim::StandInConfig &config) const override
+    {
+        config.firmware.model = OnA3000() ? vsim::CpuModel::r3000 : vsim::CpuModel::r2000;
+    }
+    std::string BoardName() const
+    {
+        return std::string(OverTcp() ? "tcp" : "pty") + (OnA3000() ? " 3000" : " 2000");
+    }
+
     void SetUp() override
     {
         BoardSession::SetUp();
@@ -422,6 +433,22 @@ protected:
     bool OverTcp() const override { return GetParam(); }
 };
 
+// A link and a board's processor.
+struct LinkAndBoard {
+    const char *name;
+    bool tcp;
+    bool r3000;
+};
+void PrintTo(const LinkAndBoard &row, std::ostream *out) { *out << row.name; }
+const LinkAndBoard kLinksAndBoards[] = {
+    {"Pty2000", false, false}, {"Tcp2000", true, false}, {"Pty3000", false, true}, {"Tcp3000", true, true}};
+
+class QuickKeysOnBoard : public QuickKeys, public ::testing::WithParamInterface<LinkAndBoard> {
+protected:
+    bool OverTcp() const override { return GetParam().tcp; }
+    bool OnA3000() const override { return GetParam().r3000; }
+};
+
 struct FixedRow {
     const char *name;
     Sequence keys;
@@ -441,10 +468,20 @@ const FixedRow kFixedRows[] = {
     {"F5 F5 F8 F7 F5", {{Key::F5, 233}, {Key::F5, 125}, {Key::F8, 180}, {Key::F7, 152}, {Key::F5, 1}}},
     {"F9 Ctrl+Q F5 F4 at once",
      {{Key::F9, 0}, {Key::CtrlQ, 0}, {Key::F5, 0}, {Key::F4, 0}, {Key::F5, 0}}},
+    // Found by the random runs over TCP: every key after F5 inside its load, edit mode at the
+    // end; the F5 of the check must load without a link error.
+    {"F5 Ctrl+U F8 F4 F4 inside the load",
+     {{Key::F5, 0}, {Key::CtrlU, 244}, {Key::F8, 124}, {Key::F4, 289}, {Key::F4, 104}}},
+    // F9 loads and runs from edit mode, F5 comes during that load: the debug windows stay.
+    {"F8 F4 Ctrl+Q F9 F5", {{Key::F8, 0}, {Key::F4, 283}, {Key::CtrlQ, 144}, {Key::F9, 265}, {Key::F5, 145}}},
+    {"F8 F4 F9 F4 F9", {{Key::F8, 0}, {Key::F4, 283}, {Key::F9, 144}, {Key::F4, 265}, {Key::F9, 145}}},
+    {"F5 F5 F8 F7 F5 150 ms apart",
+     {{Key::F5, 0}, {Key::F5, 150}, {Key::F8, 150}, {Key::F7, 150}, {Key::F5, 150}}},
 };
 
-// Each of the sequences found by hand, three times over: every invariant holds after each.
-TEST_P(QuickKeysOnLink, TheSequencesFoundByHandKeepTheSessionWhole)
+// Each of the sequences found by hand, three times over, on both links and both processors:
+// every invariant holds after each.
+TEST_P(QuickKeysOnBoard, TheSequencesFoundByHandKeepTheSessionWhole)
 {
     StartTheSession();
     ASSERT_FALSE(HasFailure());
@@ -458,7 +495,7 @@ TEST_P(QuickKeysOnLink, TheSequencesFoundByHandKeepTheSessionWhole)
 
 // Random sequences of a few fixed seeds (no seed another run of the command uses by default:
 // `./kx keyseq` starts at 1000).
-TEST_P(QuickKeysOnLink, RandomSequencesKeepTheSessionWhole)
+TEST_P(QuickKeysOnBoard, RandomSequencesKeepTheSessionWhole)
 {
     StartTheSession();
     ASSERT_FALSE(HasFailure());
@@ -467,6 +504,38 @@ TEST_P(QuickKeysOnLink, RandomSequencesKeepTheSessionWhole)
         const std::string failure = RunAndCheck(keys);
         EXPECT_EQ(failure, "") << "seed " << seed << ": " << describe(keys);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, QuickKeysOnBoard, ::testing::ValuesIn(kLinksAndBoards),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// Over either link a compile from a stop or from edit mode finds the BIOS the board still runs:
+// the cold loader and the pilot go only to a board that lost them (one reset by its power,
+// which forgets the debug tag).
+TEST_P(QuickKeysOnLink, TheLoadersGoOnlyToABoardThatNeedsThem)
+{
+    StartTheSession();
+    ASSERT_FALSE(HasFailure());
+    // The pilot BIOS the board received since the log was cleared, on either link.
+    const auto pilot_sent = [&] {
+        return m_board->with_firmware([](vsim::BoardFirmware &f) {
+            return !f.loader().pilot_image.empty() || !f.loader().tcp_pilot_image.empty();
+        });
+    };
+    m_board->with_firmware([](vsim::BoardFirmware &f) { f.clear_log(); });
+    EXPECT_EQ(RunAndCheck({{Key::F5, 0}}), "") << "F5 from a stop";
+    EXPECT_EQ(RunAndCheck({{Key::F4, 0}, {Key::F5, 200}}), "") << "F4, then F5";
+    EXPECT_FALSE(pilot_sent()) << "the board kept its BIOS";
+    FocusTheEditor();
+    Deliver(Key::F4);
+    LetTheLinkSettle();
+    ASSERT_EQ(Main().DebugMode(), 0);
+    m_board->with_firmware([](vsim::BoardFirmware &f) {
+        f.power_cycle();
+        f.clear_log();
+    });
+    EXPECT_EQ(Check(), "") << "F5 after a power cycle";
+    EXPECT_TRUE(pilot_sent()) << "the board that lost its BIOS got the loaders";
 }
 
 // A key pressed while a command waits for the board's answer (Ctrl+U running the watches, F9
@@ -799,6 +868,12 @@ protected:
         const char *link = std::getenv("KX_KEYSEQ_LINK");
         return link && std::string(link) == "tcp";
     }
+    // KX_KEYSEQ_BOARD: 2000 (the default) or 3000.
+    bool OnA3000() const override
+    {
+        const char *board = std::getenv("KX_KEYSEQ_BOARD");
+        return board && std::string(board) == "3000";
+    }
 };
 
 TEST_F(QuickKeysSeeds, Run)
@@ -821,14 +896,14 @@ TEST_F(QuickKeysSeeds, Run)
         pressed += sequence.size();
         if (!failure.empty()) {
             ++failures;
-            std::printf("keyseq %s seed %llu: %s: %s\n", OverTcp() ? "tcp" : "pty",
+            std::printf("keyseq %s seed %llu: %s: %s\n", BoardName().c_str(),
                         static_cast<unsigned long long>(seed), describe(sequence).c_str(),
                         failure.c_str());
             std::fflush(stdout);
         }
         if (sequences % 100 == 0) {
             std::printf("keyseq %s: %llu keys, %llu sequences, %llu failed, %.0f s\n",
-                        OverTcp() ? "tcp" : "pty", static_cast<unsigned long long>(pressed),
+                        BoardName().c_str(), static_cast<unsigned long long>(pressed),
                         static_cast<unsigned long long>(sequences),
                         static_cast<unsigned long long>(failures), clock.elapsed() / 1000.0);
             std::fflush(stdout);
@@ -836,7 +911,7 @@ TEST_F(QuickKeysSeeds, Run)
     }
     std::printf("keyseq %s: seeds %llu to %llu, %llu keys in %llu sequences, %llu failed, "
                 "%.0f s\n",
-                OverTcp() ? "tcp" : "pty", static_cast<unsigned long long>(first),
+                BoardName().c_str(), static_cast<unsigned long long>(first),
                 static_cast<unsigned long long>(first + sequences - 1),
                 static_cast<unsigned long long>(pressed),
                 static_cast<unsigned long long>(sequences),

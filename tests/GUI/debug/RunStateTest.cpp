@@ -178,7 +178,7 @@ TEST_F(Polling, EditModeShowsTheCommunicationSummary)
 {
     Main().SetStatusText("Sending Poll");
     Main().SetRunState(0);
-    EXPECT_EQ(Panel(7), "COM1: 115200");
+    EXPECT_EQ(Panel(7), "COM1 (/dev/ttyS0): 115200");
 }
 
 struct LinkErrorCase {
@@ -379,7 +379,9 @@ TEST_F(Polling, LeavingOverTcpClosesTheConnectionAndSendsNoReset)
     EXPECT_TRUE(Called("TcCheckPendingError"));
     EXPECT_TRUE(Called("TcCloseConnection"));
     EXPECT_FALSE(Called("TcResetTarget"));
-    EXPECT_EQ(get_compile_mode(), 1);
+    // The board keeps its BIOS: the next compile asks it for the debug tag instead of sending
+    // the loaders again.
+    EXPECT_EQ(get_compile_mode(), 0);
     EXPECT_EQ(Main().RunState(), 0);
     EXPECT_FALSE(Main().IsPolling());
     EXPECT_EQ(Panel(6), "IP = ff");

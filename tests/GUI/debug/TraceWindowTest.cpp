@@ -52,6 +52,11 @@ protected:
         CommandTest::SetUp();
         reset_run_control();
         clearBreakpoints();
+        // No program compiled yet in this test: the caption names the current source. A
+        // compile empties the names its tables then fill, so they are entered after it.
+        IdePreferences().enable_tracing = true;
+        IdePreferences().tracing = false;
+        trace_buf().PrepareTraceForCompile("");
         gAddressNameMap.clear();
         gAddressNameMap[kMain] = {kMain, "main"};
         gAddressNameMap[kFunc] = {kFunc, "func"};
@@ -218,6 +223,7 @@ TEST_F(TraceWindow, CopyWithHeaderOfOneEntryGivesTwoLines)
     TfrmTrace *w = Open();
     Feed(packet(kExecute, kMain + 4));
     Feed(packet(kExecute, kMain + 4));
+    ASSERT_EQ(w->lbxTrace->count(), 2);
     w->lbxTrace->clearSelection();
     w->lbxTrace->item(0)->setSelected(true);
     w->actCopyWithHeader->trigger();
@@ -451,7 +457,7 @@ TEST_F(TraceWindow, ACompileOfAnotherProgramEmptiesTheWindow)
 
     const std::string other = Write("other.c", "int main()\n{\n}\n");
     gMainWindowInterface->SetCurrentSourceFile(QBString(other));
-    trace_buf().PrepareTraceForCompile();
+    trace_buf().PrepareTraceForCompile(other);
     EXPECT_EQ(w->lbxTrace->count(), 0);
     EXPECT_TRUE(w->lbxTrace->selectedItems().isEmpty());
     EXPECT_EQ(w->lbxMainRegisters->count(), 0);
@@ -460,7 +466,10 @@ TEST_F(TraceWindow, ACompileOfAnotherProgramEmptiesTheWindow)
     EXPECT_EQ(w->Host()->windowTitle().toStdString(), other + " Trace");
     EXPECT_FALSE(w->actWriteToFile->isEnabled());
 
-    // The new program's entries are its own rows, grouped afresh.
+    // The compile ended any trace on the board; the new program runs traced (its status byte
+    // says so), and its entries are its own rows, grouped afresh.
+    EXPECT_FALSE(IdePreferences().tracing);
+    IdePreferences().tracing = true;
     gAddressNameMap[kMain] = {kMain, "main"};
     Feed(packet(kExecute, kMain + 4, 0x56));
     ASSERT_EQ(w->lbxTrace->count(), 1);

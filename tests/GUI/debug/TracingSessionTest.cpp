@@ -245,6 +245,117 @@ TEST_F(TracingSession, IsEnabledInProjectOptionsTracesSavesAndStops)
     EXPECT_EQ(BoxesShown(), "");
 }
 
+// The Debugger page as the user sees it in Project Options: `look` reads it, then OK.
+void LookAtTheDebuggerPage(DrivenDialogs &shell, std::function<void(TfrmEnvOptions &)> look)
+{
+    shell.drive = [look = std::move(look)](QDialog &dialog) {
+        auto *options = qobject_cast<TfrmEnvOptions *>(&dialog);
+        ASSERT_NE(options, nullptr) << dialog.windowTitle().toStdString();
+        options->pcEnvOptions->setCurrentWidget(options->tsDebugger);
+        look(*options);
+        QTest::mouseClick(options->btnOK, Qt::LeftButton);
+    };
+}
+
+// Two programs: the first traced to its breakpoint, then tracing switched off and another
+// program compiled. No row of the first program stays to be read against the second's tables
+// (a function and line that never ran), and the caption names the program that ran last.
+TEST_F(TracingSession, ACompileWithTracingOffLeavesNoRowOfTheLastProgram)
+{
+    EnableTracing();
+    TraceToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(frmTrace->Host()->windowTitle().toStdString().find("prog.c"), std::string::npos);
+    Press(Main().actEditMode);
+    ASSERT_EQ(Main().DebugMode(), 0);
+    LookAtTheDebuggerPage(m_shell, [](TfrmEnvOptions &options) {
+        QTest::mouseClick(options.chkEnableTrace, Qt::LeftButton, {},
+                          QPoint(8, options.chkEnableTrace->height() / 2));
+    });
+    Press(Main().actProjectOptions);
+    m_shell.drive = nullptr;
+    ASSERT_FALSE(IdePreferences().enable_tracing);
+
+    TfrmEdit *other = Main().OpenFile(Write("other.c", "int count;\n"
+                                                       "int bump(int v)\n"
+                                                       "{\n"
+                                                       "    return v + 1;\n"
+                                                       "}\n"
+                                                       "main()\n"
+                                                       "{\n"
+                                                       "    for (;;)\n"
+                                                       "        count = bump(count);\n"
+                                                       "}\n"));
+    ASSERT_NE(other, nullptr);
+    Main().Workspace()->setActiveSubWindow(other);
+    Press(Main().actCompile);
+    ASSERT_EQ(Main().RunState(), 1) << BoxesShown();
+    EXPECT_EQ(trace_buf().Count(), 0) << "the first program's entries went with it";
+    if (!frmTrace || !frmTrace->IsShown())
+        Press(Main().actToggleTrace);
+    ASSERT_NE(frmTrace, nullptr);
+    frmTrace->DrawPendingRows();
+    EXPECT_EQ(TraceRows(), 0);
+    for (int row = 0; row < TraceRows(); ++row)
+        ADD_FAILURE() << "a row of the last program: "
+                      << frmTrace->CellText(row, TfrmTrace::Field::Function) << " "
+                      << frmTrace->CellText(row, TfrmTrace::Field::LineCol);
+    const std::string caption = frmTrace->Host()->windowTitle().toStdString();
+    EXPECT_NE(caption.find("other.c"), std::string::npos) << caption;
+    EXPECT_EQ(BoxesShown(), "");
+}
+
+// The trace size and the six field boxes are held only while the trace window is up or the
+// target traces: closed, the window holds nothing back, and the size chosen then is the
+// store's at the next load. A size of 0 is said.
+TEST_F(TracingSession, TheTraceFieldsAreOfferedOnceTheTraceWindowIsClosed)
+{
+    EnableTracing(1);
+    TraceToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    const auto fields_enabled = [](TfrmEnvOptions &options) {
+        std::string enabled = options.cseTraceBufSize->isEnabled() ? "size" : "";
+        for (QCheckBox *box : {options.chkTraceInfoFunc, options.chkTraceInfoAction,
+                               options.chkTraceInfoTime, options.chkTraceInfoFile,
+                               options.chkTraceInfoLineCol, options.chkTraceInfoReg})
+            if (box->isEnabled())
+                enabled += " " + box->objectName().toStdString();
+        return enabled;
+    };
+    std::string while_shown;
+    LookAtTheDebuggerPage(m_shell, [&](TfrmEnvOptions &options) { while_shown = fields_enabled(options); });
+    Press(Main().actProjectOptions);
+    EXPECT_EQ(while_shown, "") << "held while the window shows the rows";
+
+    frmTrace->Host()->close(); // the title bar's close
+    Press(Main().actEditMode);
+    ASSERT_EQ(Main().DebugMode(), 0);
+    std::string once_closed;
+    LookAtTheDebuggerPage(m_shell, [&](TfrmEnvOptions &options) {
+        once_closed = fields_enabled(options);
+        options.cseTraceBufSize->SetValue(2);
+    });
+    Press(Main().actProjectOptions);
+    m_shell.drive = nullptr;
+    EXPECT_EQ(once_closed, "size chkTraceInfoFunc chkTraceInfoAction chkTraceInfoTime "
+                           "chkTraceInfoFile chkTraceInfoLineCol chkTraceInfoReg");
+    Main().Workspace()->setActiveSubWindow(m_editor);
+    Press(Main().actCompile);
+    ASSERT_EQ(Main().RunState(), 1) << BoxesShown();
+    EXPECT_EQ(int64_t(trace_buf().BufferSize()), 2 * 1048576 / trace_buf().RecordSize() *
+                                                     int64_t(trace_buf().RecordSize()))
+        << "the size chosen reached the store";
+
+    Press(Main().actEditMode);
+    IdePreferences().trace_buf_size = 0; // as a project file may hold it
+    trace_buf().SetTraceOptions();
+    EXPECT_NE(BoxesShown().find("A trace buffer of 0 MB cannot be used"), std::string::npos)
+        << BoxesShown();
+    m_boxes.shown.clear();
+    IdePreferences().trace_buf_size = 1;
+    trace_buf().SetTraceOptions();
+}
+
 // The trace window opened before the first entry (the usual order: Trace On, Window > Trace,
 // F9) shows the entries' registers once they come; the Run menu checks one of Trace On and
 // Trace Off, the one in force; the window's first place shows all its columns.

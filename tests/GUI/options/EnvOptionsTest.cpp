@@ -18,6 +18,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include <fcntl.h>
@@ -34,6 +36,7 @@
 #include "link/TcTargetOperations.h"
 #include "link/guiCompilerInterface.h"
 #include "link/TC.h"
+#include "link/TSerialConnection.h"
 #include "options/frmKXEnvOptions.h"
 #include "options/frmKXTargetless.h"
 #include "settings/guiEnvironment.h"
@@ -494,6 +497,56 @@ TEST_F(EnvOptions, ANewPortGoesToTheTopOfTheStoredList)
     EXPECT_EQ(link.settings.com_port, 9u);
     EXPECT_EQ(ProjectValue(kSectionComm, "port list"),
               "COM9,COM1,COM2,COM3,COM4,COM5,COM6,COM7,COM8");
+}
+
+// The machine's serial devices as Linux names them, from a device folder of the test's own:
+// the list offers them after the stored ports, and the page says which device the port text
+// opens and what keeps it from use, as the user types.
+TEST_F(EnvOptions, ThePortListOffersTheMachinesDevicesAndSaysWhatAPortOpens)
+{
+    const std::filesystem::path dev = std::filesystem::path(::testing::TempDir()) / "kx-env-dev";
+    std::filesystem::remove_all(dev);
+    std::filesystem::create_directories(dev / "serial" / "by-id");
+    // A plain file, no device; a line (a pseudo-terminal) under two names.
+    std::ofstream(dev / "ttyUSB0") << "";
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    std::filesystem::create_symlink(::ptsname(master), dev / "ttyACM0");
+    std::filesystem::create_symlink(::ptsname(master), dev / "serial" / "by-id" / "usb-Board-if00");
+    SetSerialDeviceFolder(dev.string());
+    struct Restore {
+        ~Restore() { SetSerialDeviceFolder(""); }
+    } restore;
+    IdePreferences().serial_port = "COM1";
+    TfrmEnvOptions &d = Open();
+    const std::string folder = dev.string();
+    std::vector<std::string> items;
+    for (int i = 0; i < d.cboSerialPort->count(); ++i)
+        items.push_back(d.cboSerialPort->itemText(i).toStdString());
+    const std::vector<std::string> expected = {
+        "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8",
+        folder + "/ttyUSB0", folder + "/ttyACM0", folder + "/serial/by-id/usb-Board-if00"};
+    EXPECT_EQ(items, expected);
+
+    struct Row {
+        std::string typed, said;
+    };
+    const Row rows[] = {
+        {"COM1", "Opens " + folder + "/ttyS0, which does not exist"},
+        {"com3", "Opens " + folder + "/ttyS2, which does not exist"},
+        {folder + "/ttyUSB0", folder + "/ttyUSB0 is not a serial device"},
+        {folder + "/ttyACM0", folder + "/ttyACM0"},
+        {"/dev/ttyKX404", "/dev/ttyKX404 does not exist"},
+        {"COMx", ""},
+    };
+    for (const Row &row : rows) {
+        d.cboSerialPort->setEditText(QString::fromStdString(row.typed));
+        EXPECT_EQ(d.lblSerialDevice->text().toStdString(), row.said) << row.typed;
+    }
+    ::close(master);
+    std::filesystem::remove_all(dev);
 }
 
 TEST_F(EnvOptions, AStoredPortTheListLacksIsKept)

@@ -1262,6 +1262,9 @@ const OptionRow kRows[] = {
      nullptr, traced,
      {"6 rows; actions: Enter Execute Exit; calls: Enter twice 2:1 Exit twice 4:5\n",
       "2 rows; actions: Enter Exit; calls: Enter twice 2:1 Exit twice 4:5\n"}},
+    // The second size is chosen after the first traced: in edit mode the ended trace run holds
+    // nothing back, and the size reaches the store whatever the board said last about its
+    // tracing.
     {"TraceBufferSize",
      [](OptionEffects &, TfrmEnvOptions &d, int setting) {
          d.chkEnableTrace->setChecked(true);

@@ -103,7 +103,7 @@ TEST_F(FirstShow, NewUserGetsTheDefaultProject)
     EXPECT_EQ(m_main->windowTitle().toStdString(), IdePreferences().distribution);
     EXPECT_EQ(Panel(0), "Default");
     EXPECT_EQ(Panel(5), "Edit");
-    EXPECT_EQ(Panel(7), "COM1: 115200");
+    EXPECT_EQ(Panel(7), "COM1 (/dev/ttyS0): 115200");
     EXPECT_EQ(m_tips.shown, std::vector<int>{0}) << "the first tip, once, with \"Show Tips\" on";
     EXPECT_EQ(IdePreferences().tips_index, 1);
     EXPECT_EQ(start_up_stage(), 3);
@@ -324,7 +324,7 @@ struct CommCase {
     const char *shown;
 };
 const CommCase kComms[] = {
-    {"Serial", 0, "10.1.1.1", 4244, 3, 57600, "", "COM3: 57600"},
+    {"Serial", 0, "10.1.1.1", 4244, 3, 57600, "", "COM3 (/dev/ttyS2): 57600"},
     {"SerialDevice", 0, "", 0, 1, 115200, "/dev/pts/3", "/dev/pts/3: 115200"},
     {"SerialLongDevice", 0, "", 0, 1, 460800,
      "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
@@ -374,7 +374,7 @@ TEST_F(FirstShow, LockedPanelKeepsItsTextUntilUnlocked)
     Main().SetStatusText("Sending Poll");
     EXPECT_EQ(Main().StatusPanel(7)->text(), "Sending Poll");
     Main().SetStatusText("");
-    EXPECT_EQ(Main().StatusPanel(7)->text(), "COM1: 115200") << "in edit mode, the link's summary";
+    EXPECT_EQ(Main().StatusPanel(7)->text(), "COM1 (/dev/ttyS0): 115200") << "in edit mode, the link's summary";
     Main().SetStatusPanelText("out of range", 8);
     Main().LockStatusPanel(-1, true);
 }
