@@ -595,6 +595,7 @@ extern const StringResource kStringTable[] = {
     {7856, "Undefined symbol."},
     {7857, "Expecting a cofunction or firsttime function.\a\aThe waitfordone (wfd) keyword indicates that\na cofunction or firsttime function will\nbe called. Put one of these types of\nfunctions inside the statement."},
     {7858, "Internal error: invalid function block.\a\aInternal compiler error;\nPlease report it, with the program that caused it,\nto Korvex technical support."},
+    {7859, "A firsttime function returning a structure cannot be called in waitfordone.\a\aA firsttime function is an ordinary function: its\nstructure cannot be kept across the passes of the\nwaitfordone. Call it outside the waitfordone, or\nreturn a pointer or the members one by one."},
     {7860, "Secondary watchdog timeout"},
     {7861, "Assertion failure"},
     {7862, "Input compression buffer pool overflow"},

@@ -1097,6 +1097,16 @@ bool structure_value(const object *node)
 
 // One call of a waitfordone, numbered `index` (from 0) in construct `number`:
 //   [ variable "=" ] callee [ "[" index "]" ] "(" arguments ")"
+// A function designator may stand in brackets, "(cf)(7)": its name is read behind them (the
+// caller goes back to the place before them).
+void skip_opening_brackets()
+{
+    while (*input_pointer() == '(') {
+        advance_input(1);
+        skip_blanks_across_lines();
+    }
+}
+
 // The assignment form lies out of line in front of the call, entered at "wfd%03x%03x_1" once
 // the call returned its value (A 0 after the runtime's flags), which it stores; then it goes on
 // behind the call, or (`assignment` 1) to the construct's end.
@@ -1105,6 +1115,7 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
     skip_blanks_across_lines();
     const LexerPlace place = lexer_place();
     char name[kMaxIdentifier + 1] = {};
+    skip_opening_brackets();
     if (!is_identifier_start(static_cast<unsigned char>(*input_pointer())) ||
         !scan_identifier(name, false, false)) {
         error_here("%s", msg(kMsgCoUndefinedSymbol));
@@ -1167,6 +1178,7 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
     const LexerPlace callee_place = lexer_place();
     char callee[kMaxIdentifier + 1] = {};
     uint32_t word = 0;
+    skip_opening_brackets();
     if (is_identifier_start(static_cast<unsigned char>(*input_pointer())) &&
         scan_identifier(callee, false, false))
         word = function_flag_word(callee);
@@ -1175,6 +1187,16 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
     const bool first_time = (word & kDeclFirstTime) != 0;
     if (!cofunction && !first_time)
         error_here("%s", msg(kMsgCoNotCofunction));
+    // A firsttime function is an ordinary one: its structure would come back in stack space the
+    // call reserves, which the construct's passes and its out-of-line store cannot keep.
+    if (first_time && !cofunction) {
+        const symbol *function = find_symbol(callee, false, kGlobalTable);
+        if (function && function->type >= kTypeFirstTag && decl_level(function->declarator, 1) == kDeclNone) {
+            error_here("%s", msg(kMsgCoFirstTimeStructure));
+            error_recovery();
+            return;
+        }
+    }
     object *call = gObjectPool.new_object();
     (void)parse_postfix_expression(call, 0, nullptr);
     if (!first_time) {

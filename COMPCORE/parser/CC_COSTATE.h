@@ -120,4 +120,5 @@ enum : uint32_t {
     kMsgCoUndefinedSymbol = 7856,
     kMsgCoNotCofunction = 7857,
     kMsgCoInvalidBlock = 7858,
+    kMsgCoFirstTimeStructure = 7859,
 };

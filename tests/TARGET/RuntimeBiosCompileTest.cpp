@@ -54,11 +54,9 @@ TEST_F(CompileRun, OurBiosCompilesAloneAndSetsTheBoardUp)
 
 // The BIOS and every library compiled as one BIOS compile give the image the library tests
 // assemble: the same bytes at the same addresses (so every label and every reference between
-// the blocks is where the tests' assembler put it).
-// Off until the tests' assembler lays out "#asm const" blocks as the compile now does (with the
-// root constants, so that data reads reach them when the spaces are apart): the two images part
-// at the BIOS's byte 0xFB.
-TEST_F(CompileRun, DISABLED_OurLibrariesCompileToTheImageTheTestsRun)
+// the blocks is where the tests' assembler put it), the "#asm const" blocks with the root
+// constants, where data reads reach them also when the spaces are apart.
+TEST_F(CompileRun, OurLibrariesCompileToTheImageTheTestsRun)
 {
     parser.declare_layout = false;
     gTargetlessCompile = 1;
@@ -92,6 +90,10 @@ TEST_F(CompileRun, DISABLED_OurLibrariesCompileToTheImageTheTestsRun)
             continue;
         ASSERT_EQ(sent[i], image.bytes[i]) << "the byte at " << std::hex << i;
     }
+    ASSERT_EQ(image.constants_origin, rtlib::kRootConstants);
+    ASSERT_FALSE(image.constants.empty()) << "printf's words lie in a constant block";
+    EXPECT_EQ(sent_at(image.constants_origin, image.constants.size()), image.constants);
+    EXPECT_EQ(image.at("pf_null_text_"), image.constants_origin) << "the first constant block";
 }
 
 // Several programs in one process after our BIOS: programs that start without the BIOS's state

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint16_t kProgram = 0x6000;
+constexpr uint16_t kConstants = 0x7000;  // the runtime's constant blocks, after the program
 
 struct ConsoleCase {
     const char *name;
@@ -82,7 +83,7 @@ TEST_P(KxrunConsole, RunsTheProgramToItsEnd)
     std::vector<fs::path> sources = runtime_sources();
     sources.insert(sources.begin() + 1, dir / "jump.c");
     sources.push_back(dir / "chain.c");
-    const Image runtime = assemble(sources, 0, {{"main", 0x7E00}});
+    const Image runtime = assemble(sources, 0, {{"main", 0x7E00}}, false, kConstants);
     ASSERT_TRUE(runtime.messages.empty()) << runtime.messages.front();
     const Image program = assemble_lines(c.program, kProgram, runtime);
     ASSERT_TRUE(program.messages.empty()) << program.messages.front();
@@ -91,6 +92,9 @@ TEST_P(KxrunConsole, RunsTheProgramToItsEnd)
     ASSERT_LE(image.size(), kProgram);
     image.resize(kProgram, 0xFF);
     image.insert(image.end(), program.bytes.begin(), program.bytes.end());
+    ASSERT_LE(image.size(), kConstants);
+    image.resize(kConstants, 0xFF);
+    image.insert(image.end(), runtime.constants.begin(), runtime.constants.end());
 
     {
         std::ofstream(dir / "prog.bin", std::ios::binary).write(reinterpret_cast<const char *>(image.data()),

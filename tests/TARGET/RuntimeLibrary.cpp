@@ -113,7 +113,7 @@ std::vector<AsmBlock> read_asm_blocks(const fs::path &file, std::vector<std::str
         return blocks;
     }
     const std::string name = file.filename().string();
-    bool in_comment = false, in_block = false;
+    bool in_comment = false, in_block = false, constant = false;
     int number = 0;
     int block_line = 0;
     // Conditionals read as a compile without the board's macros reads them: "#ifdef" and "#if"
@@ -174,7 +174,7 @@ std::vector<AsmBlock> read_asm_blocks(const fs::path &file, std::vector<std::str
                 continue;
             }
             if (!skipping && active())
-                blocks.back().push_back({name, number, expand_defines(text, defines)});
+                blocks.back().push_back({name, number, expand_defines(text, defines), constant});
             continue;
         }
         // C text: skip comments, find a line that opens a block.
@@ -206,6 +206,10 @@ std::vector<AsmBlock> read_asm_blocks(const fs::path &file, std::vector<std::str
         }
         if (starts_with_word(directive, "#asm")) {
             in_block = true;
+            std::istringstream words(directive.substr(4));
+            constant = false;
+            for (std::string word; words >> word;)
+                constant = constant || word == "const";
             block_line = number;
             skipping = !active();
             if (!skipping)
@@ -341,10 +345,13 @@ namespace {
 
 Image assemble_blocks(const std::vector<std::vector<AsmBlock>> &files, uint16_t origin,
                       const std::map<std::string, uint16_t> &externals, bool externals_first,
-                      bool r3000, std::vector<std::string> problems, bool z180 = false)
+                      bool r3000, std::vector<std::string> problems, bool z180 = false,
+                      std::optional<uint16_t> constants = std::nullopt)
 {
     Image out;
     out.origin = origin;
+    out.constants_origin = constants.value_or(0);
+    uint32_t constants_address = out.constants_origin;
     out.messages = std::move(problems);
     set_asm_target(z180 ? 0 : 1, r3000 ? 257 : 0);
     init_asm_mnemonics();
@@ -360,6 +367,12 @@ Image assemble_blocks(const std::vector<std::vector<AsmBlock>> &files, uint16_t 
         define_externals();
     for (const std::vector<AsmBlock> &blocks : files) {
         for (const AsmBlock &block : blocks) {
+            // A constant block lies with the root constants: the code goes on after it where
+            // it left off.
+            const bool apart = constants && !block.empty() && block.front().constant;
+            const uint32_t code_address = host.address;
+            if (apart)
+                host.address = constants_address;
             for (const AsmLine &line : block) {
                 host.where = line.file + ":" + std::to_string(line.line);
                 const size_t before = host.messages.size();
@@ -367,6 +380,10 @@ Image assemble_blocks(const std::vector<std::vector<AsmBlock>> &files, uint16_t 
                 assemble_line(line.text.c_str(), false);
                 for (size_t m = before; m < host.messages.size(); ++m)
                     out.messages.push_back(host.where + ": " + host.messages[m].text);
+            }
+            if (apart) {
+                constants_address = host.address;
+                host.address = code_address;
             }
             host.end_block();
         }
@@ -381,6 +398,8 @@ Image assemble_blocks(const std::vector<std::vector<AsmBlock>> &files, uint16_t 
 
     const uint32_t end = host.address & 0xFFFF;
     out.bytes = host.bytes(origin, end);
+    if (constants)
+        out.constants = host.bytes(*constants, constants_address & 0xFFFF);
     for (const auto &[name, address] : host.globals)
         out.globals[name] = static_cast<uint16_t>(address & 0xFFFF);
     return out;
@@ -389,13 +408,13 @@ Image assemble_blocks(const std::vector<std::vector<AsmBlock>> &files, uint16_t 
 } // namespace
 
 Image assemble(const std::vector<fs::path> &files, uint16_t origin,
-               const std::map<std::string, uint16_t> &externals, bool r3000)
+               const std::map<std::string, uint16_t> &externals, bool r3000, uint16_t constants)
 {
     std::vector<std::string> problems;
     std::vector<std::vector<AsmBlock>> blocks;
     for (const fs::path &file : files)
         blocks.push_back(asm_blocks(file, problems));
-    return assemble_blocks(blocks, origin, externals, false, r3000, problems);
+    return assemble_blocks(blocks, origin, externals, false, r3000, problems, false, constants);
 }
 
 Image assemble_z180(const std::vector<fs::path> &files, uint16_t origin)
@@ -432,6 +451,8 @@ const Image &runtime_image()
 Machine::Machine(const Image &img) : image(img)
 {
     (void)board.load(img.origin, img.bytes);
+    if (!img.constants.empty())
+        (void)board.load(img.constants_origin, img.constants);
     board.attach_console(&console);
     board.io_write(vsim::IoSpace::internal, vsim::kPortSegSize, 0xD8);
     board.io_write(vsim::IoSpace::internal, vsim::kPortDataSeg, 0x78);

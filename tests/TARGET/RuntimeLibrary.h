@@ -28,6 +28,7 @@ struct AsmLine {
     std::string file;
     int line = 0;
     std::string text;
+    bool constant = false;  // of a "#asm const" block: it lies with the root constants
 };
 using AsmBlock = std::vector<AsmLine>;
 
@@ -38,19 +39,28 @@ using AsmBlock = std::vector<AsmLine>;
 std::vector<AsmBlock> asm_blocks(const std::filesystem::path &file,
                                  std::vector<std::string> &problems);
 
+// The root constants of the Vireon images: where the BIOS puts them without separate spaces.
+inline constexpr uint16_t kRootConstants = 0x6000;
+
 struct Image {
     uint16_t origin = 0;
     std::vector<uint8_t> bytes;                 // from origin on
+    // The "#asm const" blocks, from constants_origin on, as a compile lays them out: with the
+    // root constants (on the Z180, which has no constants origin, among the code in `bytes`).
+    uint16_t constants_origin = 0;
+    std::vector<uint8_t> constants;
     std::map<std::string, uint16_t> globals;    // the global labels
     std::vector<std::string> messages;          // "file:line: text", errors and warnings
     uint16_t at(const std::string &name) const; // asserts the label exists
 };
 
 // Assembles the blocks of the files in order from `origin` (the Vireon set, revision of the
-// r2000 unless `r3000`). `externals` are names defined outside the blocks (the program's main,
-// the chain routines a compile generates), placed where the caller says.
+// r2000 unless `r3000`), the "#asm const" blocks in order from `constants` on. `externals` are
+// names defined outside the blocks (the program's main, the chain routines a compile
+// generates), placed where the caller says.
 Image assemble(const std::vector<std::filesystem::path> &files, uint16_t origin,
-               const std::map<std::string, uint16_t> &externals, bool r3000 = false);
+               const std::map<std::string, uint16_t> &externals, bool r3000 = false,
+               uint16_t constants = kRootConstants);
 
 // Assembles the Z180 parts of the files ("#if TARGETCPU == Z180" holds) with the Z180 set at
 // `origin`; the Vireon set is the assembler's again afterwards.

@@ -11,7 +11,8 @@
 // - An indexed cofunction without parameters or automatics of its own keeps the automatics of
 //   its inner blocks in its instance, across a yield too.
 // - A cofunction returns a structure; "p = c ? mk(a) : q" of two structures has C's meaning
-//   whichever branch a call gives; a function name in brackets is called.
+//   whichever branch a call gives; a function name in brackets is called, also a cofunction's
+//   in waitfordone; a firsttime function's structure in waitfordone is refused with a message.
 // - Long and float arithmetic, structures by value and calls through every kind of pointer
 //   inside cofunctions.
 #include "KxccSupport.h"
@@ -275,6 +276,32 @@ const char kIndexedBlockProgram[] =
     "}\n";
 const char kIndexedBlockOutput[] = "21 21 69 69\n";
 
+// Cofunction names in brackets inside waitfordone: simple, single-user and indexed ones, their
+// values assigned or dropped.
+const char kBracketedCalleeProgram[] =
+    "int r1, r2, r3, fin;\n"
+    "cofunc int cf(int a) { yield; return a * 3; }\n"
+    "cofunc int cg(int a) { yield; return a * 5; }\n"
+    "cofunc int ci[2](int a) { yield; return a + 100; }\n"
+    "scofunc int su(int a) { yield; return a - 1; }\n"
+    "cofunc int side(int a) { yield; r3 = a; return 0; }\n"
+    "int main() {\n"
+    "  while (!fin) {\n"
+    "  costate {\n"
+    "    waitfordone { r1 = (cf)(7); r2 = ((cg))(8); }\n"
+    "    printf(\"%d %d\\n\", r1, r2);\n"
+    "    waitfordone { (side)(9); }\n"
+    "    printf(\"%d\\n\", r3);\n"
+    "    waitfordone { r1 = (su)(5); r2 = (ci[1])(4); }\n"
+    "    printf(\"%d %d\\n\", r1, r2);\n"
+    "    waitfordone (cf)(2);\n"
+    "    fin = 1;\n"
+    "  }\n"
+    "  }\n"
+    "  return 0;\n"
+    "}\n";
+const char kBracketedCalleeOutput[] = "21 40\n9\n4 104\n";
+
 struct Program {
     const char *name;
     const char *source;
@@ -286,6 +313,7 @@ const Program kPrograms[] = {
     {"slice", kSliceProgram, kSliceOutput},
     {"arithmetic", kArithmeticProgram, kArithmeticOutput},
     {"indexed_block", kIndexedBlockProgram, kIndexedBlockOutput},
+    {"bracketed_callee", kBracketedCalleeProgram, kBracketedCalleeOutput},
 };
 
 struct Setting {
@@ -327,6 +355,7 @@ struct Refusal {
     const char *name;
     const char *source;
     int line;
+    const char *message = "Operands and/or operator incompatible.";
 };
 void PrintTo(const Refusal &r, std::ostream *os) { *os << r.name; }
 
@@ -336,23 +365,32 @@ const char kRefusalHead[] =
     "struct pt mk(int a) { struct pt t; t.x = a; t.y = a + 1; return t; }\n"
     "struct qq mq(int a) { struct qq t; t.a = a; return t; }\n"
     "cofunc struct pt cs(int a) { struct pt t; t.x = a; t.y = 1; yield; return t; }\n"
+    "firsttime struct pt ft(void *state, int a) { struct pt t; t.x = a; t.y = 2; return t; }\n"
     "int main() {\n"
     "  int c, r; struct pt p; struct qq q;\n"
     "  c = 1; r = 0;\n";
 
 const Refusal kRefusals[] = {
-    {"conditional_structure_and_other_structure", "  p = c ? mk(1) : q;\n", 9},
-    {"conditional_structure_and_int", "  r = c ? mk(1) : 5;\n", 9},
-    {"conditional_two_structure_types", "  p = c ? mk(1) : mq(2);\n", 9},
+    {"conditional_structure_and_other_structure", "  p = c ? mk(1) : q;\n", 10},
+    {"conditional_structure_and_int", "  r = c ? mk(1) : 5;\n", 10},
+    {"conditional_two_structure_types", "  p = c ? mk(1) : mq(2);\n", 10},
     {"cofunction_structure_to_other_structure",
-     "  while (!r) { costate { waitfordone { q = cs(3); } r = 1; } }\n", 9},
+     "  while (!r) { costate { waitfordone { q = cs(3); } r = 1; } }\n", 10},
     {"cofunction_structure_to_int",
-     "  while (!r) { costate { waitfordone { r = cs(3); } r = 1; } }\n", 9},
+     "  while (!r) { costate { waitfordone { r = cs(3); } r = 1; } }\n", 10},
+    // A firsttime function is an ordinary one: the construct cannot keep the structure it
+    // returns across its passes.
+    {"firsttime_structure_assigned_in_waitfordone",
+     "  while (!r) { costate { waitfordone { p = ft(3); } r = 1; } }\n", 10,
+     "A firsttime function returning a structure cannot be called in waitfordone."},
+    {"firsttime_structure_dropped_in_waitfordone",
+     "  while (!r) { costate { waitfordone { ft(3); } r = 1; } }\n", 10,
+     "A firsttime function returning a structure cannot be called in waitfordone."},
 };
 
 class StructureRefusals : public Folder, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(StructureRefusals, SayIncompatibleOnceAtTheirLine)
+TEST_P(StructureRefusals, AreSaidOnceAtTheirLine)
 {
     const Refusal &r = GetParam();
     const fs::path file = dir / "refused.c";
@@ -368,7 +406,7 @@ TEST_P(StructureRefusals, SayIncompatibleOnceAtTheirLine)
         ++count;
     EXPECT_EQ(count, 1u) << cc.err;
     EXPECT_NE(cc.err.find(message), std::string::npos) << cc.err;
-    EXPECT_NE(cc.err.find("Operands and/or operator incompatible."), std::string::npos) << cc.err;
+    EXPECT_NE(cc.err.find(r.message), std::string::npos) << cc.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, StructureRefusals, ::testing::ValuesIn(kRefusals),

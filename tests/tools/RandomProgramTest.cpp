@@ -2473,16 +2473,14 @@ TEST_P(RandomPrograms, PrintWhatTheHostModelComputes)
 INSTANTIATE_TEST_SUITE_P(All, RandomPrograms, ::testing::ValuesIn(kProcessors),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// The concurrent forms CI runs: the seeds and the shapes it leaves out (those the compiler still
-// gets wrong inside cofunctions).
-constexpr const char *kCiConcurrentWithout = "cofstruct,cofstructcall";
+// The concurrent forms CI runs, with every shape.
 constexpr uint32_t kCiConcurrentSeeds[] = {28, 33};
 
 TEST(RandomProgramModel, TheConcurrentFormMovesTheCodeIntoCostatementsAndCofunctions)
 {
     std::string unknown, concurrent, plain;
     for (uint32_t seed : kCiConcurrentSeeds) {
-        const Program p = make_program(seed, shapes_without(kCiConcurrentWithout, unknown));
+        const Program p = make_program(seed);
         EXPECT_GT(p.cofunctions, 2) << "seed " << seed;
         concurrent += p.concurrent;
         plain += p.source;
@@ -2499,9 +2497,10 @@ TEST(RandomProgramModel, TheConcurrentFormMovesTheCodeIntoCostatementsAndCofunct
     EXPECT_NE(p.concurrent.find("    auto int lc0;"), std::string::npos);
     // Leaving a shape out keeps the program and changes only which functions become cofunctions.
     const Program all = make_program(kCiConcurrentSeeds[0]);
-    const Program some = make_program(kCiConcurrentSeeds[0], shapes_without(kCiConcurrentWithout, unknown));
+    const Program some = make_program(kCiConcurrentSeeds[0], shapes_without("cofstruct,cofstructcall", unknown));
     EXPECT_EQ(all.source, some.source);
     EXPECT_EQ(all.expected, some.expected);
+    EXPECT_NE(all.concurrent, some.concurrent) << "the fixed seeds hold cofunctions with structures";
 }
 
 // Each fixed seed's concurrent form prints what the program prints, under every placement.
@@ -2509,9 +2508,8 @@ class RandomConcurrentForms : public Folder, public ::testing::WithParamInterfac
 
 TEST_P(RandomConcurrentForms, PrintWhatThePlainProgramPrints)
 {
-    std::string unknown;
     for (uint32_t seed : kCiConcurrentSeeds) {
-        const Program p = make_program(seed, shapes_without(kCiConcurrentWithout, unknown));
+        const Program p = make_program(seed);
         for (const Placement &at : kPlacements) {
             const RunResult r = compile_and_run(dir, at.line + p.concurrent, GetParam());
             EXPECT_EQ(r.failure, "") << "seed " << seed << " " << at.name;
