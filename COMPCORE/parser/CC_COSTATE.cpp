@@ -1089,6 +1089,17 @@ void skip_waitfordone_text()
     }
 }
 
+// The rest of one call of a waitfordone list: up to the ";" or "}" after it, outside brackets.
+void skip_waitfordone_item()
+{
+    int depth = 0;
+    for (char c = peek_blank(); c != 0 && !((c == ';' || c == '}') && depth <= 0);
+         c = peek_blank()) {
+        depth += (c == '(' || c == '[') - (c == ')' || c == ']');
+        advance_input(1);
+    }
+}
+
 // A structure or union itself, no level in front.
 bool structure_value(const object *node)
 {
@@ -1173,8 +1184,15 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
     restore_lexer_place(callee_place);
     const bool cofunction = cofunction_count(word) != 0 || (word & kDeclSingleUser);
     const bool first_time = (word & kDeclFirstTime) != 0;
-    if (!cofunction && !first_time)
+    if (!cofunction && !first_time) {
+        // What stands there is no call of one (another function, a name, an expression with a
+        // call inside it): said once, and none of it compiled.
         error_here("%s", msg(kMsgCoNotCofunction));
+        skip_waitfordone_item();
+        if (behind.opcode)
+            patch_jump(behind, here());
+        return;
+    }
     object *call = gObjectPool.new_object();
     (void)parse_postfix_expression(call, 0, nullptr);
     if (!first_time) {
@@ -1289,10 +1307,20 @@ void parse_waitfordone(object *result, int assignment)
         ++calls;
         if (!braces)
             break;
-        if (peek_blank() == ';')
+        const char next = peek_blank();
+        if (next == ';') {
             advance_input(1);
-        else if (input_pointer() == before)
+        } else if (input_pointer() == before) {
             break;  // nothing read: the list ends here (reported below)
+        } else if (next != '}' && next != 0) {
+            // Calls are separated by ";": the next one is read from here; what begins no call
+            // is read over with its call.
+            error_here("%s", msg(kMsgCoExpectsSemicolon));
+            if (!is_identifier_start(static_cast<unsigned char>(next)))
+                skip_waitfordone_item();
+            if (peek_blank() == ';')
+                advance_input(1);
+        }
     }
     if (braces) {
         if (peek_blank() == '}') {

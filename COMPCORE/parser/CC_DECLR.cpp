@@ -889,9 +889,10 @@ int32_t read_unknown_type_name(TypePlace place)
         return std::find(std::begin(kTypeWords), std::end(kTypeWords), word) !=
                std::end(kTypeWords);
     };
-    // A keyword that no declaration takes before its type ("segchain int x;" in a body, where
-    // the words a declaration may begin with were read already) is a word that makes no type.
-    if (is_keyword(name.c_str()) && !(place == TypePlace::local && type_word_at(next)))
+    // A keyword that no declaration takes before its type ("segchain int x;", where the words a
+    // declaration may begin with were read already) is a word that makes no type.
+    if (is_keyword(name.c_str()) &&
+        !((place == TypePlace::local || place == TypePlace::global) && type_word_at(next)))
         return kTypeNone;
     const bool name_follows = is_identifier_start(static_cast<unsigned char>(*next));
     bool unknown = false;

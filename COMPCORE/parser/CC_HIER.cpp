@@ -68,6 +68,7 @@ bool g_stack_reset_requested = false;
 int g_errors_at_last_check = 0;
 uint16_t g_stack_allowance = 0;
 uint16_t g_last_constant_type = 0;
+bool g_last_constant_refused = false;
 uint32_t g_last_constant_value = 0;
 // Set while a comparison that is not the top one of the condition is compiled.
 bool g_inner_comparison = false;
@@ -3518,6 +3519,7 @@ std::optional<object> constant_expression()
 uint16_t parse_constant_expression()
 {
     const std::optional<object> node = constant_expression();
+    g_last_constant_refused = !node;
     if (!node)
         return 0;
     g_last_constant_type = node->type;
@@ -3528,6 +3530,7 @@ uint16_t parse_constant_expression()
 uint32_t parse_long_constant_expression()
 {
     const std::optional<object> node = constant_expression();
+    g_last_constant_refused = !node;
     if (!node)
         return 0;
     g_last_constant_type = node->type;
@@ -3535,6 +3538,7 @@ uint32_t parse_long_constant_expression()
 }
 
 uint16_t last_constant_type() { return g_last_constant_type; }
+bool last_constant_refused() { return g_last_constant_refused; }
 uint32_t last_constant_value() { return g_last_constant_value; }
 
 // ---- code that is thrown away ------------------------------------------------------------------------
