@@ -1223,6 +1223,22 @@ int one_declaration(bool global)
             error_here("%s", msg(kMsgDeclDuplicateConst));
         g_const = true;
     }
+    // A placement word between the type and the name ("char xmem low;") places nothing there:
+    // one bad type, named by the word; the names after it stand, refused.
+    if (type != kTypeNone && peek()) {
+        for (const char *word : {"root", "xmem", "anymem"}) {
+            const std::size_t n = std::strlen(word);
+            const char *p = input_pointer();
+            if (std::strncmp(p, word, n) != 0 ||
+                is_identifier_char(static_cast<unsigned char>(p[n])))
+                continue;
+            advance_input(n);
+            if (!g_type_refused)
+                error_here(msg(kMsgDeclBadType), word, word);
+            g_type_refused = true;
+            break;
+        }
+    }
 
     bool implicit = false;
     if (type == kTypeNone) {

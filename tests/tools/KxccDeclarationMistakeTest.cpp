@@ -544,6 +544,23 @@ std::vector<Mistake> mistakes()
     both("TaggedUnionMemberTwice", "union U { char a; char a; } u;\n",
          "union U { char a; char b; } u;\n", "    u.a = 1;\n    r = u.a;\n");
 
+    // A placement word between the type and the name of an object: one bad type, the name
+    // declared.
+    both("PlacementWordBeforeTheName", "char xmem low;\n", "char low;\n",
+         "    low = 1;\n    r = low + sink(low);\n");
+    // A structure an assignment or a "?:" gives is a value, no place: its address and an
+    // assignment to it are refused once.
+    const std::string gives = "struct S { int a; int b; } g, h;\n"
+                              "struct S f(void) { struct S s; s.a = 1; s.b = 2; return s; }\n";
+    m.push_back({"AddressOfAStructureAssignment",
+                 in_main(gives, "    struct S *p;\n", "    p = &(g = f());\n    r = p->a;\n"),
+                 in_main(gives, "    struct S *p;\n", "    g = f();\n    p = &g;\n    r = p->a;\n"),
+                 {9}, "lvalue"});
+    m.push_back({"StructureConditionalAssigned",
+                 in_main(gives, "", "    (r ? g : h) = f();\n    r = g.a + (r ? g : h).b;\n"),
+                 in_main(gives, "", "    g = f();\n    r = g.a + (r ? g : h).b;\n"), {8},
+                 "lvalue"});
+
     // An undeclared name: its message at each use (lines 6 on), nothing beside.
     m.push_back({"UndeclaredName",
                  in_main("", "", "    nowhere = 1;\n    r = nowhere + 1;\n    r = sink(nowhere);\n"),
