@@ -1126,7 +1126,13 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
     const symbol *named = find_symbol(name, false, kLocalTable);
     if (!named)
         named = find_symbol(name, false, kGlobalTable);
-    const bool variable = named && decl_level(named->declarator, 0) != kDeclFunction;
+    // A name declared nowhere with "=" after it is the assignment form's variable: said as
+    // undeclared where it stands, and the call after it compiled.
+    const char *after_name = input_pointer() + std::strlen(name);
+    while (*after_name == ' ' || *after_name == '\t')
+        ++after_name;
+    const bool assigned = after_name[0] == '=' && after_name[1] != '=';
+    const bool variable = named ? decl_level(named->declarator, 0) != kDeclFunction : assigned;
 
     char entry[40];
     std::snprintf(entry, sizeof entry, "wfd%03x%03x_1", number & 0xFFF, unsigned(index) & 0xFFF);

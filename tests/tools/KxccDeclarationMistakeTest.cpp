@@ -515,6 +515,8 @@ std::vector<Mistake> mistakes()
                  costate_main("n = f(x);"), {7}, "Expecting a cofunction"});
     m.push_back({"WaitfordoneOfAnUndeclaredFunction", costate_main("n = g(x);"),
                  costate_main("n = f(x);"), {7}, "Expecting a cofunction"});
+    m.push_back({"WaitfordoneIntoAnUndeclaredVariable", costate_main("q = f(x);"),
+                 costate_main("n = f(x);"), {7}, "q is out of scope"});
     m.push_back({"WaitfordoneCallsWithoutASemicolon", costate_main("n = f(1) m = f(2);"),
                  costate_main("n = f(1); m = f(2);"), {7}, "Expects ';'."});
     // Assembly labels: a global label defined twice in a top-level block is said once, at the
