@@ -1153,7 +1153,9 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
             advance_input(1);
         else
             report_missing_char('=');
-        if (!is_directly_addressable(target)) {
+        // A target said already (a name declared nowhere) takes nothing: its one message.
+        const bool stands = target->quiet == 0;
+        if (stands && !is_directly_addressable(target)) {
             if (target->kind == 2)
                 target->work[0] = 1;
             if (target->kind != 255)
@@ -1162,9 +1164,12 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
             flush_pending_value();
         }
         outasm("exx");
-        (void)claim_pending_value(target);
-        structure = structure_value(target);
-        if (structure) {
+        if (stands)
+            (void)claim_pending_value(target);
+        structure = stands && structure_value(target);
+        if (!stands) {
+            // nothing stored
+        } else if (structure) {
             // A structure arrives by its address in HL (the cofunction's result area).
             object source{};
             set_object(&source, 255, target->type, 0, nullptr, 0, nullptr, 0, true, false);
@@ -1206,6 +1211,7 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
         outasm("jp m, %s", done.c_str());
     }
     if (target) {
+        const QuietReports quiet(target->quiet != 0);
         const bool same = call->type == target->type && call->declarator == target->declarator;
         if (!same && (structure || structure_value(call)))
             report_incompatible_operands();
