@@ -1448,7 +1448,9 @@ void define_code_label(const std::string &name, uint32_t address, bool global)
     std::optional<AsmSymbol> sym = host().asm_symbol(name, true);
     if (!sym)
         sym = host().asm_symbol(name, false);
-    if (sym && sym->address != kAsmPlaceholder && !g_redefinition_allowed) {
+    // A name an assembly label made is no variable: defining it again is said as a label
+    // defined twice, by the definition below.
+    if (sym && sym->address != kAsmPlaceholder && !sym->asm_label && !g_redefinition_allowed) {
         char buf[512];
         std::snprintf(buf, sizeof buf, summary_of(kMsgLabelOverridesVariable).c_str(), name.c_str(),
                       name.c_str(), sym->line, without_directory(sym->file).c_str());
@@ -1848,6 +1850,7 @@ std::optional<AsmSymbol> AsmHost::asm_symbol(const std::string &name, bool local
     out.size = s->size;
     out.xmem = (s->flags[0] & 1) != 0;
     out.is_function = s->kind == 3 || (s->declarator & 0xF) == 3;
+    out.asm_label = s->asm_label;
     out.line = s->line;
     out.file = s->file ? s->file : "";
     out.handle = s;

@@ -49,6 +49,7 @@ struct AsmSymbol {
     uint16_t size = 0;           // bytes of the declared object
     bool xmem = false;           // placed in extended memory
     bool is_function = false;    // its outermost declarator level is a function
+    bool asm_label = false;      // made by an assembly block's global label, not by C
     // A function's placement as its declaration said it ("anymem" and no word are Unsaid).
     enum class Placement { Unknown, Root, Xmem, Unsaid };
     Placement placement = Placement::Unknown;

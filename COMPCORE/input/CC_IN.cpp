@@ -130,7 +130,7 @@ void set_current_maps(const ExpandableBuffer<uint32_t> *lines,
     throw xWatch(summary.c_str(), kUnitName, __LINE__);
 }
 
-void warning_v(int level, const char *format, va_list args) {
+void warning_at_v(int level, int line, int column, const char *format, va_list args) {
     if (!g_reporting || g_quiet > 0 || g_rest_lost)
         return;
     std::string text;
@@ -145,13 +145,17 @@ void warning_v(int level, const char *format, va_list args) {
     if (level == 1 ? !g_serious_on : !g_trivial_on)
         return;
     if (g_compile_mode == 0) {
-        report_warning(level, current_line(), current_column(), "%s", text.c_str());
+        report_warning(level, line, column, "%s", text.c_str());
         return;
     }
     if (g_compile_mode == 2) {
         note_error_seen();
         throw_watch(text);
     }
+}
+
+void warning_v(int level, const char *format, va_list args) {
+    warning_at_v(level, static_cast<int>(current_line()), current_column(), format, args);
 }
 
 // Identifier at p (letters, digits, underscore); returns its length.
@@ -357,6 +361,13 @@ void trivial_warning_here(const char *format, ...) {
     va_list args;
     va_start(args, format);
     warning_v(0, format, args);
+    va_end(args);
+}
+
+void trivial_warning_at(int line, int column, const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    warning_at_v(0, line, column, format, args);
     va_end(args);
 }
 
@@ -1388,17 +1399,28 @@ void copy_literal(CellQueue &in, std::vector<Cell> &out, const Cell &open, bool 
 using Argument = std::vector<Cell>;
 
 // Collects the arguments after "(" up to the matching ")". False when the list never closes.
-bool collect_arguments(CellQueue &in, std::vector<Argument> &args, bool &too_many) {
+// `taken` receives every character read, as it stood.
+bool collect_arguments(CellQueue &in, std::vector<Argument> &args, bool &too_many,
+                       std::vector<Cell> &taken) {
     args.assign(1, Argument{});
     int depth = 1;
+    int braces = 0;
+    // A ";" outside brackets ends a statement: a list that has not closed before its line ends
+    // is then left open, and the lines after it are not taken in (to the end of the file).
+    bool statement_ended = false;
     too_many = false;
     Cell c;
-    while (take(in, c, nullptr, true)) {
+    while (take(in, c, nullptr, !statement_ended)) {
         Argument &arg = args.back();
+        taken.push_back(c);
+        braces += (c.c == '{') - (c.c == '}');
+        if (c.c == ';' && depth == 1 && braces <= 0)
+            statement_ended = true;
         if (c.c == '"' || c.c == '\'') {
             bool closed = false;
             std::vector<Cell> lit;
-            copy_literal(in, lit, c, true, closed);
+            copy_literal(in, lit, c, !statement_ended, closed);
+            taken.insert(taken.end(), lit.begin() + 1, lit.end());
             if (!too_many)
                 arg.insert(arg.end(), lit.begin(), lit.end());
             continue;
@@ -1514,19 +1536,43 @@ bool paste_follows(const std::string &body, std::size_t i) {
 // Expands one macro call; the produced text goes back to the front of `in` to be read again.
 void expand_macro_call(CellQueue &in, macroinfo *info, const Cell &name_pos) {
     std::vector<Argument> args;
+    // A call refused for its arguments stands as an operand of its own, the constant 1: the
+    // statement around it reads as written, with nothing more to say than the call's message.
+    const auto stand_in = [&] {
+        Cell one = name_pos;
+        one.c = '1';
+        one.mark = 0;
+        in.push_front(one);
+    };
     if (info->function_like) {
         bool too_many = false;
-        if (!collect_arguments(in, args, too_many)) {
+        std::vector<Cell> taken;
+        if (!collect_arguments(in, args, too_many, taken)) {
             if (!g_x.aborted && !too_many) {
                 // Reported at the macro name: the list may have run to the end of the input.
                 error_at(name_pos.line, name_pos.col, msg(492), "')'");
+                // The list ends with the call's line, at its first ";" outside brackets when it
+                // has one: the lines after it, which the list took in, are read as they stand.
+                std::size_t from = 0;
+                int depth = 0;
+                while (from < taken.size() && taken[from].line == name_pos.line &&
+                       !(taken[from].c == ';' && depth <= 0)) {
+                    depth += taken[from].c == '(' ? 1 : taken[from].c == ')' ? -1 : 0;
+                    ++from;
+                }
+                in.insert(in.begin(), taken.begin() + static_cast<std::ptrdiff_t>(from),
+                          taken.end());
+                stand_in();
             }
+            if (too_many)
+                stand_in();
             return;
         }
         bool fits = args.size() == info->param_count ||
                     (info->param_count == 0 && args.size() == 1 && args[0].empty());
         if (!fits) {
-            error_here(msg(536));
+            error_at(name_pos.line, name_pos.col, msg(536));
+            stand_in();
             return;
         }
     }

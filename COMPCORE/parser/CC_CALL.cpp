@@ -458,8 +458,9 @@ void gen_function_call(object *callee)
         if (reversed.active()) {
             if (reversed_argument_count() > 0)
                 arguments = push_call_arguments(callee, 0, node, true);
-            else
-                (void)push_argument_list({}, callee, node, arguments, true);
+            else  // no argument: a prototype that asks for some is told as for too few
+                (void)push_argument_list(checked_prototype(callee, true), callee, node, arguments,
+                                         true);
         }
     }
     pushed = arguments;

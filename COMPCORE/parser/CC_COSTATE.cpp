@@ -1089,6 +1089,17 @@ void skip_waitfordone_text()
     }
 }
 
+// The rest of one call of a waitfordone list: up to the ";" or "}" after it, outside brackets.
+void skip_waitfordone_item()
+{
+    int depth = 0;
+    for (char c = peek_blank(); c != 0 && !((c == ';' || c == '}') && depth <= 0);
+         c = peek_blank()) {
+        depth += (c == '(' || c == '[') - (c == ')' || c == ']');
+        advance_input(1);
+    }
+}
+
 // A structure or union itself, no level in front.
 bool structure_value(const object *node)
 {
@@ -1126,7 +1137,13 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
     const symbol *named = find_symbol(name, false, kLocalTable);
     if (!named)
         named = find_symbol(name, false, kGlobalTable);
-    const bool variable = named && decl_level(named->declarator, 0) != kDeclFunction;
+    // A name declared nowhere with "=" after it is the assignment form's variable: said as
+    // undeclared where it stands, and the call after it compiled.
+    const char *after_name = input_pointer() + std::strlen(name);
+    while (*after_name == ' ' || *after_name == '\t')
+        ++after_name;
+    const bool assigned = after_name[0] == '=' && after_name[1] != '=';
+    const bool variable = named ? decl_level(named->declarator, 0) != kDeclFunction : assigned;
 
     char entry[40];
     std::snprintf(entry, sizeof entry, "wfd%03x%03x_1", number & 0xFFF, unsigned(index) & 0xFFF);
@@ -1147,7 +1164,9 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
             advance_input(1);
         else
             report_missing_char('=');
-        if (!is_directly_addressable(target)) {
+        // A target said already (a name declared nowhere) takes nothing: its one message.
+        const bool stands = target->quiet == 0;
+        if (stands && !is_directly_addressable(target)) {
             if (target->kind == 2)
                 target->work[0] = 1;
             if (target->kind != 255)
@@ -1156,9 +1175,12 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
             flush_pending_value();
         }
         outasm("exx");
-        (void)claim_pending_value(target);
-        structure = structure_value(target);
-        if (structure) {
+        if (stands)
+            (void)claim_pending_value(target);
+        structure = stands && structure_value(target);
+        if (!stands) {
+            // nothing stored
+        } else if (structure) {
             // A structure arrives by its address in HL (the cofunction's result area).
             object source{};
             set_object(&source, 255, target->type, 0, nullptr, 0, nullptr, 0, true, false);
@@ -1185,15 +1207,24 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
     restore_lexer_place(callee_place);
     const bool cofunction = cofunction_count(word) != 0 || (word & kDeclSingleUser);
     const bool first_time = (word & kDeclFirstTime) != 0;
-    if (!cofunction && !first_time)
+    if (!cofunction && !first_time) {
+        // What stands there is no call of one (another function, a name, an expression with a
+        // call inside it): said once, and none of it compiled.
         error_here("%s", msg(kMsgCoNotCofunction));
+        skip_waitfordone_item();
+        if (behind.opcode)
+            patch_jump(behind, here());
+        return;
+    }
     // A firsttime function is an ordinary one: its structure would come back in stack space the
     // call reserves, which the construct's passes and its out-of-line store cannot keep.
     if (first_time && !cofunction) {
         const symbol *function = find_symbol(callee, false, kGlobalTable);
         if (function && function->type >= kTypeFirstTag && decl_level(function->declarator, 1) == kDeclNone) {
             error_here("%s", msg(kMsgCoFirstTimeStructure));
-            error_recovery();
+            skip_waitfordone_item();
+            if (behind.opcode)
+                patch_jump(behind, here());
             return;
         }
     }
@@ -1204,6 +1235,7 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
         outasm("jp m, %s", done.c_str());
     }
     if (target) {
+        const QuietReports quiet(target->quiet != 0);
         const bool same = call->type == target->type && call->declarator == target->declarator;
         if (!same && (structure || structure_value(call)))
             report_incompatible_operands();
@@ -1311,10 +1343,20 @@ void parse_waitfordone(object *result, int assignment)
         ++calls;
         if (!braces)
             break;
-        if (peek_blank() == ';')
+        const char next = peek_blank();
+        if (next == ';') {
             advance_input(1);
-        else if (input_pointer() == before)
+        } else if (input_pointer() == before) {
             break;  // nothing read: the list ends here (reported below)
+        } else if (next != '}' && next != 0) {
+            // Calls are separated by ";": the next one is read from here; what begins no call
+            // is read over with its call.
+            error_here("%s", msg(kMsgCoExpectsSemicolon));
+            if (!is_identifier_start(static_cast<unsigned char>(next)))
+                skip_waitfordone_item();
+            if (peek_blank() == ';')
+                advance_input(1);
+        }
     }
     if (braces) {
         if (peek_blank() == '}') {

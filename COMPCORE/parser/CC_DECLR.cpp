@@ -889,9 +889,10 @@ int32_t read_unknown_type_name(TypePlace place)
         return std::find(std::begin(kTypeWords), std::end(kTypeWords), word) !=
                std::end(kTypeWords);
     };
-    // A keyword that no declaration takes before its type ("segchain int x;" in a body, where
-    // the words a declaration may begin with were read already) is a word that makes no type.
-    if (is_keyword(name.c_str()) && !(place == TypePlace::local && type_word_at(next)))
+    // A keyword that no declaration takes before its type ("segchain int x;", where the words a
+    // declaration may begin with were read already) is a word that makes no type.
+    if (is_keyword(name.c_str()) &&
+        !((place == TypePlace::local || place == TypePlace::global) && type_word_at(next)))
         return kTypeNone;
     const bool name_follows = is_identifier_start(static_cast<unsigned char>(*next));
     bool unknown = false;
@@ -1221,6 +1222,22 @@ int one_declaration(bool global)
         if (g_const)
             error_here("%s", msg(kMsgDeclDuplicateConst));
         g_const = true;
+    }
+    // A placement word between the type and the name ("char xmem low;") places nothing there:
+    // one bad type, named by the word; the names after it stand, refused.
+    if (type != kTypeNone && peek()) {
+        for (const char *word : {"root", "xmem", "anymem"}) {
+            const std::size_t n = std::strlen(word);
+            const char *p = input_pointer();
+            if (std::strncmp(p, word, n) != 0 ||
+                is_identifier_char(static_cast<unsigned char>(p[n])))
+                continue;
+            advance_input(n);
+            if (!g_type_refused)
+                error_here(msg(kMsgDeclBadType), word, word);
+            g_type_refused = true;
+            break;
+        }
     }
 
     bool implicit = false;

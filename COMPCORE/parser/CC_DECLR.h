@@ -311,4 +311,6 @@ enum : uint32_t {
     kMsgDeclStorageTwice = 7191,
     kMsgDeclPlacementTwice = 7192,
     kMsgDeclCofuncObject = 7193,
+    kMsgDeclInterruptObject = 7407,
+    kMsgDeclLcallObject = 7408,
 };

@@ -782,6 +782,17 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
                      parameter ? uint8_t(kIoNone) : g_io};
         DeclaratorResult &r = d.r;
         const bool function = decl_level(r.word, 0) == kDeclFunction;
+        // Words that only a function takes ("interrupt int x[4];", "__lcall__ *p;"): said once
+        // for the declaration, whose names stand refused.
+        const uint32_t function_words = current_decl_flags().word;
+        if ((context == kContextGlobal || context == kContextLocal) && !function && r.name[0] &&
+            !r.refused && (function_words & (kDeclInterruptMask | kDeclLongCall)) != 0) {
+            if (errors_seen() == reports)
+                error_here(msg((function_words & kDeclInterruptMask) ? kMsgDeclInterruptObject
+                                                                     : kMsgDeclLcallObject),
+                           r.name);
+            r.refused = true;
+        }
 
         if (function && context == kContextGlobal) {
             current_decl_flags().word |= kDeclTopAsm;  // a function being defined

@@ -63,11 +63,17 @@ bool g_comparison_hint = false;
 bool g_assignment_hint = false;
 uint16_t g_nesting = 0;
 bool g_last_was_assignment = false;
+// Whether the conditional level that ended last read a "?" at its own level.
+bool g_conditional_read = false;
+// Whether the assignment level that ended last was an assignment or a "?:" at its own level:
+// a structure it gives is a value, no place.
+bool g_last_gave_value = false;
 bool g_stack_reset_requested = false;
 // The count of reported errors at the last end of an outermost expression.
 int g_errors_at_last_check = 0;
 uint16_t g_stack_allowance = 0;
 uint16_t g_last_constant_type = 0;
+bool g_last_constant_refused = false;
 uint32_t g_last_constant_value = 0;
 // Set while a comparison that is not the top one of the condition is compiled.
 bool g_inner_comparison = false;
@@ -956,10 +962,14 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
         const int reports = errors_seen();
         parse_comma_level(node, 1, t.first());
         const bool comma_expression = g_commas_read != 0;
+        // A structure an assignment or a "?:" gives is a value as a comma expression's is
+        // (a scalar one carries no place already): "&(g = f())", "(c ? g : h) = f()".
+        const bool structure_value =
+            g_last_gave_value && node->declarator == 0 && node->type >= kTypeFirstTag;
         skip_white();
         if (at() == ')') {
             consume();
-            if (comma_expression)
+            if (comma_expression || structure_value)
                 refuse_assigned_comma_result(node);
             return node;
         }
@@ -2836,8 +2846,10 @@ object *parse_conditional(object *node, AST *tree)
 
     parse_logical_level(node, 0, condition_tree);
     skip_white();
-    if (at() != '?')
+    if (at() != '?') {
+        g_conditional_read = false;
         return node;
+    }
     consume();
     set_condition_inversion_count(0);
     save_waiting_value(node);
@@ -2904,6 +2916,7 @@ object *parse_conditional(object *node, AST *tree)
             set_obj_flag(node, addressInRegisters, false);
             patch_jump(to_end, code_here());
             forget_branch_truth(node);
+            g_conditional_read = true;
             return node;
         }
         *node = *third;
@@ -2932,6 +2945,7 @@ object *parse_conditional(object *node, AST *tree)
         }
         patch_jump(to_end, code_here());
         forget_branch_truth(node);
+        g_conditional_read = true;
         return node;
     }
 
@@ -2972,6 +2986,7 @@ object *parse_conditional(object *node, AST *tree)
     node->declarator = declarator;
     patch_jump(to_end, code_here());
     forget_branch_truth(node);
+    g_conditional_read = true;
     return node;
 }
 
@@ -3212,6 +3227,7 @@ object *parse_assignment(object *node, uint16_t mode, AST *tree)
     AST *target_tree = assigns ? tree->first_child() : tree;
     node->work[0] = 0;  // the assignment's counter field
     parse_conditional(node, target_tree);
+    const bool conditional = g_conditional_read;
     char op[3];
     bool assigned = false;
     if (scan_assignment_operator(op)) {
@@ -3219,6 +3235,7 @@ object *parse_assignment(object *node, uint16_t mode, AST *tree)
         gen_assignment(node, op, mode, target_tree ? target_tree->right_sibling() : nullptr);
     }
     g_last_was_assignment = assigned;
+    g_last_gave_value = assigned || conditional;
     if (g_nesting == 1)
         check_expression_stack(node);
     return node;
@@ -3518,6 +3535,7 @@ std::optional<object> constant_expression()
 uint16_t parse_constant_expression()
 {
     const std::optional<object> node = constant_expression();
+    g_last_constant_refused = !node;
     if (!node)
         return 0;
     g_last_constant_type = node->type;
@@ -3528,6 +3546,7 @@ uint16_t parse_constant_expression()
 uint32_t parse_long_constant_expression()
 {
     const std::optional<object> node = constant_expression();
+    g_last_constant_refused = !node;
     if (!node)
         return 0;
     g_last_constant_type = node->type;
@@ -3535,6 +3554,7 @@ uint32_t parse_long_constant_expression()
 }
 
 uint16_t last_constant_type() { return g_last_constant_type; }
+bool last_constant_refused() { return g_last_constant_refused; }
 uint32_t last_constant_value() { return g_last_constant_value; }
 
 // ---- code that is thrown away ------------------------------------------------------------------------

@@ -64,6 +64,8 @@ uint16_t parse_constant_expression();
 uint32_t parse_long_constant_expression();
 // Of the last constant expression read: its type code, and (16-bit entry only) its whole value.
 uint16_t last_constant_type();
+// Whether the last constant expression was refused (said so, and 0 given for it).
+bool last_constant_refused();
 uint32_t last_constant_value();
 
 // ---- the levels -----------------------------------------------------------------------------------

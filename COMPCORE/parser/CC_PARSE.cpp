@@ -1047,8 +1047,10 @@ void compile_body(symbol *fn)
     g_fn.ix_frame = (word & kDeclUseIx) &&
                     (cofunction_body || g_fn.auto_bytes != 0 || g_fn.parameters != 0);
     assign_parameter_offsets();
+    // Said at the header that gives the parameters, not at the statement the body begins with.
     if ((word & kDeclInterruptMask) && debug_record() && g_fn.parameter_bytes != 0)
-        trivial_warning_here("%s", msg(kMsgParseIsrParameters));
+        trivial_warning_at(g_fn.source_line, g_fn.source_column, "%s",
+                           msg(kMsgParseIsrParameters));
     // A cofunction's "everytime" and "abandon" blocks may stand among the chain segments.
     const bool cofunction = cofunction_body;
     if (cofunction)
@@ -1811,7 +1813,9 @@ void parse_case_label()
     const uint16_t value = parse_constant_expression();
     const uint16_t type = last_constant_type();
     expect_char(':');
-    if (!g_switch.open)
+    // A label whose value was refused has no value to compare with the others': it enters
+    // nothing, and its statements are reached as the ones before it let them be.
+    if (!g_switch.open || last_constant_refused())
         return;
     if (g_switch.count >= kMaxCases || g_cases.size() >= static_cast<std::size_t>(kMaxCases)) {
         error_here("%s", msg(kMsgParseTooManyCases));
@@ -2117,7 +2121,15 @@ void forget_function_parser_state() { g_bios_tables = Tables{}; }
 void install_function_parser()
 {
     install_contexts();
-    set_c_statement_compiler([] { (void)parse_statement(); });
+    // A C line of an "#asm" block outside any function has no function to compile into: said,
+    // and the line left with the block.
+    set_c_statement_compiler([] {
+        if (!g_fn.in_body) {
+            error_here("%s", msg(kMsgParseCLineOutsideFunction));
+            return;
+        }
+        (void)parse_statement();
+    });
 }
 
 // ---- web guard functions ---------------------------------------------------------------------------------------

@@ -252,6 +252,7 @@ enum : uint32_t {
     kMsgParseOpenAtEnd = 7831,
     kMsgParseStatementsTooDeep = 7832,
     kMsgParseFrameExceedsStack = 7835,
+    kMsgParseCLineOutsideFunction = 7599,
 };
 
 // Statements open inside one another at most (blocks, branches, loops, costatements): the

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,7 @@ struct Layout {
     uint32_t offset = 0;  // the next member's offset (structure)
     uint32_t size = 0;    // the largest member (union)
     bool refused = false; // a member's size was refused with its message
+    std::set<std::string> names;  // the members this definition declared so far
 };
 
 // One member declarator, read: left out after 422 or when the structure would grow too large.
@@ -153,10 +155,13 @@ void enter_member(Layout &l, int32_t type, uint16_t sharing)
     const bool local = local_scope();
     const uint8_t kind = local ? 253 : 255;
     symbol *known = find_symbol(name, true, local ? kLocalTable : kGlobalTable);
+    // A definition of the tag again may repeat a member as it was; within one definition a
+    // name is one member only (a union's members all stand at offset 0, so the place is no test).
+    const bool twice = !l.names.insert(r.name).second;
     if (known) {
         const bool same = static_cast<uint16_t>(known->value) == static_cast<uint16_t>(offset) &&
                           known->declarator == r.word && known->type == type;
-        if (!same)
+        if (!same || twice)
             error_here(msg(kMsgDeclPreviouslyDefined), r.name);
     } else {
         symbol *m = add_symbol(name, r.word, type, static_cast<int16_t>(offset), kind, r.dims,

@@ -480,6 +480,89 @@ std::vector<Mistake> mistakes()
                  "int main()\n{\n#asm\nlab2:\n    nop\n#endasm\nlab3:\n    return 0;\n}\n",
                  {7}});
 
+    // A macro called with the wrong number of arguments: said at the call, which stands as an
+    // operand of its own; a call whose list never closes ends with its line's ";".
+    const std::string add_macro = "#define ADD(a, b) ((a) + (b))\n";
+    m.push_back({"MacroCalledWithTooFewArguments",
+                 in_main(add_macro, "", "    r = ADD(1);\n    r = sink(r) + ADD(r, 2);\n"),
+                 in_main(add_macro, "", "    r = ADD(1, 0);\n    r = sink(r) + ADD(r, 2);\n"), {7},
+                 "Wrong number of arguments in macro call."});
+    m.push_back({"MacroCalledWithTooManyArguments",
+                 in_main(add_macro, "", "    r = sink(ADD(1, 2, 3)) * 2;\n    r = sink(r);\n"),
+                 in_main(add_macro, "", "    r = sink(ADD(1, 2)) * 2;\n    r = sink(r);\n"), {7},
+                 "Wrong number of arguments in macro call."});
+    m.push_back({"MacroCallLeftOpen",
+                 in_main(add_macro, "", "    r = ADD(1, 2;\n    r = sink(r);\n    r = r + 1;\n"),
+                 in_main(add_macro, "", "    r = ADD(1, 2);\n    r = sink(r);\n    r = r + 1;\n"),
+                 {7}, "')'"});
+    // A case label that is no constant is that one mistake, whatever labels stand beside it.
+    m.push_back({"CaseLabelNotConstantBesideCaseZero",
+                 in_main("int k;\n", "",
+                         "    switch (r) {\n    case 0: r = 2; break;\n    case k: r = 3; break;\n"
+                         "    case k + 1: r = 4; break;\n    }\n"),
+                 in_main("int k;\n", "",
+                         "    switch (r) {\n    case 0: r = 2; break;\n    case 1: r = 3; break;\n"
+                         "    case 2: r = 4; break;\n    }\n"),
+                 {9, 10}, "Constant expression expected."});
+    // A waitfordone list: an item that is no call of a cofunction is said as such, once; calls
+    // not separated by ";" are said once, and both calls stand.
+    const auto costate_main = [](const std::string &list) {
+        return "cofunc int f(int a) { return a; }\nint n, m, x;\nint main()\n{\n    for (;;) {\n"
+               "        costate {\n            waitfordone { " + list + " }\n        }\n"
+               "        if (n > 2)\n            break;\n    }\n    return 0;\n}\n";
+    };
+    m.push_back({"WaitfordoneOfAnExpressionWithACall", costate_main("n = n + f(x);"),
+                 costate_main("n = f(x);"), {7}, "Expecting a cofunction"});
+    m.push_back({"WaitfordoneOfAnUndeclaredFunction", costate_main("n = g(x);"),
+                 costate_main("n = f(x);"), {7}, "Expecting a cofunction"});
+    m.push_back({"WaitfordoneIntoAnUndeclaredVariable", costate_main("q = f(x);"),
+                 costate_main("n = f(x);"), {7}, "q is out of scope"});
+    m.push_back({"WaitfordoneCallsWithoutASemicolon", costate_main("n = f(1) m = f(2);"),
+                 costate_main("n = f(1); m = f(2);"), {7}, "Expects ';'."});
+    // Assembly labels: a global label defined twice in a top-level block is said once, at the
+    // second; a C line in a top-level block has no function to go into.
+    m.push_back({"TopLevelAsmLabelTwice",
+                 "#asm\nnine::\n    ld hl, 9\n    ret\nnine::\n    ld hl, 8\n    ret\n#endasm\n" +
+                     nine_uses,
+                 "#asm\nnine::\n    ld hl, 9\n    ret\neight::\n    ld hl, 8\n    ret\n#endasm\n" +
+                     nine_uses,
+                 {5}, "nine"});
+    const std::string main_alone = "int main()\n{\n    return 0;\n}\n";
+    m.push_back({"CLineInATopLevelAsmBlock", "#asm\nc return 1;\n#endasm\n" + main_alone,
+                 "#asm\n    nop\n#endasm\n" + main_alone, {2}, "needs a function"});
+    // Words that only a function takes, on an object: said once, the names stand.
+    both("InterruptObject", "interrupt int x[4];\n", "int x[4];\n",
+         "    x[1] = 2;\n    r = x[1] + sink(x[2]);\n");
+    m.push_back({"LongCallObject", in_main("__lcall__ *p;\n", "", "    r = p != 0;\n    r = sink(*p);\n"),
+                 in_main("int *p;\n", "", "    r = p != 0;\n    r = sink(*p);\n"), {1},
+                 "__lcall__"});
+    m.push_back({"KeywordBeforeTheTypeGlobal", in_main("segchain int flags[4];\n", "", flag_uses),
+                 in_main("int flags[4];\n", "", flag_uses), {1}, "segchain"});
+    both("CofunctionMember", "struct S { int a; cofunc int f; int b; } s;\n",
+         "struct S { int a; int f; int b; } s;\n", "    s.a = 1;\n    r = s.a + s.b;\n");
+    // A union's member written twice (all its members stand at offset 0): said once.
+    both("UnionMemberTwice", "union { int a; int a; } u;\n", "union { int a; int b; } u;\n",
+         "    u.a = 1;\n    r = u.a;\n");
+    both("TaggedUnionMemberTwice", "union U { char a; char a; } u;\n",
+         "union U { char a; char b; } u;\n", "    u.a = 1;\n    r = u.a;\n");
+
+    // A placement word between the type and the name of an object: one bad type, the name
+    // declared.
+    both("PlacementWordBeforeTheName", "char xmem low;\n", "char low;\n",
+         "    low = 1;\n    r = low + sink(low);\n");
+    // A structure an assignment or a "?:" gives is a value, no place: its address and an
+    // assignment to it are refused once.
+    const std::string gives = "struct S { int a; int b; } g, h;\n"
+                              "struct S f(void) { struct S s; s.a = 1; s.b = 2; return s; }\n";
+    m.push_back({"AddressOfAStructureAssignment",
+                 in_main(gives, "    struct S *p;\n", "    p = &(g = f());\n    r = p->a;\n"),
+                 in_main(gives, "    struct S *p;\n", "    g = f();\n    p = &g;\n    r = p->a;\n"),
+                 {9}, "lvalue"});
+    m.push_back({"StructureConditionalAssigned",
+                 in_main(gives, "", "    (r ? g : h) = f();\n    r = g.a + (r ? g : h).b;\n"),
+                 in_main(gives, "", "    g = f();\n    r = g.a + (r ? g : h).b;\n"), {8},
+                 "lvalue"});
+
     // An undeclared name: its message at each use (lines 6 on), nothing beside.
     m.push_back({"UndeclaredName",
                  in_main("", "", "    nowhere = 1;\n    r = nowhere + 1;\n    r = sink(nowhere);\n"),
@@ -716,6 +799,22 @@ constexpr WarnedCase kWarned[] = {
     {"ConstantOfThirtyThreeDigits",
      "long a;\nint main()\n{\n    a = 123456789012345678901234567890123L;\n    return a != 0;\n}\n",
      "long a;\nint main()\n{\n    a = 1234567890L;\n    return a != 0;\n}\n", 4},
+    // An interrupt routine given parameters: warned at its header, not at its body.
+    {"InterruptRoutineWithParameters",
+     "int k;\ninterrupt void isr(int a)\n{\n    k = a;\n}\nint main()\n{\n    return k;\n}\n",
+     "int k;\ninterrupt void isr(void)\n{\n    k = 1;\n}\nint main()\n{\n    return k;\n}\n", 2},
+    // A cofunction (or a function) called without the arguments its prototype asks for.
+    {"CofunctionCalledWithoutArguments",
+     "cofunc int cf(int a, int b) { return a + b; }\nint n;\nint main()\n{\n    for (;;) {\n"
+     "        costate {\n            waitfordone { n = cf(); }\n        }\n        if (n)\n"
+     "            break;\n    }\n    return 0;\n}\n",
+     "cofunc int cf(int a, int b) { return a + b; }\nint n;\nint main()\n{\n    for (;;) {\n"
+     "        costate {\n            waitfordone { n = cf(1, 2); }\n        }\n        if (n)\n"
+     "            break;\n    }\n    return 0;\n}\n",
+     7},
+    {"FunctionCalledWithoutArguments",
+     "int f(int a, int b) { return a + b; }\nint main()\n{\n    return f();\n}\n",
+     "int f(int a, int b) { return a + b; }\nint main()\n{\n    return f(0, 0);\n}\n", 4},
 };
 
 using WarnedParam = std::tuple<WarnedCase, Processor>;

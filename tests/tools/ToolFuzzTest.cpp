@@ -645,7 +645,8 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
 // "#asm" then: its line) or doubled (the copy, second, closes nothing: its line); the "{" of a
 // function's body deleted (the header's line); a character constant made two characters long
 // (its line); an "#endif" deleted (the conditional left open: its line); a placement word put
-// on a parameter (its line). Never in a comment, a string or a macro.
+// on a parameter (its line); a member of a structure or union written twice (the copy's line).
+// Never in a comment, a string or a macro.
 std::vector<DeclarationSite> structure_sites(const std::string &text)
 {
     std::vector<size_t> starts;  // of every line, from line 1
@@ -680,6 +681,7 @@ std::vector<DeclarationSite> structure_sites(const std::string &text)
     std::vector<DeclarationSite> sites;
     std::vector<size_t> conditionals;  // the "#if" lines open
     size_t asm_open = 0;               // the "#asm" line open, + 1
+    bool in_members = false;           // in a structure's or union's definition
     bool in_comment = false;
     bool continued = false;
     for (size_t i = 0; i + 1 <= starts.size() && starts[i] < text.size(); ++i) {
@@ -739,6 +741,35 @@ std::vector<DeclarationSite> structure_sites(const std::string &text)
             const auto [at, size] = whole_line(i);
             if (text.substr(at, size).back() == '\n')
                 sites.push_back({at, size, SiteKind::fixed, int(outer) + 1, 0, "", true});
+            continue;
+        }
+        // A member of a structure or union on a line of its own ("    int a;", one declarator),
+        // written twice: the copy, second, is said as a name defined already. Members of a
+        // nested definition are left alone.
+        if (in_members) {
+            if (t.empty())
+                continue;
+            if (t[0] == '}' || t.find('{') != std::string_view::npos) {
+                in_members = false;
+                continue;
+            }
+            static const char *const kMemberTypes[] = {"int", "char", "long", "unsigned",
+                                                       "float", "short"};
+            const bool member =
+                std::any_of(std::begin(kMemberTypes), std::end(kMemberTypes),
+                            [&](const char *type) { return starts_with_word(t, type); }) &&
+                t.back() == ';' && t.find_first_of(",(:=\"'/#") == std::string_view::npos;
+            const auto [at, size] = whole_line(i);
+            const std::string member_row(text.substr(at, size));
+            if (member && conditionals.empty() && member_row.back() == '\n')
+                sites.push_back({at, size, SiteKind::fixed, line + 1, 0, member_row + member_row,
+                                 true});
+            continue;
+        }
+        if ((starts_with_word(t, "struct") || starts_with_word(t, "union") ||
+             starts_with_word(t, "typedef")) &&
+            !t.empty() && t.back() == '{' && t.find_first_of("(=") == std::string_view::npos) {
+            in_members = true;
             continue;
         }
         // Text inside a conditional may be skipped: a mistake there would say nothing.

@@ -358,8 +358,12 @@ static const BadInputCase kBadInput[] = {
      false},
     {"line_past_the_buffer_limit", std::string(40000, 'q') + "\nafter\n", "",
      "Not enough memory for long line.", 1, true},
-    {"arguments_open_at_end_of_file", "#define FN(a) a\nFN(1,\n2\n", "", "')' is missing/expected.", 2,
-     false},
+    // The call stands as the operand 1; the lines its list took in are read after it.
+    {"arguments_open_at_end_of_file", "#define FN(a) a\nFN(1,\n2\n", "1 2\n",
+     "')' is missing/expected.", 2, false},
+    // A list that has not closed when its line's ";" ends the statement ends there.
+    {"arguments_open_before_a_semicolon", "#define FN(a) a\nx = FN(1;\nnext;\n", "x = 1;\nnext;\n",
+     "')' is missing/expected.", 2, false},
     {"function_name_at_end_of_file", "#define FN(a) a\nx FN", "x FN\n", "", 0, false},
 };
 class InputBadInput : public ::testing::TestWithParam<BadInputCase> {};
