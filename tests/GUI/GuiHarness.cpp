@@ -72,6 +72,15 @@ public:
 QApplication &test_application() { return *g_app; }
 const std::string &test_config_home() { return g_config_home; }
 
+QProcessEnvironment child_test_environment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.remove("GTEST_SHARD_INDEX");
+    env.remove("GTEST_SHARD_STATUS_FILE");
+    return env;
+}
+
 XScreenshot screenshot_under_x(const std::string &child_filter, const std::string &kept_name)
 {
     XScreenshot result;
@@ -98,7 +107,7 @@ XScreenshot screenshot_under_x(const std::string &child_filter, const std::strin
     bool finished = false;
     if (!display.isEmpty()) {
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = child_test_environment();
         env.insert("DISPLAY", ":" + QString::fromLatin1(display));
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("KX_SCREENSHOT", QString::fromStdString(shot_path.string()));

@@ -23,6 +23,7 @@
 class QApplication;
 
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QString>
 #include <ostream>
 
@@ -123,6 +124,9 @@ struct XScreenshot {
     QImage image;
 };
 XScreenshot screenshot_under_x(const std::string &child_filter, const std::string &kept_name);
+// The environment for this test program run again as a child on one case: this one's, without
+// the sharding a shuffled shard runs under (the child's one case would fall outside its shard).
+QProcessEnvironment child_test_environment();
 // The pixels of exactly that colour (alpha ignored).
 int count_pixels(const QImage &image, QRgb colour);
 // The pixels whose red, green and blue each lie within the tolerance of the colour's: text

@@ -2,6 +2,7 @@
 // has at least the room its content asks for (a text box its few words, a caption every
 // letter), so nothing is clipped and no caption is cut mid-word. On a laptop's screen of
 // 1366 x 768 every dialog lies wholly on the screen with its buttons in reach.
+#include "GuiHarness.h"
 #include "OptionsDoubles.h"
 
 #include <QAbstractScrollArea>
@@ -301,7 +302,7 @@ TEST(DialogsOnALaptop, EveryDialogFitsTheScreenWithItsButtonsInReach)
     std::ofstream(config) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, )"
                              R"("height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = child_test_environment();
     env.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config.string()));
     env.insert("KX_LAPTOP_SCREEN", "1");
     child.setProcessEnvironment(env);
