@@ -21,6 +21,7 @@
 #include <optional>
 #include <utility>
 
+#include "controls/DialogWidth.h"
 #include "frmKXMain.h"
 #include "guiHosts.h"
 #include "guiOwnKeys.h"
@@ -58,6 +59,11 @@ namespace {
 // whole line, the characters too) beside its neighbours.
 constexpr int kEditorRight = 500, kMiddleRight = 740, kUpperBottom = 560, kLowerMiddle = 780,
               kLowerRight = 670, kMessagesRight = 325;
+// The middle column (the disassembly) is never narrower than this many pixels, where the area
+// has them: its address, code, instruction with its operands and cycles in the usual
+// monospaced face. On a narrow screen the editors' part gives up the room (at 1366 pixels a
+// quarter of the width cut the operands off).
+constexpr int kMiddleMinWidth = 430;
 
 struct Slot {
     const char *section;
@@ -74,6 +80,15 @@ constexpr std::array<Slot, 8> kSlots = {{
     {"Stdio Window", 460, kLowerMiddle, kLowerRight, 1000},
     {"Dump Window", kLowerRight, kUpperBottom, 1000, 1000},
 }};
+
+// The editors' right edge in thousandths: where the middle column keeps its least width.
+int editor_right(const QRect &area)
+{
+    if (area.width() <= 0)
+        return kEditorRight;
+    const int64_t least = int64_t(kMiddleRight) - int64_t(kMiddleMinWidth) * 1000 / area.width();
+    return static_cast<int>(std::clamp<int64_t>(least, kMessagesRight, kEditorRight));
+}
 
 QRect scaled(const QRect &area, int left, int top, int right, int bottom)
 {
@@ -95,12 +110,13 @@ QRect default_debug_slot(const std::string &section, const QRect &area)
     for (const Slot &s : kSlots)
         if (section == s.section)
             slot = &s;
-    return scaled(area, slot->left, slot->top, slot->right, slot->bottom);
+    const int left = slot->left == kEditorRight ? editor_right(area) : slot->left;
+    return scaled(area, left, slot->top, slot->right, slot->bottom);
 }
 
 QRect default_editor_area(const QRect &area)
 {
-    return scaled(area, 0, 0, kEditorRight, kUpperBottom);
+    return scaled(area, 0, 0, editor_right(area), kUpperBottom);
 }
 
 bool placement_usable(const QRect &bounds, const QRect &area)
@@ -112,6 +128,16 @@ bool placement_usable(const QRect &bounds, const QRect &area)
     const QRect seen = bounds.intersected(area);
     return bounds.top() >= area.top() && seen.width() >= std::min(bounds.width(), 64) &&
            seen.height() >= std::min(bounds.height(), 24);
+}
+
+QRect fit_within(const QRect &bounds, const QRect &area)
+{
+    if (bounds.isEmpty() || area.isEmpty())
+        return bounds;
+    const QSize size = bounds.size().boundedTo(area.size());
+    const int x = std::clamp(bounds.left(), area.left(), area.right() + 1 - size.width());
+    const int y = std::clamp(bounds.top(), area.top(), area.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
 }
 
 QRect least_covering_place(QSize size, const QRect &area, const std::vector<QRect> &others,
@@ -604,6 +630,14 @@ void TfrmDockable::RestorePosition()
             m_placement.child_width = bounds.width();
             m_placement.child_height = bounds.height();
         }
+        // Wholly in the workspace: a place kept from a larger screen comes in whole.
+        const QRect shown = fit_within(QRect(m_placement.child_left, m_placement.child_top,
+                                             m_placement.child_width, m_placement.child_height),
+                                       area);
+        m_placement.child_left = shown.left();
+        m_placement.child_top = shown.top();
+        m_placement.child_width = shown.width();
+        m_placement.child_height = shown.height();
         sub->showNormal();
         sub->setGeometry(m_placement.child_left, m_placement.child_top,
                          m_placement.child_width, m_placement.child_height);
@@ -649,6 +683,13 @@ void TfrmDockable::RestorePosition()
     }
     m_host->setGeometry(m_placement.float_left, m_placement.float_top, m_placement.float_width,
                         m_placement.float_height);
+    // Wholly on the screen it is shown on, its frame included.
+    FitWindowToScreen(*m_host);
+    const QRect shown = m_host->geometry();
+    m_placement.float_left = shown.left();
+    m_placement.float_top = shown.top();
+    m_placement.float_width = shown.width();
+    m_placement.float_height = shown.height();
 }
 
 // Restoring a window state shows the child again: that show restores nothing more.
