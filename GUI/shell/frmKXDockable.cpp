@@ -59,11 +59,6 @@ namespace {
 // whole line, the characters too) beside its neighbours.
 constexpr int kEditorRight = 500, kMiddleRight = 740, kUpperBottom = 560, kLowerMiddle = 780,
               kLowerRight = 670, kMessagesRight = 325;
-// The middle column (the disassembly) is never narrower than this many pixels, where the area
-// has them: its address, code, instruction with its operands and cycles in the usual
-// monospaced face. On a narrow screen the editors' part gives up the room (at 1366 pixels a
-// quarter of the width cut the operands off).
-constexpr int kMiddleMinWidth = 430;
 
 struct Slot {
     const char *section;
@@ -81,15 +76,6 @@ constexpr std::array<Slot, 8> kSlots = {{
     {"Dump Window", kLowerRight, kUpperBottom, 1000, 1000},
 }};
 
-// The editors' right edge in thousandths: where the middle column keeps its least width.
-int editor_right(const QRect &area)
-{
-    if (area.width() <= 0)
-        return kEditorRight;
-    const int64_t least = int64_t(kMiddleRight) - int64_t(kMiddleMinWidth) * 1000 / area.width();
-    return static_cast<int>(std::clamp<int64_t>(least, kMessagesRight, kEditorRight));
-}
-
 QRect scaled(const QRect &area, int left, int top, int right, int bottom)
 {
     const auto x = [&](int f) {
@@ -102,6 +88,18 @@ QRect scaled(const QRect &area, int left, int top, int right, int bottom)
     return QRect(QPoint(x(left), y(top)), QPoint(x(right) - 1, y(bottom) - 1));
 }
 
+// The first pixel right of the editors' part. The middle column (the disassembly) keeps
+// `kDisassemblyLeastWidth` pixels where the area has them: the editors give up the room, down
+// to the messages' width below them (at 1366 pixels a quarter of the width cut the operands
+// off).
+int editors_end(const QRect &area)
+{
+    const int middle_right = scaled(area, kMiddleRight, 0, 1000, 1000).left();
+    const int half = scaled(area, kEditorRight, 0, 1000, 1000).left();
+    const int least = scaled(area, kMessagesRight, 0, 1000, 1000).left();
+    return std::max(least, std::min(half, middle_right - kDisassemblyLeastWidth));
+}
+
 } // namespace
 
 QRect default_debug_slot(const std::string &section, const QRect &area)
@@ -110,13 +108,17 @@ QRect default_debug_slot(const std::string &section, const QRect &area)
     for (const Slot &s : kSlots)
         if (section == s.section)
             slot = &s;
-    const int left = slot->left == kEditorRight ? editor_right(area) : slot->left;
-    return scaled(area, left, slot->top, slot->right, slot->bottom);
+    QRect bounds = scaled(area, slot->left, slot->top, slot->right, slot->bottom);
+    if (slot->left == kEditorRight)
+        bounds.setLeft(editors_end(area));
+    return bounds;
 }
 
 QRect default_editor_area(const QRect &area)
 {
-    return scaled(area, 0, 0, editor_right(area), kUpperBottom);
+    QRect bounds = scaled(area, 0, 0, kEditorRight, kUpperBottom);
+    bounds.setRight(editors_end(area) - 1);
+    return bounds;
 }
 
 bool placement_usable(const QRect &bounds, const QRect &area)

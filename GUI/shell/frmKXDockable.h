@@ -57,6 +57,10 @@ DockZone dock_zone(int w, int h, int x, int y);
 // covers the editors' part. `section` is the window's settings section ("Stdio Window", ...);
 // an unknown one gets the lower band's last slot.
 QRect default_debug_slot(const std::string &section, const QRect &area);
+// The disassembly's slot is never narrower than this, where the area has the room: its
+// address, code, instruction with its widest operands and cycles in the usual monospaced face,
+// with its frame and scroll bar.
+inline constexpr int kDisassemblyLeastWidth = 470;
 QRect default_editor_area(const QRect &area);
 // A stored placement is kept when it has a size, is no larger than the area and shows enough
 // of itself in the area to be taken by its title bar (it is then moved wholly into the area,

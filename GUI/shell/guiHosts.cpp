@@ -2,6 +2,7 @@
 #include "guiHosts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -36,9 +37,22 @@ void guarded(const std::function<void()> &work, std::source_location where) noex
     }
 }
 
+bool TKXMessageBox::event(QEvent *event)
+{
+    const bool taken = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        WidenToCaption();
+    return taken;
+}
+
 void TKXMessageBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
+    WidenToCaption();
+}
+
+void TKXMessageBox::WidenToCaption()
+{
     const QRect area = ScreenArea(*this);
     const int wanted = area.isEmpty() ? CaptionWidth(*this)
                                       : std::min(CaptionWidth(*this), area.width() - 8);

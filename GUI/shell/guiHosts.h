@@ -36,14 +36,19 @@ private:
 };
 
 // The application's message box: as wide as its caption on the title bar. Qt sizes a message
-// box to its text as it shows it (a short text under a long caption, "Macro Define Input
-// Error", cut the caption), so the width is made up after that, within the screen.
+// box to its text as it shows it and again at every layout request after that (a short text
+// under a long caption, "Macro Define Input Error", cut the caption), so the width is made up
+// after each, within the screen.
 class TKXMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    void WidenToCaption();
 };
 
 // The box's caption, text, buttons and icon as the flags ask; application-modal.

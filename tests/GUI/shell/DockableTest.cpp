@@ -453,10 +453,13 @@ struct AreaCase {
     const char *name;
     QRect area;
 };
-// A 1280 x 800 screen's workspace under the menus, toolbars and status bar; the same shifted
-// as a floating layout over the workspace on the screen is; a small one.
+// A 1280 x 800 screen's workspace under the menus, toolbars and status bar, a laptop's and a
+// large one's; the same shifted as a floating layout over the workspace on the screen is; a
+// small one.
 const AreaCase kAreas[] = {
     {"Workspace1280x800", QRect(0, 0, 1280, 640)},
+    {"Workspace1366x768", QRect(0, 0, 1366, 610)},
+    {"Workspace2560x1440", QRect(0, 0, 2556, 1300)},
     {"OnTheScreen", QRect(3, 97, 1274, 650)},
     {"Small", QRect(0, 0, 640, 400)},
 };
@@ -470,8 +473,17 @@ TEST_P(DefaultLayout, SlotsNeitherOverlapNorCoverTheEditors)
     const QRect area = GetParam().area;
     const QRect editors = default_editor_area(area);
     EXPECT_EQ(editors.topLeft(), area.topLeft());
-    EXPECT_GE(editors.width(), area.width() / 2);
     EXPECT_GE(editors.height(), area.height() / 2);
+    // The editors keep half the width but give the disassembly beside them its least width
+    // (its operands whole), no more than that, and never fall below the messages' width.
+    const QRect beside = default_debug_slot("Assembly Window", area);
+    const QRect messages = default_debug_slot("Message Window", area);
+    EXPECT_LE(editors.width(), area.width() / 2);
+    EXPECT_GE(editors.width(), messages.width());
+    EXPECT_TRUE(editors.width() == area.width() / 2 || beside.width() <= kDisassemblyLeastWidth)
+        << "the editors gave more than the disassembly needs: " << beside.width();
+    EXPECT_TRUE(beside.width() >= kDisassemblyLeastWidth || editors.width() == messages.width())
+        << "the disassembly is " << beside.width() << " wide, the editors " << editors.width();
     for (std::size_t i = 0; i < std::size(kLaidOut); ++i) {
         const QRect slot = default_debug_slot(kLaidOut[i], area);
         EXPECT_TRUE(area.contains(slot)) << kLaidOut[i];

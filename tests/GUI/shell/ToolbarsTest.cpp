@@ -23,6 +23,7 @@
 
 #include <algorithm>
 
+#include "controls/DialogWidth.h"
 #include "SettingsDoubles.h"
 #include "shell/frmKXCustomToolBars.h"
 #include "settings/guiEnvironment.h"
@@ -758,7 +759,9 @@ INSTANTIATE_TEST_SUITE_P(Toolbars, CustomizeClose,
 
 // The consolidated toolbar's place is kept at the close like any toolbar's (its buttons are
 // the shown toolbars' and are not): docked with width 0, floating with its window's place and
-// width; the next start with consolidation on puts it back there.
+// width; the next start with consolidation on puts it back there. Let go where it would stand
+// past the screen's edge (it is nearly as wide as the screen here), it floats wholly on the
+// screen, and that place is the one kept.
 TEST_F(Toolbars, TheConsolidatedToolbarsPlaceIsSavedAtCloseAndComesBack)
 {
     Main();
@@ -784,11 +787,14 @@ TEST_F(Toolbars, TheConsolidatedToolbarsPlaceIsSavedAtCloseAndComesBack)
     Main().FloatToolBar(consolidated, at);
     Settle();
     const int width = consolidated->width();
+    const QPoint shown = consolidated->pos();
+    EXPECT_TRUE(ScreenArea(*consolidated).contains(consolidated->frameGeometry()));
+    EXPECT_EQ(shown.y(), at.y()) << "moved no further than the screen asks";
     ASSERT_TRUE(Main().FormCloseQuery());
     stored = ReadToolbarValues("", kConsolidatedToolbar);
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->floating);
-    EXPECT_EQ(QPoint(stored->x, stored->y), at);
+    EXPECT_EQ(QPoint(stored->x, stored->y), shown);
     EXPECT_EQ(stored->width, width);
 
     delete m_main;
@@ -799,7 +805,7 @@ TEST_F(Toolbars, TheConsolidatedToolbarsPlaceIsSavedAtCloseAndComesBack)
     consolidated = Main().ConsolidatedToolBar();
     ASSERT_NE(consolidated, nullptr);
     EXPECT_TRUE(consolidated->isWindow()) << "it floats again";
-    EXPECT_EQ(consolidated->pos(), at);
+    EXPECT_EQ(consolidated->pos(), shown);
     EXPECT_EQ(consolidated->width(), width);
 }
 
