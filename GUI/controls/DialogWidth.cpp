@@ -100,22 +100,25 @@ QRect ScreenArea(const QWidget &window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QMargins WindowFrameMargins(const QWidget &window)
+{
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return QMargins();
+    const QRect frame = window.frameGeometry(), inside = window.geometry();
+    if (frame.height() > inside.height())
+        return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                        frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    return QMargins(kFrameBorder, kTitleBarHeight, kFrameBorder, kFrameBorder);
+}
+
 void FitWindowToScreen(QWidget &window)
 {
     const QRect area = ScreenArea(window);
     if (!window.isWindow() || area.isEmpty())
         return;
-    // The frame's parts around the client area; before the window system has framed the window
-    // a title bar and borders of a usual size are assumed.
-    const QRect frame = window.frameGeometry(), inside = window.geometry();
-    int extra_width = frame.width() - inside.width();
-    int extra_height = frame.height() - inside.height();
-    if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        extra_width = extra_height = 0;
-    } else if (extra_height <= 0) {
-        extra_width = 2 * kFrameBorder;
-        extra_height = kTitleBarHeight + kFrameBorder;
-    }
+    const QMargins margins = WindowFrameMargins(window);
+    const int extra_width = margins.left() + margins.right();
+    const int extra_height = margins.top() + margins.bottom();
     const int width = std::max(window.minimumWidth(),
                                std::min(window.width(), area.width() - extra_width));
     const int height = std::max(window.minimumHeight(),

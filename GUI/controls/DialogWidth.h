@@ -7,6 +7,8 @@
 // a dialog of many controls scrolls its pages, `ScrollTabPages`) and moves it onto that area.
 #pragma once
 
+#include <QMargins>
+
 class QRect;
 class QTabWidget;
 class QWidget;
@@ -16,6 +18,10 @@ class QWidget;
 int CaptionWidth(const QWidget &window);
 // Widens a top-level dialog to its caption's width when it is narrower.
 void FitDialogToCaption(QWidget &dialog);
+// The parts of a top-level window's frame around its client area: the window system's where
+// it has framed the window, else a title bar and borders of a usual size (none for a frameless
+// window). Known before the window is first shown, so a place can be reckoned for the frame.
+QMargins WindowFrameMargins(const QWidget &window);
 // A window's frame made no larger than the free area of its screen (the title bar and the
 // borders counted) and moved wholly onto it.
 void FitWindowToScreen(QWidget &window);

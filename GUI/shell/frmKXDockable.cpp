@@ -539,7 +539,9 @@ QRect TfrmDockable::FreeArea(const QRect &area) const
     for (TfrmDockable *other : m_main->Dockables()) {
         if (other == this || !other->IsShown() || (other->SubWindow() != nullptr) != child)
             continue;
-        const QRect bounds = other->m_host->geometry();
+        // A floating window's slot holds its frame.
+        const QRect bounds = other->m_host->geometry().marginsAdded(
+            child ? QMargins() : WindowFrameMargins(*other->m_host));
         if (bounds.left() > slot.left() && bounds.top() <= slot.bottom() &&
             bounds.bottom() >= slot.top() && bounds.left() - 1 < free.right())
             free.setRight(bounds.left() - 1);
@@ -558,13 +560,15 @@ void TfrmDockable::GiveBackSlot(const QRect &slot, const QRect &area)
         if (other == this || !other->IsShown() || (other->SubWindow() != nullptr) != child ||
             (!child && !other->IsFloating()))
             continue;
-        QRect bounds = other->m_host->geometry();
+        // A floating window's slot holds its frame.
+        const QMargins frame = child ? QMargins() : WindowFrameMargins(*other->m_host);
+        QRect bounds = other->m_host->geometry().marginsAdded(frame);
         const QRect own = default_debug_slot(DockStateSection(other->Name()), area);
         if (!bounds.intersects(slot) || bounds.topLeft() != own.topLeft() ||
             bounds.width() <= own.width())
             continue;
         bounds.setWidth(own.width());
-        other->m_host->setGeometry(bounds);
+        other->m_host->setGeometry(bounds.marginsRemoved(frame));
         other->SavePosition();
     }
 }
@@ -662,8 +666,13 @@ void TfrmDockable::RestorePosition()
         // Over the workspace where it is on the screen, beside the editors' part.
         const QRect global(m_main->Workspace()->viewport()->mapToGlobal(QPoint(0, 0)),
                            area.size());
-        const QRect slot = widened(default_debug_slot(section, global), FirstHostWidth(),
-                                   FreeArea(global));
+        // The slot is for the window's frame: its client area filling the slot put the frame
+        // past the slot, so that the window, pulled onto the screen, lay over its neighbour.
+        const QMargins frame = WindowFrameMargins(*m_host);
+        const QRect slot =
+            widened(default_debug_slot(section, global),
+                    FirstHostWidth() + frame.left() + frame.right(), FreeArea(global))
+                .marginsRemoved(frame);
         m_placement.float_left = slot.left();
         m_placement.float_top = slot.top();
         m_placement.float_width = slot.width();

@@ -538,7 +538,8 @@ TEST_F(DefaultPlacement, ANewWindowTakesItsSlotAndAMovedOneKeepsItsPlace)
     auto *stack = new TestWindow(&Main(), "frmStack", false);
     stack->ShowWindow();
     const QRect workspace(Main().Workspace()->viewport()->mapToGlobal(QPoint(0, 0)), area.size());
-    EXPECT_EQ(stack->Host()->geometry(), default_debug_slot("Stack Window", workspace));
+    // A floating window's frame fills its slot: its title bar and borders are no one else's.
+    EXPECT_EQ(stack->Host()->frameGeometry(), default_debug_slot("Stack Window", workspace));
     stack->Host()->setGeometry(30, 40, 200, 300);
     stack->CloseWindow();
     stack->ShowWindow();
@@ -688,7 +689,7 @@ TEST_F(DefaultPlacement, AFloatingWindowOffEveryScreenComesBackOverTheWorkspace)
     auto *window = new TestWindow(&Main(), "frmTrace", false);
     window->ShowWindow();
     const QRect workspace(Main().Workspace()->viewport()->mapToGlobal(QPoint(0, 0)), area.size());
-    EXPECT_EQ(window->Host()->geometry(), default_debug_slot("Trace Window", workspace));
+    EXPECT_EQ(window->Host()->frameGeometry(), default_debug_slot("Trace Window", workspace));
 }
 
 // ---- where a window of a kind open more than once goes ----------------------------------------
