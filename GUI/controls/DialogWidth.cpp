@@ -7,9 +7,14 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QScreen>
+#include <QLayout>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -23,11 +28,27 @@ class DialogWidthFilter : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show)
-            if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
-                FitDialogToCaption(*dialog);
-                FitWindowToScreen(*dialog);
-            }
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (!window->isWindow())
+            return false;
+        if (auto *dialog = qobject_cast<QDialog *>(window)) {
+            FitDialogToCaption(*dialog);
+            FitWindowToScreen(*dialog);
+            return false;
+        }
+        // Every other window the IDE shows (a floating toolbar or debug window, a window that
+        // stays on top) lies wholly on its screen too; menus, tips and pop-ups place themselves.
+        switch (window->windowType()) {
+        case Qt::Window:
+        case Qt::Tool:
+        case Qt::SplashScreen:
+            FitWindowToScreen(*window);
+            break;
+        default:
+            break;
+        }
         return false;
     }
 };
@@ -50,12 +71,44 @@ void FitDialogToCaption(QWidget &dialog)
         dialog.resize(wanted, dialog.height());
 }
 
+// The screen under the middle of the window's frame; one it only touches, or none, gives the
+// screen nearest to that point (a stored place from a larger screen lies partly off all).
 QRect ScreenArea(const QWidget &window)
 {
-    const QScreen *screen = window.screen();
+    const QPoint middle = window.frameGeometry().center();
+    const QScreen *screen = window.isWindow() ? QGuiApplication::screenAt(middle) : nullptr;
+    if (!screen && window.isWindow()) {
+        int64_t nearest = -1;
+        for (QScreen *candidate : QGuiApplication::screens()) {
+            const QRect g = candidate->geometry();
+            const int64_t dx = middle.x() < g.left()    ? g.left() - middle.x()
+                               : middle.x() > g.right() ? middle.x() - g.right()
+                                                        : 0;
+            const int64_t dy = middle.y() < g.top()      ? g.top() - middle.y()
+                               : middle.y() > g.bottom() ? middle.y() - g.bottom()
+                                                         : 0;
+            if (nearest < 0 || dx * dx + dy * dy < nearest) {
+                nearest = dx * dx + dy * dy;
+                screen = candidate;
+            }
+        }
+    }
+    if (!screen)
+        screen = window.screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins WindowFrameMargins(const QWidget &window)
+{
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return QMargins();
+    const QRect frame = window.frameGeometry(), inside = window.geometry();
+    if (frame.height() > inside.height())
+        return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                        frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    return QMargins(kFrameBorder, kTitleBarHeight, kFrameBorder, kFrameBorder);
 }
 
 void FitWindowToScreen(QWidget &window)
@@ -63,15 +116,9 @@ void FitWindowToScreen(QWidget &window)
     const QRect area = ScreenArea(window);
     if (!window.isWindow() || area.isEmpty())
         return;
-    // The frame's parts around the client area; before the window system has framed the window
-    // a title bar and borders of a usual size are assumed.
-    const QRect frame = window.frameGeometry(), inside = window.geometry();
-    int extra_width = frame.width() - inside.width();
-    int extra_height = frame.height() - inside.height();
-    if (extra_height <= 0) {
-        extra_width = 2 * kFrameBorder;
-        extra_height = kTitleBarHeight + kFrameBorder;
-    }
+    const QMargins margins = WindowFrameMargins(window);
+    const int extra_width = margins.left() + margins.right();
+    const int extra_height = margins.top() + margins.bottom();
     const int width = std::max(window.minimumWidth(),
                                std::min(window.width(), area.width() - extra_width));
     const int height = std::max(window.minimumHeight(),
@@ -87,14 +134,37 @@ void FitWindowToScreen(QWidget &window)
         window.move(at);
 }
 
-QScrollArea *ScrollPages(QWidget *pages)
+void ScrollTabPages(QTabWidget *pages)
 {
-    auto *area = new QScrollArea(pages->parentWidget());
-    area->setObjectName(pages->objectName() + QStringLiteral("Scroll"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(pages);
-    return area;
+    const int bar = pages->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int i = 0; i < pages->count(); ++i) {
+        QWidget *page = pages->widget(i);
+        QLayout *fields = page->layout();
+        if (!fields)
+            continue;
+        // The page stays the tab (it is what the dialog and its users name); its fields move
+        // into a scrolled panel inside it, their layout along.
+        auto *panel = new QWidget;
+        panel->setObjectName(page->objectName() + QStringLiteral("Fields"));
+        panel->setLayout(fields);
+        for (QWidget *left : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const bool hidden = left->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                                left->isHidden();
+            left->setParent(panel);
+            if (hidden)
+                left->hide();
+        }
+        auto *area = new QScrollArea(page);
+        area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidget(panel);
+        area->setMinimumWidth(panel->minimumSizeHint().width() + bar);
+        auto *column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(area);
+    }
 }
 
 void InstallDialogWidthFilter()

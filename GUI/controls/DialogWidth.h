@@ -4,11 +4,13 @@
 // controls could reach below a laptop's screen with its buttons. The main window installs the
 // filter once; each time a dialog is shown it widens it to its caption (never past its maximum
 // width), then makes it no larger than the screen's free area (never below its minimum size:
-// a dialog of many controls scrolls its pages, `ScrollPages`) and moves it onto that area.
+// a dialog of many controls scrolls its pages, `ScrollTabPages`) and moves it onto that area.
 #pragma once
 
+#include <QMargins>
+
 class QRect;
-class QScrollArea;
+class QTabWidget;
 class QWidget;
 
 // The width a window needs for its caption on a title bar: the caption in the title bar's bold
@@ -16,13 +18,19 @@ class QWidget;
 int CaptionWidth(const QWidget &window);
 // Widens a top-level dialog to its caption's width when it is narrower.
 void FitDialogToCaption(QWidget &dialog);
+// The parts of a top-level window's frame around its client area: the window system's where
+// it has framed the window, else a title bar and borders of a usual size (none for a frameless
+// window). Known before the window is first shown, so a place can be reckoned for the frame.
+QMargins WindowFrameMargins(const QWidget &window);
 // A window's frame made no larger than the free area of its screen (the title bar and the
 // borders counted) and moved wholly onto it.
 void FitWindowToScreen(QWidget &window);
 // The free area of the window's screen (its primary screen while it has none).
 QRect ScreenArea(const QWidget &window);
-// A scroll area holding `pages` (a tab control), in the place of the pages in their dialog's
-// layout: the pages keep the room their controls need and scroll when the dialog is smaller.
-QScrollArea *ScrollPages(QWidget *pages);
-// Makes every dialog the application shows fit its caption and its screen (idempotent).
+// Each page of a tab control scrolls its own fields (in a scroll area named after the page
+// plus "Scroll"), as wide as they need and as high as the page has room: the tabs above the
+// pages and the dialog's buttons below never scroll out of sight.
+void ScrollTabPages(QTabWidget *pages);
+// Makes every dialog the application shows fit its caption and its screen, and every other
+// window it shows (not menus, tips and pop-ups) lie wholly on its screen (idempotent).
 void InstallDialogWidthFilter();

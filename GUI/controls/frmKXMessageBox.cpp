@@ -28,7 +28,12 @@ constexpr int kExposeStepMs = 10;
 // 470 x 110: the file-name line, a 423 x 43 panel holding the message, Cancel centred below.
 TfrmMessageBox::TfrmMessageBox(QWidget *owner) : QDialog(owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // No minimize or maximize: the box stands for a running operation. On X the window
+    // manager is told which functions a window has only when at least one button is asked
+    // for; a box that asks for none is given them all, minimize and maximize among them. The
+    // close it asks for cancels, as Cancel does (closeEvent).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(470, 110);
     lblFileName = new QLabel(this);

@@ -548,6 +548,8 @@ void TfrmMemoryDump::actDoMemoryDumpExecute()
         tbMemoryDump->hide();
     // The caption names the address the window now shows, as after Dump at Address.
     SetCaption(QString::fromStdString(m_caption_base + text));
+    m_caption_address = result.kind == kAddressXpcOffset ? std::optional<uint32_t>(address)
+                                                         : std::nullopt;
     const uint32_t start = make_addr(addr_xpc(address), addr_offset(address) & 0xFFF0);
     m_layout.mode = result.kind == kAddressPhysical   ? DumpMode::Physical
                     : result.kind == kAddressXpcOffset ? DumpMode::XpcOffset
@@ -572,6 +574,11 @@ void TfrmMemoryDump::DumpShown(const std::string &address_text)
 {
     SetCaption(QString::fromStdString(m_caption_base + address_text));
     SetDumpAddress(address_text);
+    uint32_t address = 0;
+    TAddressParseResult parsed;
+    ParseAddressText(address_text, address, true, parsed, true, true);
+    m_caption_address = parsed.kind == kAddressXpcOffset ? std::optional<uint32_t>(address)
+                                                         : std::nullopt;
     m_started = true;
     ResetView();
     LayoutControls();
@@ -582,6 +589,13 @@ void TfrmMemoryDump::ChangeXpc(int delta)
     if (m_layout.mode != DumpMode::XpcOffset || m_layout.range > 1)
         return;
     m_layout.xpc = uint8_t(m_layout.xpc + delta);
+    // The caption and the address box name the page now shown, not the one typed.
+    if (m_caption_address) {
+        m_caption_address = make_addr(m_layout.xpc, addr_offset(*m_caption_address));
+        const std::string text = dump_address_text(DumpMode::XpcOffset, *m_caption_address);
+        SetCaption(QString::fromStdString(m_caption_base + text));
+        SetDumpAddress(text);
+    }
     Guard([this] { ReRequest(); });
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/guiInterface.h"
@@ -145,4 +146,7 @@ private:
     bool m_started = false;        // a dump has been asked for: there are rows to read again
     bool m_setting_scroll = false; // the scroll bar is moved by the window, not the user
     std::string m_caption_base = "Memory Dump - ";
+    // The address the caption and the address box name, while it is one in xpc:offset form:
+    // the XPC keys move it to the page they show.
+    std::optional<uint32_t> m_caption_address;
 };

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QStyle>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "MemoOptions.h"
 #include "settings/StoredRanges.h"
 #include "options/frmKXEditProperties.h"
+#include "shell/frmKXDockable.h"
 #include "shell/frmKXMain.h"
 #include "CodeTemplateList.h"
 #include "shell/guiHosts.h"
@@ -93,8 +95,12 @@ TfrmEdit::TfrmEdit(TfrmMainWindow *main, const std::string &file_name) : m_main(
 
 void TfrmEdit::ApplyPlacement(const EditorState &info)
 {
-    setGeometry(stored_coordinate(info.left), stored_coordinate(info.top),
-                stored_size(info.width), stored_size(info.height));
+    // Wholly in the workspace as it is now: a place kept on a larger screen comes in whole.
+    QRect bounds(stored_coordinate(info.left), stored_coordinate(info.top), stored_size(info.width),
+                 stored_size(info.height));
+    if (QMdiArea *workspace = mdiArea())
+        bounds = fit_within(bounds, QRect(QPoint(0, 0), workspace->viewport()->size()));
+    setGeometry(bounds);
     if (info.window_state == 2)
         showMaximized();
     else if (info.window_state == 1)

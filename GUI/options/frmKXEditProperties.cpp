@@ -311,8 +311,9 @@ TfrmEditProperties::TfrmEditProperties(QWidget *owner)
     BuildDebugWindowsPage();
     BuildPrintPage();
     // The pages keep the room their controls need (a squeezed page would cut its fields' text)
-    // and scroll where the screen is smaller; the buttons stay below them, always in view.
-    layout->addWidget(ScrollPages(EditPropertiesPgCtrl));
+    // and scroll their fields where the screen is smaller; the tabs above them and the buttons
+    // below stay in view.
+    layout->addWidget(EditPropertiesPgCtrl);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -327,6 +328,7 @@ TfrmEditProperties::TfrmEditProperties(QWidget *owner)
     // As wide as the pages need beside a scroll bar, so only their height ever scrolls; as
     // tall as they need where the screen has the room (the dialog filter fits it to the screen).
     const QSize pages = EditPropertiesPgCtrl->minimumSizeHint();
+    ScrollTabPages(EditPropertiesPgCtrl);
     const QMargins margins = layout->contentsMargins();
     const int across = pages.width() + margins.left() + margins.right() +
                        style()->pixelMetric(QStyle::PM_ScrollBarExtent);

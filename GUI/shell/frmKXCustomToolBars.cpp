@@ -218,10 +218,18 @@ void TfrmCustomToolBars::lbToolButtonGroupsClick(int row)
 
 QSize TfrmCustomToolBars::ScrollRange() const { return m_holder->size(); }
 
+// The palette is a tool window: a window manager maps it without the keyboard, and with none
+// nothing hands it over, so Escape and the arrows went to the main window until the dialog was
+// clicked. It takes the keyboard itself, the group list first.
 void TfrmCustomToolBars::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     lbToolButtonGroupsClick(lbToolButtonGroups->currentRow());
+    if (event->spontaneous())
+        return;
+    raise();
+    activateWindow();
+    lbToolButtonGroups->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // Close is the dialog's cancel button: Escape (which rejects without a close event), the title

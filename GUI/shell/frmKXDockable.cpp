@@ -21,6 +21,7 @@
 #include <optional>
 #include <utility>
 
+#include "controls/DialogWidth.h"
 #include "frmKXMain.h"
 #include "guiHosts.h"
 #include "guiOwnKeys.h"
@@ -87,6 +88,18 @@ QRect scaled(const QRect &area, int left, int top, int right, int bottom)
     return QRect(QPoint(x(left), y(top)), QPoint(x(right) - 1, y(bottom) - 1));
 }
 
+// The first pixel right of the editors' part. The middle column (the disassembly) keeps
+// `kDisassemblyLeastWidth` pixels where the area has them: the editors give up the room, down
+// to the messages' width below them (at 1366 pixels a quarter of the width cut the operands
+// off).
+int editors_end(const QRect &area)
+{
+    const int middle_right = scaled(area, kMiddleRight, 0, 1000, 1000).left();
+    const int half = scaled(area, kEditorRight, 0, 1000, 1000).left();
+    const int least = scaled(area, kMessagesRight, 0, 1000, 1000).left();
+    return std::max(least, std::min(half, middle_right - kDisassemblyLeastWidth));
+}
+
 } // namespace
 
 QRect default_debug_slot(const std::string &section, const QRect &area)
@@ -95,12 +108,17 @@ QRect default_debug_slot(const std::string &section, const QRect &area)
     for (const Slot &s : kSlots)
         if (section == s.section)
             slot = &s;
-    return scaled(area, slot->left, slot->top, slot->right, slot->bottom);
+    QRect bounds = scaled(area, slot->left, slot->top, slot->right, slot->bottom);
+    if (slot->left == kEditorRight)
+        bounds.setLeft(editors_end(area));
+    return bounds;
 }
 
 QRect default_editor_area(const QRect &area)
 {
-    return scaled(area, 0, 0, kEditorRight, kUpperBottom);
+    QRect bounds = scaled(area, 0, 0, kEditorRight, kUpperBottom);
+    bounds.setRight(editors_end(area) - 1);
+    return bounds;
 }
 
 bool placement_usable(const QRect &bounds, const QRect &area)
@@ -112,6 +130,16 @@ bool placement_usable(const QRect &bounds, const QRect &area)
     const QRect seen = bounds.intersected(area);
     return bounds.top() >= area.top() && seen.width() >= std::min(bounds.width(), 64) &&
            seen.height() >= std::min(bounds.height(), 24);
+}
+
+QRect fit_within(const QRect &bounds, const QRect &area)
+{
+    if (bounds.isEmpty() || area.isEmpty())
+        return bounds;
+    const QSize size = bounds.size().boundedTo(area.size());
+    const int x = std::clamp(bounds.left(), area.left(), area.right() + 1 - size.width());
+    const int y = std::clamp(bounds.top(), area.top(), area.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
 }
 
 QRect least_covering_place(QSize size, const QRect &area, const std::vector<QRect> &others,
@@ -511,7 +539,9 @@ QRect TfrmDockable::FreeArea(const QRect &area) const
     for (TfrmDockable *other : m_main->Dockables()) {
         if (other == this || !other->IsShown() || (other->SubWindow() != nullptr) != child)
             continue;
-        const QRect bounds = other->m_host->geometry();
+        // A floating window's slot holds its frame.
+        const QRect bounds = other->m_host->geometry().marginsAdded(
+            child ? QMargins() : WindowFrameMargins(*other->m_host));
         if (bounds.left() > slot.left() && bounds.top() <= slot.bottom() &&
             bounds.bottom() >= slot.top() && bounds.left() - 1 < free.right())
             free.setRight(bounds.left() - 1);
@@ -530,13 +560,15 @@ void TfrmDockable::GiveBackSlot(const QRect &slot, const QRect &area)
         if (other == this || !other->IsShown() || (other->SubWindow() != nullptr) != child ||
             (!child && !other->IsFloating()))
             continue;
-        QRect bounds = other->m_host->geometry();
+        // A floating window's slot holds its frame.
+        const QMargins frame = child ? QMargins() : WindowFrameMargins(*other->m_host);
+        QRect bounds = other->m_host->geometry().marginsAdded(frame);
         const QRect own = default_debug_slot(DockStateSection(other->Name()), area);
         if (!bounds.intersects(slot) || bounds.topLeft() != own.topLeft() ||
             bounds.width() <= own.width())
             continue;
         bounds.setWidth(own.width());
-        other->m_host->setGeometry(bounds);
+        other->m_host->setGeometry(bounds.marginsRemoved(frame));
         other->SavePosition();
     }
 }
@@ -604,6 +636,14 @@ void TfrmDockable::RestorePosition()
             m_placement.child_width = bounds.width();
             m_placement.child_height = bounds.height();
         }
+        // Wholly in the workspace: a place kept from a larger screen comes in whole.
+        const QRect shown = fit_within(QRect(m_placement.child_left, m_placement.child_top,
+                                             m_placement.child_width, m_placement.child_height),
+                                       area);
+        m_placement.child_left = shown.left();
+        m_placement.child_top = shown.top();
+        m_placement.child_width = shown.width();
+        m_placement.child_height = shown.height();
         sub->showNormal();
         sub->setGeometry(m_placement.child_left, m_placement.child_top,
                          m_placement.child_width, m_placement.child_height);
@@ -626,8 +666,13 @@ void TfrmDockable::RestorePosition()
         // Over the workspace where it is on the screen, beside the editors' part.
         const QRect global(m_main->Workspace()->viewport()->mapToGlobal(QPoint(0, 0)),
                            area.size());
-        const QRect slot = widened(default_debug_slot(section, global), FirstHostWidth(),
-                                   FreeArea(global));
+        // The slot is for the window's frame: its client area filling the slot put the frame
+        // past the slot, so that the window, pulled onto the screen, lay over its neighbour.
+        const QMargins frame = WindowFrameMargins(*m_host);
+        const QRect slot =
+            widened(default_debug_slot(section, global),
+                    FirstHostWidth() + frame.left() + frame.right(), FreeArea(global))
+                .marginsRemoved(frame);
         m_placement.float_left = slot.left();
         m_placement.float_top = slot.top();
         m_placement.float_width = slot.width();
@@ -649,6 +694,13 @@ void TfrmDockable::RestorePosition()
     }
     m_host->setGeometry(m_placement.float_left, m_placement.float_top, m_placement.float_width,
                         m_placement.float_height);
+    // Wholly on the screen it is shown on, its frame included.
+    FitWindowToScreen(*m_host);
+    const QRect shown = m_host->geometry();
+    m_placement.float_left = shown.left();
+    m_placement.float_top = shown.top();
+    m_placement.float_width = shown.width();
+    m_placement.float_height = shown.height();
 }
 
 // Restoring a window state shows the child again: that show restores nothing more.

@@ -57,10 +57,19 @@ DockZone dock_zone(int w, int h, int x, int y);
 // covers the editors' part. `section` is the window's settings section ("Stdio Window", ...);
 // an unknown one gets the lower band's last slot.
 QRect default_debug_slot(const std::string &section, const QRect &area);
+// The disassembly's slot is never narrower than this, where the area has the room: its
+// address, code, instruction with its widest operands and cycles in the usual monospaced face,
+// with its frame and scroll bar.
+inline constexpr int kDisassemblyLeastWidth = 470;
 QRect default_editor_area(const QRect &area);
 // A stored placement is kept when it has a size, is no larger than the area and shows enough
-// of itself in the area to be taken by its title bar; else the window is laid out anew.
+// of itself in the area to be taken by its title bar (it is then moved wholly into the area,
+// `fit_within`); else the window is laid out anew.
 bool placement_usable(const QRect &bounds, const QRect &area);
+// The bounds moved, and cut to the area where larger, so that they lie wholly inside it: a
+// stored place from a larger screen is shown whole. Empty bounds or an empty area stay as
+// they are.
+QRect fit_within(const QRect &bounds, const QRect &area);
 // Where a window of `size` (cut to the area where larger) stands wholly inside `area` and
 // covers least of the `others`: the sum of the parts of each it covers is the smallest, so a
 // place over windows that already cover one another costs more. Of equal places the one

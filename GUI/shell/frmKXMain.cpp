@@ -406,6 +406,8 @@ void TfrmMainWindow::ApplyWindowPlacement()
     case TWindowState::Normal:
         setWindowState(Qt::WindowNoState);
         setGeometry(prefs.left, prefs.top, prefs.width, prefs.height);
+        // Kept from a larger screen or another one: moved, and cut where larger, onto this one.
+        FitWindowToScreen(*this);
         break;
     case TWindowState::Minimized:
         setWindowState(Qt::WindowMinimized);
@@ -450,6 +452,10 @@ void TfrmMainWindow::FormShow()
         actTraceOff->setChecked(true);
         m_tag = 1;
         RestoreToolBars();
+        // The floating toolbars were shown before the main window (this runs as it shows):
+        // once it is up, they are put in front of it.
+        QMetaObject::invokeMethod(
+            this, [this] { guarded([&] { RaiseFloatingToolBars(); }); }, Qt::QueuedConnection);
         ShowDockablesLeftOpen();
     } catch (xErr &e) {
         gStartupErrorText = e.GetText();

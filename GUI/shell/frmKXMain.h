@@ -593,6 +593,12 @@ public:
     // The handle a floating toolbar is dragged by (at its right end, beside its buttons): null
     // while it is docked.
     static QWidget *FloatingGrip(const QToolBar *toolbar);
+    // The floating toolbars in front of the main window, which they belong to: after the
+    // start (they were shown before it) and each time it becomes the active window.
+    void RaiseFloatingToolBars();
+    // Where a docked toolbar is taken to move it: the handle drawn in the 11 pixels left of
+    // it in the control bar, in the control bar's coordinates.
+    QRect ToolBarGripRect(const QToolBar *toolbar) const;
     // A drag of a toolbar button, a palette button or a palette label starts: its data.
     QMimeData *StartToolDrag(QObject *dragged);
     bool AcceptsToolDrag(const QMimeData *mime) const;

@@ -226,6 +226,9 @@ void TfrmMainWindow::CheckFileTimeStamps()
 void TfrmMainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    // Taken to the front, the main window keeps its floating toolbars in front of it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_tag != 0)
+        guarded([&] { RaiseFloatingToolBars(); });
     if (event->type() != QEvent::WindowStateChange)
         return;
     const auto *change = static_cast<QWindowStateChangeEvent *>(event);

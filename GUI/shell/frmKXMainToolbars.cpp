@@ -26,10 +26,12 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
 
+#include "controls/DialogWidth.h"
 #include "settings/guiEnvironment.h"
 #include "guiHosts.h"
 #include "settings/guiKXPreferences.h"
@@ -146,6 +148,8 @@ protected:
         if (!m_dragging || !(event->buttons() & Qt::LeftButton) || !m_toolbar->isWindow())
             return;
         m_toolbar->move(event->globalPosition().toPoint() - m_offset);
+        // Never past the screen's edges: a toolbar let go there stays whole on the screen.
+        FitWindowToScreen(*m_toolbar);
         event->accept();
     }
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -186,6 +190,7 @@ void TfrmMainWindow::BuildToolBars(QMenu *window_menu)
     m_toolbar_control = new QFrame(central);
     m_toolbar_control->setObjectName(QStringLiteral("ToolBarControl"));
     m_toolbar_control->setAcceptDrops(true);
+    m_toolbar_control->setMouseTracking(true);
     m_toolbar_control->installEventFilter(this);
     m_toolbar_control->setFixedHeight(kRowSize);
     column->addWidget(m_toolbar_control);
@@ -829,9 +834,35 @@ void TfrmMainWindow::FloatToolBar(QToolBar *toolbar, const QPoint &at)
                                     : toolbar->windowTitle());
     }
     toolbar->move(at);
+    // Wholly on the screen, also where it was let go at an edge.
+    FitWindowToScreen(*toolbar);
     toolbar->show();
     if (toolbar == m_consolidated)
-        m_consolidated_float_pos = at;
+        m_consolidated_float_pos = toolbar->pos();
+}
+
+void TfrmMainWindow::RaiseFloatingToolBars()
+{
+    std::vector<QToolBar *> toolbars;
+    for (const TToolbarEntry &record : m_toolbar_table)
+        toolbars.push_back(record.toolbar);
+    if (m_consolidated)
+        toolbars.push_back(m_consolidated);
+    for (QToolBar *toolbar : toolbars) {
+        if (!toolbar || !toolbar->isWindow() || toolbar->isHidden())
+            continue;
+        // The window system keeps a window above the one it belongs to; the toolbar's is
+        // named again, as it may have been made before the main window's.
+        if (toolbar->windowHandle() && windowHandle())
+            toolbar->windowHandle()->setTransientParent(windowHandle());
+        FitWindowToScreen(*toolbar);
+        toolbar->raise();
+    }
+}
+
+QRect TfrmMainWindow::ToolBarGripRect(const QToolBar *toolbar) const
+{
+    return QRect(toolbar->x() - kRowLeft, toolbar->y(), kRowLeft, toolbar->height());
 }
 
 QWidget *TfrmMainWindow::FloatingGrip(const QToolBar *toolbar)
@@ -1138,6 +1169,13 @@ bool TfrmMainWindow::ToolBarEvent(QObject *watched, QEvent *event)
                 m_hand_floating = nullptr; // docked again on its way
             return false;
         }
+        if (watched == m_toolbar_control && mouse->buttons() == Qt::NoButton) {
+            // The handles show they can be taken.
+            if (ToolBarAtGrip(mouse->position().toPoint()))
+                m_toolbar_control->setCursor(Qt::SizeAllCursor);
+            else
+                m_toolbar_control->unsetCursor();
+        }
         if (watched == m_toolbar_control && m_hand_moved && (mouse->buttons() & Qt::LeftButton)) {
             const QPoint global = mouse->globalPosition().toPoint();
             if (!m_toolbar_control->rect().contains(mouse->position().toPoint()))
@@ -1171,15 +1209,43 @@ bool TfrmMainWindow::ToolBarEvent(QObject *watched, QEvent *event)
         if (!toolbar || !toolbar->isWindow() || m_toolbar_control->isHidden())
             return false;
         const QPoint inside = m_toolbar_control->mapFromGlobal(toolbar->pos());
-        if (m_toolbar_control->rect().contains(inside))
+        if (m_toolbar_control->rect().contains(inside)) {
             QMetaObject::invokeMethod(
                 this, [this, toolbar = QPointer<QToolBar>(toolbar), x = inside.x()] {
                     if (toolbar && toolbar->isWindow())
                         guarded([&] { DockToolBar(toolbar, x); });
                 },
                 Qt::QueuedConnection);
-        else if (toolbar == m_consolidated)
+            return false;
+        }
+        // Moved partly off its screen (dragged past an edge): back wholly onto it.
+        if (!ScreenArea(*toolbar).contains(toolbar->frameGeometry()))
+            QMetaObject::invokeMethod(
+                this, [toolbar = QPointer<QToolBar>(toolbar)] {
+                    if (toolbar && toolbar->isWindow())
+                        FitWindowToScreen(*toolbar);
+                },
+                Qt::QueuedConnection);
+        if (toolbar == m_consolidated)
             m_consolidated_float_pos = toolbar->pos();
+        return false;
+    }
+    case QEvent::Paint: {
+        // The handles of the docked toolbars, in the gaps left of them.
+        if (watched != m_toolbar_control)
+            return false;
+        QPainter painter(m_toolbar_control);
+        for (QToolBar *toolbar : m_toolbar_control->findChildren<QToolBar *>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            if (toolbar->isHidden() || toolbar->isWindow())
+                continue;
+            QStyleOption option;
+            option.initFrom(m_toolbar_control);
+            option.rect = ToolBarGripRect(toolbar).adjusted(2, 2, -2, -2);
+            option.state |= QStyle::State_Horizontal;
+            m_toolbar_control->style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &option,
+                                                      &painter, m_toolbar_control);
+        }
         return false;
     }
     default:
@@ -1205,8 +1271,7 @@ QToolBar *TfrmMainWindow::ToolBarAtGrip(const QPoint &at) const
              QString(), Qt::FindDirectChildrenOnly)) {
         if (toolbar->isHidden())
             continue;
-        const QRect grip(toolbar->x() - kRowLeft, toolbar->y(), kRowLeft, toolbar->height());
-        if (grip.contains(at))
+        if (ToolBarGripRect(toolbar).contains(at))
             return toolbar;
     }
     return nullptr;

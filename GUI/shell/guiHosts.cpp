@@ -2,6 +2,7 @@
 #include "guiHosts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,8 +10,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
+
+#include "controls/DialogWidth.h"
 
 void guarded(const std::function<void()> &work, std::source_location where) noexcept
 {
@@ -30,6 +34,31 @@ void guarded(const std::function<void()> &work, std::source_location where) noex
         // Showing the error failed too: nothing is left to tell it with.
         std::cerr << "kxw: an error could not be shown (" << where.file_name() << ":"
                   << where.line() << ")\n";
+    }
+}
+
+bool TKXMessageBox::event(QEvent *event)
+{
+    const bool taken = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        WidenToCaption();
+    return taken;
+}
+
+void TKXMessageBox::showEvent(QShowEvent *event)
+{
+    QMessageBox::showEvent(event);
+    WidenToCaption();
+}
+
+void TKXMessageBox::WidenToCaption()
+{
+    const QRect area = ScreenArea(*this);
+    const int wanted = area.isEmpty() ? CaptionWidth(*this)
+                                      : std::min(CaptionWidth(*this), area.width() - 8);
+    if (width() < wanted) {
+        setFixedWidth(wanted);
+        FitWindowToScreen(*this);
     }
 }
 
@@ -90,7 +119,7 @@ void prepare_message_box(QMessageBox &box, const std::string &text, const std::s
 int TQtMessageBoxHost::ShowMessageBox(const std::string &text, const std::string &caption,
                                       unsigned flags)
 {
-    QMessageBox box(QApplication::activeWindow());
+    TKXMessageBox box(QApplication::activeWindow());
     prepare_message_box(box, text, caption, flags);
     switch (box.exec()) {
     case QMessageBox::Ok:

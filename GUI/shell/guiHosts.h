@@ -5,9 +5,9 @@
 #pragma once
 
 #include <QColor>
+#include <QMessageBox>
 #include <QString>
 
-class QMessageBox;
 class QWidget;
 
 #include <functional>
@@ -33,6 +33,22 @@ public:
 private:
     bool &m_flag;
     bool m_old;
+};
+
+// The application's message box: as wide as its caption on the title bar. Qt sizes a message
+// box to its text as it shows it and again at every layout request after that (a short text
+// under a long caption, "Macro Define Input Error", cut the caption), so the width is made up
+// after each, within the screen.
+class TKXMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void WidenToCaption();
 };
 
 // The box's caption, text, buttons and icon as the flags ask; application-modal.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/DialogWidth.h"
 #include "settings/guiEnvironment.h"
 #include "guiHosts.h"
 #include "core/guiInterface.h"
@@ -150,6 +151,8 @@ void place_floating(QMainWindow *main, QToolBar *toolbar, int x, int y)
         toolbar->adjustSize();
     }
     toolbar->move(x, y);
+    // A place stored on a larger screen or another one: wholly on a screen of this one.
+    FitWindowToScreen(*toolbar);
 }
 
 // A toolbar of the main window's control bar stands at (x, y) in it; one that floated comes

@@ -633,6 +633,9 @@ TEST_P(EveryWindowOpen, NoneCoversAnotherAndEachShowsItsColumns)
         std::string name;
         TfrmDockable *form;
     };
+    const auto bounds_of = [floating](const TfrmDockable *form) {
+        return floating ? form->Host()->frameGeometry() : form->Host()->geometry();
+    };
     std::vector<Shown> shown;
     for (DebugWindow window : kDebugWindows) {
         TfrmDockable *form = debug_windows().Window(window);
@@ -650,7 +653,9 @@ TEST_P(EveryWindowOpen, NoneCoversAnotherAndEachShowsItsColumns)
     for (std::size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(shown[i].name);
         TfrmDockable *form = shown[i].form;
-        const QRect bounds = form->Host()->geometry();
+        // Floating, the frame counts: a title bar or border over a neighbour covers it.
+        const QRect bounds = bounds_of(form);
+        const int frame_width = bounds.width() - form->Host()->width();
         const std::string section = DockStateSection(form->Name());
         EXPECT_EQ(form->IsFloating(), floating);
         EXPECT_TRUE(workspace.contains(bounds))
@@ -658,11 +663,11 @@ TEST_P(EveryWindowOpen, NoneCoversAnotherAndEachShowsItsColumns)
             << " in " << workspace.width() << "x" << workspace.height();
         EXPECT_GE(default_debug_slot(section, large).width(), form->ColumnsWidth() + 12)
             << "its columns show on the large screen";
-        EXPECT_GE(bounds.width(), std::min(form->ColumnsWidth(),
+        EXPECT_GE(bounds.width(), std::min(form->ColumnsWidth() + frame_width,
                                            default_debug_slot(section, workspace).width()))
             << "its columns, or its whole slot here";
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(bounds.intersects(shown[j].form->Host()->geometry()))
+            EXPECT_FALSE(bounds.intersects(bounds_of(shown[j].form)))
                 << "covers " << shown[j].name;
     }
     EXPECT_GT(messages->ColumnsWidth(), 400) << "a message line has columns too";
@@ -676,7 +681,7 @@ TEST_P(EveryWindowOpen, NoneCoversAnotherAndEachShowsItsColumns)
                                           added->size())
                                   : added->geometry();
     for (const Shown &window : shown)
-        EXPECT_FALSE(editor.intersects(window.form->Host()->geometry()))
+        EXPECT_FALSE(editor.intersects(bounds_of(window.form)))
             << "the new editor and " << window.name;
 }
 

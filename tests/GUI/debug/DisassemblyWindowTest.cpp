@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include "core/CC_ADDR.h"
@@ -23,6 +24,7 @@
 #include "link/TC.h"
 #include "options/frmKXEditProperties.h"
 #include "options/guiOptionsHost.h"
+#include "shell/frmKXDockable.h"
 
 namespace {
 
@@ -150,6 +152,32 @@ TEST_F(DisassemblyWindow, ListsTheCoreLinesWithTheirSourceLines)
     EXPECT_FALSE(IdePreferences().assembly.show_source);
     EXPECT_FALSE(m_window->Item(0).IsSource());
     EXPECT_EQ(RowOf(0x0104), 2);
+}
+
+// On a laptop's screen (1366 pixels across) the disassembly's first place is wide enough for
+// its columns with the widest operands: a quarter of the width cut them off.
+TEST_F(DisassemblyWindow, ItsFirstPlaceOnALaptopShowsTheOperandsWhole)
+{
+    // ld (ix+0x12),0x34 / ld iy,0x1234 / ld (0x1234),ix
+    const uint8_t code[] = {0xDD, 0x36, 0x12, 0x34, 0xFD, 0x21, 0x34, 0x12, 0xDD, 0x22, 0x34, 0x12};
+    std::copy(std::begin(code), std::end(code), m_link.memory.begin() + 0x0200);
+    Fill(0x0200);
+    ASSERT_GE(m_window->LineCount(), 3);
+    bool operands = false;
+    for (int row = 0; row < m_window->LineCount(); ++row)
+        operands |= m_window->Item(row).Column(DasmColumn::Opcode).find("(ix+") != std::string::npos;
+    ASSERT_TRUE(operands);
+    const int frame = m_window->Host()->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int needed = m_window->hcDisassembly->length() +
+                       m_window->lbxDisassembled->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * frame + 2 * m_window->lbxDisassembled->frameWidth();
+    // The workspace of a main window filling such a screen, below its menu and toolbars.
+    for (const QRect workspace : {QRect(0, 0, 1366, 640), QRect(0, 0, 1280, 700)}) {
+        SCOPED_TRACE(workspace.width());
+        EXPECT_GE(default_debug_slot("Assembly Window", workspace).width(), needed);
+        EXPECT_FALSE(default_debug_slot("Assembly Window", workspace)
+                         .intersects(default_editor_area(workspace)));
+    }
 }
 
 TEST_F(DisassemblyWindow, SourceTextFromTheOpenEditorElseTheFile)

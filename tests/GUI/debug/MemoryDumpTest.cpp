@@ -147,13 +147,21 @@ TEST_F(MemoryDump, XpcKeysChangeTheXpcAndReadAgain)
     EXPECT_EQ(w->Layout().xpc, 0x1F);
     EXPECT_EQ(Line(w, 0).substr(0, 7), "1f:e000");
     EXPECT_GT(Reads(), reads);
+    // The caption and the address box name the page shown, not the one typed.
+    EXPECT_EQ(w->Host()->windowTitle().toStdString(), "Memory Dump - 1F:E000");
+    EXPECT_EQ(w->cboDumpAddress->currentText().toStdString(), "1F:E000");
     QTest::keyClick(w->lbxMemoryDump, Qt::Key_Minus, Qt::KeypadModifier);
     QTest::keyClick(w->lbxMemoryDump, Qt::Key_Minus, Qt::KeypadModifier);
     EXPECT_EQ(w->Layout().xpc, 0x1D);
     EXPECT_EQ(Line(w, 0).substr(0, 7), "1d:e000");
+    EXPECT_EQ(w->Host()->windowTitle().toStdString(), "Memory Dump - 1D:E000");
     // The bytes are those of XPC 0x1D's page: (0x1D000 + 0xE000) >> 4.
     EXPECT_EQ(Line(w, 0).substr(8, 2), "00");
     EXPECT_EQ(TargetMemory()[0x2B000], uint8_t(0x2B000 >> 4));
+    // A dump at a physical address has no XPC to step: its caption stays.
+    Dump(w, "23450");
+    w->actNextXPC->trigger();
+    EXPECT_EQ(w->Host()->windowTitle().toStdString(), "Memory Dump - 23450");
 }
 
 TEST_F(MemoryDump, FullRangeScrollsPastFff0IntoTheNextXpc)

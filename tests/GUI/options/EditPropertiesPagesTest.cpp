@@ -340,7 +340,7 @@ TEST_F(EnvironmentPages, StdioNumberFieldsAreWholeAtTheDialogsSmallestSize)
 {
     Run([&](TfrmEditProperties &d) {
         Window(d, "Stdio");
-        auto *pages = d.findChild<QScrollArea *>("EditPropertiesPgCtrlScroll");
+        auto *pages = d.findChild<QScrollArea *>("DebugWindowsPgScroll");
         ASSERT_NE(pages, nullptr);
         for (const QSize size : {d.size(), d.minimumSize()}) {
             d.resize(size);

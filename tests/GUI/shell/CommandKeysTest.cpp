@@ -207,12 +207,13 @@ TEST_F(CommandKeys, TheFocusedWindowActsOnItsOwnKeysAndTheMainWindowElsewhere)
     Press(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
     Press(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
     EXPECT_EQ(dump->Layout().xpc, 0x1D);
-    // The address box of the window has the keys too, and types nothing of them.
+    // The address box of the window has the keys too, and types nothing of them: it names the
+    // page shown, as after every XPC step.
     FocusOn(dump->cboDumpAddress);
-    const QString typed = dump->cboDumpAddress->currentText();
+    EXPECT_EQ(dump->cboDumpAddress->currentText(), QStringLiteral("1D:E000"));
     Press(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N));
     EXPECT_EQ(dump->Layout().xpc, 0x1E);
-    EXPECT_EQ(dump->cboDumpAddress->currentText(), typed);
+    EXPECT_EQ(dump->cboDumpAddress->currentText(), QStringLiteral("1E:E000"));
 
     auto *registers = qobject_cast<TfrmRegisters *>(Show(DebugWindow::Registers));
     ASSERT_NE(registers, nullptr);

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -286,6 +288,26 @@ TEST_P(DialogOnLaptop, DISABLED_FitsTheScreenWithItsButtonsInReach)
         }
         const std::vector<std::string> clipped = clipped_controls(dialog.get());
         EXPECT_TRUE(clipped.empty()) << ::testing::PrintToString(clipped);
+        // Only a page's fields scroll: with everything scrolled to its end the tabs stand
+        // where they stood, whole, and a click on another tab's middle selects that tab (a
+        // page scrolled under it took the click once, toggling whatever lay there).
+        if (!tabs)
+            continue;
+        QTabBar *bar = tabs->tabBar();
+        EXPECT_FALSE(scrolled(bar, dialog.get()));
+        const QPoint tabs_at = bar->mapTo(dialog.get(), QPoint(0, 0));
+        for (QAbstractScrollArea *area : dialog->findChildren<QAbstractScrollArea *>())
+            if (area->isVisible())
+                for (QScrollBar *scroll : {area->verticalScrollBar(), area->horizontalScrollBar()})
+                    scroll->setValue(scroll->maximum());
+        QTest::qWait(20);
+        EXPECT_EQ(bar->mapTo(dialog.get(), QPoint(0, 0)), tabs_at);
+        EXPECT_EQ(bar->visibleRegion().boundingRect(), bar->rect());
+        if (pages > 1) {
+            const int other = (page + 1) % pages;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(other).center());
+            EXPECT_EQ(tabs->currentIndex(), other);
+        }
     }
 }
 

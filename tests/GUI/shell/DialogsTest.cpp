@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "shell/frmKXAbout.h"
+#include "controls/DialogWidth.h"
 #include "controls/frmKXMessageBox.h"
 #include "core/guiExceptions.h"
 #include "shell/guiHosts.h"
@@ -113,6 +114,12 @@ TEST_F(StatusBox, ModalWithoutExecAndReusedOnTheSecondShow)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(QApplication::activeModalWidget(), form);
+    // No minimize or maximize button, and the window system is told so: a window that names
+    // none of its buttons is given every function on X, so the box names its close.
+    const Qt::WindowFlags flags = form->windowHandle()->flags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(form->btnCancel->isVisible());
     EXPECT_EQ(form->windowTitle(), "First");
     TStatusBox *box = gDialogControl.Box();
@@ -242,6 +249,32 @@ TEST_F(Guard, AnEmptyCaptionShowsNoTitle)
         EXPECT_EQ(box.text(), "Quit without saving changes?");
         EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
         EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+        box.close();
+    }
+}
+
+// A short question under a long caption: the box the user gets is as wide as its caption on
+// the title bar, also after Qt has sized it to its text as it shows it.
+TEST_F(Guard, TheBoxIsAsWideAsItsCaption)
+{
+    Main();
+    struct Case {
+        const char *caption;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"Macro Define Input Error", "Invalid macro name \"1x\". Continue?"},
+        {"Error", "x"},
+        {"", "Quit without saving changes?"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        TKXMessageBox box;
+        prepare_message_box(box, c.text, c.caption, kMbYesNo | kMbIconError);
+        box.show();
+        Settle();
+        EXPECT_GE(box.width(), CaptionWidth(box));
+        EXPECT_TRUE(ScreenArea(box).contains(box.frameGeometry()));
         box.close();
     }
 }

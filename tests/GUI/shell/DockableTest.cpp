@@ -4,19 +4,31 @@
 #include "GuiHarness.h"
 #include "PlacementModel.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
 #include <QTest>
+#include <QToolBar>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
+#include "settings/guiEnvironment.h"
+#include "settings/guiKXPreferences.h"
 #include "shell/frmKXDockable.h"
+#include <unistd.h>
 
 namespace {
 
@@ -441,10 +453,13 @@ struct AreaCase {
     const char *name;
     QRect area;
 };
-// A 1280 x 800 screen's workspace under the menus, toolbars and status bar; the same shifted
-// as a floating layout over the workspace on the screen is; a small one.
+// A 1280 x 800 screen's workspace under the menus, toolbars and status bar, a laptop's and a
+// large one's; the same shifted as a floating layout over the workspace on the screen is; a
+// small one.
 const AreaCase kAreas[] = {
     {"Workspace1280x800", QRect(0, 0, 1280, 640)},
+    {"Workspace1366x768", QRect(0, 0, 1366, 610)},
+    {"Workspace2560x1440", QRect(0, 0, 2556, 1300)},
     {"OnTheScreen", QRect(3, 97, 1274, 650)},
     {"Small", QRect(0, 0, 640, 400)},
 };
@@ -458,8 +473,17 @@ TEST_P(DefaultLayout, SlotsNeitherOverlapNorCoverTheEditors)
     const QRect area = GetParam().area;
     const QRect editors = default_editor_area(area);
     EXPECT_EQ(editors.topLeft(), area.topLeft());
-    EXPECT_GE(editors.width(), area.width() / 2);
     EXPECT_GE(editors.height(), area.height() / 2);
+    // The editors keep half the width but give the disassembly beside them its least width
+    // (its operands whole), no more than that, and never fall below the messages' width.
+    const QRect beside = default_debug_slot("Assembly Window", area);
+    const QRect messages = default_debug_slot("Message Window", area);
+    EXPECT_LE(editors.width(), area.width() / 2);
+    EXPECT_GE(editors.width(), messages.width());
+    EXPECT_TRUE(editors.width() == area.width() / 2 || beside.width() <= kDisassemblyLeastWidth)
+        << "the editors gave more than the disassembly needs: " << beside.width();
+    EXPECT_TRUE(beside.width() >= kDisassemblyLeastWidth || editors.width() == messages.width())
+        << "the disassembly is " << beside.width() << " wide, the editors " << editors.width();
     for (std::size_t i = 0; i < std::size(kLaidOut); ++i) {
         const QRect slot = default_debug_slot(kLaidOut[i], area);
         EXPECT_TRUE(area.contains(slot)) << kLaidOut[i];
@@ -514,7 +538,8 @@ TEST_F(DefaultPlacement, ANewWindowTakesItsSlotAndAMovedOneKeepsItsPlace)
     auto *stack = new TestWindow(&Main(), "frmStack", false);
     stack->ShowWindow();
     const QRect workspace(Main().Workspace()->viewport()->mapToGlobal(QPoint(0, 0)), area.size());
-    EXPECT_EQ(stack->Host()->geometry(), default_debug_slot("Stack Window", workspace));
+    // A floating window's frame fills its slot: its title bar and borders are no one else's.
+    EXPECT_EQ(stack->Host()->frameGeometry(), default_debug_slot("Stack Window", workspace));
     stack->Host()->setGeometry(30, 40, 200, 300);
     stack->CloseWindow();
     stack->ShowWindow();
@@ -586,29 +611,38 @@ TEST_F(DefaultPlacement, EditorsGoIntoTheirPartWithTheExecutionLineInView)
     EXPECT_FALSE(stdio->SubWindow()->geometry().intersects(big->geometry()));
 }
 
+enum class Shown { Kept, MovedIn, Slot };
+
 struct StoredCase {
     const char *name;
     QRect (*stored)(const QRect &area); // the child placement as stored, for the workspace
-    bool kept;                          // else the default slot
+    Shown shown;                        // as stored, moved wholly in, or in its default slot
 };
 const StoredCase kStored[] = {
-    {"Inside", [](const QRect &) { return QRect(60, 70, 250, 150); }, true},
-    {"PartlyOutButItsTitleInReach",
-     [](const QRect &a) { return QRect(a.right() - 150, 100, 400, 200); }, true},
+    {"Inside", [](const QRect &) { return QRect(60, 70, 250, 150); }, Shown::Kept},
+    {"PartlyPastTheRight",
+     [](const QRect &a) { return QRect(a.right() - 150, 100, 400, 200); }, Shown::MovedIn},
+    {"PartlyPastTheBottom",
+     [](const QRect &a) { return QRect(100, a.bottom() - 60, 300, 200); }, Shown::MovedIn},
+    {"PartlyPastTheBottomRightCorner",
+     [](const QRect &a) { return QRect(a.right() - 100, a.bottom() - 30, 300, 200); },
+     Shown::MovedIn},
+    {"PartlyLeftOfIt", [](const QRect &) { return QRect(-150, 100, 300, 200); }, Shown::MovedIn},
     {"OffTheWorkspace", [](const QRect &a) { return QRect(a.right() + 4000, 4000, 300, 200); },
-     false},
-    {"LeftOfIt", [](const QRect &) { return QRect(-2000, 100, 300, 200); }, false},
-    {"AboveIt", [](const QRect &) { return QRect(100, -150, 300, 200); }, false},
-    {"ZeroWidth", [](const QRect &) { return QRect(60, 70, 0, 150); }, false},
-    {"ZeroHeight", [](const QRect &) { return QRect(60, 70, 250, 0); }, false},
-    {"NegativeSize", [](const QRect &) { return QRect(60, 70, -250, -150); }, false},
+     Shown::Slot},
+    {"LeftOfIt", [](const QRect &) { return QRect(-2000, 100, 300, 200); }, Shown::Slot},
+    {"AboveIt", [](const QRect &) { return QRect(100, -150, 300, 200); }, Shown::Slot},
+    {"ZeroWidth", [](const QRect &) { return QRect(60, 70, 0, 150); }, Shown::Slot},
+    {"ZeroHeight", [](const QRect &) { return QRect(60, 70, 250, 0); }, Shown::Slot},
+    {"NegativeSize", [](const QRect &) { return QRect(60, 70, -250, -150); }, Shown::Slot},
     {"FromALargerScreen",
-     [](const QRect &a) { return QRect(0, 0, a.width() * 2, a.height() + 300); }, false},
+     [](const QRect &a) { return QRect(0, 0, a.width() * 2, a.height() + 300); }, Shown::Slot},
 };
 
 class StoredPlacement : public DefaultPlacement, public ::testing::WithParamInterface<StoredCase> {};
 
-// A stored placement the workspace cannot show gives way to the default layout.
+// A stored placement the workspace cannot show gives way to the default layout; one partly in
+// view comes wholly into it, at its size.
 TEST_P(StoredPlacement, IsKeptOnlyWhereTheWindowCanBeSeen)
 {
     const StoredCase &c = GetParam();
@@ -623,8 +657,15 @@ TEST_P(StoredPlacement, IsKeptOnlyWhereTheWindowCanBeSeen)
     WriteDockState("Watch Window", stored);
     auto *window = new TestWindow(&Main(), "frmWatches", true);
     window->ShowWindow();
-    EXPECT_EQ(window->SubWindow()->geometry(),
-              c.kept ? placed : default_debug_slot("Watch Window", area));
+    const QRect expected = c.shown == Shown::Kept      ? placed
+                           : c.shown == Shown::MovedIn ? QRect(QPoint(std::clamp(placed.left(), 0,
+                                                                      area.right() + 1 - placed.width()),
+                                                                std::clamp(placed.top(), 0,
+                                                                      area.bottom() + 1 - placed.height())),
+                                                               placed.size())
+                                                       : default_debug_slot("Watch Window", area);
+    EXPECT_EQ(window->SubWindow()->geometry(), expected);
+    EXPECT_TRUE(area.contains(window->SubWindow()->geometry()));
     window->CloseWindow();
     Settle();
     const TDockPlacement saved = Stored("Watch Window");
@@ -648,7 +689,7 @@ TEST_F(DefaultPlacement, AFloatingWindowOffEveryScreenComesBackOverTheWorkspace)
     auto *window = new TestWindow(&Main(), "frmTrace", false);
     window->ShowWindow();
     const QRect workspace(Main().Workspace()->viewport()->mapToGlobal(QPoint(0, 0)), area.size());
-    EXPECT_EQ(window->Host()->geometry(), default_debug_slot("Trace Window", workspace));
+    EXPECT_EQ(window->Host()->frameGeometry(), default_debug_slot("Trace Window", workspace));
 }
 
 // ---- where a window of a kind open more than once goes ----------------------------------------
@@ -777,6 +818,114 @@ TEST_F(DefaultPlacement, ASecondDumpOpensWhereItCoversLeastWhollyInTheWorkspace)
     dumps[1]->ShowWindow();
     Settle();
     EXPECT_EQ(dumps[1]->SubWindow()->geometry(), second);
+}
+
+// ---- a layout left on a larger screen ------------------------------------------------------------
+
+// Runs only as the child of the test below, on a screen of 1366 x 768. A session on a screen
+// of 1600 x 1000 left its layout: the main window filling that screen, debug windows in the
+// slots of its workspace (the registers and the stack at its right edge, the stdio and the
+// watches in its lower band), the trace floating at its lower right and a toolbar floating
+// near its corner. The next start on the smaller screen shows every one of them wholly.
+TEST_F(DefaultPlacement, DISABLED_ALayoutFromALargerScreenComesBackWhole)
+{
+    if (qEnvironmentVariable("KX_LAPTOP_SCREEN").isEmpty())
+        GTEST_SKIP() << "runs as the child of LayoutFromALargerScreen only";
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1366, 768));
+    TIdePreferences &prefs = IdePreferences();
+    prefs.window_state = TWindowState::Normal;
+    prefs.left = 0;
+    prefs.top = 0;
+    prefs.width = 1600;
+    prefs.height = 1000;
+    const QRect large(0, 0, 1596, 880);
+    const std::vector<std::pair<const char *, const char *>> children = {
+        {"Register Window", "frmRegisters"},
+        {"Stack Window", "frmStack"},
+        {"Stdio Window", "frmStdio"},
+        {"Watch Window", "frmWatches"}};
+    for (const auto &[section, name] : children) {
+        const QRect slot = default_debug_slot(section, large);
+        TDockPlacement stored;
+        stored.child = true;
+        stored.visible = true;
+        stored.child_left = slot.left();
+        stored.child_top = slot.top();
+        stored.child_width = slot.width();
+        stored.child_height = slot.height();
+        WriteDockState(section, stored);
+    }
+    TDockPlacement trace;
+    trace.visible = true;
+    trace.float_left = 1250;
+    trace.float_top = 700;
+    trace.float_width = 340;
+    trace.float_height = 280;
+    WriteDockState("Trace Window", trace);
+    ToolbarValues run;
+    run.visible = true;
+    run.floating = true;
+    run.x = 1500;
+    run.y = 950;
+    ASSERT_TRUE(WriteToolbarValues("", "tbarRun", run, false));
+
+    Main();
+    Settle();
+    std::vector<TestWindow *> shown;
+    for (const auto &[section, name] : children)
+        shown.push_back(new TestWindow(&Main(), name, true));
+    auto *floating = new TestWindow(&Main(), "frmTrace", false);
+    Settle();
+
+    EXPECT_TRUE(screen.contains(Main().frameGeometry()))
+        << Main().width() << "x" << Main().height();
+    const QRect area(QPoint(0, 0), Main().Workspace()->viewport()->size());
+    ASSERT_FALSE(area.isEmpty());
+    for (TestWindow *window : shown) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_TRUE(window->IsShown());
+        EXPECT_TRUE(area.contains(window->SubWindow()->geometry()))
+            << window->SubWindow()->x() << "," << window->SubWindow()->y() << " in "
+            << area.width() << "x" << area.height();
+    }
+    EXPECT_TRUE(floating->IsShown());
+    EXPECT_TRUE(screen.contains(floating->Host()->frameGeometry()));
+    QToolBar *toolbar = Main().ToolBar(4);
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_TRUE(toolbar->isWindow());
+    EXPECT_TRUE(toolbar->isVisible());
+    EXPECT_TRUE(screen.contains(toolbar->frameGeometry()))
+        << toolbar->x() << "," << toolbar->y();
+}
+
+// The test above on a laptop's screen of 1366 x 768: the program runs again on such a screen
+// (the offscreen platform, sized by its configuration file) with only that case.
+TEST(LayoutFromALargerScreen, ComesBackWhollyOnALaptopsScreen)
+{
+    namespace fs = std::filesystem;
+    const fs::path config =
+        fs::temp_directory_path() / ("kx_laptop_layout_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(config) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, )"
+                             R"("height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config.string()));
+    env.insert("KX_LAPTOP_SCREEN", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests",
+                 "--gtest_filter=*DISABLED_ALayoutFromALargerScreenComesBackWhole"});
+    const bool finished = child.waitForFinished(240000);
+    const std::string output = child.readAll().toStdString();
+    if (!finished)
+        child.kill();
+    std::error_code ec;
+    fs::remove(config, ec);
+    ASSERT_TRUE(finished) << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -20,6 +23,7 @@
 
 #include <algorithm>
 
+#include "controls/DialogWidth.h"
 #include "SettingsDoubles.h"
 #include "shell/frmKXCustomToolBars.h"
 #include "settings/guiEnvironment.h"
@@ -705,9 +709,10 @@ TEST_P(CustomizeClose, EndsCustomisingAndRestoresTheButtonsByTheirCommands)
         QTest::mouseClick(dialog->btnClose, Qt::LeftButton);
         break;
     case CloseBy::kEscape:
-        dialog->activateWindow();
-        dialog->lbToolButtonGroups->setFocus();
-        QTest::keyClick(dialog->lbToolButtonGroups, Qt::Key_Escape);
+        // The dialog opens with the keyboard: Escape works before anything in it is clicked.
+        EXPECT_EQ(QApplication::activeWindow(), dialog);
+        ASSERT_EQ(QApplication::focusWidget(), dialog->lbToolButtonGroups);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         break;
     case CloseBy::kTitleBar: {
         ASSERT_NE(dialog->windowHandle(), nullptr);
@@ -754,7 +759,9 @@ INSTANTIATE_TEST_SUITE_P(Toolbars, CustomizeClose,
 
 // The consolidated toolbar's place is kept at the close like any toolbar's (its buttons are
 // the shown toolbars' and are not): docked with width 0, floating with its window's place and
-// width; the next start with consolidation on puts it back there.
+// width; the next start with consolidation on puts it back there. Let go where it would stand
+// past the screen's edge (it is nearly as wide as the screen here), it floats wholly on the
+// screen, and that place is the one kept.
 TEST_F(Toolbars, TheConsolidatedToolbarsPlaceIsSavedAtCloseAndComesBack)
 {
     Main();
@@ -780,11 +787,14 @@ TEST_F(Toolbars, TheConsolidatedToolbarsPlaceIsSavedAtCloseAndComesBack)
     Main().FloatToolBar(consolidated, at);
     Settle();
     const int width = consolidated->width();
+    const QPoint shown = consolidated->pos();
+    EXPECT_TRUE(ScreenArea(*consolidated).contains(consolidated->frameGeometry()));
+    EXPECT_EQ(shown.y(), at.y()) << "moved no further than the screen asks";
     ASSERT_TRUE(Main().FormCloseQuery());
     stored = ReadToolbarValues("", kConsolidatedToolbar);
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->floating);
-    EXPECT_EQ(QPoint(stored->x, stored->y), at);
+    EXPECT_EQ(QPoint(stored->x, stored->y), shown);
     EXPECT_EQ(stored->width, width);
 
     delete m_main;
@@ -795,8 +805,91 @@ TEST_F(Toolbars, TheConsolidatedToolbarsPlaceIsSavedAtCloseAndComesBack)
     consolidated = Main().ConsolidatedToolBar();
     ASSERT_NE(consolidated, nullptr);
     EXPECT_TRUE(consolidated->isWindow()) << "it floats again";
-    EXPECT_EQ(consolidated->pos(), at);
+    EXPECT_EQ(consolidated->pos(), shown);
     EXPECT_EQ(consolidated->width(), width);
+}
+
+// ---- where a toolbar can be seen and taken -------------------------------------------------------
+
+struct FloatingCase {
+    const char *name;
+    QPoint (*stored)(const QRect &screen); // the place a session on another screen left
+    bool kept;                             // else moved wholly onto the screen
+};
+const FloatingCase kFloating[] = {
+    {"Inside", [](const QRect &a) { return a.topLeft() + QPoint(100, 150); }, true},
+    {"PastTheLeftEdge", [](const QRect &a) { return QPoint(a.left() - 65, a.top() + 200); }, false},
+    {"PastTheBottomRight",
+     [](const QRect &a) { return a.bottomRight() - QPoint(20, 5); }, false},
+    {"OnAScreenNoLongerThere", [](const QRect &a) { return a.bottomRight() + QPoint(3000, 2000); },
+     false},
+    {"AboveTheTop", [](const QRect &a) { return QPoint(a.left() + 40, a.top() - 300); }, false},
+};
+
+class FloatingAfterRestart : public Toolbars, public ::testing::WithParamInterface<FloatingCase> {};
+
+// A toolbar left floating comes back after a restart shown, wholly on the screen and in front
+// of the main window (the window it belongs to, for the window system); a place the screen
+// can show whole is kept as it was.
+TEST_P(FloatingAfterRestart, ShownWhollyOnTheScreenInFrontOfTheMainWindow)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint stored = GetParam().stored(screen);
+    ToolbarValues values;
+    values.visible = true;
+    values.floating = true;
+    values.x = stored.x();
+    values.y = stored.y();
+    ASSERT_TRUE(WriteToolbarValues("", "tbarRun", values, false));
+    Main();
+    Settle();
+    QToolBar *run = Bar(kRun);
+    ASSERT_TRUE(run->isWindow());
+    EXPECT_TRUE(run->isVisible());
+    EXPECT_TRUE(screen.contains(run->frameGeometry()))
+        << run->x() << "," << run->y() << " " << run->width() << "x" << run->height();
+    if (GetParam().kept)
+        EXPECT_EQ(run->pos(), stored);
+    ASSERT_NE(run->windowHandle(), nullptr);
+    EXPECT_EQ(run->windowHandle()->transientParent(), Main().windowHandle());
+    // Dragged past an edge later, it comes back whole as well.
+    run->move(screen.left() - 65, screen.top() + 10);
+    Settle();
+    EXPECT_TRUE(screen.contains(run->frameGeometry())) << run->x() << "," << run->y();
+    // What the close stores can be shown whole.
+    ASSERT_TRUE(Main().FormCloseQuery());
+    const std::optional<ToolbarValues> saved = ReadToolbarValues("", "tbarRun");
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(screen.contains(QRect(QPoint(saved->x, saved->y), run->size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolbars, FloatingAfterRestart, ::testing::ValuesIn(kFloating),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// Each docked toolbar shows its handle in the gap left of it, the place that takes it away:
+// the gap is drawn on, not the bare control bar.
+TEST_F(Toolbars, DockedToolbarsShowWhereToTakeThem)
+{
+    Main().resize(900, 600);
+    Settle();
+    QWidget *control = Main().ToolBarControl();
+    const QImage shot = control->grab().toImage();
+    const QRgb bare = shot.pixel(shot.width() - 3, shot.height() / 2);
+    int docked = 0;
+    for (const TToolbarEntry &record : Main().ToolBarTable()) {
+        if (record.toolbar->isHidden() || record.toolbar->isWindow())
+            continue;
+        ++docked;
+        SCOPED_TRACE(record.toolbar->objectName().toStdString());
+        const QRect grip = Main().ToolBarGripRect(record.toolbar);
+        ASSERT_TRUE(QRect(QPoint(0, 0), shot.size()).contains(grip));
+        int drawn = 0;
+        for (int y = grip.top(); y <= grip.bottom(); ++y)
+            for (int x = grip.left(); x <= grip.right(); ++x)
+                drawn += shot.pixel(x, y) != bare;
+        EXPECT_GT(drawn, 4);
+    }
+    EXPECT_GE(docked, 2);
 }
 
 TEST_F(Toolbars, ALayoutSavedAtCloseComesBackAfterARestart)
