@@ -579,7 +579,6 @@ extern const StringResource kStringTable[] = {
     {7836, "'%s' exists and is not a regular file: nothing is written there."},
     {7837, "Unable to create the %s '%s'.\nA write-protected copy already exists."},
     {7838, "The slice context buffer of %d bytes cannot hold its state block: it needs at least %d bytes."},
-    {7839, "Cofunction %s is called twice in one waitfordone: both calls would share its one instance.\a\aA cofunction, or one instance of an indexed\ncofunction, runs one call at a time: the two calls\nof one waitfordone could never both end. Call it in\ntwo waitfordone statements, or give each call its\nown instance of an indexed cofunction."},
     {7840, "Costatements/slice statements not allowed in indexed cofuctions."},
     {7841, "Invalid costate name (\"init_on\" and \"always_on\" are reserved words)."},
     {7842, "CoData type not defined, cannot use named costate.\a\aA named costate cannot be used unless\na valid CoData struct (defined in\nCOSTATE.LIB) of the same name has\nbeen created."},

@@ -1118,41 +1118,10 @@ void skip_opening_brackets()
     }
 }
 
-// The instance a cofunction call of a waitfordone starts, read from the text at the callee: the
-// name of a simple or single-user cofunction, "name[n]" for an indexed one whose index is an
-// integer constant, empty when the index is computed (its instance is known only at run time).
-std::string called_instance(const char *callee, uint32_t word)
-{
-    if (cofunction_count(word) == 0 && !(word & kDeclSingleUser))
-        return {};
-    const LexerPlace place = lexer_place();
-    skip_opening_brackets();
-    char name[kMaxIdentifier + 1] = {};
-    (void)scan_identifier(name, false, false);
-    skip_blanks_across_lines();
-    std::string instance = callee;
-    if (*input_pointer() == '[') {
-        advance_input(1);
-        std::string index;
-        for (const char *p = input_pointer(); *p && *p != ']' && *p != '\n'; ++p)
-            if (*p != ' ' && *p != '\t')
-                index += *p;
-        char *end = nullptr;
-        const long value = index.empty() ? 0 : std::strtol(index.c_str(), &end, 0);
-        if (index.empty() || *end != 0)
-            instance.clear();
-        else
-            instance += "[" + std::to_string(value) + "]";
-    }
-    restore_lexer_place(place);
-    return instance;
-}
-
 // The assignment form lies out of line in front of the call, entered at "wfd%03x%03x_1" once
 // the call returned its value (A 0 after the runtime's flags), which it stores; then it goes on
 // behind the call, or (`assignment` 1) to the construct's end.
-void compile_waitfordone_call(uint32_t number, int index, int assignment, const std::string &done,
-                              std::vector<std::string> &instances)
+void compile_waitfordone_call(uint32_t number, int index, int assignment, const std::string &done)
 {
     skip_blanks_across_lines();
     const LexerPlace place = lexer_place();
@@ -1259,17 +1228,6 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
             return;
         }
     }
-    // Two calls of one instance in one construct would share its state and its end: the second
-    // restarts the first, and the construct never sees both end.
-    if (cofunction) {
-        const std::string instance = called_instance(callee, word);
-        if (!instance.empty()) {
-            if (std::find(instances.begin(), instances.end(), instance) != instances.end())
-                error_here(msg(kMsgCoSameInstanceTwice), instance.c_str());
-            else
-                instances.push_back(instance);
-        }
-    }
     object *call = gObjectPool.new_object();
     (void)parse_postfix_expression(call, 0, nullptr);
     if (!first_time) {
@@ -1369,7 +1327,6 @@ void parse_waitfordone(object *result, int assignment)
     if (braces)
         (void)match_text("{");
     int calls = 0;
-    std::vector<std::string> instances;
     for (;;) {
         if (braces) {
             const char c = peek_blank();
@@ -1382,7 +1339,7 @@ void parse_waitfordone(object *result, int assignment)
         if (calls == kMaxWaitfordoneCalls)
             error_here(msg(kMsgCoTooManyCalls), kMaxWaitfordoneCalls);
         wait.index = calls;
-        compile_waitfordone_call(number, calls, assignment, done, instances);
+        compile_waitfordone_call(number, calls, assignment, done);
         ++calls;
         if (!braces)
             break;

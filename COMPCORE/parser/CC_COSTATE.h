@@ -100,7 +100,6 @@ enum : uint32_t {
     kMsgCoExpectsSemicolon = 7817,  // "Expects ';'."
     kMsgCoSliceTooSmall = 7838,
     kMsgCoSliceAutomatic = 2019,
-    kMsgCoSameInstanceTwice = 7839,
     kMsgCoIndexedCofunction = 7840,
     kMsgCoReservedName = 7841,
     kMsgCoNoCoData = 7842,

@@ -302,31 +302,6 @@ const char kBracketedCalleeProgram[] =
     "}\n";
 const char kBracketedCalleeOutput[] = "21 40\n9\n4 104\n";
 
-// Different cofunctions, and different instances of an indexed one (however the constant index
-// is written), called in one waitfordone each run their own call.
-const char kDistinctInstancesProgram[] =
-    "int r1, r2, r3, fin;\n"
-    "cofunc int cf(int a) { yield; return a * 2; }\n"
-    "cofunc int cg(int a) { yield; yield; return a * 3; }\n"
-    "cofunc int ci[3](int a) { yield; return a * 5; }\n"
-    "scofunc int su(int a) { yield; return a - 1; }\n"
-    "int main() {\n"
-    "  while (!fin) {\n"
-    "  costate {\n"
-    "    waitfordone { r1 = cf(7); r2 = cg(8); r3 = su(4); }\n"
-    "    printf(\"%d %d %d\\n\", r1, r2, r3);\n"
-    "    waitfordone { r1 = ci[0](7); r2 = ci[ 1 ](8); r3 = (ci[0x2])(9); }\n"
-    "    printf(\"%d %d %d\\n\", r1, r2, r3);\n"
-    "    waitfordone { r1 = cf(1); r2 = ci[1](2); }\n"
-    "    waitfordone { r3 = cf(3); }\n"
-    "    printf(\"%d %d %d\\n\", r1, r2, r3);\n"
-    "    fin = 1;\n"
-    "  }\n"
-    "  }\n"
-    "  return 0;\n"
-    "}\n";
-const char kDistinctInstancesOutput[] = "14 24 3\n35 40 45\n2 10 6\n";
-
 struct Program {
     const char *name;
     const char *source;
@@ -339,7 +314,6 @@ const Program kPrograms[] = {
     {"arithmetic", kArithmeticProgram, kArithmeticOutput},
     {"indexed_block", kIndexedBlockProgram, kIndexedBlockOutput},
     {"bracketed_callee", kBracketedCalleeProgram, kBracketedCalleeOutput},
-    {"distinct_instances", kDistinctInstancesProgram, kDistinctInstancesOutput},
 };
 
 struct Setting {
@@ -392,49 +366,26 @@ const char kRefusalHead[] =
     "struct qq mq(int a) { struct qq t; t.a = a; return t; }\n"
     "cofunc struct pt cs(int a) { struct pt t; t.x = a; t.y = 1; yield; return t; }\n"
     "firsttime struct pt ft(void *state, int a) { struct pt t; t.x = a; t.y = 2; return t; }\n"
-    "cofunc int cf(int a) { yield; return a * 2; }\n"
-    "cofunc int ci[2](int a) { yield; return a * 5; }\n"
-    "scofunc int su(int a) { yield; return a - 1; }\n"
     "int main() {\n"
     "  int c, r; struct pt p; struct qq q;\n"
     "  c = 1; r = 0;\n";
 
 const Refusal kRefusals[] = {
-    {"conditional_structure_and_other_structure", "  p = c ? mk(1) : q;\n", 13},
-    {"conditional_structure_and_int", "  r = c ? mk(1) : 5;\n", 13},
-    {"conditional_two_structure_types", "  p = c ? mk(1) : mq(2);\n", 13},
+    {"conditional_structure_and_other_structure", "  p = c ? mk(1) : q;\n", 10},
+    {"conditional_structure_and_int", "  r = c ? mk(1) : 5;\n", 10},
+    {"conditional_two_structure_types", "  p = c ? mk(1) : mq(2);\n", 10},
     {"cofunction_structure_to_other_structure",
-     "  while (!r) { costate { waitfordone { q = cs(3); } r = 1; } }\n", 13},
+     "  while (!r) { costate { waitfordone { q = cs(3); } r = 1; } }\n", 10},
     {"cofunction_structure_to_int",
-     "  while (!r) { costate { waitfordone { r = cs(3); } r = 1; } }\n", 13},
+     "  while (!r) { costate { waitfordone { r = cs(3); } r = 1; } }\n", 10},
     // A firsttime function is an ordinary one: the construct cannot keep the structure it
     // returns across its passes.
     {"firsttime_structure_assigned_in_waitfordone",
-     "  while (!r) { costate { waitfordone { p = ft(3); } r = 1; } }\n", 13,
+     "  while (!r) { costate { waitfordone { p = ft(3); } r = 1; } }\n", 10,
      "A firsttime function returning a structure cannot be called in waitfordone."},
     {"firsttime_structure_dropped_in_waitfordone",
-     "  while (!r) { costate { waitfordone { ft(3); } r = 1; } }\n", 13,
+     "  while (!r) { costate { waitfordone { ft(3); } r = 1; } }\n", 10,
      "A firsttime function returning a structure cannot be called in waitfordone."},
-    // One instance called twice in one construct: the second call would restart the first
-    // (the program used to run until stopped). Said at the second call's line.
-    {"simple_cofunction_twice",
-     "  while (!r) { costate { waitfordone { c = cf(7);\n    r = cf(8); } r = 1; } }\n", 14,
-     "Cofunction cf is called twice in one waitfordone: both calls would share its one instance."},
-    {"simple_cofunction_twice_values_dropped",
-     "  while (!r) { costate { waitfordone { cf(7); (cf)(8); } r = 1; } }\n", 13,
-     "Cofunction cf is called twice in one waitfordone"},
-    {"indexed_cofunction_same_index_twice",
-     "  while (!r) { costate { waitfordone { c = ci[0](7);\n    r = ci[0](8); } r = 1; } }\n", 14,
-     "Cofunction ci[0] is called twice in one waitfordone"},
-    {"indexed_cofunction_same_index_spelled_apart",
-     "  while (!r) { costate { waitfordone { c = ci[1](7);\n\n    r = ci[ 0x1 ](8); } r = 1; } }\n", 15,
-     "Cofunction ci[1] is called twice in one waitfordone"},
-    {"single_user_cofunction_twice",
-     "  while (!r) { costate { waitfordone { c = su(7);\n    r = su(8); } r = 1; } }\n", 14,
-     "Cofunction su is called twice in one waitfordone"},
-    {"simple_cofunction_twice_in_waitforfirstdone",
-     "  while (!r) { costate { waitforfirstdone { c = cf(7);\n    r = cf(8); } r = 1; } }\n", 14,
-     "Cofunction cf is called twice in one waitfordone"},
 };
 
 class StructureRefusals : public Folder, public ::testing::WithParamInterface<Refusal> {};
