@@ -1239,6 +1239,9 @@ uint16_t compile_and_load(const std::string &source)
     } restore{cfg, saved_rams, saved_rame, saved_ramg, saved_rome};
 
     g_object_file_created = false;
+    // Which bytes the listing shows as code and which as constants is this compile's own
+    // record: a compile that stopped before its listing leaves its records behind.
+    linker.clear_list_records();
     // A way out before compile_program takes the compile over (an output refused up front, a
     // library index that would not load, a breakpoint dump that cannot be made) leaves the
     // compiler as a failure inside it does.

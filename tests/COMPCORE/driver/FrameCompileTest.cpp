@@ -103,9 +103,9 @@ protected:
         fs::permissions(dir / "prog", fs::perms::owner_all, ec);
         fs::remove_all(dir, ec);
     }
-    size_t position(const std::string &call) const
+    size_t position(const std::string &call, size_t from = 0) const
     {
-        for (size_t i = 0; i < linker.calls.size(); ++i)
+        for (size_t i = from; i < linker.calls.size(); ++i)
             if (linker.calls[i].rfind(call, 0) == 0)
                 return i;
         return std::string::npos;
@@ -116,7 +116,9 @@ protected:
     {
         size_t last = 0;
         for (const std::string &step : steps) {
-            const size_t at = position(step);
+            // A step may also stand earlier (the compile's first clearing of the listing's
+            // records): its place in the order is its first call after the step before.
+            const size_t at = position(step, last);
             ASSERT_NE(at, std::string::npos) << step;
             EXPECT_GE(at, last) << step << " out of order";
             last = at;
