@@ -770,6 +770,10 @@ const std::vector<std::vector<Row>> &all_rows()
 
 int part_count() { return int((all_rows().size() + kFunctionsPerPart - 1) / kFunctionsPerPart); }
 
+// The programs the matrix is cut into. Written out so that listing the tests does not build the
+// 40,000 rows: every process of this test binary would otherwise pay for them at start.
+constexpr int kPartCount = 61;
+
 using Variant = ProcessorVariant;
 const auto &kVariants = kProcessorVariants;
 
@@ -808,6 +812,7 @@ TEST(OperandShapeModel, EveryOperatorMeetsEveryPairOfShapes)
     for (const auto &[op, count] : seen)
         EXPECT_GE(count, kRotations * (compound(op) ? 4 * kRightShapes : kLeftShapes * kRightShapes)) << op;
     EXPECT_GT(rows, 40000u);
+    EXPECT_EQ(part_count(), kPartCount) << "the matrix's rows changed: set kPartCount so every part runs";
 }
 
 class OperandShapeMatrix : public Folder,
@@ -858,7 +863,7 @@ TEST_P(OperandShapeMatrix, EveryResultIsTheHostModels)
 
 INSTANTIATE_TEST_SUITE_P(All, OperandShapeMatrix,
                          ::testing::Combine(::testing::ValuesIn(kProcessorVariants),
-                                            ::testing::Range(0, part_count())),
+                                            ::testing::Range(0, kPartCount)),
                          [](const auto &i) {
                              return std::string(std::get<0>(i.param).name) + "_part" +
                                     std::to_string(std::get<1>(i.param));

@@ -563,19 +563,15 @@ TEST_F(UnaryRun, DemotionInACastIsWarnedWhenAskedFor)
     EXPECT_EQ(summaries(), std::vector<std::string>{"Demotion of value may lose digits."});
 }
 
+// The nesting is written out when the case runs: a hundred thousand pieces per case, built
+// while the tests are listed, would slow every start of this test binary.
 struct DeepCase {
     const char *name;
-    std::string text;
+    const char *open;   // repeated before the operand
+    const char *operand;
+    const char *close;  // repeated after it, if any
 };
 
-class DeepNesting : public UnaryRun, public ::testing::WithParamInterface<DeepCase> {};
-
-TEST_P(DeepNesting, IsRefusedOnceWithoutExhaustingTheStack)
-{
-    build("int a;\nint *p;\nint arr[2];\n" + GetParam().text + ";\nint after;\n");
-    EXPECT_EQ(summaries(), std::vector<std::string>{"Expression nested too deeply."});
-    EXPECT_NE(global("after"), nullptr);
-}
 // The piece n times, on lines of a thousand pieces.
 std::string repeated(const std::string &piece, int n)
 {
@@ -584,13 +580,26 @@ std::string repeated(const std::string &piece, int n)
         out += (i % 1000 == 999) ? piece + "\n" : piece;
     return out;
 }
+
+std::string nesting(const DeepCase &c)
+{
+    constexpr int kDepth = 100000;
+    return repeated(c.open, kDepth) + c.operand + (*c.close ? repeated(c.close, kDepth) : std::string());
+}
+
+class DeepNesting : public UnaryRun, public ::testing::WithParamInterface<DeepCase> {};
+
+TEST_P(DeepNesting, IsRefusedOnceWithoutExhaustingTheStack)
+{
+    build("int a;\nint *p;\nint arr[2];\n" + nesting(GetParam()) + ";\nint after;\n");
+    EXPECT_EQ(summaries(), std::vector<std::string>{"Expression nested too deeply."});
+    EXPECT_NE(global("after"), nullptr);
+}
 INSTANTIATE_TEST_SUITE_P(
     All, DeepNesting,
-    ::testing::Values(DeepCase{"negations", repeated("- ", 100000) + "a"},
-                      DeepCase{"indirections", repeated("*", 100000) + "p"},
-                      DeepCase{"casts", repeated("(int)", 100000) + "a"},
-                      DeepCase{"subscripts", repeated("arr[", 100000) + "0" + repeated("]", 100000)},
-                      DeepCase{"sizeofs", repeated("sizeof ", 100000) + "a"}),
+    ::testing::Values(DeepCase{"negations", "- ", "a", ""}, DeepCase{"indirections", "*", "p", ""},
+                      DeepCase{"casts", "(int)", "a", ""}, DeepCase{"subscripts", "arr[", "0", "]"},
+                      DeepCase{"sizeofs", "sizeof ", "a", ""}),
     [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace

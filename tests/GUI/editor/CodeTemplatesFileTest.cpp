@@ -53,18 +53,21 @@ TCodeTemplate fori()
 
 struct RoundTripRow {
     const char *name;
-    TCodeTemplate item;
+    TCodeTemplate (*item)();
 };
 
+// Each row's template is made when its case runs: a megabyte made while the tests are listed
+// would be paid at every start of the test binary.
 const RoundTripRow kRoundTrips[] = {
-    {"Plain", fori()},
-    {"QuotesSemicolonsTabs", {"a \"b\"; c\td", "x;y \"z\"\t", "printf(\"%d;\\n\", i);"}},
-    {"BlanksOnly", {"   ", "", ""}},
-    {"NulAndCrOnlyEnds", {"n", "d", std::string("a\0b\rc\r\nd\n", 9)}},
-    {"Backslashes", {"\\n", "\\", "\"\\x41\\\\\""}},
-    {"ControlAndHighBytes", {"\x01\x7f", "\xe9t\xe9", "\x1b[0m\xff"}},
-    {"LongTexts", {std::string(10000, 'n'), std::string(10000, ';'), std::string(1 << 20, 'c')}},
-    {"CaretMarks", {"for", "for loop", "for (\x01; ; ) {\n   \x01\n}\n"}},
+    {"Plain", [] { return fori(); }},
+    {"QuotesSemicolonsTabs", [] { return TCodeTemplate{"a \"b\"; c\td", "x;y \"z\"\t", "printf(\"%d;\\n\", i);"}; }},
+    {"BlanksOnly", [] { return TCodeTemplate{"   ", "", ""}; }},
+    {"NulAndCrOnlyEnds", [] { return TCodeTemplate{"n", "d", std::string("a\0b\rc\r\nd\n", 9)}; }},
+    {"Backslashes", [] { return TCodeTemplate{"\\n", "\\", "\"\\x41\\\\\""}; }},
+    {"ControlAndHighBytes", [] { return TCodeTemplate{"\x01\x7f", "\xe9t\xe9", "\x1b[0m\xff"}; }},
+    {"LongTexts",
+     [] { return TCodeTemplate{std::string(10000, 'n'), std::string(10000, ';'), std::string(1 << 20, 'c')}; }},
+    {"CaretMarks", [] { return TCodeTemplate{"for", "for loop", "for (\x01; ; ) {\n   \x01\n}\n"}; }},
 };
 
 class CodeTemplatesRoundTrip : public ::testing::TestWithParam<RoundTripRow> {};
@@ -72,7 +75,7 @@ class CodeTemplatesRoundTrip : public ::testing::TestWithParam<RoundTripRow> {};
 TEST_P(CodeTemplatesRoundTrip, ReadsBackExactlyWhatWasWritten)
 {
     TMemoCodeTemplates list;
-    list.Items = {GetParam().item, fori()};
+    list.Items = {GetParam().item(), fori()};
     const std::string text = code_templates_text(list);
     const TCodeTemplateLoad load = parse_code_templates(text, "kxwd.ctx");
     EXPECT_EQ(load.Problem, "");

@@ -32,19 +32,21 @@ std::string all_bytes()
     return s;
 }
 
+// Each row's bytes are made when its case runs: the long ones, made while the tests are listed,
+// would be paid at every start of the test binary.
 struct BytesCase {
     const char *name;
-    std::string bytes;
+    std::string (*bytes)();
 };
 const BytesCase kBytes[] = {
-    {"Lf", "int a;\nint b;\n"},
-    {"CrLf", "int a;\r\nint b;\r\n"},
-    {"NoLastNewline", "int a;\nint b;"},
-    {"HighBytes", "char *s = \"\x80\xA9\xFF\";\n"},
-    {"Nul", std::string("a\0b\n\0\0\n", 7)},
-    {"LongLine", std::string(100000, 'x') + "\n"},
-    {"Binary", all_bytes() + all_bytes()},
-    {"Empty", ""},
+    {"Lf", [] { return std::string("int a;\nint b;\n"); }},
+    {"CrLf", [] { return std::string("int a;\r\nint b;\r\n"); }},
+    {"NoLastNewline", [] { return std::string("int a;\nint b;"); }},
+    {"HighBytes", [] { return std::string("char *s = \"\x80\xA9\xFF\";\n"); }},
+    {"Nul", [] { return std::string("a\0b\n\0\0\n", 7); }},
+    {"LongLine", [] { return std::string(100000, 'x') + "\n"; }},
+    {"Binary", [] { return all_bytes() + all_bytes(); }},
+    {"Empty", [] { return std::string(); }},
 };
 
 class ByteExact : public GuiTest, public ::testing::WithParamInterface<BytesCase> {};
@@ -52,7 +54,7 @@ class ByteExact : public GuiTest, public ::testing::WithParamInterface<BytesCase
 // Opened, served to the compiler and saved again, the file keeps every byte.
 TEST_P(ByteExact, LoadServeAndSaveKeepEveryByte)
 {
-    const std::string &bytes = GetParam().bytes;
+    const std::string bytes = GetParam().bytes();
     const std::string path = Write("f.c", bytes);
     TfrmEdit *editor = Main().OpenFile(path);
     ASSERT_NE(editor, nullptr);
