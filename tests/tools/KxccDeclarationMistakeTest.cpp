@@ -272,6 +272,11 @@ std::vector<Mistake> mistakes()
     both("ThreeNamesInADeclarator", "int a b c;\n", "int a, b, c;\n", abc_uses);
     both("NameTwiceBeforeAnotherDeclarator", "long a a, b, c;\n", "long a, b, c;\n", abc_uses);
     both("TwoNamesAfterAnArray", "int t[2] a, b, c;\n", "int t[2], a, b, c;\n", abc_uses);
+    // A name beside the array's name: the array's uses in "sizeof" say nothing either.
+    both("NameBesideAnArraysNameUsedInSizeof", "int ia iaq[5];\n", "int ia[5];\n",
+         "    r = sizeof(ia[0]) + sizeof(&ia[0] + 1);\n    r = sizeof(ia) + ia[1];\n");
+    both("NameBesideAnArraysNameDereferencedInSizeof", "long la laq[3][4];\n", "long la[3][4];\n",
+         "    r = sizeof(*(la + 1)) + sizeof(la[1] + 2);\n    r = la[1][2];\n");
     m.push_back({"TwoNamesInAStaticLocal", in_main("", "    static int a b, c;\n", abc_uses),
                  in_main("", "    static int a, b, c;\n", abc_uses), {locals_line(0)}});
     both("TypeIntStructWithATag", "int struct T *flags[4];\n", "int *flags[4];\n",
@@ -415,7 +420,7 @@ std::vector<Mistake> mistakes()
     // The global labels of assembly lines that lost their "#asm" are names the program uses:
     // taking one's address after the "#endasm" says nothing more.
     const std::string nine_address = "int (*fp)();\nint main()\n{\n    fp = nine;\n"
-                                     "    return fp != 0 ? 0 : 1;\n}\n";
+                                     "    return (*fp)() - 9;\n}\n";
     m.push_back({"TopLevelEndasmWithoutAsmBeforeItsLabelsAddress",
                  "; nine: nine\nnine::\n    ld hl, 9\n    ret\n#endasm\n" + nine_address,
                  "#asm\n; nine: nine\nnine::\n    ld hl, 9\n    ret\n#endasm\n" + nine_address,
@@ -423,10 +428,10 @@ std::vector<Mistake> mistakes()
     m.push_back({"EndasmWithoutAsmInAFunctionBeforeItsLabelsAddress",
                  "int five(void)\n{\n    int v;\n    v = 5;\n    nop\nten::\n    ld hl, 10\n"
                  "#endasm\n    return v;\n}\nint (*fp)();\n"
-                     "int main()\n{\n    fp = ten;\n    return fp != 0 ? five() - 5 : 1;\n}\n",
+                     "int main()\n{\n    fp = ten;\n    return five() - 5;\n}\n",
                  "int five(void)\n{\n    int v;\n    v = 5;\n#asm\n    nop\nten::\n    ld hl, 10\n"
                  "#endasm\n    return v;\n}\nint (*fp)();\n"
-                     "int main()\n{\n    fp = ten;\n    return fp != 0 ? five() - 5 : 1;\n}\n",
+                     "int main()\n{\n    fp = ten;\n    return five() - 5;\n}\n",
                  {8}, unmatched_endasm});
 
     // A function header without the "{" of its body: said once at the header, the body read as
