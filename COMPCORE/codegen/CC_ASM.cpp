@@ -58,6 +58,9 @@ bool g_generated = false;
 int g_dry_run = 0;
 bool g_block_move_replacement = false;
 bool g_redefinition_allowed = false;
+// The label being defined takes the name of a C variable or function that has an address, and
+// that was said: the label tables then say nothing more of the same mistake.
+bool g_clash_said = false;
 std::string g_open_function;
 
 // Operand-expression state: the current structure tag (-1 none) and the size of the last symbol
@@ -1455,8 +1458,11 @@ void define_code_label(const std::string &name, uint32_t address, bool global)
         std::snprintf(buf, sizeof buf, summary_of(kMsgLabelOverridesVariable).c_str(), name.c_str(),
                       name.c_str(), sym->line, without_directory(sym->file).c_str());
         report_text(buf);
+        g_clash_said = true;
     }
-    if (!host().asm_define(name, address, global, false) && !g_redefinition_allowed)
+    const bool defined = host().asm_define(name, address, global, false);
+    g_clash_said = false;
+    if (!defined && !g_redefinition_allowed)
         report_name(kMsgPreviouslyDefined, name);
     if (!global)
         return;
@@ -1713,6 +1719,7 @@ void set_asm_dry_run_depth(int depth) { g_dry_run = depth; }
 int asm_dry_run_depth() { return g_dry_run; }
 void set_asm_block_move_replacement(bool on) { g_block_move_replacement = on; }
 void set_asm_redefinition_allowed(bool on) { g_redefinition_allowed = on; }
+bool asm_label_clash_said() { return g_clash_said; }
 
 std::string take_previous_map_name()
 {

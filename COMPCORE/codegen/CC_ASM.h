@@ -203,6 +203,9 @@ void set_asm_dry_run_depth(int depth);   // > 0: measure only
 int asm_dry_run_depth();
 void set_asm_block_move_replacement(bool on);
 void set_asm_redefinition_allowed(bool on);
+// While a code label is defined: whether the C variable or function of its name it clashes
+// with was said already (the host's label tables then say nothing more).
+bool asm_label_clash_said();
 
 // Resets the statement state between compiles (prefix counters, open assembly function).
 // The global code label recorded last (the map's previous-name text), emptied by the call: the

@@ -3,6 +3,9 @@
 
 #include "CC_GLINE.h"
 #include "CC_IN.h"
+#include "core/CC_OBJ.h"
+#include "core/CC_STAB.h"
+#include "parser/CC_DECLR.h"
 
 #include <cstring>
 
@@ -266,6 +269,28 @@ const AsmPairing *pairing()
     return &p;
 }
 
+// A global label ("name::") that begins an assembly line that lost its "#asm": the block it
+// stood in is not assembled, but C may use the name the label gave (take its address, call it).
+// The name is entered as the block would have entered it, a function entry, with no address:
+// its uses then say nothing more than the "#endasm" did, and nothing of the compile is written.
+void enter_lost_global_label(const char *line)
+{
+    while (blank(*line))
+        ++line;
+    const char *end = line;
+    while (word_char(*end))
+        ++end;
+    if (end == line || std::isdigit(static_cast<unsigned char>(*line)) || end[0] != ':' ||
+        end[1] != ':')
+        return;
+    const std::string name(line, end);
+    if (name.size() > kMaxIdentifier || find_symbol(name.c_str(), false, kGlobalTable))
+        return;
+    symbol *s = add_symbol(name.c_str(), kDeclFunction, 2, 0, kStorageStaticGlobal, nullptr, 0);
+    if (s)
+        s->asm_label = true;
+}
+
 }  // namespace
 
 std::optional<uint32_t> unclosed_asm_block_end(uint32_t asm_line)
@@ -361,6 +386,7 @@ bool read_over_stray_endasm()
     // The assembly lines go with their "#endasm": compiled as C they would only say so again.
     const auto used_up = [] { return end_of_input() && !*input_pointer(); };
     while (!used_up() && current_line() <= stray->line) {
+        enter_lost_global_label(input_pointer());
         clear_line();
         skip_blanks_across_lines();
     }

@@ -504,12 +504,12 @@ void define_label(const char *name, ADDR24 address, uint32_t flags)
     LabelPair *pair = nullptr;
     if (flags & kLabelLocal) {
         pair = local_table().find(key);
-        if (pair && pair->value->defined && !repeatable(flags))
+        if (pair && pair->value->defined && !repeatable(flags) && !(flags & kLabelClashSaid))
             report_redefinition(msg(kMsgRedefiningLocal), key.c_str());
     }
     if (!pair && (flags & kLabelGlobal)) {
         pair = global_table().find(key);
-        if (pair && pair->value->defined && !repeatable(flags))
+        if (pair && pair->value->defined && !repeatable(flags) && !(flags & kLabelClashSaid))
             report_redefinition(msg(kMsgRedefiningGlobal), key.c_str());
     }
     if (!pair)

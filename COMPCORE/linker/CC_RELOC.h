@@ -47,6 +47,7 @@ enum : uint32_t {
     kFixRootOnly = 0x200,       // the label must lie below the xmem window
     kLabelRepeatable = 0x400,   // with "No Bouncers": always queue, define again silently
     kLabelOverrideSaid = 0x800, // definition: a library name it takes was said already
+    kLabelClashSaid = 0x1000,   // definition: the C name it clashes with was said already
     kFixPageByte = 0x2000,      // byte: page byte of the translated address plus the addend
     kFixPageWord = 0x4000,      // word: that page byte, zero-extended, plus the addend
     kFixDisabled = 0x8000,      // skipped when applied

@@ -152,6 +152,9 @@ public:
     {
         if (g_trial_depth)
             return true;
+        // A clash with a C name said by the assembler is that one mistake: no "defined
+        // already" from the label tables as well.
+        const uint32_t clash = asm_label_clash_said() ? kLabelClashSaid : 0;
         if (global) {
             // The symbol and an xmem function's root entry stub come first: the label's
             // definition patches the calls made before it, which go to that stub.
@@ -164,11 +167,11 @@ public:
                     !gen_asm_function_stub(s, false))
                     g_xmem_functions.push_back(s);
             }
-            define_label(name.c_str(), value, kLabelGlobal);
+            define_label(name.c_str(), value, kLabelGlobal | clash);
         } else {
-            define_asm_label(name.c_str(), value, kLabelLocal);
+            define_asm_label(name.c_str(), value, kLabelLocal | clash);
             // The same label again: what its name overrides was said by the first.
-            define_label(name.c_str(), value, kLabelLocal | kLabelOverrideSaid);
+            define_label(name.c_str(), value, kLabelLocal | kLabelOverrideSaid | clash);
         }
         return true;
     }

@@ -583,6 +583,8 @@ void sizeof_dereference(object *node)
             --node->dim_count;
         }
     } else if (first != kDeclPointer) {
+        // What stands for a refused declaration was said at it.
+        QuietReports quiet(node->quiet != 0);
         error_here(msg(kMsgExprNotAPointer));
         return;
     }
@@ -744,6 +746,7 @@ void subscript(object *node)
     if (!indexable) {
         const char *name = obj_name(node);
         const char *tag = node->sym && node->sym != placeholder_symbol() ? node->sym->name : nullptr;
+        QuietReports quiet(node->quiet != 0);
         error_here(msg(kMsgExprCannotSubscript), name ? name : "unknown",
                    format_type_name(node->type, node->declarator, tag).c_str());
     }

@@ -272,6 +272,11 @@ std::vector<Mistake> mistakes()
     both("ThreeNamesInADeclarator", "int a b c;\n", "int a, b, c;\n", abc_uses);
     both("NameTwiceBeforeAnotherDeclarator", "long a a, b, c;\n", "long a, b, c;\n", abc_uses);
     both("TwoNamesAfterAnArray", "int t[2] a, b, c;\n", "int t[2], a, b, c;\n", abc_uses);
+    // A name beside the array's name: the array's uses in "sizeof" say nothing either.
+    both("NameBesideAnArraysNameUsedInSizeof", "int ia iaq[5];\n", "int ia[5];\n",
+         "    r = sizeof(ia[0]) + sizeof(&ia[0] + 1);\n    r = sizeof(ia) + ia[1];\n");
+    both("NameBesideAnArraysNameDereferencedInSizeof", "long la laq[3][4];\n", "long la[3][4];\n",
+         "    r = sizeof(*(la + 1)) + sizeof(la[1] + 2);\n    r = la[1][2];\n");
     m.push_back({"TwoNamesInAStaticLocal", in_main("", "    static int a b, c;\n", abc_uses),
                  in_main("", "    static int a, b, c;\n", abc_uses), {locals_line(0)}});
     both("TypeIntStructWithATag", "int struct T *flags[4];\n", "int *flags[4];\n",
@@ -412,6 +417,22 @@ std::vector<Mistake> mistakes()
                  top_block + nine_uses, {1}, unmatched_asm});
     m.push_back({"TopLevelEndasmWithoutAsm", "nine::\n    ld hl, 9\n    ret\n#endasm\n" + nine_uses,
                  top_block + nine_uses, {4}, unmatched_endasm});
+    // The global labels of assembly lines that lost their "#asm" are names the program uses:
+    // taking one's address after the "#endasm" says nothing more.
+    const std::string nine_address = "int (*fp)();\nint main()\n{\n    fp = nine;\n"
+                                     "    return (*fp)() - 9;\n}\n";
+    m.push_back({"TopLevelEndasmWithoutAsmBeforeItsLabelsAddress",
+                 "; nine: nine\nnine::\n    ld hl, 9\n    ret\n#endasm\n" + nine_address,
+                 "#asm\n; nine: nine\nnine::\n    ld hl, 9\n    ret\n#endasm\n" + nine_address,
+                 {5}, unmatched_endasm});
+    m.push_back({"EndasmWithoutAsmInAFunctionBeforeItsLabelsAddress",
+                 "int five(void)\n{\n    int v;\n    v = 5;\n    nop\nten::\n    ld hl, 10\n"
+                 "#endasm\n    return v;\n}\nint (*fp)();\n"
+                     "int main()\n{\n    fp = ten;\n    return five() - 5;\n}\n",
+                 "int five(void)\n{\n    int v;\n    v = 5;\n#asm\n    nop\nten::\n    ld hl, 10\n"
+                 "#endasm\n    return v;\n}\nint (*fp)();\n"
+                     "int main()\n{\n    fp = ten;\n    return five() - 5;\n}\n",
+                 {8}, unmatched_endasm});
 
     // A function header without the "{" of its body: said once at the header, the body read as
     // the function's (its statements, its "switch" and "case" labels, its closing "}").
@@ -527,6 +548,21 @@ std::vector<Mistake> mistakes()
                  "#asm\nnine::\n    ld hl, 9\n    ret\neight::\n    ld hl, 8\n    ret\n#endasm\n" +
                      nine_uses,
                  {5}, "nine"});
+    // A C function and an "#asm" label of the same name, in either order: said once, at the
+    // later definition.
+    const std::string twice_c = "int twice(int v) { return v + v; }\n";
+    const auto twice_label = [](const char *name) {
+        return std::string("#asm\n") + name + "::\n    ld hl, 5\n    ret\n#endasm\n";
+    };
+    const std::string twice_uses = "int main()\n{\n    return twice(3) - 6;\n}\n";
+    m.push_back({"CFunctionThenAnAsmLabelOfItsName", twice_c + twice_label("twice") + twice_uses,
+                 twice_c + twice_label("thrice") + twice_uses, {3}, "twice"});
+    m.push_back({"AsmLabelThenACFunctionOfItsName", twice_label("twice") + twice_c + twice_uses,
+                 twice_label("thrice") + twice_c + twice_uses, {6}, "twice"});
+    m.push_back({"CFunctionThenAnAsmLabelOfItsNameInAFunction",
+                 twice_c + twice_uses + "void other(void)\n{\n" + twice_label("twice") + "}\n",
+                 twice_c + twice_uses + "void other(void)\n{\n" + twice_label("thrice") + "}\n",
+                 {9}, "twice"});
     const std::string main_alone = "int main()\n{\n    return 0;\n}\n";
     m.push_back({"CLineInATopLevelAsmBlock", "#asm\nc return 1;\n#endasm\n" + main_alone,
                  "#asm\n    nop\n#endasm\n" + main_alone, {2}, "needs a function"});
