@@ -118,12 +118,15 @@ struct Cofunction {
 struct CofunctionBody {
     bool suspends = false;
     std::set<std::string> waits_for;
+    std::set<std::string> starts;  // the instances its waitfordones call, where known
 };
 
-// A call of a cofunction instance that its waitfordone calls already: the two calls share the
-// instance's state, which is harmless only when the cofunction runs each call to its end.
-// Judged at the end of the program, when every body is known.
-struct SharedInstanceCall {
+// A cofunction call of a waitfordone: its callee, the instance it starts (empty when its index
+// is computed) and where it stands. Two calls of one construct that start one instance, or
+// whose cofunctions wait for it, share the instance's state, which is harmless only when the
+// cofunction runs each call to its end: judged at the end of the program, when every body is
+// known.
+struct InstanceCall {
     std::string callee;
     std::string instance;
     std::string file;
@@ -145,7 +148,7 @@ struct State {
     Cofunction cofunction;
     uint32_t waitfordone_number = 0;
     std::map<std::string, CofunctionBody> bodies;
-    std::vector<SharedInstanceCall> shared_calls;
+    std::vector<std::vector<InstanceCall>> constructs;
 };
 State g;
 
@@ -1184,29 +1187,26 @@ std::string called_instance(const char *callee, uint32_t word)
     return instance;
 }
 
-// A cofunction call of a waitfordone: which cofunction the enclosing one waits for, and a
-// second call of one instance in the same construct, noted for the judgement at the end.
-void note_cofunction_call(const char *callee, uint32_t word, std::vector<std::string> &instances)
+// A cofunction call of a waitfordone: which cofunction (and instance) the enclosing one waits
+// for, and the call among its construct's, for the judgement at the end.
+void note_cofunction_call(const char *callee, uint32_t word, std::vector<InstanceCall> &calls)
 {
-    if (g.at_cofunction_level && g.cofunction.active)
-        g.bodies[g.cofunction.name].waits_for.insert(callee);
     const std::string instance = called_instance(callee, word);
-    if (instance.empty())
-        return;
-    if (std::find(instances.begin(), instances.end(), instance) == instances.end()) {
-        instances.push_back(instance);
-        return;
+    if (g.at_cofunction_level && g.cofunction.active) {
+        CofunctionBody &body = g.bodies[g.cofunction.name];
+        body.waits_for.insert(callee);
+        if (!instance.empty())
+            body.starts.insert(instance);
     }
     const char *file = get_error_file_name();
-    g.shared_calls.push_back(
-        SharedInstanceCall{callee, instance, file ? file : "", current_line(), current_column()});
+    calls.push_back(InstanceCall{callee, instance, file ? file : "", current_line(), current_column()});
 }
 
 // The assignment form lies out of line in front of the call, entered at "wfd%03x%03x_1" once
 // the call returned its value (A 0 after the runtime's flags), which it stores; then it goes on
 // behind the call, or (`assignment` 1) to the construct's end.
 void compile_waitfordone_call(uint32_t number, int index, int assignment, const std::string &done,
-                              std::vector<std::string> &instances)
+                              std::vector<InstanceCall> &instances)
 {
     skip_blanks_across_lines();
     const LexerPlace place = lexer_place();
@@ -1437,7 +1437,7 @@ void parse_waitfordone(object *result, int assignment)
     if (braces)
         (void)match_text("{");
     int calls = 0;
-    std::vector<std::string> instances;
+    std::vector<InstanceCall> instances;
     for (;;) {
         if (braces) {
             const char c = peek_blank();
@@ -1480,6 +1480,8 @@ void parse_waitfordone(object *result, int assignment)
     } else if (peek_blank() != ';') {
         error_here("%s", msg(kMsgCoExpectsSemicolon));
     }
+    if (instances.size() >= 2)
+        g.constructs.push_back(std::move(instances));
     patch_code_word(calls_word, static_cast<uint16_t>(calls | (assignment ? 0x8000 : 0)));
     patch_code_word(lock_word, static_cast<uint16_t>(wait.lock_address & 0xFFFF));
 
@@ -1520,7 +1522,7 @@ void parse_waitfordone(object *result, int assignment)
 
 void report_shared_instance_calls()
 {
-    if (g.shared_calls.empty())
+    if (g.constructs.empty())
         return;
     // The cofunctions that can suspend: those that yield or wait at their own level, then every
     // one whose waitfordone calls one of those, until no more join. A cofunction without a body
@@ -1542,14 +1544,58 @@ void report_shared_instance_calls()
                 }
         }
     }
+    // The instances a call starts that can suspend: its own, and those the cofunctions it waits
+    // for start, however deep.
+    const auto name_of = [](const std::string &instance) {
+        return instance.substr(0, instance.find('['));
+    };
+    const auto reached = [&](const InstanceCall &call) {
+        std::set<std::string> found;
+        std::set<std::string> bodies_seen;
+        std::vector<std::string> bodies{call.callee};
+        if (!call.instance.empty())
+            found.insert(call.instance);
+        while (!bodies.empty()) {
+            const std::string name = bodies.back();
+            bodies.pop_back();
+            if (!bodies_seen.insert(name).second)
+                continue;
+            const auto body = g.bodies.find(name);
+            if (body == g.bodies.end())
+                continue;
+            for (const std::string &instance : body->second.starts) {
+                found.insert(instance);
+                bodies.push_back(name_of(instance));
+            }
+        }
+        std::set<std::string> waiting;
+        for (const std::string &instance : found)
+            if (suspending.count(name_of(instance)))
+                waiting.insert(instance);
+        return waiting;
+    };
     // One that never suspends runs each call to its end in the pass that starts it: its calls
     // follow each other and both end. One that can suspend would be started again by the second
-    // call, and the first call's end never comes.
-    for (const SharedInstanceCall &call : g.shared_calls)
-        if (suspending.count(call.callee))
-            error_in_file(call.file.c_str(), static_cast<int>(call.line), call.column,
-                          msg(kMsgCoSameInstanceTwice), call.instance.c_str());
-    g.shared_calls.clear();
+    // call (or by a cofunction that call waits for), and the first call's end never comes.
+    for (const std::vector<InstanceCall> &construct : g.constructs) {
+        std::set<std::string> started;
+        for (const InstanceCall &call : construct) {
+            const std::set<std::string> waiting = reached(call);
+            // Said by the call's own instance when that is the one shared.
+            std::vector<std::string> shared(waiting.begin(), waiting.end());
+            const auto own = std::find(shared.begin(), shared.end(), call.instance);
+            if (own != shared.end())
+                std::rotate(shared.begin(), own, own + 1);
+            for (const std::string &instance : shared)
+                if (started.count(instance)) {
+                    error_in_file(call.file.c_str(), static_cast<int>(call.line), call.column,
+                                  msg(kMsgCoSameInstanceTwice), instance.c_str());
+                    break;
+                }
+            started.insert(waiting.begin(), waiting.end());
+        }
+    }
+    g.constructs.clear();
 }
 
 // ---- the start-up table ------------------------------------------------------------------------------

@@ -532,35 +532,39 @@ const char kSharedHead[] =
     "cofunc int ci[2](int a) { yield; return a * 5; }\n"
     "scofunc int su(int a) { yield; return a - 1; }\n"
     "cofunc int outer(int a);\n"
+    "cofunc int inner(int a);\n"
     "int main() {\n"
     "  int c, r;\n"
     "  c = 1; r = 0;\n";
 const char kSharedTail[] =
     "  return 0;\n"
     "}\n"
-    "cofunc int inner(int a);\n"
     "cofunc int outer(int a) { int v; waitfordone { v = inner(a); } return v; }\n"
     "cofunc int inner(int a) { yield; return a; }\n";
 
 const Refusal kSharedRefusals[] = {
     {"simple_cofunction_twice",
-     "  while (!r) { costate { waitfordone { c = cf(7);\n    r = cf(8); } r = 1; } }\n", 10,
+     "  while (!r) { costate { waitfordone { c = cf(7);\n    r = cf(8); } r = 1; } }\n", 11,
      "Cofunction cf can wait and is called twice in one waitfordone"},
     {"waiting_cofunction_twice_values_dropped",
-     "  while (!r) { costate { waitfordone { cw(7); (cw)(8); } r = 1; } }\n", 9,
+     "  while (!r) { costate { waitfordone { cw(7); (cw)(8); } r = 1; } }\n", 10,
      "Cofunction cw can wait and is called twice in one waitfordone"},
     {"indexed_cofunction_same_index_spelled_apart",
      "  while (!r) { costate { waitfordone { c = ci[1](7); ci[0](1);\n\n    r = ci[ 0x1 ](8); } r = 1; } }\n",
-     11, "Cofunction ci[1] can wait and is called twice in one waitfordone"},
+     12, "Cofunction ci[1] can wait and is called twice in one waitfordone"},
     {"single_user_cofunction_twice",
-     "  while (!r) { costate { waitfordone { c = su(7);\n    r = su(8); } r = 1; } }\n", 10,
+     "  while (!r) { costate { waitfordone { c = su(7);\n    r = su(8); } r = 1; } }\n", 11,
      "Cofunction su can wait and is called twice in one waitfordone"},
     {"simple_cofunction_twice_in_waitforfirstdone",
-     "  while (!r) { costate { waitforfirstdone { c = cf(7);\n    r = cf(8); } r = 1; } }\n", 10,
+     "  while (!r) { costate { waitforfirstdone { c = cf(7);\n    r = cf(8); } r = 1; } }\n", 11,
      "Cofunction cf can wait and is called twice in one waitfordone"},
     {"waits_for_a_suspending_cofunction_defined_further_on",
-     "  while (!r) { costate { waitfordone { c = outer(7);\n    r = outer(8); } r = 1; } }\n", 10,
+     "  while (!r) { costate { waitfordone { c = outer(7);\n    r = outer(8); } r = 1; } }\n", 11,
      "Cofunction outer can wait and is called twice in one waitfordone"},
+    // The second call waits for the instance the first one started.
+    {"second_call_waits_for_the_first_calls_instance",
+     "  while (!r) { costate { waitfordone { c = inner(7);\n    r = outer(8); } r = 1; } }\n", 11,
+     "Cofunction inner can wait and is called twice in one waitfordone"},
 };
 
 class SharedInstanceRefusals : public Folder, public ::testing::WithParamInterface<Refusal> {};
