@@ -579,6 +579,7 @@ extern const StringResource kStringTable[] = {
     {7836, "'%s' exists and is not a regular file: nothing is written there."},
     {7837, "Unable to create the %s '%s'.\nA write-protected copy already exists."},
     {7838, "The slice context buffer of %d bytes cannot hold its state block: it needs at least %d bytes."},
+    {7839, "Cofunction %s can wait and is called twice in one waitfordone: both calls would share its one instance.\a\aA cofunction that can wait (a yield or waitfor,\nor a waitfordone of one that can) runs one call\nof an instance at a time: the second call (or a\ncofunction it waits for) starts the first one's\ninstance again, and the first call never ends.\nCall it in two waitfordone statements, or give\neach call its own instance of an indexed\ncofunction."},
     {7840, "Costatements/slice statements not allowed in indexed cofuctions."},
     {7841, "Invalid costate name (\"init_on\" and \"always_on\" are reserved words)."},
     {7842, "CoData type not defined, cannot use named costate.\a\aA named costate cannot be used unless\na valid CoData struct (defined in\nCOSTATE.LIB) of the same name has\nbeen created."},

@@ -385,6 +385,22 @@ void error_at(int line, int column, const char *format, ...) {
     va_end(args);
 }
 
+void error_in_file(const char *file, int line, int column, const char *format, ...) {
+    if (!g_reporting || g_compile_mode != 0)
+        return;
+    if (g_quiet > 0 || g_rest_lost) {
+        note_error_seen();
+        return;
+    }
+    va_list args;
+    va_start(args, format);
+    std::string text = bounded_vformat(format, args);
+    va_end(args);
+    if (report_error_in_file(line, column, file, "%s", text.c_str()) &&
+        message_record_count() >= kMaxMessageRecords)
+        throw xCCErrOvflo(kUnitName, __LINE__);
+}
+
 void error_at_v(int line, int column, const char *format, va_list args) {
     if (!g_reporting)
         return;

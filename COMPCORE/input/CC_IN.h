@@ -335,6 +335,8 @@ void error_here(const char *format, ...);
 // An error at a given source position (a character of the expanded line whose position is known).
 void error_at(int line, int column, const char *format, ...);
 void error_at_v(int line, int column, const char *format, va_list args);
+// An error at a place of its own (a call read earlier, judged once the whole program was read).
+void error_in_file(const char *file, int line, int column, const char *format, ...);
 void fatal_here(const char *format, ...);
 void fatal_error_at(int line, int column, const char *format, ...);
 // A fatal error about the program's size or layout (out of code or data space): while a

@@ -5,6 +5,7 @@
 #include "CC_CALL.h"
 #include "CC_CHAIN.h"
 #include "codegen/CC_CONV.h"
+#include "core/CC_ER.h"
 #include "CC_DECL.h"
 #include "CC_DECLR.h"
 #include "driver/CC_FIOZ8.h"
@@ -32,6 +33,8 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +109,29 @@ struct Cofunction {
     ADDR24 descriptor_operand = kDummyAddress;  // in the prologue's "ld de", patched at the end
     Context context;
     Context *outer = nullptr;
+    std::string name;
+};
+
+// What a cofunction's body shows about its suspending: a yield or waitfor at its own level (not
+// inside a costatement of its own) suspends it; so does a waitfordone of a cofunction that can
+// suspend, which is known once every body was read.
+struct CofunctionBody {
+    bool suspends = false;
+    std::set<std::string> waits_for;
+    std::set<std::string> starts;  // the instances its waitfordones call, where known
+};
+
+// A cofunction call of a waitfordone: its callee, the instance it starts (empty when its index
+// is computed) and where it stands. Two calls of one construct that start one instance, or
+// whose cofunctions wait for it, share the instance's state, which is harmless only when the
+// cofunction runs each call to its end: judged at the end of the program, when every body is
+// known.
+struct InstanceCall {
+    std::string callee;
+    std::string instance;
+    std::string file;
+    uint32_t line = 0;
+    uint16_t column = 0;
 };
 
 struct State {
@@ -121,8 +147,17 @@ struct State {
     bool in_everytime = false;
     Cofunction cofunction;
     uint32_t waitfordone_number = 0;
+    std::map<std::string, CofunctionBody> bodies;
+    std::vector<std::vector<InstanceCall>> constructs;
 };
 State g;
+
+// A yield or waitfor at the level of the cofunction being compiled suspends it.
+void note_cofunction_suspends()
+{
+    if (g.at_cofunction_level && g.cofunction.active)
+        g.bodies[g.cofunction.name].suspends = true;
+}
 
 ADDR24 here() { return current_code_cache().current; }
 
@@ -417,6 +452,8 @@ void begin_cofunction(uint32_t flag_word)
     c.everytime = 0;
     c.abandon = 0;
     c.outer = g.context;
+    c.name = current_function_name();
+    (void)g.bodies[c.name];
 }
 
 // everytime = "everytime" "{" statement* "}"      abandon = "abandon" "{" statement* "}"
@@ -1004,6 +1041,7 @@ int parse_waitfor_statement()
         return kStatementOrdinary;
     }
     const bool slice = g.construct == 1 && !g.at_cofunction_level;
+    note_cofunction_suspends();
     (void)store_resume_here("waitfor", 0, false, true);
     if (peek_blank() != '(') {
         error_here("%s", msg(kMsgCoOpenParen));
@@ -1038,6 +1076,7 @@ int parse_yield_statement()
         // A cofunction's suspension leaves through "xor a" before its jump: its resume point
         // lies one byte further, behind that jump.
         const bool cofunction = g.at_cofunction_level;
+        note_cofunction_suspends();
         (void)store_resume_here("yield", 3, cofunction, false);
         jump_out_suspended();
     }
@@ -1118,10 +1157,56 @@ void skip_opening_brackets()
     }
 }
 
+// The instance a cofunction call of a waitfordone starts, read from the text at the callee: the
+// name of a simple or single-user cofunction, "name[n]" for an indexed one whose index is an
+// integer constant, empty when the index is computed (its instance is known only at run time).
+std::string called_instance(const char *callee, uint32_t word)
+{
+    if (cofunction_count(word) == 0 && !(word & kDeclSingleUser))
+        return {};
+    const LexerPlace place = lexer_place();
+    skip_opening_brackets();
+    char name[kMaxIdentifier + 1] = {};
+    (void)scan_identifier(name, false, false);
+    skip_blanks_across_lines();
+    std::string instance = callee;
+    if (*input_pointer() == '[') {
+        advance_input(1);
+        std::string index;
+        for (const char *p = input_pointer(); *p && *p != ']' && *p != '\n'; ++p)
+            if (*p != ' ' && *p != '\t')
+                index += *p;
+        char *end = nullptr;
+        const long value = index.empty() ? 0 : std::strtol(index.c_str(), &end, 0);
+        if (index.empty() || *end != 0)
+            instance.clear();
+        else
+            instance += "[" + std::to_string(value) + "]";
+    }
+    restore_lexer_place(place);
+    return instance;
+}
+
+// A cofunction call of a waitfordone: which cofunction (and instance) the enclosing one waits
+// for, and the call among its construct's, for the judgement at the end.
+void note_cofunction_call(const char *callee, uint32_t word, std::vector<InstanceCall> &calls)
+{
+    const std::string instance = called_instance(callee, word);
+    if (g.at_cofunction_level && g.cofunction.active) {
+        CofunctionBody &body = g.bodies[g.cofunction.name];
+        body.waits_for.insert(callee);
+        if (!instance.empty())
+            body.starts.insert(instance);
+    }
+    const char *file = get_error_file_name();
+    calls.push_back(InstanceCall{callee, instance, file ? file : "", current_line(), current_column()});
+}
+
 // The assignment form lies out of line in front of the call, entered at "wfd%03x%03x_1" once
 // the call returned its value (A 0 after the runtime's flags), which it stores; then it goes on
 // behind the call, or (`assignment` 1) to the construct's end.
-void compile_waitfordone_call(uint32_t number, int index, int assignment, const std::string &done)
+void compile_waitfordone_call(uint32_t number, int index, int assignment, const std::string &done,
+                              std::vector<InstanceCall> &instances)
 {
     skip_blanks_across_lines();
     const LexerPlace place = lexer_place();
@@ -1228,8 +1313,31 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
             return;
         }
     }
+    if (cofunction)
+        note_cofunction_call(callee, word, instances);
+    // A firsttime function is an ordinary one: its call ends as it returns. It runs once, in the
+    // pass that starts the construct (status bit 7 set), and is counted as ended there as a
+    // cofunction's returned call is, so the construct ends once its other calls did.
+    const bool once = first_time && !cofunction;
+    BranchRecord passed{};
+    if (once) {
+        (void)load_state_block_address();
+        outasm("bit 7, (hl)");
+        passed = gen_jump(kDummyAddress, 0xCA);  // jp z: ran in an earlier pass
+        forget_hl_contents();
+    }
     object *call = gObjectPool.new_object();
     (void)parse_postfix_expression(call, 0, nullptr);
+    if (once) {
+        // The value waits in the alternate registers while the runtime notes the end.
+        outasm("exx");
+        (void)load_state_block_address();
+        outasm("ld c, %d", index);
+        (void)gen_call_named("wfd_ended_");
+        outasm("exx");
+        outasm("xor a");  // Z: the value is assigned
+        forget_hl_contents();
+    }
     if (!first_time) {
         outasm("or a");
         outasm("jp m, %s", done.c_str());
@@ -1254,6 +1362,8 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
         if (behind.opcode)
             patch_jump(behind, here());
     }
+    if (passed.opcode)
+        patch_jump(passed, here());
     WaitfordoneCalls &wait = waitfordone_calls();
     if (wait.pending_jump != 0) {
         patch_code_word(wait.pending_jump, static_cast<uint16_t>(addr_offset(here())));
@@ -1327,6 +1437,7 @@ void parse_waitfordone(object *result, int assignment)
     if (braces)
         (void)match_text("{");
     int calls = 0;
+    std::vector<InstanceCall> instances;
     for (;;) {
         if (braces) {
             const char c = peek_blank();
@@ -1339,7 +1450,7 @@ void parse_waitfordone(object *result, int assignment)
         if (calls == kMaxWaitfordoneCalls)
             error_here(msg(kMsgCoTooManyCalls), kMaxWaitfordoneCalls);
         wait.index = calls;
-        compile_waitfordone_call(number, calls, assignment, done);
+        compile_waitfordone_call(number, calls, assignment, done, instances);
         ++calls;
         if (!braces)
             break;
@@ -1369,6 +1480,8 @@ void parse_waitfordone(object *result, int assignment)
     } else if (peek_blank() != ';') {
         error_here("%s", msg(kMsgCoExpectsSemicolon));
     }
+    if (instances.size() >= 2)
+        g.constructs.push_back(std::move(instances));
     patch_code_word(calls_word, static_cast<uint16_t>(calls | (assignment ? 0x8000 : 0)));
     patch_code_word(lock_word, static_cast<uint16_t>(wait.lock_address & 0xFFFF));
 
@@ -1405,6 +1518,84 @@ void parse_waitfordone(object *result, int assignment)
     forget_hl_contents();
     wait = outer;
     waitfordone_value(result);
+}
+
+void report_shared_instance_calls()
+{
+    if (g.constructs.empty())
+        return;
+    // The cofunctions that can suspend: those that yield or wait at their own level, then every
+    // one whose waitfordone calls one of those, until no more join. A cofunction without a body
+    // in the program has its own message (it is never defined) and none here.
+    std::set<std::string> suspending;
+    for (const auto &[name, body] : g.bodies)
+        if (body.suspends)
+            suspending.insert(name);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto &[name, body] : g.bodies) {
+            if (suspending.count(name))
+                continue;
+            for (const std::string &callee : body.waits_for)
+                if (suspending.count(callee)) {
+                    suspending.insert(name);
+                    grew = true;
+                    break;
+                }
+        }
+    }
+    // The instances a call starts that can suspend: its own, and those the cofunctions it waits
+    // for start, however deep.
+    const auto name_of = [](const std::string &instance) {
+        return instance.substr(0, instance.find('['));
+    };
+    const auto reached = [&](const InstanceCall &call) {
+        std::set<std::string> found;
+        std::set<std::string> bodies_seen;
+        std::vector<std::string> bodies{call.callee};
+        if (!call.instance.empty())
+            found.insert(call.instance);
+        while (!bodies.empty()) {
+            const std::string name = bodies.back();
+            bodies.pop_back();
+            if (!bodies_seen.insert(name).second)
+                continue;
+            const auto body = g.bodies.find(name);
+            if (body == g.bodies.end())
+                continue;
+            for (const std::string &instance : body->second.starts) {
+                found.insert(instance);
+                bodies.push_back(name_of(instance));
+            }
+        }
+        std::set<std::string> waiting;
+        for (const std::string &instance : found)
+            if (suspending.count(name_of(instance)))
+                waiting.insert(instance);
+        return waiting;
+    };
+    // One that never suspends runs each call to its end in the pass that starts it: its calls
+    // follow each other and both end. One that can suspend would be started again by the second
+    // call (or by a cofunction that call waits for), and the first call's end never comes.
+    for (const std::vector<InstanceCall> &construct : g.constructs) {
+        std::set<std::string> started;
+        for (const InstanceCall &call : construct) {
+            const std::set<std::string> waiting = reached(call);
+            // Said by the call's own instance when that is the one shared.
+            std::vector<std::string> shared(waiting.begin(), waiting.end());
+            const auto own = std::find(shared.begin(), shared.end(), call.instance);
+            if (own != shared.end())
+                std::rotate(shared.begin(), own, own + 1);
+            for (const std::string &instance : shared)
+                if (started.count(instance)) {
+                    error_in_file(call.file.c_str(), static_cast<int>(call.line), call.column,
+                                  msg(kMsgCoSameInstanceTwice), instance.c_str());
+                    break;
+                }
+            started.insert(waiting.begin(), waiting.end());
+        }
+    }
+    g.constructs.clear();
 }
 
 // ---- the start-up table ------------------------------------------------------------------------------

@@ -85,6 +85,11 @@ bool costatement_block();
 bool inside_slice();
 void note_cofunction_block_bytes(uint16_t bytes);
 
+// Once the whole program was read: a waitfordone that calls one cofunction instance twice is
+// refused at the second call when the cofunction can suspend (a yield or waitfor of its own, or
+// a waitfordone of one that can); one that runs each call to its end is left alone.
+void report_shared_instance_calls();
+
 // ---- the start-up table ------------------------------------------------------------------------
 
 // Whether any costatement or shared cofunction needs its block set at start-up.
@@ -100,6 +105,7 @@ enum : uint32_t {
     kMsgCoExpectsSemicolon = 7817,  // "Expects ';'."
     kMsgCoSliceTooSmall = 7838,
     kMsgCoSliceAutomatic = 2019,
+    kMsgCoSameInstanceTwice = 7839,
     kMsgCoIndexedCofunction = 7840,
     kMsgCoReservedName = 7841,
     kMsgCoNoCoData = 7842,

@@ -10,6 +10,7 @@
 #include "codegen/CC_ASM.h"
 #include "driver/CC_BOARD.h"
 #include "CC_CHAIN.h"
+#include "CC_COSTATE.h"
 #include "CC_DIRECT.h"
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
@@ -580,6 +581,9 @@ void parse_program()
     }
 
     g_precompile = false;
+    // Every cofunction body is known now: what depends on whether one can suspend is judged.
+    if (!watch())
+        report_shared_instance_calls();
     // The last function or label of the program ends here.
     if (const std::string last = take_previous_map_name(); !last.empty() && !watch())
         mapfile_end_function(last, current_code_cache().current);

@@ -384,6 +384,11 @@ inline constexpr Routine kRoutines[] = {
      kMain | kAlternates, 0,
      "tells the caller's block what happened (offsets 0, 10, 11); AF' carry: no arguments to "
      "remove, A 0 returned, negative aborted, else positive; exx brings the value back"},
+    {"wfd_ended_", In::state_block, Ty::address, Ty::u8, Out::memory, Ty::none, 0,
+     kA | kF | kDE, 0,
+     "C the index of a waitfordone's firsttime call, which ended as it returned: writes the "
+     "block as cofepilog_ does for a returned call (offsets 0, 10, 11); HL, BC and the "
+     "alternate registers kept"},
     {"scofprolog_", In::cofunction_entry, Ty::none, Ty::none, Out::cofunction, Ty::none, 0,
      kMain | kIX, kErrIndex,
      "as cofprolog_, the caller's lock byte address stacked under its state block: a free "

@@ -10,6 +10,9 @@
 //   ones, near frames of 128 and 256 bytes, in slices and costatements.
 // - An indexed cofunction without parameters or automatics of its own keeps the automatics of
 //   its inner blocks in its instance, across a yield too.
+// - One cofunction instance called twice in one waitfordone runs each call to its end when the
+//   cofunction never suspends, and is refused at the second call when it can; a firsttime
+//   function in waitfordone ends as it returns.
 // - A cofunction returns a structure; "p = c ? mk(a) : q" of two structures has C's meaning
 //   whichever branch a call gives; a function name in brackets is called, also a cofunction's
 //   in waitfordone; a firsttime function's structure in waitfordone is refused with a message.
@@ -302,6 +305,109 @@ const char kBracketedCalleeProgram[] =
     "}\n";
 const char kBracketedCalleeOutput[] = "21 40\n9\n4 104\n";
 
+// Different cofunctions, and different instances of an indexed one (however the constant index
+// is written), called in one waitfordone each run their own call.
+const char kDistinctInstancesProgram[] =
+    "int r1, r2, r3, fin;\n"
+    "cofunc int cf(int a) { yield; return a * 2; }\n"
+    "cofunc int cg(int a) { yield; yield; return a * 3; }\n"
+    "cofunc int ci[3](int a) { yield; return a * 5; }\n"
+    "scofunc int su(int a) { yield; return a - 1; }\n"
+    "int main() {\n"
+    "  while (!fin) {\n"
+    "  costate {\n"
+    "    waitfordone { r1 = cf(7); r2 = cg(8); r3 = su(4); }\n"
+    "    printf(\"%d %d %d\\n\", r1, r2, r3);\n"
+    "    waitfordone { r1 = ci[0](7); r2 = ci[ 1 ](8); r3 = (ci[0x2])(9); }\n"
+    "    printf(\"%d %d %d\\n\", r1, r2, r3);\n"
+    "    waitfordone { r1 = cf(1); r2 = ci[1](2); }\n"
+    "    waitfordone { r3 = cf(3); }\n"
+    "    printf(\"%d %d %d\\n\", r1, r2, r3);\n"
+    "    fin = 1;\n"
+    "  }\n"
+    "  }\n"
+    "  return 0;\n"
+    "}\n";
+const char kDistinctInstancesOutput[] = "14 24 3\n35 40 45\n2 10 6\n";
+
+// One instance called twice (or three times) in one waitfordone by a cofunction that never
+// suspends: each call runs to its end in the pass that starts it, one after the other. So do an
+// aborted one, one that waits for another that never suspends, and one whose yield lies in a
+// costatement of its own (which suspends the costatement, not the cofunction).
+const char kSameInstanceProgram[] =
+    "int a, b, c, t, fin;\n"
+    "cofunc int cf(int x) { t = t + x; return x * 2; }\n"
+    "scofunc int su(int x) { return x + 100; }\n"
+    "cofunc int ci[2](int x) { int k; k = x * 3; return k; }\n"
+    "cofunc int ab(int x) { if (x > 1) abort; return x; }\n"
+    "cofunc int cw(int x) { int r; waitfordone { r = cf(x); } return r + 1; }\n"
+    "cofunc int cs(int x) { costate { yield; t = t + 1000; } return x - 1; }\n"
+    "int main() {\n"
+    "  int r;\n"
+    "  while (!fin) {\n"
+    "    costate {\n"
+    "      waitfordone { a = cf(1); b = cf(2); cf(3); }\n"
+    "      printf(\"%d %d %d\\n\", a, b, t);\n"
+    "      waitfordone { a = su(1); b = su(2); }\n"
+    "      printf(\"%d %d\\n\", a, b);\n"
+    "      waitfordone { a = ci[1](4); b = (ci[ 0x1 ])(5); c = ci[0](6); }\n"
+    "      printf(\"%d %d %d\\n\", a, b, c);\n"
+    "      a = 0; b = 0;\n"
+    "      r = waitfordone { a = ab(1); b = ab(2); };\n"
+    "      printf(\"%d %d %d\\n\", a, b, r);\n"
+    "      r = waitfordone { a = cw(3); b = cw(4); };\n"
+    "      printf(\"%d %d %d %d\\n\", a, b, r, t);\n"
+    "      r = waitfordone { a = cs(3); b = cs(4); };\n"
+    "      printf(\"%d %d %d %d\\n\", a, b, r, t);\n"
+    "      a = 0; b = 0;\n"
+    "      r = waitforfirstdone { a = cf(7); b = cf(8); };\n"
+    "      printf(\"%d %d %d\\n\", a, b, r);\n"
+    "      fin = 1;\n"
+    "    }\n"
+    "  }\n"
+    "  return 0;\n"
+    "}\n";
+const char kSameInstanceOutput[] =
+    "2 4 6\n101 102\n12 15 18\n1 0 -2\n7 9 2 13\n2 3 2 1013\n14 0 1\n";
+
+// A firsttime function called in waitfordone ends as it returns: its value is assigned (of its
+// own type or converted), it runs once however many passes the construct takes, it counts as
+// the first call to end of a waitforfirstdone, and a cofunction whose waitfordone calls one
+// does not suspend for it.
+const char kFirstTimeProgram[] =
+    "int r, s, n, v, r2, fin;\n"
+    "long lv;\n"
+    "firsttime int ft(void *state, int a) { n++; return a * 3; }\n"
+    "firsttime long fl(void *state, int a) { n++; return a * 100000L; }\n"
+    "firsttime char fc(void *state, int a) { n++; return a + 1; }\n"
+    "cofunc int cf(int x) { yield; yield; return x * 2; }\n"
+    "cofunc int cw(int x) { waitfordone { r2 = ft(x); } return r2 + 1; }\n"
+    "int main() {\n"
+    "  while (!fin) {\n"
+    "    costate {\n"
+    "      v = waitfordone { r = ft(7); };\n"
+    "      printf(\"%d %d %d\\n\", r, v, n);\n"
+    "      v = waitfordone { r = ft(8); s = cf(5); };\n"
+    "      printf(\"%d %d %d %d\\n\", r, s, v, n);\n"
+    "      v = waitforfirstdone { s = cf(6); r = ft(9); };\n"
+    "      printf(\"%d %d %d %d\\n\", r, s, v, n);\n"
+    "      waitfordone { lv = fl(3); }\n"
+    "      waitfordone { ft(4); }\n"
+    "      waitfordone { r = fc(4); }\n"
+    "      printf(\"%ld %d %d\\n\", lv, r, n);\n"
+    "      r = 0;\n"
+    "      waitfordone { r = cw(5); s = cf(1); cw(6); }\n"
+    "      printf(\"%d %d %d\\n\", r, s, n);\n"
+    "      v = waitfordone { r = ft(1); s = ft(2); };\n"
+    "      printf(\"%d %d %d %d\\n\", r, s, v, n);\n"
+    "      fin = 1;\n"
+    "    }\n"
+    "  }\n"
+    "  return 0;\n"
+    "}\n";
+const char kFirstTimeOutput[] =
+    "21 1 1\n24 10 2 2\n27 10 2 3\n300000 5 6\n16 2 8\n3 6 2 10\n";
+
 struct Program {
     const char *name;
     const char *source;
@@ -314,6 +420,9 @@ const Program kPrograms[] = {
     {"arithmetic", kArithmeticProgram, kArithmeticOutput},
     {"indexed_block", kIndexedBlockProgram, kIndexedBlockOutput},
     {"bracketed_callee", kBracketedCalleeProgram, kBracketedCalleeOutput},
+    {"distinct_instances", kDistinctInstancesProgram, kDistinctInstancesOutput},
+    {"same_instance_runs_to_end", kSameInstanceProgram, kSameInstanceOutput},
+    {"firsttime_in_waitfordone", kFirstTimeProgram, kFirstTimeOutput},
 };
 
 struct Setting {
@@ -410,6 +519,79 @@ TEST_P(StructureRefusals, AreSaidOnceAtTheirLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, StructureRefusals, ::testing::ValuesIn(kRefusals),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// One instance called twice in one waitfordone by a cofunction that can suspend: the second call
+// would start the first one's instance again, and the construct would wait for ever (or, in a
+// waitforfirstdone, assign the second call's value to the first call's variable). Refused once,
+// at the second call's line, on every processor; whether the cofunction can suspend is known
+// from its own yield or waitfor, or from a cofunction it waits for, also one defined further on.
+const char kSharedHead[] =
+    "cofunc int cf(int a) { yield; return a * 2; }\n"
+    "cofunc int cw(int a) { waitfor(a > 0); return a; }\n"
+    "cofunc int ci[2](int a) { yield; return a * 5; }\n"
+    "scofunc int su(int a) { yield; return a - 1; }\n"
+    "cofunc int outer(int a);\n"
+    "cofunc int inner(int a);\n"
+    "int main() {\n"
+    "  int c, r;\n"
+    "  c = 1; r = 0;\n";
+const char kSharedTail[] =
+    "  return 0;\n"
+    "}\n"
+    "cofunc int outer(int a) { int v; waitfordone { v = inner(a); } return v; }\n"
+    "cofunc int inner(int a) { yield; return a; }\n";
+
+const Refusal kSharedRefusals[] = {
+    {"simple_cofunction_twice",
+     "  while (!r) { costate { waitfordone { c = cf(7);\n    r = cf(8); } r = 1; } }\n", 11,
+     "Cofunction cf can wait and is called twice in one waitfordone"},
+    {"waiting_cofunction_twice_values_dropped",
+     "  while (!r) { costate { waitfordone { cw(7); (cw)(8); } r = 1; } }\n", 10,
+     "Cofunction cw can wait and is called twice in one waitfordone"},
+    {"indexed_cofunction_same_index_spelled_apart",
+     "  while (!r) { costate { waitfordone { c = ci[1](7); ci[0](1);\n\n    r = ci[ 0x1 ](8); } r = 1; } }\n",
+     12, "Cofunction ci[1] can wait and is called twice in one waitfordone"},
+    {"single_user_cofunction_twice",
+     "  while (!r) { costate { waitfordone { c = su(7);\n    r = su(8); } r = 1; } }\n", 11,
+     "Cofunction su can wait and is called twice in one waitfordone"},
+    {"simple_cofunction_twice_in_waitforfirstdone",
+     "  while (!r) { costate { waitforfirstdone { c = cf(7);\n    r = cf(8); } r = 1; } }\n", 11,
+     "Cofunction cf can wait and is called twice in one waitfordone"},
+    {"waits_for_a_suspending_cofunction_defined_further_on",
+     "  while (!r) { costate { waitfordone { c = outer(7);\n    r = outer(8); } r = 1; } }\n", 11,
+     "Cofunction outer can wait and is called twice in one waitfordone"},
+    // The second call waits for the instance the first one started.
+    {"second_call_waits_for_the_first_calls_instance",
+     "  while (!r) { costate { waitfordone { c = inner(7);\n    r = outer(8); } r = 1; } }\n", 11,
+     "Cofunction inner can wait and is called twice in one waitfordone"},
+};
+
+class SharedInstanceRefusals : public Folder, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SharedInstanceRefusals, AreSaidOnceAtTheSecondCall)
+{
+    const Refusal &r = GetParam();
+    const fs::path file = dir / "shared.c";
+    write_file(file, std::string(kSharedHead) + r.source + kSharedTail);
+    for (const char *cpu : {"2000", "3000", "z180"}) {
+        SCOPED_TRACE(cpu);
+        const ToolRun cc = run(dir, tool("kxcc"), std::string("--cpu ") + cpu + " -o '" +
+                                                      (dir / "shared.bin").string() + "' '" +
+                                                      file.string() + "'");
+        EXPECT_NE(cc.status, 0);
+        std::size_t count = 0;
+        for (std::size_t at = cc.err.find("error "); at != std::string::npos;
+             at = cc.err.find("error ", at + 1))
+            ++count;
+        EXPECT_EQ(count, 1u) << cc.err;
+        EXPECT_NE(cc.err.find("shared.c:" + std::to_string(r.line) + ":"), std::string::npos)
+            << cc.err;
+        EXPECT_NE(cc.err.find(r.message), std::string::npos) << cc.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SharedInstanceRefusals, ::testing::ValuesIn(kSharedRefusals),
                          [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace
