@@ -376,7 +376,7 @@ TEST_P(SessionRestart, AStopReportedAfterDebuggingEndedLosesNoWindow)
     ASSERT_EQ(ShownWindows(), "");
     // The stop's report, handed on by the link as it is read.
     gMainWindowInterface->SetRunState(1);
-    EXPECT_EQ(Main().RunState(), 0) << "stopped outside debug mode";
+    const int state_after_the_report = Main().RunState();
     CompileAndLoad();
     ASSERT_FALSE(HasFailure());
     Settle();
@@ -387,6 +387,7 @@ TEST_P(SessionRestart, AStopReportedAfterDebuggingEndedLosesNoWindow)
     EXPECT_EQ(ShownWindows(), "Registers, Watch");
     EXPECT_EQ(WatchLines().size(), 1u);
     EXPECT_EQ(BoxesShown(), "");
+    EXPECT_EQ(state_after_the_report, 0) << "stopped outside debug mode";
 }
 
 // Help > Information after the load: the root data is the program's two ints.
