@@ -459,14 +459,26 @@ void TfrmMainWindow::KeepFrameOnScreenOnceFramed()
     QWindow *handle = windowHandle();
     if (!handle)
         return;
-    new FirstExposure(handle, [this] {
+    // The client area the stored place asks for, and where it went with the frame reckoned.
+    const TIdePreferences &prefs = IdePreferences();
+    const QRect stored(prefs.left, prefs.top, prefs.width, prefs.height), reckoned = geometry();
+    new FirstExposure(handle, [this, stored, reckoned] {
         guarded([&] {
-            // A frame of another size than the one reckoned (a higher title bar) is brought
-            // onto the screen now that it is known; a window system that frames nothing, or a
-            // window the user has since maximized, is left as it is.
+            // With the frame the window got (a title bar of another height than the one
+            // reckoned) the stored place is fitted again where the window still stands there,
+            // so that no gap is left for a larger frame, and the frame is brought wholly onto
+            // the screen in any case. A window system that frames nothing, or a window the
+            // user has since maximized, is left as it is.
             const bool framed = frameGeometry().height() > geometry().height();
-            if (framed && windowState() == Qt::WindowNoState)
-                FitWindowToScreen(*this);
+            if (!framed || windowState() != Qt::WindowNoState)
+                return;
+            if (geometry() == reckoned) {
+                const QRect place =
+                    client_place_within(stored, WindowFrameMargins(*this), ScreenArea(*this));
+                if (place != geometry())
+                    setGeometry(place);
+            }
+            FitWindowToScreen(*this);
         });
     });
 }

@@ -282,6 +282,8 @@ TEST_F(ScreenshotChild, DISABLED_CaptureMainWindowFromALargerScreen)
         << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
         << frame.height() << " on " << screen.width() << "x" << screen.height();
     EXPECT_GE(frame.top(), screen.top()) << "the title bar is on the screen";
+    // Fitted with the frame it got, not the one reckoned before: no gap above it.
+    EXPECT_EQ(frame.topLeft(), screen.topLeft());
     // Not cut more than the frame takes: the window fills the screen it came onto.
     EXPECT_GT(frame.width(), screen.width() - 40);
     EXPECT_GT(frame.height(), screen.height() - 80);
