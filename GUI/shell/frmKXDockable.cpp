@@ -142,6 +142,13 @@ QRect fit_within(const QRect &bounds, const QRect &area)
     return QRect(QPoint(x, y), size);
 }
 
+QRect client_place_within(const QRect &client, const QMargins &frame, const QRect &area)
+{
+    if (client.isEmpty() || area.isEmpty())
+        return client;
+    return fit_within(client.marginsAdded(frame), area).marginsRemoved(frame);
+}
+
 QRect least_covering_place(QSize size, const QRect &area, const std::vector<QRect> &others,
                            const QPoint &preferred)
 {

@@ -10,6 +10,7 @@
 // themselves.
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -70,6 +71,10 @@ bool placement_usable(const QRect &bounds, const QRect &area);
 // stored place from a larger screen is shown whole. Empty bounds or an empty area stay as
 // they are.
 QRect fit_within(const QRect &bounds, const QRect &area);
+// Where a window's client area goes so that its whole frame (`frame` around it: the title bar
+// and the borders) lies inside `area`, moved and cut as little as that takes. A window placed
+// by its client area keeps its title bar on the screen this way, also before it has a frame.
+QRect client_place_within(const QRect &client, const QMargins &frame, const QRect &area);
 // Where a window of `size` (cut to the area where larger) stands wholly inside `area` and
 // covers least of the `others`: the sum of the parts of each it covers is the smallest, so a
 // place over windows that already cover one another costs more. Of equal places the one

@@ -17,9 +17,11 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <unistd.h>
 
@@ -405,9 +407,14 @@ void TfrmMainWindow::ApplyWindowPlacement()
     switch (prefs.window_state) {
     case TWindowState::Normal:
         setWindowState(Qt::WindowNoState);
+        // The stored place is the client area's (the close keeps `normalGeometry`). Kept from
+        // a larger screen or another one, it is moved, and cut where larger, so that the whole
+        // frame lies on this one. The window has no frame yet: placed by its client area at the
+        // screen's corner it got its title bar above the screen, where nothing can take it.
+        // The frame is reckoned at a usual size now and checked once the window has its own.
         setGeometry(prefs.left, prefs.top, prefs.width, prefs.height);
-        // Kept from a larger screen or another one: moved, and cut where larger, onto this one.
-        FitWindowToScreen(*this);
+        setGeometry(client_place_within(geometry(), WindowFrameMargins(*this), ScreenArea(*this)));
+        KeepFrameOnScreenOnceFramed();
         break;
     case TWindowState::Minimized:
         setWindowState(Qt::WindowMinimized);
@@ -416,6 +423,64 @@ void TfrmMainWindow::ApplyWindowPlacement()
         setWindowState(Qt::WindowMaximized);
         break;
     }
+}
+
+namespace {
+
+// Waits for the first exposure of the main window's native window (the window system has
+// framed it by then, where it frames windows at all), then hands it on once.
+class FirstExposure : public QObject {
+public:
+    FirstExposure(QWindow *window, std::function<void()> then)
+        : QObject(window), m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), std::move(m_then));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+} // namespace
+
+void TfrmMainWindow::KeepFrameOnScreenOnceFramed()
+{
+    QWindow *handle = windowHandle();
+    if (!handle)
+        return;
+    // The client area the stored place asks for, and where it went with the frame reckoned.
+    const TIdePreferences &prefs = IdePreferences();
+    const QRect stored(prefs.left, prefs.top, prefs.width, prefs.height), reckoned = geometry();
+    new FirstExposure(handle, [this, stored, reckoned] {
+        guarded([&] {
+            // With the frame the window got (a title bar of another height than the one
+            // reckoned) the stored place is fitted again where the window still stands there,
+            // so that no gap is left for a larger frame, and the frame is brought wholly onto
+            // the screen in any case. A window system that frames nothing, or a window the
+            // user has since maximized, is left as it is.
+            const bool framed = frameGeometry().height() > geometry().height();
+            if (!framed || windowState() != Qt::WindowNoState)
+                return;
+            if (geometry() == reckoned) {
+                const QRect place =
+                    client_place_within(stored, WindowFrameMargins(*this), ScreenArea(*this));
+                if (place != geometry())
+                    setGeometry(place);
+            }
+            FitWindowToScreen(*this);
+        });
+    });
 }
 
 void TfrmMainWindow::showEvent(QShowEvent *event)

@@ -689,6 +689,9 @@ private:
     void AssignGroup(QToolBar *toolbar, int group);
     void ToggleAndFill(DebugWindow window, TDebugWindows &windows, TDebuggerOperations &dbg);
     void ApplyWindowPlacement();
+    // Once the window system has framed the main window, its frame is brought wholly onto the
+    // screen if the frame it got is larger than the one reckoned before.
+    void KeepFrameOnScreenOnceFramed();
     TfrmEdit *CreateEditor(const std::string &name, bool exists, const EditorState *remembered);
     void PlaceNewEditor(TfrmEdit *editor);
     // The dockable windows made before the first show that were up when the IDE last closed.

@@ -81,16 +81,21 @@ QProcessEnvironment child_test_environment()
     return env;
 }
 
-XScreenshot screenshot_under_x(const std::string &child_filter, const std::string &kept_name)
+XScreenshot screenshot_under_x(const std::string &child_filter, const std::string &kept_name,
+                               const XServerOptions &options)
 {
     XScreenshot result;
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    if (xvfb.isEmpty()) {
+    const QString manager =
+        options.window_manager ? QStandardPaths::findExecutable("openbox") : QString();
+    const QString xprop = QStandardPaths::findExecutable("xprop");
+    if (xvfb.isEmpty() || (options.window_manager && (manager.isEmpty() || xprop.isEmpty()))) {
         result.skipped = true;
         return result;
     }
+    const QString screen = QString("%1x%2x24").arg(options.screen.width()).arg(options.screen.height());
     QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
     if (!server.waitForStarted(10000)) {
         result.failure = "Xvfb did not start";
         return result;
@@ -105,7 +110,27 @@ XScreenshot screenshot_under_x(const std::string &child_filter, const std::strin
                                                            "_" + kept_name);
     QByteArray output;
     bool finished = false;
-    if (!display.isEmpty()) {
+    QProcess window_manager;
+    bool managed = !options.window_manager;
+    if (!display.isEmpty() && options.window_manager) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", ":" + QString::fromLatin1(display));
+        window_manager.setProcessEnvironment(env);
+        window_manager.setProcessChannelMode(QProcess::MergedChannels);
+        window_manager.start(manager, {"--sm-disable"});
+        // It manages the screen once the root window names it.
+        for (int i = 0; i < 100 && !managed && window_manager.state() != QProcess::NotRunning;
+             ++i) {
+            QProcess prop;
+            prop.setProcessEnvironment(env);
+            prop.start(xprop, {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            prop.waitForFinished(5000);
+            managed = prop.readAllStandardOutput().contains("window id");
+            if (!managed)
+                window_manager.waitForFinished(100);
+        }
+    }
+    if (!display.isEmpty() && managed) {
         QProcess child;
         QProcessEnvironment env = child_test_environment();
         env.insert("DISPLAY", ":" + QString::fromLatin1(display));
@@ -123,11 +148,21 @@ XScreenshot screenshot_under_x(const std::string &child_filter, const std::strin
         else if (child.exitCode() != 0)
             finished = false;
     }
+    if (window_manager.state() != QProcess::NotRunning) {
+        window_manager.terminate();
+        if (!window_manager.waitForFinished(5000))
+            window_manager.kill();
+    }
     server.terminate();
     if (!server.waitForFinished(5000))
         server.kill();
     if (display.isEmpty()) {
         result.failure = "Xvfb named no display";
+        return result;
+    }
+    if (!managed) {
+        result.failure = "the window manager did not take the screen: " +
+                         window_manager.readAll().toStdString();
         return result;
     }
     if (!finished) {

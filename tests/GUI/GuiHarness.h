@@ -119,11 +119,18 @@ public:
 // Xvfb server (DISPLAY set, QT_QPA_PLATFORM xcb); the case saves the picture at the path in
 // KX_SCREENSHOT. The picture is also kept as <build>/screenshots/<kept_name> for a look.
 struct XScreenshot {
-    bool skipped = false;  // no Xvfb on this machine
+    bool skipped = false;  // no Xvfb (or no window manager asked for) on this machine
     std::string failure;   // why there is no picture (the child's output when it failed)
     QImage image;
 };
-XScreenshot screenshot_under_x(const std::string &child_filter, const std::string &kept_name);
+// The X server's screen, and a window manager on it (one that frames windows with title bars;
+// without one installed the screenshot is skipped).
+struct XServerOptions {
+    QSize screen{1024, 768};
+    bool window_manager = false;
+};
+XScreenshot screenshot_under_x(const std::string &child_filter, const std::string &kept_name,
+                               const XServerOptions &options = {});
 // The environment for this test program run again as a child on one case: this one's, without
 // the sharding a shuffled shard runs under (the child's one case would fall outside its shard).
 QProcessEnvironment child_test_environment();

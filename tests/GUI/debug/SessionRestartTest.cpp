@@ -24,6 +24,7 @@
 
 #include "core/CC_ADDR.h"
 #include "core/CC_STAB.h"
+#include "core/guiInterface.h"
 #include "debug/frmKXStdio.h"
 #include "debug/frmKXWatches.h"
 #include "debug/guiDebugWindows.h"
@@ -343,12 +344,50 @@ TEST_P(SessionRestart, QuickKeysInEveryOrderLoseNothing)
             ToggleBreakpointOn(11);
         EXPECT_EQ(breakpointList().size(), 1u) << order;
         EXPECT_EQ(BoardBreakpoints(), 1u) << order;
-        EXPECT_EQ(ShownWindows(), windows) << order;
+        EXPECT_EQ(ShownWindows(), windows)
+            << order << " (debug mode " << Main().DebugMode() << ", run state "
+            << Main().RunState() << ")";
         EXPECT_EQ(WatchLines(), ExpectedRoundsWatchLines()) << order;
         EXPECT_EQ(BoardWatches(), 2u) << order;
         ++orders;
     } while (std::next_permutation(keys.begin(), keys.end()) && !HasFailure());
     EXPECT_EQ(orders, 24);
+}
+
+// The running program reaches its breakpoint just as F4 ends debugging, and the stop's report
+// is read only after debug mode has gone (over TCP under load, while the next load waits for
+// the board; "F9, F5, Stop, F4" lost the Registers and Watch windows so). The report is the
+// ended session's: the IDE stays in edit mode, the next F5 opens the windows that were up, and
+// a load from debug mode after it keeps them.
+TEST_P(SessionRestart, AStopReportedAfterDebuggingEndedLosesNoWindow)
+{
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    Press(Main().actToggleReg);
+    AddWatch("total");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(ShownWindows(), "Registers, Watch");
+    Press(Main().actRun);
+    ASSERT_TRUE(Until([this] { return Main().RunState() == 2 || !BoxesShown().empty(); }));
+    PressInTheLoop(Main().actEditMode);
+    ASSERT_EQ(Main().DebugMode(), 0);
+    ASSERT_EQ(ShownWindows(), "");
+    // The stop's report, handed on by the link as it is read.
+    gMainWindowInterface->SetRunState(1);
+    const int state_after_the_report = Main().RunState();
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    Settle();
+    EXPECT_EQ(ShownWindows(), "Registers, Watch");
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    Settle();
+    EXPECT_EQ(ShownWindows(), "Registers, Watch");
+    EXPECT_EQ(WatchLines().size(), 1u);
+    EXPECT_EQ(BoxesShown(), "");
+    EXPECT_EQ(state_after_the_report, 0) << "stopped outside debug mode";
 }
 
 // Help > Information after the load: the root data is the program's two ints.

@@ -1,6 +1,7 @@
 // The dockable window base: the dock zones, the settings sections, where a window lives and
 // what closing does to it, its placement through the settings store (each test its own file),
 // and drops on another one.
+#include "controls/DialogWidth.h"
 #include "GuiHarness.h"
 #include "PlacementModel.h"
 
@@ -878,8 +879,12 @@ TEST_F(DefaultPlacement, DISABLED_ALayoutFromALargerScreenComesBackWhole)
     auto *floating = new TestWindow(&Main(), "frmTrace", false);
     Settle();
 
-    EXPECT_TRUE(screen.contains(Main().frameGeometry()))
-        << Main().width() << "x" << Main().height();
+    // Here no window system frames the window: the frame it will get (a title bar and
+    // borders of a usual size) is on the screen, not only its client area.
+    const QRect main_frame = Main().geometry().marginsAdded(WindowFrameMargins(Main()));
+    EXPECT_TRUE(screen.contains(main_frame))
+        << main_frame.x() << "," << main_frame.y() << " " << main_frame.width() << "x"
+        << main_frame.height();
     const QRect area(QPoint(0, 0), Main().Workspace()->viewport()->size());
     ASSERT_FALSE(area.isEmpty());
     for (TestWindow *window : shown) {

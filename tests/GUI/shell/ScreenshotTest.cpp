@@ -253,4 +253,57 @@ TEST(ScreenshotUnderX, NewUserWindowsAfterARestart)
     EXPECT_EQ(count_pixels(image, qRgb(0x80, 0, 0)) > 2000, false) << "a dark red band";
 }
 
+// Runs only as the child of the test below: on a laptop's screen of 1366 x 768 with a window
+// manager that frames windows, the IDE starts with the place a session on a screen of
+// 1600 x 1000 left (the client area at the corner, as large as that screen). The whole frame,
+// the title bar first, comes on the screen, where the user can take it.
+TEST_F(ScreenshotChild, DISABLED_CaptureMainWindowFromALargerScreen)
+{
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of ScreenshotUnderX only";
+    IdePreferences().window_state = TWindowState::Normal;
+    IdePreferences().left = 0;
+    IdePreferences().top = 0;
+    IdePreferences().width = 1600;
+    IdePreferences().height = 1000;
+    IdePreferences().distribution = "Korvex";
+    TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return main->frameGeometry().height() > main->geometry().height(); }, 10000))
+        << "the window manager framed the window";
+    QTest::qWait(500);
+    const QRect screen = main->screen()->availableGeometry();
+    ASSERT_EQ(main->screen()->geometry().size(), QSize(1366, 768));
+    const QRect frame = main->frameGeometry(), client = main->geometry();
+    EXPECT_GT(client.top() - frame.top(), 10) << "a title bar above the client area";
+    EXPECT_TRUE(screen.contains(frame))
+        << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+        << frame.height() << " on " << screen.width() << "x" << screen.height();
+    EXPECT_GE(frame.top(), screen.top()) << "the title bar is on the screen";
+    // Fitted with the frame it got, not the one reckoned before: no gap above it.
+    EXPECT_EQ(frame.topLeft(), screen.topLeft());
+    // Not cut more than the frame takes: the window fills the screen it came onto.
+    EXPECT_GT(frame.width(), screen.width() - 40);
+    EXPECT_GT(frame.height(), screen.height() - 80);
+    const QPixmap shot = main->screen()->grabWindow(0);
+    ASSERT_TRUE(shot.save(out, "PNG"));
+    main->close();
+}
+
+TEST(ScreenshotUnderX, MainWindowFromALargerScreenShowsItsTitleBar)
+{
+    XServerOptions options;
+    options.screen = QSize(1366, 768);
+    options.window_manager = true;
+    const XScreenshot shot =
+        screenshot_under_x("ScreenshotChild.DISABLED_CaptureMainWindowFromALargerScreen",
+                           "main_window_from_a_larger_screen.png", options);
+    if (shot.skipped)
+        GTEST_SKIP() << "Xvfb or a window manager (openbox) is not installed: no screenshot taken";
+    ASSERT_TRUE(shot.failure.empty()) << shot.failure;
+    EXPECT_EQ(shot.image.size(), QSize(1366, 768));
+}
+
 } // namespace
