@@ -2,8 +2,8 @@
 // the program started it: no test passes or fails by what the tests before it left behind (each
 // test program also runs whole in a shuffled order, and the rule is the compile's own, which
 // leaves the compiler as a fresh start however it ends). Put back: what compiles keep between
-// them (the BIOS state, the origins, the label scopes, the emit caches, the allocated tables and
-// the start-up stage), the input and its lexer state, the message list and its limits, the settings the
+// them (the BIOS state, the origins, the label scopes, the emit caches, the allocated tables, the
+// start-up stage, the "#class"/"#memmap" defaults and the "#web" tables), the input and its lexer state, the message list and its limits, the settings the
 // compiler reads, the compile sequence's switches and the assembler's target. The seams, the
 // joins between the units, the host windows and the library index stay as the environments and
 // the fixtures set them.
@@ -19,6 +19,8 @@
 #include "input/CC_IN.h"
 #include "linker/CC_RELOC.h"
 #include "linker/ORIGINS.h"
+#include "parser/CC_DECL.h"
+#include "parser/CC_WEB.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,8 @@ void restore_compiler_start_state()
     set_current_code_cache(root_code_cache());
     release_compiler_tables();
     reset_start_up_stage();
+    reset_declaration_defaults();
+    web_reset();
 
     // The input: closed, its lexer and its own fatal state as a compile starts them.
     close_line_input();
