@@ -41,7 +41,10 @@
 
 namespace codegen_test {
 
-// The text of every generated line, in order; everything else goes on to the assembly-line path.
+// The text of every generated line, in order; everything else goes on to the assembly-line path,
+// the compile's own resets too: a compile through the recorder starts with the "#class" and
+// "#memmap" defaults and empty "#web" tables, as any compile does, whatever the compile before
+// it (or the test before it) left.
 class OutasmRecorder : public ParserSeam {
 public:
     std::vector<std::string> lines;
@@ -51,8 +54,11 @@ public:
         asm_path_parser_seam().parse_asm_block(asm_flag, single_line, root);
     }
     void parse_program() override { asm_path_parser_seam().parse_program(); }
-    void web_reset() override {}
-    void reset_declaration_defaults() override {}
+    void web_reset() override { asm_path_parser_seam().web_reset(); }
+    void reset_declaration_defaults() override
+    {
+        asm_path_parser_seam().reset_declaration_defaults();
+    }
     int function_count() const override { return 0; }
     LexerInputPointers save_input() override { return asm_path_parser_seam().save_input(); }
     void point_input_at(const char *text) override

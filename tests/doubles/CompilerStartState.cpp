@@ -2,14 +2,16 @@
 // the program started it: no test passes or fails by what the tests before it left behind (each
 // test program also runs whole in a shuffled order, and the rule is the compile's own, which
 // leaves the compiler as a fresh start however it ends). Put back: what compiles keep between
-// them (the BIOS state, the origins, the label scopes, the emit caches, the allocated tables and
-// the start-up stage), the input and its lexer state, the message list and its limits, the settings the
-// compiler reads, the compile sequence's switches and the assembler's target. The seams, the
+// them (the BIOS state with its macros and global tags, the origins, the label scopes, the emit
+// caches, the allocated tables, the start-up stage, the "#class"/"#memmap" defaults and the
+// "#web" tables), the input and its lexer state, the message list and its limits, the settings
+// the compiler reads, the compile sequence's switches and the assembler's target. The seams, the
 // joins between the units, the host windows and the library index stay as the environments and
 // the fixtures set them.
 #include "codegen/CC_ASM.h"
 #include "codegen/CC_ASMTAB.h"
 #include "core/CC_ER.h"
+#include "core/CC_STAB.h"
 #include "core/SEAM_SETTINGS.h"
 #include "core/SEAM_TARGET.h"
 #include "driver/CC_FIOZ8.h"
@@ -19,6 +21,8 @@
 #include "input/CC_IN.h"
 #include "linker/CC_RELOC.h"
 #include "linker/ORIGINS.h"
+#include "parser/CC_DECL.h"
+#include "parser/CC_WEB.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,10 @@ void restore_compiler_start_state()
     // What a compile carries into the next one.
     bios_compile_info_cache().forget();
     set_bios_root_code_end(0);
+    // A program compile keeps the macros and the global tags the BIOS compile before it left (the
+    // symbols go with the tables, released below); a process starts with none.
+    macro_table().clear();
+    clear_global_tags();
     origin_table().Clear();
     reset_labels(kCloseLocal | kCloseGlobal | kCloseSilent);
     start_global_scope_with({});
@@ -52,6 +60,8 @@ void restore_compiler_start_state()
     set_current_code_cache(root_code_cache());
     release_compiler_tables();
     reset_start_up_stage();
+    reset_declaration_defaults();
+    web_reset();
 
     // The input: closed, its lexer and its own fatal state as a compile starts them.
     close_line_input();

@@ -112,7 +112,11 @@ TEST_F(IntegrationCompile, AnUnreadableSourceIsTheOneMessageAndNothingIsRead)
         EXPECT_EQ(status & 3, 3);
         const std::vector<Message> got = messages();
         ASSERT_EQ(got.size(), 1u) << messages_text();
-        EXPECT_EQ(got[0].summary, c.summary);
+        // A record keeps at most kMaxSummaryBytes of its "ERROR main.c     : " line: the
+        // temporary folder's name grows with the tests run before this one in the process, and
+        // past some length the end of the reason is cut.
+        const std::size_t prefix = std::string("ERROR main.c       : ").size();
+        EXPECT_EQ(got[0].summary, c.summary.substr(0, kMaxSummaryBytes - prefix));
         EXPECT_EQ(got[0].file, source);
         EXPECT_EQ(got[0].line, 1);
         EXPECT_TRUE(declarations.lines.empty()) << "not even the default header was read";

@@ -495,6 +495,22 @@ TEST_P(CostateMessages, AreReported)
 INSTANTIATE_TEST_SUITE_P(All, CostateMessages, ::testing::ValuesIn(message_cases()),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// A compile starts with locals automatic: a "#class static" of the compile before does not carry
+// over, so a local FuncBlk of the next compile is reported and a slice may not use an automatic.
+TEST_F(Costates, ClassStaticOfTheCompileBeforeDoesNotCarryOver)
+{
+    ASSERT_EQ(compile_messages("#class static\nvoid f() { FuncBlk w; costate w { c++; } }\n"),
+              std::vector<std::string>{});
+    // Each compile's messages alone, as the IDE's compile entries clear the list before theirs.
+    reset_errors();
+    EXPECT_EQ(compile_messages("void f() { FuncBlk w; costate w { c++; } }\n"),
+              std::vector<std::string>{"FuncBlk w cannot be local."});
+    reset_errors();
+    EXPECT_EQ(compile_messages("void f() { int k; k = 1; slice(30, 1) { c += k; } }\n"),
+              std::vector<std::string>{
+                  "Auto variables/formal parameters cannot be accessed in slice statements."});
+}
+
 // ---- cofunctions and waitfordone ----------------------------------------------------------------------
 
 std::vector<RunCase> cofunction_cases()
