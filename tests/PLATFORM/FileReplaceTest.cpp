@@ -420,7 +420,7 @@ TEST_F(FileReplace, APlantedScratchNameIsPassedOverNotWrittenThrough)
         // Only an old file that may be written in place takes the bytes when no scratch name
         // is free; everything else is refused and stays.
         if (wrote) {
-            EXPECT_TRUE(w.existing && w.write == &replace_file_contents);
+            EXPECT_TRUE(w.existing && w.write == static_cast<Writer>(&replace_file_contents));
             EXPECT_EQ(Read(own), "mine");
         } else {
             EXPECT_EQ(entries(), before);
