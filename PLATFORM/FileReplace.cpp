@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -52,18 +53,66 @@ bool read_all(const fs::path &path, std::string &bytes)
     return !in.bad();
 }
 
-// A name beside the file that nothing uses yet.
-fs::path scratch_beside(const fs::path &target)
+std::string random_scratch_name(const std::string &target)
 {
-    std::random_device seed;
-    std::mt19937 gen(seed());
-    std::error_code ec;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = target;
-        candidate += ".kxsave" + std::to_string(gen() % 1000000u);
-        if (!fs::exists(candidate, ec))
-            return candidate;
+    thread_local std::mt19937 gen{std::random_device{}()};
+    return target + ".kxsave" + std::to_string(gen() % 1000000u);
+}
+
+// Writes all bytes to an open descriptor and closes it; the reason when that failed.
+bool write_and_close(int fd, std::string_view bytes, std::string &reason)
+{
+    std::size_t done = 0;
+    bool ok = true;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            reason = errno_text(n < 0 ? errno : ENOSPC);
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
     }
+    if (::close(fd) != 0 && ok) {
+        reason = errno_text(errno ? errno : EIO);
+        ok = false;
+    }
+    return ok;
+}
+
+// A scratch file beside the file, made new with `bytes` in it: each name is created
+// exclusively and never through a link, so whatever takes a name between the draw and the open
+// is left alone and the next name is tried. Empty, with the reason (and whether the folder
+// refused new files), when none could be made; nothing is then left behind.
+fs::path write_scratch_beside(const fs::path &target, std::string_view bytes,
+                              const ScratchNameSource &names, std::string &reason,
+                              bool *refused = nullptr)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = names ? names(target.string()) : random_scratch_name(target.string());
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            const int error = errno ? errno : EIO;
+            reason = errno_text(error);
+            if (refused)
+                *refused = error == EACCES || error == EPERM;
+            return {};
+        }
+        if (!write_and_close(fd, bytes, reason)) {
+            std::error_code ec;
+            fs::remove(candidate, ec);
+            return {};
+        }
+        return candidate;
+    }
+    reason = errno_text(EEXIST);
+    if (refused)
+        *refused = true;  // as full as a folder that refuses: the file itself may still be written
     return {};
 }
 
@@ -130,21 +179,24 @@ bool can_replace_file(const std::string &path, std::string &reason)
     };
     if (exists && fs::hard_link_count(target, ec) > 1)
         return writable_in_place();
-    const fs::path scratch = scratch_beside(target);
     bool refused = false;
-    if (!scratch.empty() && write_all(scratch, {}, reason, &refused)) {
+    const fs::path scratch = write_scratch_beside(target, {}, {}, reason, &refused);
+    if (!scratch.empty()) {
         fs::remove(scratch, ec);
         return true;
     }
-    fs::remove(scratch, ec);
-    if (exists && (refused || scratch.empty()))
+    if (exists && refused)
         return writable_in_place();
-    if (scratch.empty())
-        reason = errno_text(EEXIST);
     return false;
 }
 
 bool replace_file_contents(const std::string &path, std::string_view bytes, std::string &reason)
+{
+    return replace_file_contents(path, bytes, reason, {});
+}
+
+bool replace_file_contents(const std::string &path, std::string_view bytes, std::string &reason,
+                           const ScratchNameSource &names)
 {
     std::error_code ec;
     fs::path target;
@@ -155,15 +207,12 @@ bool replace_file_contents(const std::string &path, std::string_view bytes, std:
     if (exists && fs::hard_link_count(target, ec) > 1)
         return rewrite_in_place(target, bytes, reason);
 
-    const fs::path scratch = scratch_beside(target);
     bool refused = false;
-    if (scratch.empty() || !write_all(scratch, bytes, reason, &refused)) {
-        fs::remove(scratch, ec);
+    const fs::path scratch = write_scratch_beside(target, bytes, names, reason, &refused);
+    if (scratch.empty()) {
         // The folder may refuse new files while the file itself may be written.
-        if (exists && (refused || scratch.empty()))
+        if (exists && refused)
             return rewrite_in_place(target, bytes, reason);
-        if (scratch.empty())
-            reason = errno_text(EEXIST);
         return false;
     }
     if (exists) {
@@ -180,6 +229,12 @@ bool replace_file_contents(const std::string &path, std::string_view bytes, std:
 }
 
 bool write_own_file(const std::string &path, std::string_view bytes, std::string &reason)
+{
+    return write_own_file(path, bytes, reason, {});
+}
+
+bool write_own_file(const std::string &path, std::string_view bytes, std::string &reason,
+                    const ScratchNameSource &names)
 {
     std::error_code ec;
     const fs::path name = path;
@@ -214,15 +269,9 @@ bool write_own_file(const std::string &path, std::string_view bytes, std::string
         reason = "it is read-only";
         return false;
     }
-    const fs::path scratch = scratch_beside(name);
-    if (scratch.empty()) {
-        reason = errno_text(EEXIST);
+    const fs::path scratch = write_scratch_beside(name, bytes, names, reason);
+    if (scratch.empty())
         return false;
-    }
-    if (!write_all(scratch, bytes, reason)) {
-        fs::remove(scratch, ec);
-        return false;
-    }
     // A file that stood there keeps its permissions; a link's, which are no file's, are not taken.
     if (exists && fs::is_regular_file(status)) {
         fs::permissions(scratch, status.permissions(), fs::perm_options::replace, ec);

@@ -1,7 +1,9 @@
-// FileReplace: writing a whole file so that a failure leaves the old one as it was. Std-only.
+// FileReplace: writing a whole file so that a failure leaves the old one as it was. The
+// interface is std-only; the files are opened by POSIX calls.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,13 @@
 // rewrite in place. Nothing at the path changes. False, with the reason, when it could not.
 [[nodiscard]] bool can_replace_file(const std::string &path, std::string &reason);
 
+// The scratch names tried beside a file, one a call, until one can be made new; drawn at random
+// when none is given. A name taken meanwhile (by anything, a link too) is skipped, never opened:
+// each scratch file is created exclusively.
+using ScratchNameSource = std::function<std::string(const std::string &target)>;
+[[nodiscard]] bool replace_file_contents(const std::string &path, std::string_view bytes,
+                                         std::string &reason, const ScratchNameSource &names);
+
 // Writes `bytes` as a file of the program's own at `path` (a backup copy, bookmarks, a history,
 // an index): whatever ordinary file or symbolic link stood at the name is replaced by the new
 // file, through a scratch file beside it; a link's target and the other names of a hard-linked
@@ -30,6 +39,8 @@
 // then as it was.
 [[nodiscard]] bool write_own_file(const std::string &path, std::string_view bytes,
                                   std::string &reason);
+[[nodiscard]] bool write_own_file(const std::string &path, std::string_view bytes,
+                                  std::string &reason, const ScratchNameSource &names);
 
 // Which file a name holds: its device and inode. Two names hold one file when these are equal,
 // whatever links, folders or hard links lead there.

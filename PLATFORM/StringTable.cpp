@@ -442,6 +442,7 @@ extern const StringResource kStringTable[] = {
     {7369, "The project file %s is not a project file: %s.\nThe project uses the default settings. The file is left as it is: the IDE does not write it, not even when it closes. Saving the project (Project > Save or Save As) replaces it with a new project file."},
     {7370, "The project file %s is a link to %s, which is not written through: %s.\nThe link is kept as %s and a new project file takes its place; what the link leads to is left as it is."},
     {7371, "The project file %s is a link to %s, which is not written through: %s.\nThe link could not be moved aside: the project's changes are kept until it closes, and nothing is written."},
+    {7372, "The project file %s no longer holds the file that was opened: %s.\nNothing is written there, so that file keeps its bytes; the project's changes are kept until it closes. Open the project again to use the file now at that name, or save it elsewhere with Project > Save As."},
     {7400, "Internal error:  Improper use of ui_send()."},
     {7401, "Downloading Library from target."},
     {7402, "Could not open list file \"%s\" for output."},

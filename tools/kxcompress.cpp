@@ -52,11 +52,15 @@ std::string read_input(const std::string &name, std::vector<uint8_t> &bytes)
     return {};
 }
 
-// Writes `bytes` to `name` through a scratch file beside it; the reason when it could not.
+// Writes `bytes` to `name` through a scratch file beside it; the reason when it could not. The
+// output is a file of the utility's own: the rename replaces a symbolic link or a hard-linked
+// name at `name` itself, so what it led to keeps its bytes; a folder, FIFO, socket or device
+// there, also behind a link, is left alone.
 std::string write_output(const std::string &name, const std::vector<uint8_t> &bytes)
 {
     struct stat st {};
-    if (::lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (::lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
+        (!S_ISLNK(st.st_mode) || (::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode))))
         return "'" + name + "' exists and is not a regular file";
     std::string scratch = name + ".XXXXXX";
     const int fd = ::mkstemp(scratch.data());

@@ -132,6 +132,22 @@ SAFE_NAME = re.compile(
     r"\bsafe_(add|sub|mul|div|mod|lshift|rshift|unary_minus)_func_(u?int(?:8|16|32)_t)_([su])(?:_([su]))?\b")
 
 
+
+def write_own(path, text):
+    """Writes a file of the tool's own at path: a scratch file beside it renamed over the name,
+    so a symbolic link or a hard-linked name there is replaced and what it led to is untouched."""
+    folder = os.path.dirname(path) or "."
+    fd, scratch = tempfile.mkstemp(dir=folder, prefix=".kxdifftest-")
+    try:
+        with os.fdopen(fd, "w") as f:
+            f.write(text)
+        os.chmod(scratch, 0o644)
+        os.replace(scratch, path)
+    except BaseException:
+        if os.path.exists(scratch):
+            os.unlink(scratch)
+        raise
+
 def safe_function(op, tname, right_sign):
     """csmith's safe arithmetic: the left operand where the operation is undefined, else the
     operation. Written with "if" only, so that neither side's conversions of "?:" decide."""
@@ -438,9 +454,9 @@ def main():
             telling = ref and ref.strip() not in ("checksum = 0", "checksum = FFFFFFFF")
             if path and telling and args.save and (args.want == 0 or saved < args.want):
                 os.makedirs(args.save, exist_ok=True)
-                shutil.copy(path, os.path.join(args.save, "%d.c" % seed))
-                with open(os.path.join(args.save, "%d.out" % seed), "w") as f:
-                    f.write(ref)
+                with open(path) as f:
+                    write_own(os.path.join(args.save, "%d.c" % seed), f.read())
+                write_own(os.path.join(args.save, "%d.out" % seed), ref)
                 saved += 1
     print("\n%d programs (seeds %d to %d), work folder %s" % (
         args.count, args.first, args.first + args.count - 1, work))

@@ -9,11 +9,13 @@
 // Any other number of arguments ends it with exit code 64 (a path split at a blank is caught so).
 // Usage: kxztest FILE
 #include "ToolMain.h"
+#include "core/OwnOutputFile.h"
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -66,18 +68,29 @@ static int tool_main(int argc, char **argv)
         return 1;
     }
     if (starts_with(text, "!hang")) {
-        // Written under another name first: whoever waits for the file finds it whole.
-        std::ofstream(input + ".pid.part") << ::getpid() << "\n";
-        std::rename((input + ".pid.part").c_str(), (input + ".pid").c_str());
+        // Written under another name first, so whoever waits for the file finds it whole, and
+        // as a file of its own: a link at the name is replaced, not written through.
+        std::string why;
+        if (!write_own_output(input + ".pid", std::to_string(::getpid()) + "\n", why)) {
+            std::fprintf(stderr, "kxztest: %s.pid: %s\n", input.c_str(), why.c_str());
+            return 73;
+        }
         for (;;)
             ::pause();
     }
 
+    // A file of its own, as the utility it stands in for writes it: a link or a hard-linked name
+    // at "<input>.KXZ" is replaced and what it led to keeps its bytes.
     const std::vector<unsigned char> packed = run_length_pairs(text);
-    std::ofstream out(input + ".KXZ", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(packed.data()),
-              static_cast<std::streamsize>(packed.size()));
-    return out ? 0 : 73;
+    std::string why;
+    if (!write_own_output(input + ".KXZ",
+                          std::string_view(reinterpret_cast<const char *>(packed.data()),
+                                           packed.size()),
+                          why)) {
+        std::fprintf(stderr, "kxztest: %s.KXZ: %s\n", input.c_str(), why.c_str());
+        return 73;
+    }
+    return 0;
 }
 
 int main(int argc, char **argv)

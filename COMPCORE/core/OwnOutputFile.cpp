@@ -1,8 +1,9 @@
 // OwnOutputFile: by std::filesystem alone; a rename within one folder replaces the name whole.
 #include "OwnOutputFile.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <system_error>
 
@@ -56,6 +57,16 @@ bool claim_own_output_name(const std::string &path, std::string &why)
 
 bool write_own_output(const std::string &path, std::string_view bytes, std::string &why)
 {
+    std::random_device seed;
+    std::mt19937 gen(seed());
+    return write_own_output(path, bytes, why, [&gen](const std::string &name) {
+        return name + ".kxpart" + std::to_string(gen() % 1000000u);
+    });
+}
+
+bool write_own_output(const std::string &path, std::string_view bytes, std::string &why,
+                      const OwnScratchNames &names)
+{
     const fs::path name(path);
     std::error_code ec;
     const fs::file_status own = fs::symlink_status(name, ec);
@@ -63,28 +74,30 @@ bool write_own_output(const std::string &path, std::string_view bytes, std::stri
         why = refused;
         return false;
     }
-    std::random_device seed;
-    std::mt19937 gen(seed());
+    // Created exclusively ("x"): whatever takes a name between the draw and the open (a link
+    // planted there too) makes the open fail instead of being followed, and the next name is
+    // tried.
     fs::path scratch;
-    for (int attempt = 0; attempt < 100 && scratch.empty(); ++attempt) {
-        fs::path candidate = name;
-        candidate += ".kxpart" + std::to_string(gen() % 1000000u);
-        if (!fs::exists(fs::symlink_status(candidate, ec)))
-            scratch = candidate;
+    std::FILE *out = nullptr;
+    for (int attempt = 0; attempt < 100 && !out; ++attempt) {
+        scratch = names(path);
+        errno = 0;
+        out = std::fopen(scratch.c_str(), "wbx");
+        if (!out && errno != EEXIST) {
+            why = "cannot write " + scratch.string() + ": " +
+                  std::generic_category().message(errno ? errno : EIO);
+            return false;
+        }
     }
-    if (scratch.empty()) {
+    if (!out) {
         why = std::make_error_code(std::errc::file_exists).message();
         return false;
     }
-    {
-        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            why = "cannot write " + scratch.string();
-            fs::remove(scratch, ec);
-            return false;
-        }
+    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (std::fclose(out) != 0 || !whole) {
+        why = "cannot write " + scratch.string();
+        fs::remove(scratch, ec);
+        return false;
     }
     if (fs::is_regular_file(own))
         fs::permissions(scratch, fs::status(name, ec).permissions(), fs::perm_options::replace, ec);

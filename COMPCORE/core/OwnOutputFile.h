@@ -4,6 +4,7 @@
 // own first. Std-only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,3 +21,10 @@
 // not be written; what stood at the name is then as it was and no scratch file is left.
 [[nodiscard]] bool write_own_output(const std::string &path, std::string_view bytes,
                                     std::string &why);
+
+// The scratch names tried beside `path`, one a call, until one can be made new; drawn at random
+// by `write_own_output`. A name taken meanwhile (by anything, a link too) is skipped, never
+// opened: the scratch file is created exclusively.
+using OwnScratchNames = std::function<std::string(const std::string &path)>;
+[[nodiscard]] bool write_own_output(const std::string &path, std::string_view bytes,
+                                    std::string &why, const OwnScratchNames &names);

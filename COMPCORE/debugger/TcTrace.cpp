@@ -6,9 +6,11 @@
 #include "settings/guiKXPreferences.h"
 
 #include <chrono>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
@@ -360,7 +362,7 @@ std::string TcTraceFolder()
 
 std::string TcTraceFilePath() { return TcTraceFolder() + "/tcout.txt"; }
 
-bool TcOpenTraceFile()
+bool TcOpenTraceFile(std::string *why_refused)
 {
     const TIdePreferences &prefs = IdePreferences();
     if (!prefs.tc_logging)
@@ -375,10 +377,15 @@ bool TcOpenTraceFile()
     // there is replaced by the trace, never written through.
     std::string why;
     const int fd = open_own_file_for_writing(TcTraceFilePath(), false, why);
-    if (fd < 0)
+    if (fd < 0) {
+        if (why_refused)
+            *why_refused = why.empty() ? std::string("it cannot be created") : why;
         return false;
+    }
     t.file = ::fdopen(fd, "wb");
     if (!t.file) {
+        if (why_refused)
+            *why_refused = std::strerror(errno);
         ::close(fd);
         return false;
     }

@@ -54,8 +54,9 @@ std::string TcTraceFilePath();
 // With "Enable TC Logging" on and no trace open: creates the folder and the file anew and takes
 // the switches ("Log Verbose", "Log Non-packet Writes", "Log Non-packet Reads", "Log Packet
 // Data") as they stand. False when logging is on and the file cannot be created (nothing is
-// traced then); true otherwise. With logging off nothing is created.
-[[nodiscard]] bool TcOpenTraceFile();
+// traced then), with the reason in `why` when given; true otherwise. With logging off nothing is
+// created.
+[[nodiscard]] bool TcOpenTraceFile(std::string *why = nullptr);
 // Closes the trace; harmless when none is open.
 void TcCloseTraceFile();
 bool TcTraceFileIsOpen();

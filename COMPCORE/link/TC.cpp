@@ -10,7 +10,11 @@
 #include "core/CC_MISC.h"
 #include "core/CompileOutputs.h"
 #include "core/guiInterface.h"
+#include "core/guiExceptions.h"
 #include "settings/guiKXPreferences.h"
+
+#include <set>
+#include <string>
 
 TargetRegisterSet gTargetRegisters;
 
@@ -116,6 +120,20 @@ void set_status(const std::string &text)
 void show_box(const std::string &text)
 {
     ShowAppMessageBox(text, GetResString(kMsgBoxCaption), kMbOk | kMbIconError);
+}
+
+// A trace that cannot be written (a folder, FIFO or device at its name, a link there that
+// cannot give way) is said once per name, as the IDE's other side files are; the connection
+// opens untraced all the same.
+void report_refused_trace(const std::string &why)
+{
+    static std::set<std::string> reported;
+    const std::string name = TcTraceFilePath();
+    if (!reported.insert(name).second)
+        return;
+    ShowAppMessageBox("Unable to write the communication trace \"" + name + "\"\n" + why +
+                          "\nThe connection is not traced.",
+                      GetResString(kMsgWarningCaption), kMbOk | kMbIconWarning);
 }
 
 uint16_t le16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
@@ -430,8 +448,13 @@ void TcOpenConnection(const TCOptionsType &settings, ReaderMode mode,
     set_status(GetResString(kOpening));
     g_opening = true;
     // The trace opens first, so that the open itself is traced.
-    if (IdePreferences().tc_logging && TcOpenTraceFile())
-        SetLinkTraceCallbacks(TcTraceWriters());
+    if (IdePreferences().tc_logging) {
+        std::string why;
+        if (TcOpenTraceFile(&why))
+            SetLinkTraceCallbacks(TcTraceWriters());
+        else
+            report_refused_trace(why);
+    }
     try {
         OpenLink(settings, mode, std::move(pass_phrase));
     } catch (const xConnectionErr &e) {

@@ -62,6 +62,7 @@ enum : uint32_t {
     kMsgProjectNotProject = 7369,
     kMsgProjectLinkSetAside = 7370,
     kMsgProjectLinkKept = 7371,
+    kMsgProjectFileSwapped = 7372,
     kMsgBreakpointLimitRange = 7590,
     kMsgWatchLimitRange = 7591,
     kMsgWatchMemoryRange = 7592,
@@ -461,6 +462,13 @@ public:
         }
         const bool own_file = file == project.m_file_name;
         const bool by_user = project.m_user_save;
+        if (own_file && project.name_swapped()) {
+            // Another file stands at the name than the one opened: not one byte goes there.
+            m_own.emplace();
+            m_own->hold_writes();
+            m_ini = &*m_own;
+            return;
+        }
         const LinkAtName link = own_file && (by_user || project.m_not_text.empty())
                                     ? project.settle_link()
                                     : LinkAtName::None;
@@ -501,12 +509,16 @@ public:
             return;
         if (m_outermost)
             g_held = Held{nullptr, nullptr};
-        if (!m_own->commit() && !failure_said_as_settings_folder(m_own->path()))
+        const bool written = m_own->commit();
+        if (!written && !failure_said_as_settings_folder(m_own->path()))
             m_project.note(GetResString(kMsgProjectNotSaved, m_own->path().c_str(),
                                         m_own->error().c_str()),
                            true);
         else if (m_project.m_user_save && m_own->path() == m_project.m_file_name)
             m_project.m_not_text.clear();  // a text settings file now
+        // A write through a scratch file gives the name a new file: it is the project's.
+        if (written && !m_own->path().empty() && m_own->path() == m_project.m_file_name)
+            m_project.remember_file();
     }
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
@@ -1514,16 +1526,54 @@ LinkAtName TKXProject::settle_link()
     return LinkAtName::SetAside;
 }
 
+void TKXProject::remember_file()
+{
+    m_opened = file_identity(m_file_name);
+    m_swap_said.reset();
+}
+
+bool TKXProject::name_swapped()
+{
+    if (!m_opened)
+        return false;
+    // Nothing there any more is no other file: the project's file is made again.
+    const std::optional<FileIdentity> now = file_identity(m_file_name);
+    std::error_code ec;
+    const bool link_now = fs::is_symlink(fs::symlink_status(m_file_name, ec));
+    if (!now && !link_now)
+        return false;
+    if (now && now->same_file(*m_opened))
+        return false;
+    // A link that leads nowhere is told as the file {0, 0}: once, as any other.
+    const FileIdentity found = now ? *now : FileIdentity{};
+    if (m_swap_said && found.same_file(*m_swap_said))
+        return true;
+    std::string what = "another file has taken its place";
+    if (link_now) {
+        const fs::path end = fs::weakly_canonical(m_file_name, ec);
+        what = "it is now a link to " + (ec ? fs::read_symlink(m_file_name, ec) : end).string();
+    }
+    if (now && now->links > 1)
+        what += ", a file that also has " + std::to_string(now->links - 1) +
+                (now->links == 2 ? " other name" : " other names") + " (a hard link)";
+    note(GetResString(kMsgProjectFileSwapped, m_file_name.c_str(), what.c_str()), true);
+    m_swap_said = found;
+    return true;
+}
+
 // Built whole in memory and written at once: a failure leaves no half-written project.
 void TKXProject::WriteWholeFile()
 {
     Report report(*this);
-    if (settle_link() == LinkAtName::Stuck)
+    if (name_swapped() || settle_link() == LinkAtName::Stuck)
         return;
     std::string reason;
-    if (!replace_file_contents(m_file_name, new_project_text(), reason) &&
-        !failure_said_as_settings_folder(m_file_name))
-        note(GetResString(kMsgProjectNotSaved, m_file_name.c_str(), reason.c_str()), true);
+    if (!replace_file_contents(m_file_name, new_project_text(), reason)) {
+        if (!failure_said_as_settings_folder(m_file_name))
+            note(GetResString(kMsgProjectNotSaved, m_file_name.c_str(), reason.c_str()), true);
+        return;
+    }
+    remember_file();
 }
 
 void TKXProject::ask_to_clear_read_only()
@@ -1557,6 +1607,7 @@ bool TKXProject::CheckWritable()
     // A binary file, or a text of the user's that holds no project, gives the readers nothing:
     // they give their defaults, and nothing but a save of the user's writes it, so the question
     // about its write protection is not asked.
+    remember_file();
     const IniFile file(m_file_name);
     m_not_text = file.not_text();
     if (!m_not_text.empty()) {
@@ -1625,6 +1676,8 @@ void TKXProject::SaveAs(const std::string &file_name, ProjectSaveRequest request
     if (file_name != m_file_name) {
         m_refused.clear();
         m_not_text.clear();
+        m_opened.reset();  // the file the user named, whatever it is
+        m_swap_said.reset();
     }
     m_file_name = file_name;
     if (IsFactoryProject())
@@ -1725,6 +1778,7 @@ bool TKXProject::LoadCompileSettings()
     m_not_text = there ? project_file_refusal(m_file_name) : std::strerror(ENOENT);
     if (!m_not_text.empty())
         return false;
+    remember_file();
     const IniFile file(m_file_name);
     m_not_text = file.not_text();
     if (m_not_text.empty())

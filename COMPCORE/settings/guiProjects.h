@@ -35,9 +35,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "FileReplace.h"
 #include "core/SEAM_SETTINGS.h"
 #include "core/SEAM_TARGET.h"
 #include "guiMru.h"
@@ -216,6 +218,14 @@ private:
     // user told: SetAside, and the name is free for a new project file. Stuck (told too) when
     // the link could not be moved: nothing may be written then. None for any other name.
     LinkAtName settle_link();
+    // The file the project's name holds (a link the user opened it through followed), taken
+    // when the file is read or written: another file found there later (a link or a hard link
+    // swapped in, a file moved over it) is not the project's file, and nothing the IDE writes
+    // may land in it.
+    void remember_file();
+    // True, said once for each file found there, when the name no longer holds the file
+    // remembered: nothing is written then and the values stay in memory.
+    bool name_swapped();
     // A NUL byte inside a key's value: the readers took the text before it; the file keeps the
     // line until the setting is changed, and the user hears of it once.
     void keep_values_with_nul();
@@ -249,6 +259,8 @@ private:
     std::vector<Refused> m_refused;
     std::string m_not_text;
     bool m_user_save = false;  // a save of the user's is running
+    std::optional<FileIdentity> m_opened;     // the file the name held when last read or written
+    std::optional<FileIdentity> m_swap_said;  // the other file found there, said already
     int m_report_depth = 0;
     std::vector<std::string> m_report_lines;
     bool m_report_error = false;

@@ -914,6 +914,7 @@ void TTargetlessModel::btnRtiOpenClick()
     m_memo.clear();
     m_memo_modified = false;
     m_rti_file.clear();
+    m_rti_identity.reset();
 
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Open;
@@ -943,6 +944,7 @@ void TTargetlessModel::btnRtiOpenClick()
     }
     m_memo = memo_text(bytes);
     m_rti_file = path;
+    m_rti_identity = file_identity(path);
 
     // The Specify page shows the file's CPU and sizes where its lists hold them.
     const std::string cpu_name = rti_value(m_memo, m_rti_fields.key("CN"));
@@ -971,12 +973,24 @@ void TTargetlessModel::btnRtiSaveChangesClick()
         m_save_changes_visible = false;
         return;
     }
+    // Another file put at the name since it was read (a link or a hard link swapped in, a file
+    // moved over it) is not the one edited: nothing is written into it.
+    const std::optional<FileIdentity> now = file_identity(m_rti_file);
+    if (m_rti_identity && now && !now->same_file(*m_rti_identity)) {
+        ShowAppMessageBox("Unable to save file \"" + m_rti_file +
+                              "\"\nThe name no longer holds the file that was opened: another "
+                              "file has taken its place, and it is left as it is. Open the "
+                              "board file again to edit what is there now.",
+                          "File Save Error", kMbOk | kMbIconError);
+        return;
+    }
     std::string reason;
     if (!replace_file_contents(m_rti_file, memo_file_text(m_memo), reason)) {
         ShowAppMessageBox("Unable to save file \"" + m_rti_file + "\"\n" + reason,
                           "File Save Error", kMbOk | kMbIconError);
         return;
     }
+    m_rti_identity = file_identity(m_rti_file);  // the scratch file took the name
     m_memo_modified = false;
     m_save_changes_visible = false;
 }

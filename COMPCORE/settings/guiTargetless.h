@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileReplace.h"
 #include "core/SEAM_SETTINGS.h"
 #include "StringList.h"
 #include "guiTCBoards.h"
@@ -270,6 +271,8 @@ private:
     std::string m_memo;
     bool m_memo_modified = false;
     std::string m_rti_file;
+    // The file the board file's name held when it was read: Save Changes writes only that one.
+    std::optional<FileIdentity> m_rti_identity;
     bool m_save_changes_visible = false;
 
     std::string m_current_board_id, m_current_cpu_id, m_current_cpu_revision;

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tctest;
@@ -214,6 +215,57 @@ TEST_F(TcTest, AnEqualOpenKeepsTheConnectionAndAModeZeroOpenReopens)
     EXPECT_EQ(opens, 2u) << "the equal open opened nothing:\n" << text;
     EXPECT_NE(text.find(" port closed"), std::string::npos);
     EXPECT_EQ(frames_of(*board, kLinkSys, kSysNoop).size(), 2u);
+}
+
+// A trace that cannot be written (a folder, FIFO, or a link to a folder or device at its name)
+// is said once per name, in a warning box that names the file and why; the session runs on
+// untraced, and whatever stands at the name stays what it was.
+TEST_F(TcTest, ARefusedTraceIsSaidOnceAndTheSessionRunsOn)
+{
+    namespace fs = std::filesystem;
+    TraceSandbox trace;
+    IdePreferences().tc_logging = true;
+    auto board = start_board();
+    const struct {
+        const char *name;
+        void (*make)(const fs::path &at);
+        const char *why;
+    } places[] = {
+        {"folder", [](const fs::path &at) { fs::create_directory(at); }, "it is a folder"},
+        {"fifo", [](const fs::path &at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         "not an ordinary file"},
+        {"link_to_a_folder",
+         [](const fs::path &at) { fs::create_directory_symlink(at.parent_path(), at); },
+         "it is a link to a folder"},
+        {"link_to_a_device", [](const fs::path &at) { fs::create_symlink("/dev/null", at); },
+         "not an ordinary file"},
+    };
+    size_t polls = 0;
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.name);
+        setenv("XDG_STATE_HOME", (trace.dir / place.name).c_str(), 1);
+        const fs::path at = TcTraceFilePath();
+        fs::create_directories(at.parent_path());
+        place.make(at);
+        const fs::file_type kind = fs::symlink_status(at).type();
+        auto &shown = headless_message_box_host().shown;
+        shown.clear();
+        for (int session = 0; session < 2; ++session) {
+            TcOpenConnection(serial_settings(), ReaderMode::threaded);
+            TcRegisterHandlers();
+            EXPECT_TRUE(TcIsConnectionOpen());
+            EXPECT_FALSE(TcTraceFileIsOpen());
+            EXPECT_EQ(failure_of([] { TcSendSysPoll(); }), "");
+            ++polls;
+            TcCloseConnection();
+        }
+        ASSERT_EQ(shown.size(), 1u) << "said once for the name, not per session";
+        EXPECT_NE(shown[0].text.find(at.string()), std::string::npos) << shown[0].text;
+        EXPECT_NE(shown[0].text.find(place.why), std::string::npos) << shown[0].text;
+        EXPECT_EQ(shown[0].caption, GetResString(kMsgWarningCaption));
+        EXPECT_EQ(fs::symlink_status(at).type(), kind);
+    }
+    EXPECT_EQ(frames_of(*board, kLinkSys, kSysNoop).size(), polls);
 }
 
 TEST_F(TcTest, AnOpenOnAnotherComPortLeavesTheFirstPort)

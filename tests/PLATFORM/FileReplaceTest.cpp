@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 namespace {
@@ -360,6 +361,89 @@ TEST_P(OwnFile, AStagedOutputChangesNoOtherFile)
 
 INSTANTIATE_TEST_SUITE_P(All, OwnFile, ::testing::ValuesIn(kOwnPlaces),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// Every scratch file is made new under a name nothing holds: something planted at a drawn name
+// (a link to the user's file, a dangling link, a hard link, a FIFO) is passed over, never
+// opened, and the next name is drawn; when every name is taken nothing is written anywhere.
+// Both writers, for a new name and for a file that stands there already.
+TEST_F(FileReplace, APlantedScratchNameIsPassedOverNotWrittenThrough)
+{
+    using Writer = bool (*)(const std::string &, std::string_view, std::string &,
+                            const ScratchNameSource &);
+    const struct {
+        const char *name;
+        Writer write;
+        bool existing;
+    } writers[] = {
+        {"own_file_new", &write_own_file, false},
+        {"own_file_over_an_old_one", &write_own_file, true},
+        {"replace_new", &replace_file_contents, false},
+        {"replace_over_an_old_one", &replace_file_contents, true},
+    };
+    for (const auto &w : writers) {
+        SCOPED_TRACE(w.name);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "elsewhere");
+        const fs::path user = m_dir / "elsewhere" / "user.txt";
+        std::ofstream(user) << "the user's file";
+        const fs::path own = m_dir / "own.txt";
+        if (w.existing)
+            std::ofstream(own) << "old";
+        const std::string planted[] = {own.string() + ".a", own.string() + ".b",
+                                       own.string() + ".c", own.string() + ".d"};
+        fs::create_symlink(user, planted[0]);
+        fs::create_symlink(m_dir / "elsewhere" / "made.txt", planted[1]);
+        fs::create_hard_link(user, planted[2]);
+        ASSERT_EQ(::mkfifo(planted[3].c_str(), 0600), 0);
+        const auto entries = [&] {
+            std::map<std::string, std::string> out;
+            for (const auto &e : fs::recursive_directory_iterator(m_dir))
+                out[e.path().string()] =
+                    e.is_symlink()        ? "-> " + fs::read_symlink(e.path()).string()
+                    : e.is_regular_file() ? "=" + Read(e.path()) + "/" +
+                                                std::to_string(fs::hard_link_count(e.path()))
+                                          : "kind";
+            return out;
+        };
+        const auto before = entries();
+
+        std::size_t drawn = 0;
+        std::string reason;
+        const bool wrote = w.write(own.string(), "mine", reason,
+                                   [&](const std::string &) { return planted[drawn++ % 4]; });
+        EXPECT_GE(drawn, 4u) << "every planted name was tried";
+        auto others = entries();
+        others.erase(own.string());
+        auto expected = before;
+        expected.erase(own.string());
+        EXPECT_EQ(others, expected) << "written: " << wrote << " " << reason;
+        // Only an old file that may be written in place takes the bytes when no scratch name
+        // is free; everything else is refused and stays.
+        if (wrote) {
+            EXPECT_TRUE(w.existing && w.write == static_cast<Writer>(&replace_file_contents));
+            EXPECT_EQ(Read(own), "mine");
+        } else {
+            EXPECT_EQ(entries(), before);
+            EXPECT_FALSE(reason.empty());
+        }
+        if (w.existing)
+            std::ofstream(own, std::ios::trunc) << "old";
+
+        drawn = 0;
+        const std::string free_name = own.string() + ".free";
+        reason.clear();
+        EXPECT_TRUE(w.write(own.string(), "mine", reason, [&](const std::string &) {
+            return drawn < 4 ? planted[drawn++] : free_name;
+        })) << reason;
+        EXPECT_EQ(drawn, 4u);
+        EXPECT_EQ(Read(own), "mine");
+        EXPECT_EQ(fs::hard_link_count(own), 1u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(free_name)));
+        auto after = entries();
+        after.erase(own.string());
+        EXPECT_EQ(after, expected);
+    }
+}
 
 // Two names hold one file when device and inode agree, however the names lead there; a file
 // put in the other's place is another file even at the very same path.

@@ -202,6 +202,66 @@ TEST_P(LinkedOutput, KeepsTheOtherFile)
 INSTANTIATE_TEST_SUITE_P(All, LinkedOutput, ::testing::ValuesIn(kLinkedOutputs),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// The other tools that write a file beside their input, each with the same links at its
+// output's name: the compression utility, the compiler's stand-in for it, and the settings
+// store reader's copy written back (removed again when it has been read).
+struct ToolOutput {
+    const char *name;
+    const char *tool;
+    const char *input;   // below "src", with its text
+    const char *text;
+    const char *output;  // below "src"
+    bool kept;           // the output stays once the tool has ended
+};
+const ToolOutput kToolOutputs[] = {
+    {"kxcompress", "kxcompress", "d.txt", "abababababababab\n", "d.txt.KXZ", true},
+    {"kxztest", "kxztest", "d.txt", "aaaaaaaabbbbbbbb\n", "d.txt.KXZ", true},
+    {"kxreg_copy", "kxreg", "s.reg", "KXREG 1\nK \"A\"\nI \"n\" 5\nEND\n", "s.reg.kxreg-copy",
+     false},
+};
+class LinkedToolOutput
+    : public OutputPlaces,
+      public ::testing::WithParamInterface<std::tuple<ToolOutput, LinkedOutputCase>> {};
+
+TEST_P(LinkedToolOutput, KeepsTheOtherFile)
+{
+    const ToolOutput &t = std::get<0>(GetParam());
+    const LinkedOutputCase &c = std::get<1>(GetParam());
+    write_file(dir / "src" / t.input, t.text);
+    fs::create_directories(dir / "elsewhere" / "gone");
+    char other[256];
+    std::snprintf(other, sizeof other, c.other, t.output);
+    if (std::string(other).find(".none") == std::string::npos)
+        write_file(dir / other, std::string("the user's ") + t.output);
+    const fs::path name = dir / "src" / t.output;
+    if (c.symbolic)
+        fs::create_symlink(dir / other, name);
+    else
+        fs::create_hard_link(dir / other, name);
+    const std::string output = (fs::path("src") / t.output).string();
+    auto before = here();
+    before.erase(output);
+    const ToolRun r = run(dir, tool(t.tool), "'" + (dir / "src" / t.input).string() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto after = here();
+    after.erase(output);
+    EXPECT_EQ(changes(before, after), std::set<std::string>{});
+    if (!t.kept) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
+        return;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name)));
+    EXPECT_EQ(fs::hard_link_count(name), 1u);
+    EXPECT_NE(read_file(name).rfind("the user's", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, LinkedToolOutput,
+    ::testing::Combine(::testing::ValuesIn(kToolOutputs), ::testing::ValuesIn(kLinkedOutputs)),
+    [](const auto &i) {
+        return std::string(std::get<0>(i.param).name) + "_" + std::get<1>(i.param).name;
+    });
+
 // ---- the work folder -----------------------------------------------------------------------------
 
 // A TMPDIR that names no folder is reported as one that takes no files: exit 1, a message, no

@@ -140,6 +140,60 @@ TEST_P(OwnOutputFile, AClaimedNameIsWrittenAsAFileOfItsOwn)
     EXPECT_EQ(Own(), before);
 }
 
+// The scratch file is made new under a name nothing holds: something planted at a drawn name
+// (a link to the user's file, a dangling link, a hard link, a FIFO) is passed over, never
+// opened, and the next name is drawn; when every name is taken nothing is written anywhere.
+TEST(OwnOutputScratch, APlantedScratchNameIsPassedOverNotWrittenThrough)
+{
+    const fs::path dir = fs::temp_directory_path() /
+                         ("kx_own_output_scratch_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "elsewhere");
+    const fs::path user = dir / "elsewhere" / "user.txt";
+    std::ofstream(user) << "the user's file";
+    const fs::path own = dir / "out.bin";
+    const std::string planted[] = {own.string() + ".a", own.string() + ".b",
+                                   own.string() + ".c", own.string() + ".d"};
+    fs::create_symlink(user, planted[0]);
+    fs::create_symlink(dir / "elsewhere" / "made.txt", planted[1]);
+    fs::create_hard_link(user, planted[2]);
+    ASSERT_EQ(::mkfifo(planted[3].c_str(), 0600), 0);
+    const auto entries = [&] {
+        std::map<std::string, std::string> out;
+        for (const auto &e : fs::recursive_directory_iterator(dir))
+            out[e.path().string()] = e.is_symlink()        ? "-> " + fs::read_symlink(e.path()).string()
+                                     : e.is_regular_file() ? "=" + read(e.path())
+                                                           : "kind";
+        return out;
+    };
+    const auto before = entries();
+
+    // Only planted names: refused, and nothing anywhere changed.
+    std::size_t drawn = 0;
+    std::string why;
+    EXPECT_FALSE(write_own_output(own.string(), "mine", why,
+                                  [&](const std::string &) { return planted[drawn++ % 4]; }));
+    EXPECT_FALSE(why.empty());
+    EXPECT_GE(drawn, 4u) << "every planted name was tried";
+    EXPECT_EQ(entries(), before);
+
+    // The planted names first, then a free one: that one is taken and nothing else changes.
+    drawn = 0;
+    const std::string free_name = own.string() + ".free";
+    why.clear();
+    EXPECT_TRUE(write_own_output(own.string(), "mine", why, [&](const std::string &) {
+        return drawn < 4 ? planted[drawn++] : free_name;
+    })) << why;
+    EXPECT_EQ(drawn, 4u);
+    EXPECT_EQ(read(own), "mine");
+    EXPECT_EQ(fs::hard_link_count(own), 1u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(free_name)));
+    auto after = entries();
+    after.erase(own.string());
+    EXPECT_EQ(after, before);
+    fs::remove_all(dir);
+}
+
 INSTANTIATE_TEST_SUITE_P(All, OwnOutputFile, ::testing::ValuesIn(kPlaces),
                          [](const auto &i) { return std::string(i.param.name); });
 

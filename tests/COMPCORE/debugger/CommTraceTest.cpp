@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <random>
 #include <regex>
@@ -340,6 +341,51 @@ TEST_F(TraceFileTest, AFifoOrDeviceInTheTracesPlaceIsNeitherWaitedOnNorReplaced)
     std::filesystem::create_symlink("/dev/null", path);
     EXPECT_FALSE(TcOpenTraceFile());
     EXPECT_EQ(std::filesystem::read_symlink(path), "/dev/null");
+}
+
+// Another file at the trace's name (a link to a file elsewhere, a hard link of one, a link to
+// another file beside it): the trace takes the name as a file of its own and the other file
+// keeps every byte.
+TEST_F(TraceFileTest, ALinkInTheTracesPlaceIsReplacedNotWrittenThrough)
+{
+    namespace fs = std::filesystem;
+    IdePreferences().tc_logging = true;
+    fs::create_directories(TcTraceFolder());
+    fs::create_directories(m_dir / "elsewhere");
+    const fs::path other = m_dir / "elsewhere" / "user.txt";
+    const fs::path beside = fs::path(TcTraceFolder()) / "notes.txt";
+    const fs::path path = TcTraceFilePath();
+    const struct {
+        const char *name;
+        void (*make)(const fs::path &at, const fs::path &other, const fs::path &beside);
+    } places[] = {
+        {"link_to_a_file_elsewhere",
+         [](const fs::path &at, const fs::path &o, const fs::path &) { fs::create_symlink(o, at); }},
+        {"hard_link_of_a_file_elsewhere",
+         [](const fs::path &at, const fs::path &o, const fs::path &) {
+             fs::create_hard_link(o, at);
+         }},
+        {"name_swapped_to_a_file_beside_it",
+         [](const fs::path &at, const fs::path &, const fs::path &b) {
+             fs::create_symlink(b, at);
+         }},
+    };
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.name);
+        std::ofstream(other, std::ios::binary | std::ios::trunc) << "the user's file\n";
+        std::ofstream(beside, std::ios::binary | std::ios::trunc) << "the user's notes\n";
+        fs::remove(path);
+        place.make(path, other, beside);
+        ASSERT_TRUE(TcOpenTraceFile());
+        TcTraceWriters().connection_opened("127.0.0.1", 4244, true);
+        TcCloseTraceFile();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        EXPECT_EQ(fs::hard_link_count(path), 1u);
+        EXPECT_EQ(file_text(), " 127.0.0.1:4244 opened\r\n");
+        std::ifstream a(other), b(beside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), "the user's file\n");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(b), {}), "the user's notes\n");
+    }
 }
 
 } // namespace

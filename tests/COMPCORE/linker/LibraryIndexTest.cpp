@@ -13,7 +13,10 @@
 #include "core/guiInterface.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -552,6 +555,57 @@ TEST_F(LibIndex, TouchingALibraryRescansItAndRewritesBothIndexFiles)
     ASSERT_EQ(load(true), 0);
     EXPECT_FALSE(status_shows("Rescanning library " + lib("fixture.lib") + " due to update."))
         << "once indexed, not again";
+}
+
+// Both index files' names hold another file when a library is indexed again (a link to a file
+// elsewhere, a hard link of one, a link to a file beside the library): each index takes its
+// name as a file of its own and the other files keep every byte.
+TEST_F(LibIndex, ALinkAtAnIndexFilesNameIsReplacedNotWrittenThrough)
+{
+    fixture();
+    ASSERT_EQ(load(), 0);
+    const std::string md1 = read_index("fixture.lib", "MD1");
+    const std::string hx1 = read_index("fixture.lib", "HX1");
+    fs::create_directories(dir / "elsewhere");
+    const struct {
+        const char *name;
+        bool symbolic;
+        const char *other;  // %s: the index kind
+    } places[] = {
+        {"link_to_a_file_elsewhere", true, "elsewhere/user.%s"},
+        {"hard_link_of_a_file_elsewhere", false, "elsewhere/user.%s"},
+        {"name_swapped_to_a_file_beside_the_library", true, "notes.%s"},
+    };
+    int time = 20;
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.name);
+        std::vector<std::pair<std::string, std::string>> others;
+        for (const char *kind : {"MD1", "HX1"}) {
+            char name[64];
+            std::snprintf(name, sizeof name, place.other, kind);
+            const std::string other = lib(name);
+            std::ofstream(other, std::ios::binary | std::ios::trunc) << "the user's " << kind;
+            others.emplace_back(other, std::string("the user's ") + kind);
+            fs::remove(index_path("fixture.lib", kind));
+            if (place.symbolic)
+                fs::create_symlink(other, index_path("fixture.lib", kind));
+            else
+                fs::create_hard_link(other, index_path("fixture.lib", kind));
+        }
+        set_file_time(lib("fixture.lib"), kLibraryTime + ++time);
+        ASSERT_EQ(load(true), 0);
+        for (const auto &[other, bytes] : others) {
+            std::ifstream in(other, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << other;
+        }
+        for (const char *kind : {"MD1", "HX1"}) {
+            const fs::path index = index_path("fixture.lib", kind);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(index))) << kind;
+            EXPECT_EQ(fs::hard_link_count(index), 1u) << kind;
+        }
+        EXPECT_EQ(read_index("fixture.lib", "MD1").substr(4), md1.substr(4));
+        EXPECT_EQ(read_index("fixture.lib", "HX1").substr(4), hx1.substr(4));
+    }
 }
 
 TEST_F(LibIndex, DeletingTheDescriptionIndexRebuildsBothSilently)

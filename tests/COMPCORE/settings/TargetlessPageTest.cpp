@@ -845,6 +845,64 @@ TEST_P(TargetlessPage, SaveChangesWritesTheOpenedFile)
     EXPECT_TRUE(fs::is_directory(opened));
 }
 
+// Another file put at the opened board file's name before Save Changes (a link or a hard link
+// to a file elsewhere swapped in, a file moved over it) is not the one edited: one box says so,
+// that file and the one opened keep every byte, and the edited text stays to be saved. A board
+// file the user opened through a link of their own is saved through it.
+TEST_P(TargetlessPage, SaveChangesWritesNoOtherFileSwappedIn)
+{
+    start();
+    const std::string elsewhere = write("elsewhere.rti", crlf("Board ID=0xFF7E\n"));
+    const struct {
+        const char *name;
+        void (*swap)(const std::string &opened, const std::string &elsewhere);
+    } swaps[] = {
+        {"link", [](const std::string &o, const std::string &e) {
+             fs::remove(o);
+             fs::create_symlink(e, o);
+         }},
+        {"hard_link", [](const std::string &o, const std::string &e) {
+             fs::remove(o);
+             fs::create_hard_link(e, o);
+         }},
+        {"file_moved_over_it", [](const std::string &o, const std::string &) {
+             std::ofstream(o + ".new", std::ios::binary) << "Board ID=0xFF7D\r\n";
+             fs::rename(o + ".new", o);
+         }},
+    };
+    for (const auto &swap : swaps) {
+        SCOPED_TRACE(swap.name);
+        std::error_code ec;
+        fs::remove(dir / "open.rti", ec);
+        open_rti("Board ID=0xFF71\n");
+        const std::string opened = chosen_file;
+        page->SetMemoText("Board ID=0xFF72\n");
+        swap.swap(opened, elsewhere);
+        const std::string there = file_bytes(opened);
+        headless_message_box_host().shown.clear();
+        page->btnRtiSaveChangesClick();
+        ASSERT_EQ(headless_message_box_host().shown.size(), 1u);
+        EXPECT_NE(last_box().find("no longer holds the file that was opened"), std::string::npos)
+            << last_box();
+        EXPECT_EQ(file_bytes(elsewhere), crlf("Board ID=0xFF7E\n"));
+        EXPECT_EQ(file_bytes(opened), there);
+        EXPECT_TRUE(page->save_changes_visible());
+    }
+
+    // Opened through the user's own link: saved through it, the link kept.
+    fs::remove(dir / "open.rti");
+    const std::string target = write("target.rti", crlf("Board ID=0xFF74\n"));
+    fs::create_symlink(target, dir / "open.rti");
+    chosen_file = (dir / "open.rti").string();
+    page->btnRtiOpenClick();
+    page->SetMemoText("Board ID=0xFF75\n");
+    headless_message_box_host().shown.clear();
+    page->btnRtiSaveChangesClick();
+    EXPECT_TRUE(headless_message_box_host().shown.empty()) << last_box();
+    EXPECT_EQ(file_bytes(target), crlf("Board ID=0xFF75\n"));
+    EXPECT_TRUE(fs::is_symlink(dir / "open.rti"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, TargetlessPage, ::testing::Values('.', ','),
                          [](const auto &i) { return i.param == '.' ? "Point" : "Comma"; });
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "IniFile.h"
@@ -242,4 +243,173 @@ TEST_F(OddProjectFile, HostileNumbersInEveryKeyAreBroughtIntoRange)
         EXPECT_EQ(m_main->Editors().size(), editors + 1);
         Close();
     }
+}
+
+namespace {
+
+// ---- another file at the project's name ----------------------------------------------------
+
+// The project's name as the IDE opens it, then what happens to it while the session runs; the
+// IDE then writes the project by itself twice (once as any section write does, once at the
+// close). A name that holds another file now than the one opened (a link or a hard link to a
+// file elsewhere swapped in, a file moved over it, the user's link turned to another file) is
+// not written: one box says so, and every file keeps its bytes. A project opened through a link
+// or a hard link of the user's own is saved through it, as before.
+struct NameCase {
+    const char *name;
+    void (*open)(const fs::path &dir);  // makes "odd.kxp" as the IDE finds it
+    void (*swap)(const fs::path &dir);  // while the session runs
+    bool written;                       // the file the name led to at the open takes the save
+};
+
+void write_text(const fs::path &path, const std::string &text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+const char kProjectText[] = "[Debug Options]\r\nMax Breakpoints=5\r\n";
+const char kOtherProjectText[] = "[Debug Options]\r\nMax Breakpoints=6\r\n";
+
+void plain_project(const fs::path &dir) { write_text(dir / "odd.kxp", kProjectText); }
+void project_through_a_link(const fs::path &dir)
+{
+    write_text(dir / "a" / "one.kxp", kProjectText);
+    fs::create_symlink(dir / "a" / "one.kxp", dir / "odd.kxp");
+}
+void project_as_a_hard_link(const fs::path &dir)
+{
+    write_text(dir / "a" / "one.kxp", kProjectText);
+    fs::create_hard_link(dir / "a" / "one.kxp", dir / "odd.kxp");
+}
+void another_project_elsewhere(const fs::path &dir)
+{
+    write_text(dir / "elsewhere" / "other.kxp", kOtherProjectText);
+}
+
+const NameCase kNameCases[] = {
+    {"link_to_a_project_elsewhere_swapped_in", plain_project,
+     [](const fs::path &d) {
+         another_project_elsewhere(d);
+         fs::remove(d / "odd.kxp");
+         fs::create_symlink(d / "elsewhere" / "other.kxp", d / "odd.kxp");
+     },
+     false},
+    {"hard_link_of_a_project_elsewhere_swapped_in", plain_project,
+     [](const fs::path &d) {
+         another_project_elsewhere(d);
+         fs::remove(d / "odd.kxp");
+         fs::create_hard_link(d / "elsewhere" / "other.kxp", d / "odd.kxp");
+     },
+     false},
+    {"another_file_moved_over_it", plain_project,
+     [](const fs::path &d) {
+         write_text(d / "odd.new", kOtherProjectText);
+         fs::rename(d / "odd.new", d / "odd.kxp");
+     },
+     false},
+    {"link_to_a_missing_file_swapped_in", plain_project,
+     [](const fs::path &d) {
+         fs::remove(d / "odd.kxp");
+         fs::create_symlink(d / "elsewhere" / "none.kxp", d / "odd.kxp");
+     },
+     false},
+    {"the_users_link_turned_to_another_project", project_through_a_link,
+     [](const fs::path &d) {
+         another_project_elsewhere(d);
+         fs::remove(d / "odd.kxp");
+         fs::create_symlink(d / "elsewhere" / "other.kxp", d / "odd.kxp");
+     },
+     false},
+    {"opened_through_a_link", project_through_a_link, [](const fs::path &) {}, true},
+    {"opened_as_a_hard_link", project_as_a_hard_link, [](const fs::path &) {}, true},
+    {"plain_file", plain_project, [](const fs::path &) {}, true},
+};
+
+class ProjectName : public OddProjectFile, public ::testing::WithParamInterface<NameCase> {
+protected:
+    // Every entry below the test's folder but the IDE's settings (its folder, its store): a file
+    // by its bytes, a link
+    // by where it leads.
+    std::map<std::string, std::string> Files() const
+    {
+        std::map<std::string, std::string> out;
+        for (auto it = fs::recursive_directory_iterator(m_dir);
+             it != fs::recursive_directory_iterator(); ++it) {
+            const std::string name = it->path().lexically_relative(m_dir).string();
+            if (name.rfind("xdg", 0) == 0 || name.rfind("kxw", 0) == 0 ||
+                name.rfind("registry.kxreg", 0) == 0) {
+                if (it->is_directory())
+                    it.disable_recursion_pending();
+                continue;
+            }
+            if (it->is_symlink())
+                out[name] = "-> " + fs::read_symlink(it->path()).string();
+            else if (it->is_regular_file())
+                out[name] = Read(it->path().string());
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_P(ProjectName, AnotherFileThereIsSaidOnceAndKeepsItsBytes)
+{
+    const NameCase &c = GetParam();
+    c.open(m_dir);
+    Start();
+    ASSERT_TRUE(gProject);
+    ASSERT_TRUE(m_boxes.shown.empty()) << Shown();
+    EXPECT_EQ(IdePreferences().max_breakpoints, 5);
+    // The file the name leads to at the open, by the name it has elsewhere (or its own).
+    const fs::path opened = fs::exists(m_dir / "a" / "one.kxp") ? m_dir / "a" / "one.kxp"
+                                                                : m_dir / "odd.kxp";
+    c.swap(m_dir);
+    const auto before = Files();
+    IdePreferences().max_breakpoints = 17;
+    gProject->WriteDebugOptions();
+    Close();
+    const auto after = Files();
+    if (c.written) {
+        EXPECT_TRUE(m_boxes.shown.empty()) << Shown();
+        EXPECT_NE(Read(opened.string()).find("Max Breakpoints=17"), std::string::npos)
+            << Read(opened.string());
+        EXPECT_NE(Read(Path("odd.kxp")).find("Max Breakpoints=17"), std::string::npos)
+            << "the name still leads there";
+        EXPECT_EQ(fs::is_symlink(m_dir / "odd.kxp"), c.open == project_through_a_link);
+        if (c.open == project_as_a_hard_link) {
+            EXPECT_EQ(fs::hard_link_count(opened), 2u) << "the user's hard link is kept";
+        }
+        return;
+    }
+    EXPECT_EQ(after, before) << "nothing written anywhere";
+    ASSERT_EQ(m_boxes.shown.size(), 1u) << Shown();
+    EXPECT_NE(m_boxes.shown[0].text.find(Path("odd.kxp") + " no longer holds the file that was "
+                                                           "opened"),
+              std::string::npos)
+        << m_boxes.shown[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ProjectName, ::testing::ValuesIn(kNameCases),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// After a refused close, the project opened again from its name is the file now there: the
+// IDE reads it and writes it as its own, without a word.
+TEST_F(OddProjectFile, AProjectOpenedAgainTakesTheFileNowAtItsName)
+{
+    plain_project(m_dir);
+    Start();
+    write_text(m_dir / "odd.new", kOtherProjectText);
+    fs::rename(m_dir / "odd.new", m_dir / "odd.kxp");
+    Close();
+    ASSERT_EQ(m_boxes.shown.size(), 1u) << Shown();
+    m_boxes.shown.clear();
+    reset_preferences_to_defaults();
+    Start();
+    EXPECT_EQ(IdePreferences().max_breakpoints, 6);
+    IdePreferences().max_breakpoints = 19;
+    Close();
+    EXPECT_TRUE(m_boxes.shown.empty()) << Shown();
+    EXPECT_NE(Read(Path("odd.kxp")).find("Max Breakpoints=19"), std::string::npos);
 }

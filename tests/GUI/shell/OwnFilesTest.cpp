@@ -17,6 +17,8 @@
 
 #include "editor/MemoCodeTemplates.h"
 #include "settings/guiEnvironment.h"
+#include "settings/guiKXPreferences.h"
+#include "settings/guiProjects.h"
 
 namespace {
 
@@ -33,6 +35,10 @@ struct Writer {
     void (*prepare)(OwnFiles &t);  // before the placement is made
     bool (*write)(OwnFiles &t, std::string &message);
     const char *also_own = "";  // another file of the IDE's own the command writes
+    // The own file is the user's project, which the IDE writes by itself (the open files and
+    // settings at the close): whatever is put at its name after the open is another file than
+    // the one opened, so it is never replaced but left as it is, and said once.
+    bool keeps_name = false;
 };
 
 // What stands at the own file's name.
@@ -172,6 +178,19 @@ const Writer kWriters[] = {
      },
      [](OwnFiles &t, std::string &message) { return t.m_templates.Save(message); },
      "kxwd.ctx"},
+    {"project_written_by_itself", "odd.kxp",
+     [](OwnFiles &t) {
+         const std::string path = t.Write("odd.kxp", "[Debug Options]\r\nMax Breakpoints=5\r\n");
+         gProject = std::make_unique<TKXProject>(path);
+         (void)gProject->CheckWritable();
+         fs::remove(path);  // what the placement puts there takes its name
+     },
+     [](OwnFiles &, std::string &) {
+         IdePreferences().max_breakpoints = 17;
+         gProject->Save(ProjectSaveRequest::Automatic);
+         return true;
+     },
+     "", true},
 };
 
 TEST_P(OwnFiles, NothingElseChanges)
@@ -190,7 +209,7 @@ TEST_P(OwnFiles, NothingElseChanges)
     std::string message;
     const bool written = writer.write(*this, message);
     EXPECT_EQ(Changed(others, Others(own, writer.also_own)), "");
-    if (place.replaced) {
+    if (place.replaced && !writer.keeps_name) {
         EXPECT_TRUE(written) << message;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(own)));
         EXPECT_EQ(fs::hard_link_count(own), 1u);
