@@ -848,8 +848,9 @@ TEST_P(FloatingAfterRestart, ShownWhollyOnTheScreenInFrontOfTheMainWindow)
     EXPECT_TRUE(run->isVisible());
     EXPECT_TRUE(screen.contains(run->frameGeometry()))
         << run->x() << "," << run->y() << " " << run->width() << "x" << run->height();
-    if (GetParam().kept)
+    if (GetParam().kept) {
         EXPECT_EQ(run->pos(), stored);
+    }
     ASSERT_NE(run->windowHandle(), nullptr);
     EXPECT_EQ(run->windowHandle()->transientParent(), Main().windowHandle());
     // Dragged past an edge later, it comes back whole as well.
