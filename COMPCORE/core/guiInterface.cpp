@@ -549,6 +549,12 @@ bool cMainWindow::IsStopped() { return m_host && m_host->IsStopped(); }
 
 void cMainWindow::SetRunState(int state)
 {
+    // A breakpoint the running program reached as F5 or F4 left debug mode is reported while
+    // the next load waits for the board. Taken, it made the IDE stopped outside debug mode, and
+    // the next session began as if one were under way: its debug windows were never opened,
+    // and the one after took them for closed.
+    if (m_host && state != 0 && !m_host->IsDebugging())
+        return;
     if (m_host)
         m_host->SetRunState(state);
     if (!IdePreferences().enable_tracing)

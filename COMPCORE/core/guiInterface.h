@@ -542,6 +542,9 @@ public:
     virtual bool IsStopped() = 0;
     // 0 edit, 1 stopped, 2 running: sets the status text and the communication state.
     virtual void SetRunState(int state) = 0;
+    // Whether a debug session is under way. A run or stop the target reports outside one
+    // belongs to a session that has ended; a host without debug modes is always in one.
+    virtual bool IsDebugging() { return true; }
     virtual bool IsPolling() = 0;
     virtual void PausePolling() = 0;
     virtual void ResumePolling() = 0;

@@ -321,6 +321,7 @@ public:
     // highlighting is on): on each stop of the target.
     void RefreshDumpWindows() override;
     bool IsStopped() override { return m_run_state == 1; }
+    bool IsDebugging() override { return m_debug_mode != 0; }
     bool IsEditMode() const { return m_run_state == 0; }
     int RunState() const { return m_run_state; }
     // Stores the state and shows it in panel 5: 0 "Edit" and the communication summary, 1

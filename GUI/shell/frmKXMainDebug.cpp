@@ -110,13 +110,6 @@ void TfrmMainWindow::ResumePolling()
 
 void TfrmMainWindow::SetRunState(int state)
 {
-    // A stop (or run) reported once debugging has ended belongs to the session that ended: a
-    // breakpoint the running program reached as F5 or F4 left debug mode, its report read
-    // while the next load waits for the board. Taken, it made the IDE stopped outside debug
-    // mode, and the next session began as if one were under way: its debug windows were
-    // never opened, and the one after took them for closed.
-    if (m_debug_mode == 0 && state != 0)
-        return;
     // A fly-over hint shows a value of the stop: it goes when the program runs on.
     if (m_run_state == 1 && state != 1)
         for (TfrmEdit *editor : Editors())

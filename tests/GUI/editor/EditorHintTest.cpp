@@ -353,10 +353,12 @@ TEST_F(EditorHint, RunningOnTakesTheHintAway)
     Move(0, 6);
     editor->tmrWatchHintTimer();
     ASSERT_TRUE(HintShown());
-    gMainWindowInterface->SetRunState(2); // as Run and Step tell it
+    // The window's own run state, as Run and Step set it in a session (the fixture holds none,
+    // and the link's reports outside a session are dropped).
+    Main().SetRunState(2);
     EXPECT_FALSE(HintShown());
     EXPECT_EQ(editor->HintExpression(), "");
-    gMainWindowInterface->SetRunState(1); // the next stop
+    Main().SetRunState(1); // the next stop
     Move(0, 5);
     Move(0, 6);
     ASSERT_TRUE(TimerOn());
