@@ -10,6 +10,20 @@
 #include <system_error>
 #include <unistd.h>
 
+int write_all(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,18 +76,10 @@ std::string random_scratch_name(const std::string &target)
 // Writes all bytes to an open descriptor and closes it; the reason when that failed.
 bool write_and_close(int fd, std::string_view bytes, std::string &reason)
 {
-    std::size_t done = 0;
     bool ok = true;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            reason = errno_text(n < 0 ? errno : ENOSPC);
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
+    if (const int error = ::write_all(fd, bytes)) {
+        reason = errno_text(error);
+        ok = false;
     }
     if (::close(fd) != 0 && ok) {
         reason = errno_text(errno ? errno : EIO);

@@ -42,6 +42,10 @@ using ScratchNameSource = std::function<std::string(const std::string &target)>;
 [[nodiscard]] bool write_own_file(const std::string &path, std::string_view bytes,
                                   std::string &reason, const ScratchNameSource &names);
 
+// Writes every byte to an open descriptor, going on after interrupted and short writes: 0, or
+// the error that stopped it (ENOSPC when the device took nothing more).
+[[nodiscard]] int write_all(int fd, std::string_view bytes);
+
 // Which file a name holds: its device and inode. Two names hold one file when these are equal,
 // whatever links, folders or hard links lead there.
 struct FileIdentity {

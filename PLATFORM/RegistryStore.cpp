@@ -3,6 +3,7 @@
 #include "RegistryStore.h"
 
 #include "AsciiCase.h"
+#include "FileReplace.h"
 #include "HexDigit.h"
 #include "RegularFile.h"
 
@@ -600,18 +601,10 @@ bool write_atomically(const std::string &path, const std::string &text, std::str
         why = std::strerror(errno);
         return false;
     }
-    std::size_t done = 0;
     bool ok = true;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            why = std::strerror(n < 0 ? errno : ENOSPC);
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
+    if (const int error = write_all(fd, text)) {
+        why = std::strerror(error);
+        ok = false;
     }
     if (ok && ::fsync(fd) != 0) {
         why = std::strerror(errno);

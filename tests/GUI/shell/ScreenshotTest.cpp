@@ -72,19 +72,26 @@ QString x_window_name(QWidget *window)
 }
 
 // Runs only as the child of the test below, on the X server it started.
-class ScreenshotChild : public GuiTest {};
+class ScreenshotChild : public GuiTest {
+protected:
+    // The main window's place a session left: a normal window at the screen's corner.
+    static void StoreMainWindowPlace(int width, int height)
+    {
+        IdePreferences().window_state = TWindowState::Normal;
+        IdePreferences().left = 0;
+        IdePreferences().top = 0;
+        IdePreferences().width = width;
+        IdePreferences().height = height;
+        IdePreferences().distribution = "Korvex";
+    }
+};
 
 TEST_F(ScreenshotChild, DISABLED_CaptureMainWindow)
 {
     const QString out = qEnvironmentVariable("KX_SCREENSHOT");
     if (out.isEmpty())
         GTEST_SKIP() << "runs as the child of ScreenshotUnderX only";
-    IdePreferences().window_state = TWindowState::Normal;
-    IdePreferences().left = 0;
-    IdePreferences().top = 0;
-    IdePreferences().width = 900;
-    IdePreferences().height = 600;
-    IdePreferences().distribution = "Korvex";
+    StoreMainWindowPlace(900, 600);
     Write("main.c", kSource);
     TfrmMainWindow *main = StartIde({"kxw", "main.c"}, Path("kxw"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
@@ -262,12 +269,7 @@ TEST_F(ScreenshotChild, DISABLED_CaptureMainWindowFromALargerScreen)
     const QString out = qEnvironmentVariable("KX_SCREENSHOT");
     if (out.isEmpty())
         GTEST_SKIP() << "runs as the child of ScreenshotUnderX only";
-    IdePreferences().window_state = TWindowState::Normal;
-    IdePreferences().left = 0;
-    IdePreferences().top = 0;
-    IdePreferences().width = 1600;
-    IdePreferences().height = 1000;
-    IdePreferences().distribution = "Korvex";
+    StoreMainWindowPlace(1600, 1000);
     TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     ASSERT_TRUE(QTest::qWaitFor(
