@@ -79,7 +79,7 @@ uint32_t resolve_label_address(const char *name, uint32_t flags, uint8_t kind)
     const std::string label = underscored(name);
     if (const symbol *s = global_symbol(label); s && s->address[0] != kDummyAddress)
         return s->address[0];
-    return reference_label(label.c_str(), addr_add(here(), kind), flags | kLabelGlobal);
+    return reference_label(label.c_str(), addr_add_in_page(here(), kind), flags | kLabelGlobal);
 }
 
 BranchRecord gen_call_named(const char *name)
@@ -218,7 +218,7 @@ BranchRecord gen_conditional_jump(object *value, uint32_t target, int condition,
             target = static_cast<uint32_t>(distance) & 0xFF;
             condition += 4;
         } else {
-            target = addr_add(here(), distance + 2);
+            target = addr_add_in_page(here(), distance + 2);
         }
     }
     return gen_jump(target, kJumpOpcodes[condition]);
@@ -230,7 +230,7 @@ void add_jump_fixup(int16_t label, const BranchRecord &branch)
 {
     if (JumpFixupTable *table = jump_fixups())
         table->emplace(static_cast<uint16_t>(label),
-                       JumpFixup{branch.opcode, addr_add(branch.operand, -1)});
+                       JumpFixup{branch.opcode, addr_add_in_page(branch.operand, -1)});
 }
 
 void resolve_jump_fixups(int16_t label)
@@ -245,7 +245,7 @@ void resolve_jump_fixups(int16_t label)
     table->erase(first, last);
     const uint32_t target = here();
     for (const JumpFixup &f : due)
-        patch_jump({f.opcode, addr_add(f.site, 1)}, target);
+        patch_jump({f.opcode, addr_add_in_page(f.site, 1)}, target);
 }
 
 // ---- other --------------------------------------------------------------------------------------------

@@ -62,6 +62,10 @@ ADDR24 addr_add(ADDR24 a, std::int32_t displacement) {
     return physical_to_addr(p);
 }
 
+ADDR24 addr_add_in_page(ADDR24 a, std::int32_t displacement) {
+    return make_addr(addr_xpc(a), static_cast<std::uint16_t>(addr_offset(a) + displacement));
+}
+
 std::int32_t addr_diff(ADDR24 a, ADDR24 b) {
     return static_cast<std::int32_t>(addr_to_physical(a)) - static_cast<std::int32_t>(addr_to_physical(b));
 }

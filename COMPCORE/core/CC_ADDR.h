@@ -63,6 +63,11 @@ ADDR24 physical_to_addr(std::uint32_t physical);
 // Root: only the offset moves, wrapping in 16 bits. Xmem: through the physical address
 // (wrapping in 20 bits), so a sum that leaves the window gets another XPC.
 ADDR24 addr_add(ADDR24 a, std::int32_t displacement);
+// Only the offset moves, in a's own page, whether root or xmem. A place in xmem code keeps the
+// page it runs with: code that ran into the window's second 4 KB goes on in the page it was
+// entered with until the next statement moves on, so a branch there, or its target, is judged
+// from that page, where addr_add would name the next page's view of the same byte.
+ADDR24 addr_add_in_page(ADDR24 a, std::int32_t displacement);
 // physical(a) - physical(b), in bytes.
 std::int32_t addr_diff(ADDR24 a, ADDR24 b);
 // a xmem: all 24 bits compared; a root: only the offsets (the XPC byte of a root word

@@ -311,7 +311,7 @@ ADDR24 reference(const char *name, ADDR24 position, uint32_t flags, uint16_t add
     if (flags & kFixOpcodeFollows) {
         QBFixupItem &item = rec.fixups.front();
         g_marked_fixup = &item;
-        arm_byte_capture(addr_add(position, -1), &item.opcode);
+        arm_byte_capture(addr_add_in_page(position, -1), &item.opcode);
     } else {
         clear_label_reference_marker();
     }

@@ -365,7 +365,7 @@ int emit_call_instruction(const char *name, uint16_t &counter, ADDR24 known, con
     if (target == kDummyAddress) {
         const uint32_t flags = fixup_flags_for_opcode(kOpCall) | kFixOpcodeFollows | kLabelGlobal;
         const int kind = fixup_kind_from_flags(true, fixup_flags_for_opcode(kOpCall));
-        target = reference_label(name, addr_add(here(), kind), flags);
+        target = reference_label(name, addr_add_in_page(here(), kind), flags);
     }
     uint32_t operand = 0;
     emit_branch_instruction(target, kOpCall, &operand, function);

@@ -3674,7 +3674,7 @@ BranchRecord compile_condition_jump(uint32_t target, int condition, const char *
         // beyond the reach of a displacement it becomes the absolute jump.
         const uint8_t absolute = absolute_form(jump.opcode);
         if (absolute && addr_diff(target, addr_add(jump.operand, 1)) < -128) {
-            codegen_seam().set_code_address(addr_add(jump.operand, -1));
+            codegen_seam().set_code_address(addr_add_in_page(jump.operand, -1));
             jump = gen_jump(target, absolute);
         }
     } else {

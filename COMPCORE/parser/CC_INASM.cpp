@@ -154,7 +154,7 @@ public:
             return true;
         // A clash with a C name said by the assembler is that one mistake: no "defined
         // already" from the label tables as well.
-        const uint32_t clash = asm_label_clash_said() ? kLabelClashSaid : 0;
+        const uint32_t clash = asm_label_clash_said() ? uint32_t{kLabelClashSaid} : 0u;
         if (global) {
             // The symbol and an xmem function's root entry stub come first: the label's
             // definition patches the calls made before it, which go to that stub.

@@ -330,7 +330,7 @@ int32_t parse_struct_or_union(int kind)
         ~Depth() { --g_struct_depth; }
     } depth;
 
-    Layout l{0, kind == kTagUnion, false};
+    Layout l{0, kind == kTagUnion, false, 0, 0, false, {}};
     l.code = definition_tag(kind, name, l.redefined);
     if (l.code < 0 || l.code == kTagRefused) {
         skip_to_close();
