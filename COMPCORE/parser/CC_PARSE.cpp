@@ -1918,7 +1918,8 @@ int parse_goto_statement()
     } else {
         g_fn.forward_gotos[label].insert(depth);
     }
-    const ADDR24 target = reference_label(goto_label(label, depth).c_str(), addr_add_in_page(here(), 1),
+    const ADDR24 target = reference_label(goto_label(label, depth).c_str(),
+                                          addr_add_in_page(here(), 1),
                                           kLabelLocal | kFixOpcodeFollows);
     (void)gen_jump(target, kOpJp);
     expect_semicolon();

@@ -51,7 +51,8 @@ std::string program(std::string *expected)
         for (int offset = kFirstOffset; offset <= kLastOffset; ++offset) {
             const std::string name = std::string(shape.name) + std::to_string(count++);
             std::string body = shape.body;
-            body.replace(body.find("ALIGN"), 5, "#asm\n    align " + std::to_string(offset) + "\n#endasm\n");
+            const std::string pad = "#asm\n    align " + std::to_string(offset) + "\n#endasm\n";
+            body.replace(body.find("ALIGN"), 5, pad);
             body.replace(body.find(" K;"), 3, " " + std::to_string(count * 1000) + "L;");
             text += "xmem long " + name + "(int v)\n{\n" + body + "}\n\n";
             const long v = 100 + count;
