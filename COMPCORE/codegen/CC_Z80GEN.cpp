@@ -393,7 +393,7 @@ void patch_jump(const BranchRecord &branch, uint32_t target)
     // window's second 4 KB runs with the page it was entered with, so a branch there is judged
     // from that page (only at the window's start does the byte before lie in the page before).
     const uint32_t at = !in_root(operand) && addr_offset(operand) > window_start()
-                            ? make_addr(addr_xpc(operand), static_cast<uint16_t>(addr_offset(operand) - 1))
+                            ? addr_add_in_page(operand, -1)
                             : addr_add(operand, -1);
     EmitCache &site = in_root(at) ? root : xmem;
     uint8_t op = branch.opcode ? branch.opcode : site.PeekByte(at);

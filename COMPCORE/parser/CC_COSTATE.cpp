@@ -751,13 +751,9 @@ int store_resume_point(const char *construct, ADDR24 address, bool cofunction, b
         error_here(msg(kMsgCoNoEnclosing), construct);
         return 0;
     }
-    // A cofunction resumes one byte further (behind its "xor a"). The page stays the one the
-    // code runs with: code past the window's first 4 KB, not yet moved on to the next page, runs
-    // with its own page and jumps by its own page's addresses (addr_add would name the next one).
+    // A cofunction resumes one byte further (behind its "xor a"), in the page its code runs with.
     const ADDR24 resume =
-        cofunction && address != kDummyAddress
-            ? make_addr(addr_xpc(address), static_cast<uint16_t>(addr_offset(address) + 1))
-            : address;
+        cofunction && address != kDummyAddress ? addr_add_in_page(address, 1) : address;
     uint8_t bytes[5];
     const int count = resume_bytes(resume, waitfor, bytes);
     store_state_bytes(kResumeOffset, count, bytes);
