@@ -131,6 +131,7 @@ void BoardFirmware::clear_log()
 void BoardFirmware::log_frame(LinkKind link, const LinkMessage &m, uint32_t baud)
 {
     m_frames.push_back({link, baud, m.type, m.subtype, m.payload, m.valid});
+    ++m_frames_logged;
     m_frame_bytes += m.payload.size();
     while (!m_frames.empty() &&
            (m_frames.size() > m_config.log_limit || m_frame_bytes > m_config.log_byte_limit)) {
@@ -142,6 +143,7 @@ void BoardFirmware::log_frame(LinkKind link, const LinkMessage &m, uint32_t baud
 void BoardFirmware::log_raw(LinkKind link, uint32_t baud, std::span<const uint8_t> bytes)
 {
     m_raw.push_back({link, baud, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+    ++m_raw_logged;
     m_raw_bytes += bytes.size();
     while (!m_raw.empty() &&
            (m_raw.size() > m_config.log_limit || m_raw_bytes > m_config.log_byte_limit)) {

@@ -211,6 +211,11 @@ public:
     const std::vector<Watch> &watches() const { return m_watches; }
     const std::deque<ReceivedFrame> &frames() const { return m_frames; }
     const std::deque<ReceivedBytes> &raw() const { return m_raw; }
+    // How many frames and raw byte runs were ever logged, those the log has dropped and those
+    // clear_log took included: frames()[i] is entry number frames_logged() - frames().size() + i,
+    // so a reader that counts what it has seen keeps its place when the oldest go.
+    size_t frames_logged() const { return m_frames_logged; }
+    size_t raw_logged() const { return m_raw_logged; }
     const LoaderLog &loader() const { return m_loader; }
     uint8_t chars_ready() const { return m_chars_ready; }
     size_t stdio_acks() const { return m_stdio_acks; }
@@ -403,6 +408,8 @@ private:
     std::deque<ReceivedBytes> m_raw;
     size_t m_frame_bytes = 0; // payload bytes in m_frames
     size_t m_raw_bytes = 0;   // bytes in m_raw
+    size_t m_frames_logged = 0;
+    size_t m_raw_logged = 0;
     LoaderLog m_loader;
 };
 

@@ -76,6 +76,21 @@ std::string frame_text(const ReceivedFrame &f)
     return s + ", " + std::to_string(f.payload.size()) + " bytes";
 }
 
+// Prints the entries of `log` that came after the `seen` first of the `logged` ever logged; the
+// log holds the last log.size() of them. Entries that came and went between two looks are
+// counted in one line.
+template <class Log, class Print>
+void print_new_entries(const Log &log, size_t logged, size_t &seen, const char *what, Print print)
+{
+    const size_t first_held = logged - log.size();
+    if (seen < first_held) {
+        std::printf("(%zu %s not shown: the log dropped them first)\n", first_held - seen, what);
+        seen = first_held;
+    }
+    for (; seen < logged; ++seen)
+        print(log[seen - first_held]);
+}
+
 } // namespace
 
 static int tool_main(int argc, char **argv)
@@ -175,6 +190,8 @@ static int tool_main(int argc, char **argv)
         std::printf("discovery: udp port %u\n", board.discovery_port());
     std::fflush(stdout);
 
+    // Counted over everything the log ever held: the log drops its oldest entries past its
+    // limit, and a count of the entries shown held against its size would stop at that limit.
     size_t frames_seen = 0, raw_seen = 0;
     while (!g_interrupted) {
         timespec tick{0, 100 * 1000 * 1000};
@@ -182,18 +199,18 @@ static int tool_main(int argc, char **argv)
         if (!verbose)
             continue;
         board.with_firmware([&](BoardFirmware &fw) {
-            // The log drops its oldest entries past its limit; start again from what is there.
-            frames_seen = std::min(frames_seen, fw.frames().size());
-            raw_seen = std::min(raw_seen, fw.raw().size());
-            for (; raw_seen < fw.raw().size(); ++raw_seen) {
-                const ReceivedBytes &r = fw.raw()[raw_seen];
-                if (r.link == LinkKind::serial)
-                    std::printf("serial %u baud: %zu bytes\n", r.baud, r.bytes.size());
-            }
-            for (; frames_seen < fw.frames().size(); ++frames_seen) {
-                const ReceivedFrame &f = fw.frames()[frames_seen];
-                std::printf("%s %s\n", f.link == LinkKind::serial ? "serial" : "tcp", frame_text(f).c_str());
-            }
+            print_new_entries(fw.raw(), fw.raw_logged(), raw_seen, "raw byte runs",
+                              [](const ReceivedBytes &r) {
+                                  if (r.link == LinkKind::serial)
+                                      std::printf("serial %u baud: %zu bytes\n", r.baud,
+                                                  r.bytes.size());
+                              });
+            print_new_entries(fw.frames(), fw.frames_logged(), frames_seen, "frames",
+                              [](const ReceivedFrame &f) {
+                                  std::printf("%s %s\n",
+                                              f.link == LinkKind::serial ? "serial" : "tcp",
+                                              frame_text(f).c_str());
+                              });
         });
         std::fflush(stdout);
     }

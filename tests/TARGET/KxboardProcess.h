@@ -76,6 +76,30 @@ struct KxboardProcess {
         }
         return "";
     }
+    // Reads stdout until `line` has been printed as a whole line `count` times in all; returns
+    // how many times it was (fewer when the rest never came).
+    size_t lines(const std::string &line, size_t count)
+    {
+        size_t found = 0, scanned = 0;
+        for (int quiet = 0; quiet < 300;) {
+            for (size_t end; (end = text.find('\n', scanned)) != std::string::npos; scanned = end + 1)
+                found += text.compare(scanned, end - scanned, line) == 0;
+            if (found >= count)
+                return found;
+            pollfd p{out, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) {
+                ++quiet;
+                continue;
+            }
+            char buf[4096];
+            ssize_t n = ::read(out, buf, sizeof buf);
+            if (n <= 0)
+                return found;
+            text.append(buf, size_t(n));
+            quiet = 0;
+        }
+        return found;
+    }
     // The TCP port it printed, 0 when none came.
     uint16_t tcp_port() { return uint16_t(std::atoi(line("tcp: 127.0.0.1:").c_str())); }
 

@@ -44,6 +44,34 @@ TEST(Kxboard, PrintsItsLinksAnswersAndEndsOnInterrupt)
     std::filesystem::remove_all(dir);
 }
 
+// The verbose printout goes on past what the board's log holds (its oldest entries go): a
+// host that acknowledges console output for a long run sends tens of thousands of frames, and
+// each one is printed, then the requests after them.
+TEST(Kxboard, VerbosePrintsEveryFramePastTheLogsLimit)
+{
+    constexpr size_t kFrames = 20000, kBatch = 1000;
+    ASSERT_GT(kFrames, vsim::FirmwareConfig{}.log_limit);
+    KxboardProcess board({"--phase", "bios", "--no-serial", "--verbose"});
+    ASSERT_GT(board.pid, 0);
+    const uint16_t port = board.tcp_port();
+    ASSERT_NE(port, 0) << board.text;
+    auto host = open_tcp_session(port, Ms(20000));
+    ASSERT_TRUE(host) << "no session";
+
+    // In batches, each printed before the next goes: the printout is read as it comes.
+    const std::string ack_line = "tcp DBG/STDIO (ACK), 0 bytes";
+    for (size_t sent = 0; sent < kFrames;) {
+        for (size_t i = 0; i < kBatch; ++i)
+            host->send(kLinkDbg, uint8_t(kDbgStdio | kLinkAck));
+        sent += kBatch;
+        ASSERT_EQ(board.lines(ack_line, sent), sent) << "frames printed of " << sent << " sent";
+    }
+    ASSERT_TRUE(acked(host->request(kLinkDbg, kDbgNoop)));
+    EXPECT_EQ(board.lines("tcp DBG/NOOP, 0 bytes", 1), 1u) << "the request after them is printed";
+    EXPECT_EQ(board.text.find("not shown"), std::string::npos);
+    EXPECT_EQ(board.interrupt(), 0);
+}
+
 // Programs that never end or read prefix bytes without end, run through the link: the board
 // answers the stop request, its registers can be read, and a signal ends it with its port
 // closed. A board whose CPU did not come back between link polls would answer none of it.
