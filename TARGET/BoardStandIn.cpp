@@ -288,9 +288,12 @@ bool BoardStandIn::cpu_may_run() const
 
 bool BoardStandIn::cpu_held() const
 {
-    if (m_firmware->tracing())
-        return std::max(m_serial_queued, m_tcp_queued) > m_config.traced_output_limit;
     const LinkKind link = m_firmware->link();
+    // Only the line the trace goes to holds it: what another line keeps unread (the serial
+    // line a TCP host left the traced program to, when it went) holds no later session.
+    if (m_firmware->tracing())
+        return (link == LinkKind::serial ? m_serial_queued : m_tcp_queued) >
+               m_config.traced_output_limit;
     // A link nobody is on takes nothing: the board's output is lost there, as on a line
     // without a host, and the program runs on.
     if (link == LinkKind::tcp ? m_client < 0 : m_master < 0)

@@ -53,8 +53,8 @@ struct StandInConfig {
     // requests answers with a bounded multiple of its size, so the queue never reaches
     // output_limit this way and no answer is lost.
     size_t input_hold_limit = size_t(256) << 10;
-    // While the program runs traced, its CPU waits as long as a link has more than this many
-    // bytes queued, as a board's CPU waits for its line: the trace never fills the queue, so
+    // While the program runs traced, its CPU waits as long as its link (the one its output goes
+    // to) has more than this many bytes queued, as a board's CPU waits for its line: the trace never fills the queue, so
     // what the firmware sends next (the answer to Stop) is neither lost nor far behind.
     size_t traced_output_limit = size_t(64) << 10;
     // While the program runs, its CPU waits as long as its link holds more than this many

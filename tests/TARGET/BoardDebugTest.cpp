@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include <functional>
+#include <thread>
 
 using namespace boardtest;
 using vsim::BoardFirmware;
@@ -568,6 +569,49 @@ TEST(BoardDebug, ATracedRunWaitsForItsLine)
     ASSERT_TRUE(stop && stop->ack()) << "the answer to Stop is not lost";
     EXPECT_FALSE(s.board->with_firmware([](BoardFirmware &fw) { return fw.running(); }));
     EXPECT_EQ(s.board->dropped_output(), 0u);
+}
+
+// A traced run that its TCP host leaves running (as the IDE's edit mode does over TCP): its
+// output goes to the serial line then, where nobody reads and more than the traced limit
+// waits. The next TCP session is another line: the program it starts runs and answers, held
+// by nothing the serial line keeps.
+TEST(BoardDebug, ATracedRunLeftByItsTcpHostHoldsNoLaterSession)
+{
+    StandInConfig c = debug_config();
+    c.serial = true;
+    c.traced_output_limit = 4096;
+    c.wait_timeout = std::chrono::milliseconds(3000);
+    Session s;
+    ASSERT_TRUE(s.start(kTracedLoop, c));
+    s.start_program();
+    ASSERT_TRUE(acked(s.host->request(kLinkDbg, kDbgSetTraceFlags, {0x81})));
+    ASSERT_TRUE(s.host->message()) << "the status after the flags";
+    ASSERT_TRUE(acked(s.host->request(kLinkDbg, kDbgRunProgram)));
+    s.host->close();
+    bool serial_full = false;
+    for (int round = 0; round < 3000 && !serial_full; ++round) {
+        serial_full = s.board->unread_output(vsim::LinkKind::serial) > c.traced_output_limit;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(serial_full) << "the trace went on into the serial line";
+
+    auto host = open_tcp_session(*s.board);
+    ASSERT_TRUE(host) << "no second session";
+    // As the next load finds it: still tracing, as nobody switched it off.
+    ASSERT_TRUE(s.board->with_firmware([](BoardFirmware &fw) { return fw.tracing(); }));
+    ASSERT_TRUE(acked(host->request(kLinkDbg, kDbgStopProgram)));
+    host->send(kLinkDbg, kDbgStartProgram);
+    std::vector<std::string> seen;
+    bool started = false;
+    while (!started) {
+        auto f = host->message();
+        if (!f)
+            break;
+        seen.push_back(names({*f})[0]);
+        started = f->kind() == kDbgStartProgram && f->ack();
+    }
+    EXPECT_TRUE(started) << "the start is answered; seen: " << ::testing::PrintToString(seen);
+    EXPECT_TRUE(acked(host->request(kLinkDbg, kDbgRegData))) << "the session answers on";
 }
 
 // Program stdio: output through the console port arrives as STDIO; a status read without
