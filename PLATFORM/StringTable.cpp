@@ -641,7 +641,8 @@ extern const StringResource kStringTable[] = {
     {7897, "The trace file '%s' cannot be written."},
     {7898, "Error"},
     {7899, "The trace is not saved to '%s': %s. The trace stays in the trace window."},
-    {7900, "The serial port %s: nothing is loaded. Choose the board's port under Options, Environment, Communications."},
+    {7900, "The serial port %s: nothing is loaded. Choose the board's port under Project > Project Options > Communications."},
+    {7901, "The serial port %s. Choose the board's port under Project > Project Options > Communications."},
 };
 
 extern const std::size_t kStringTableSize = sizeof(kStringTable) / sizeof(kStringTable[0]);

@@ -167,15 +167,15 @@ xFileOpen::xFileOpen(uint32_t id, const char *argument, const char *file, uint32
 {
 }
 
-void xFileOpen::GetMessage(char *buf, std::size_t size) const
+namespace {
+
+// The id's text with its one text argument: only the first "%s" receives it and "%%" gives
+// '%'; any other conversion is copied as it stands, so a format with more conversions than
+// arguments can never read a missing argument.
+void format_with_argument(uint32_t id, const std::string &argument, char *buf, std::size_t size)
 {
-    if (!buf || size == 0)
-        return;
     char format[kFileOpenFormatSize];
-    load_message(message_id(), format, sizeof format);
-    // The format takes one text argument. Only the first "%s" receives it and "%%" gives '%';
-    // any other conversion is copied as it stands, so a format with more conversions than
-    // arguments can never read a missing argument.
+    load_message(id, format, sizeof format);
     std::string text;
     bool used = false;
     for (const char *p = format; *p; ++p) {
@@ -183,7 +183,7 @@ void xFileOpen::GetMessage(char *buf, std::size_t size) const
             text += '%';
             ++p;
         } else if (p[0] == '%' && p[1] == 's' && !used) {
-            text += m_argument;
+            text += argument;
             used = true;
             ++p;
         } else {
@@ -191,11 +191,38 @@ void xFileOpen::GetMessage(char *buf, std::size_t size) const
         }
     }
     bounded_copy(buf, size, text.c_str());
+}
+
+} // namespace
+
+void xFileOpen::GetMessage(char *buf, std::size_t size) const
+{
+    if (!buf || size == 0)
+        return;
+    format_with_argument(message_id(), m_argument, buf, size);
     if (exception_debug_mode())
         append_site(buf, size);
 }
 
 xTCErr::xTCErr(uint32_t id, const char *file, uint32_t line) : xErr(id, file, line) {}
+
+xTCErr::xTCErr(uint32_t id, std::string argument, const char *file, uint32_t line)
+    : xErr(id, file, line), m_argument(std::move(argument))
+{
+}
+
+void xTCErr::GetMessage(char *buf, std::size_t size) const
+{
+    if (!m_argument) {
+        xErr::GetMessage(buf, size);
+        return;
+    }
+    if (!buf || size == 0)
+        return;
+    format_with_argument(message_id(), *m_argument, buf, size);
+    if (exception_debug_mode())
+        append_site(buf, size);
+}
 
 int xTCErr::ShowError() { return show_box(kMsgErrorCaption, tc_state_phrase(gTCState)); }
 int xTCErr::ShowWarning() { return show_box(kMsgWarningCaption, tc_state_phrase(gTCState)); }

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The throw site, for the constructors' (file, line) arguments.
@@ -103,8 +104,14 @@ private:
 class xTCErr : public xErr {
 public:
     xTCErr(uint32_t id, const char *file, uint32_t line);
+    // The id's text takes one text argument, as xFileOpen's.
+    xTCErr(uint32_t id, std::string argument, const char *file, uint32_t line);
     int ShowError() override;   // history unchanged
     int ShowWarning() override; // history unchanged
+    void GetMessage(char *buf, std::size_t size) const override;
+
+private:
+    std::optional<std::string> m_argument;
 };
 
 // An error while a watch expression is compiled: a message id, or 0 with a free text kept in the

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 // Serial port.
 inline constexpr int kLinkPortOpenFailed = 2000;   // the device cannot be opened
@@ -52,11 +54,18 @@ inline constexpr int kLinkPilotFailed = 6008;      // wrong echo, wrong check, o
 inline constexpr int kLinkPilotTooLarge = 6009;    // the pilot image does not fit its length
                                                    // field or one frame
 
+// `detail`: what the link itself found out about the failure, as a sentence's rest (a serial
+// device named with why it cannot be used); empty when it knows no more than the code.
 class xConnectionErr {
 public:
-    explicit xConnectionErr(int code) : m_code(code) {}
+    explicit xConnectionErr(int code, std::string detail = {})
+        : m_code(code), m_detail(std::move(detail))
+    {
+    }
     int code() const noexcept { return m_code; }
+    const std::string &detail() const noexcept { return m_detail; }
 
 private:
     int m_code;
+    std::string m_detail;
 };

@@ -25,6 +25,7 @@ constexpr uint32_t kMsgNoWatches = 7600;
 constexpr uint32_t kMsgNoInstructionStep = 7601;
 constexpr uint32_t kMsgNoBreakpoints = 7602;
 constexpr uint32_t kMsgTargetError = 7616;
+constexpr uint32_t kMsgSerialPortUnusable = 7901; // "The serial port %s. Choose ..."
 constexpr uint32_t kMsgSystemNak = 7620;
 constexpr uint32_t kMsgLinkNak = 7621;
 constexpr uint32_t kMsgLinkNoCallback = 7622;
@@ -146,7 +147,7 @@ void op(uint32_t status, F request)
     try {
         request();
     } catch (const xConnectionErr &e) {
-        TcThrowError(e.code());
+        TcThrowError(e.code(), e.detail());
     }
     set_status("");
 }
@@ -382,7 +383,7 @@ void TcSetDebuggerEvents(TcDebuggerEvents *events) { g_events = events ? events 
 
 // --- errors --------------------------------------------------------------------------------------
 
-void TcThrowError(int code)
+void TcThrowError(int code, const std::string &detail)
 {
     switch (code) {
     case kNoWatchSupport:
@@ -405,6 +406,8 @@ void TcThrowError(int code)
         if (m.code == code)
             id = m.id;
     set_status(GetResString(kMsgCommunicationError));
+    if (!detail.empty() && (code == kLinkPortOpenFailed || code == kLinkPortSetupFailed))
+        throw xTCErr(kMsgSerialPortUnusable, detail, KX_HERE);
     throw xTCErr(id, KX_HERE);
 }
 
@@ -459,7 +462,7 @@ void TcOpenConnection(const TCOptionsType &settings, ReaderMode mode,
         OpenLink(settings, mode, std::move(pass_phrase));
     } catch (const xConnectionErr &e) {
         g_opening = false;
-        TcThrowError(e.code());
+        TcThrowError(e.code(), e.detail());
     }
     g_opening = false;
     g_send_flags = kInitialSendFlags;
@@ -808,7 +811,7 @@ void TcSendFrame(uint8_t type, uint8_t subtype, const uint8_t *payload, size_t l
     try {
         c->SendFrame(type, subtype, payload, length);
     } catch (const xConnectionErr &e) {
-        TcThrowError(e.code());
+        TcThrowError(e.code(), e.detail());
     }
 }
 
@@ -893,7 +896,7 @@ bool TcSendColdLoader(const std::string &file, uint32_t cold_loader_baud)
     try {
         SendColdLoader(file, cold_loader_baud);
     } catch (const xConnectionErr &e) {
-        TcThrowError(e.code());
+        TcThrowError(e.code(), e.detail());
         return false;
     }
     return true;
@@ -904,7 +907,7 @@ void TcStartBios(uint8_t mode)
     try {
         send_byte(kLinkSys, kSysStartBios, mode);
     } catch (const xConnectionErr &e) {
-        TcThrowError(e.code());
+        TcThrowError(e.code(), e.detail());
     }
 }
 
@@ -915,6 +918,6 @@ void TcSetTargetBaud(uint32_t rate)
     try {
         SendRequest(kLinkDbg, kDbgSetTargetBaud, p);
     } catch (const xConnectionErr &e) {
-        TcThrowError(e.code());
+        TcThrowError(e.code(), e.detail());
     }
 }

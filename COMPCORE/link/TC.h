@@ -45,8 +45,10 @@ void TcSetDebuggerEvents(TcDebuggerEvents *events);
 
 // Codes 253-255 show their note and return; 4124 clears the status text and throws
 // xUserCancel; every other code sets the status text "Communication error" and throws
-// xTCErr with the code's message ("Target communication error." for codes without one).
-void TcThrowError(int code);
+// xTCErr with the code's message ("Target communication error." for codes without one). A
+// serial port that cannot be opened or set up, with what the line found (`detail`: the device
+// and why), is said by that instead, with the place where the port is chosen.
+void TcThrowError(int code, const std::string &detail = {});
 // Shows a link error of the reader (kind 0 NAK, 1 no callback, 2 bad packet, 3 dropped).
 void TcShowLinkError(uint8_t kind, uint8_t type, uint8_t subtype);
 LinkErrorRecord TcGetLinkError();

@@ -66,7 +66,12 @@ void set_line(int fd, int line, bool on)
 } // namespace
 
 namespace {
-bool serial_line_answers(const std::string &path);
+enum class LineState : uint8_t { answers, cannot_open, no_line, no_port };
+LineState serial_line_state(const std::string &path);
+bool serial_line_answers(const std::string &path)
+{
+    return serial_line_state(path) == LineState::answers;
+}
 } // namespace
 
 std::optional<std::string> SerialDeviceProblem(const std::string &path)
@@ -77,34 +82,50 @@ std::optional<std::string> SerialDeviceProblem(const std::string &path)
     const std::filesystem::file_status st = std::filesystem::status(path, ec);
     if (!std::filesystem::exists(st))
         return "does not exist";
-    if (!std::filesystem::is_character_file(st))
-        return "is not a serial device";
+    if (!std::filesystem::is_character_file(st)) {
+        using std::filesystem::file_type;
+        switch (st.type()) {
+        case file_type::directory: return "is a folder, not a serial device";
+        case file_type::fifo: return "is a FIFO (named pipe), not a serial device";
+        case file_type::socket: return "is a socket, not a serial device";
+        case file_type::block: return "is a block device (a disk), not a serial device";
+        case file_type::regular: return "is an ordinary file, not a serial device";
+        default: return "is not a serial device";
+        }
+    }
     // Asked without setting the line up: the device is opened only to ask whether a port answers.
     if (::access(path.c_str(), R_OK | W_OK) != 0)
         return std::string("cannot be opened: ") + std::strerror(errno) +
                " (the user needs read and write access to it, often through the group that owns it)";
     // The kernel makes /dev/ttyS0 and its kin whether or not a port is behind them.
-    if (!serial_line_answers(path))
-        return "has no serial port behind it";
-    return std::nullopt;
+    switch (serial_line_state(path)) {
+    case LineState::answers: return std::nullopt;
+    case LineState::no_line: return "is a device that is not a serial line";
+    case LineState::no_port: return "has no serial port behind it";
+    case LineState::cannot_open: break;
+    }
+    return std::string("cannot be opened: ") + std::strerror(errno);
 }
 
 namespace {
 
 // A built-in serial port the kernel lists answers when it opens as a line and reports a UART
-// behind it; one without (type PORT_UNKNOWN) fails every read and write.
-bool serial_line_answers(const std::string &path)
+// behind it; one without (type PORT_UNKNOWN) fails every read and write. A device that takes
+// no line settings (/dev/null) is no line at all.
+LineState serial_line_state(const std::string &path)
 {
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return LineState::cannot_open;
     termios t{};
-    bool answers = ::tcgetattr(fd, &t) == 0;
+    LineState state = LineState::answers;
     serial_struct info{};
-    if (answers && ::ioctl(fd, TIOCGSERIAL, &info) == 0)
-        answers = info.type != PORT_UNKNOWN;
+    if (::tcgetattr(fd, &t) != 0)
+        state = errno == ENOTTY ? LineState::no_line : LineState::no_port;
+    else if (::ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type == PORT_UNKNOWN)
+        state = LineState::no_port;
     ::close(fd);
-    return answers;
+    return state;
 }
 
 // The entries of `folder` whose names begin with `prefix` (every one for an empty prefix),
@@ -192,6 +213,15 @@ void TSerialConnection::set_up_line()
         setup_failed();
 }
 
+// A port that cannot be used, named as the user chose it, with why: the device's own problem
+// when it has one, else `otherwise`.
+xConnectionErr TSerialConnection::unusable(int code, const std::string &path,
+                                           const std::string &otherwise) const
+{
+    const std::optional<std::string> problem = SerialDeviceProblem(path);
+    return xConnectionErr(code, SerialPortShown(Options()) + " " + problem.value_or(otherwise));
+}
+
 void TSerialConnection::openSerialPort(ReaderMode mode)
 {
     ClearClosing();
@@ -199,25 +229,34 @@ void TSerialConnection::openSerialPort(ReaderMode mode)
     const std::string path = SerialDevicePath(Options());
     if (m_fd < 0) {
         if (path.empty())
-            throw xConnectionErr(kLinkPortOpenFailed);
+            throw xConnectionErr(kLinkPortOpenFailed, SerialPortShown(Options()) + " names no device");
         const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            throw xConnectionErr(kLinkPortOpenFailed);
+        if (fd < 0) {
+            const std::string why = std::string("cannot be opened: ") + std::strerror(errno);
+            throw unusable(kLinkPortOpenFailed, path, why);
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) { // another program has the port
             ::close(fd);
-            throw xConnectionErr(kLinkPortOpenFailed);
+            throw unusable(kLinkPortOpenFailed, path, "is in use by another program");
         }
         m_fd = fd;
     }
     try {
         set_up_line();
-    } catch (const xConnectionErr &) {
+    } catch (const xConnectionErr &e) {
         TracePortOpened(line(), path, false);
         StopReader();
         SetMode(ReaderMode::initial);
         ::close(m_fd);
         m_fd = -1;
-        throw;
+        if (!e.detail().empty())
+            throw;
+        // A device that takes no line settings is said as such; a line that refuses these
+        // settings (a rate or stop bits it has not) keeps the plain message.
+        const std::optional<std::string> problem = SerialDeviceProblem(path);
+        if (!problem)
+            throw;
+        throw xConnectionErr(e.code(), SerialPortShown(Options()) + " " + *problem);
     }
     SetReaderMode(mode);
     TracePortOpened(line(), path, true);

@@ -73,6 +73,7 @@ protected:
 
 private:
     void set_up_line();
+    xConnectionErr unusable(int code, const std::string &path, const std::string &otherwise) const;
     size_t read_synchronous(size_t wanted);
     void wait_for_input(uint32_t ms);
     size_t queued_input() const;

@@ -28,6 +28,7 @@
 
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -467,26 +468,68 @@ TEST_F(CompileLoad, OverTcpTheBiosAndTheProgramGoAsFileTransfers)
     EXPECT_TRUE(BiosNeedsRecompiling());
 }
 
-// A serial port whose device is not there is said before any step of a load: no cold loader
-// goes out (it would only time out as a board that does not answer), and the compile mode
-// keeps the BIOS owed.
-TEST_F(CompileLoad, AMissingSerialDeviceIsSaidBeforeTheLoad)
+// A serial port whose device cannot be the board's line is said before any step of a load: the
+// device, why it cannot be used, and where the port is chosen. No cold loader goes out (it
+// would only time out as a board that does not answer).
+struct BadDevice {
+    const char *name;
+    std::function<std::string(const fs::path &dir)> make; // the device's path
+    const char *reason;
+};
+void PrintTo(const BadDevice &c, std::ostream *os) { *os << c.name; }
+
+const BadDevice kBadDevices[] = {
+    {"missing", [](const fs::path &d) { return (d / "ttyUSB9").string(); }, "does not exist"},
+    {"fifo",
+     [](const fs::path &d) {
+         const std::string f = (d / "ttyFIFO").string();
+         EXPECT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         return f;
+     },
+     "is a FIFO (named pipe), not a serial device"},
+    {"folder",
+     [](const fs::path &d) {
+         fs::create_directories(d / "ttyDIR");
+         return (d / "ttyDIR").string();
+     },
+     "is a folder, not a serial device"},
+    {"dev_null", [](const fs::path &) { return std::string("/dev/null"); },
+     "is a device that is not a serial line"},
+    {"regular_file",
+     [](const fs::path &d) {
+         std::ofstream(d / "ttyFILE") << "not a port";
+         return (d / "ttyFILE").string();
+     },
+     "is an ordinary file, not a serial device"},
+};
+
+class BadSerialDevice : public CompileLoad, public ::testing::WithParamInterface<BadDevice> {};
+
+TEST_P(BadSerialDevice, IsNamedWithItsReasonBeforeTheLoad)
 {
     start_board();
-    SetSerialDevice(kComPort, (dir / "ttyUSB9").string());
+    const std::string device = GetParam().make(dir);
+    SetSerialDevice(kComPort, device);
     std::string text;
     try {
         (void)CompileWithBiosCheck(source);
     } catch (xErr &e) {
         text = e.GetText();
     }
-    EXPECT_NE(text.find("The serial port COM" + std::to_string(kComPort) + " (" +
-                        (dir / "ttyUSB9").string() + ") does not exist: nothing is loaded."),
+    EXPECT_NE(text.find("The serial port COM" + std::to_string(kComPort) + " (" + device + ") " +
+                        GetParam().reason + ": nothing is loaded."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Choose the board's port under Project > Project Options > "
+                        "Communications."),
               std::string::npos)
         << text;
     EXPECT_TRUE(loader().cold_records.empty()) << "no cold loader went out";
     EXPECT_TRUE(frames().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(All, BadSerialDevice, ::testing::ValuesIn(kBadDevices),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // ---- the second compile -----------------------------------------------------------------------
 

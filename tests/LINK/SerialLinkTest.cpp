@@ -4,6 +4,8 @@
 #include "LinkHarness.h"
 
 #include "BoardHost.h"
+#include "core/guiExceptions.h"
+#include "link/TC.h"
 #include "link/TSerialConnection.h"
 
 #include <QTimer>
@@ -12,10 +14,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace linktest;
@@ -452,6 +456,74 @@ TEST_P(SerialSetup, OpensOrStaysClosed)
 INSTANTIATE_TEST_SUITE_P(Lines, SerialSetup, ::testing::ValuesIn(kSetupCases),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// A port the line cannot open or set up is said with its device, why, and where the port is
+// chosen, whatever open finds it so (a load checks the device first; a later open, or a port
+// another program took meanwhile, is found here).
+struct UnusablePort {
+    const char *name;
+    std::function<std::string(const std::filesystem::path &dir)> make; // the device
+    const char *reason;
+};
+void PrintTo(const UnusablePort &c, std::ostream *os) { *os << c.name; }
+
+const UnusablePort kUnusablePorts[] = {
+    {"missing", [](const std::filesystem::path &d) { return (d / "ttyUSB9").string(); },
+     "does not exist"},
+    {"fifo",
+     [](const std::filesystem::path &d) {
+         EXPECT_EQ(::mkfifo((d / "ttyFIFO").c_str(), 0600), 0);
+         return (d / "ttyFIFO").string();
+     },
+     "is a FIFO (named pipe), not a serial device"},
+    {"folder",
+     [](const std::filesystem::path &d) {
+         std::filesystem::create_directories(d / "ttyDIR");
+         return (d / "ttyDIR").string();
+     },
+     "is a folder, not a serial device"},
+    {"dev_null", [](const std::filesystem::path &) { return std::string("/dev/null"); },
+     "is a device that is not a serial line"},
+    {"regular_file",
+     [](const std::filesystem::path &d) {
+         std::ofstream(d / "ttyFILE") << "not a port";
+         return (d / "ttyFILE").string();
+     },
+     "is an ordinary file, not a serial device"},
+};
+
+class UnusableSerialPort : public SerialLink, public ::testing::WithParamInterface<UnusablePort> {};
+
+TEST_P(UnusableSerialPort, IsSaidWithItsDeviceAndReason)
+{
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("kx-unusable-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string device = GetParam().make(dir);
+    SetSerialDevice(kPort, device);
+    TSerialConnection c;
+    c.SetOptions(serial_options());
+    std::string text;
+    try {
+        c.openSerialPort(ReaderMode::threaded);
+    } catch (const xConnectionErr &e) {
+        try {
+            TcThrowError(e.code(), e.detail());
+        } catch (xErr &error) {
+            text = error.GetText();
+        }
+    }
+    EXPECT_FALSE(c.IsOpen());
+    EXPECT_EQ(text, "The serial port COM" + std::to_string(kPort) + " (" + device + ") " +
+                        GetParam().reason +
+                        ". Choose the board's port under Project > Project Options > "
+                        "Communications.");
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, UnusableSerialPort, ::testing::ValuesIn(kUnusablePorts),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 TEST_F(SerialLink, PortInUseIsNotOpened)
 {
     int other = ::open(peer->device().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -460,7 +532,15 @@ TEST_F(SerialLink, PortInUseIsNotOpened)
     SetSerialDevice(kPort, peer->device());
     TSerialConnection c;
     c.SetOptions(serial_options());
-    EXPECT_EQ(code_of([&] { c.openSerialPort(ReaderMode::threaded); }), kLinkPortOpenFailed);
+    std::string text;
+    try {
+        c.openSerialPort(ReaderMode::threaded);
+    } catch (const xConnectionErr &e) {
+        EXPECT_EQ(e.code(), kLinkPortOpenFailed);
+        text = e.detail();
+    }
+    EXPECT_EQ(text, "COM" + std::to_string(kPort) + " (" + peer->device() +
+                        ") is in use by another program");
     EXPECT_FALSE(c.IsOpen());
     ::close(other);
     EXPECT_EQ(code_of([&] { c.openSerialPort(ReaderMode::threaded); }), 0);
@@ -546,10 +626,11 @@ TEST(SerialDevices, APortIsShownWithTheDeviceItOpensAndWhatKeepsItFromUse)
     EXPECT_EQ(SerialDevicePath(o), d + "/ttyS2");
     EXPECT_EQ(SerialPortShown(o), "COM3 (" + d + "/ttyS2)");
     EXPECT_EQ(SerialDeviceProblem(d + "/ttyS2"), std::nullopt);
-    EXPECT_EQ(SerialDeviceProblem(d + "/ttyS1"), std::optional<std::string>("is not a serial device"));
+    EXPECT_EQ(SerialDeviceProblem(d + "/ttyS1"),
+              std::optional<std::string>("is an ordinary file, not a serial device"));
     EXPECT_EQ(SerialDeviceProblem(d + "/ttyS0"), std::optional<std::string>("does not exist"));
     EXPECT_EQ(SerialDeviceProblem(d + "/ttyS3"),
-              std::optional<std::string>("has no serial port behind it"));
+              std::optional<std::string>("is a device that is not a serial line"));
     EXPECT_EQ(SerialDeviceProblem(""), std::optional<std::string>("names no device"));
     ASSERT_TRUE(set_comm_text(o.serial_device, "/dev/ttyUSB7"));
     EXPECT_EQ(SerialPortShown(o), "/dev/ttyUSB7");
