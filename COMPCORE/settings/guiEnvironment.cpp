@@ -18,6 +18,7 @@
 #include "driver/CC_INIT.h"
 #include "driver/CC_VER.h"
 #include "core/guiInterface.h"
+#include "guiProjects.h"
 #include "RegistryValueIo.h"
 
 std::string SettingsVersionKey;
@@ -39,6 +40,13 @@ std::set<std::string> g_save_failure_reported;
 bool g_batch_failure_shown = false;
 
 void show_error(const std::string &text) { ShowAppMessageBox(text, "Error", kMbOk | kMbIconError); }
+
+// The values refused while a gathering is open, in the order they were found.
+int g_refused_gathering_depth = 0;
+std::vector<std::string> g_refused_values;
+
+// A box names at most this many values; the rest are counted.
+constexpr std::size_t kRefusedValuesShown = 12;
 
 } // namespace
 
@@ -190,6 +198,47 @@ void forget_settings_reports()
     g_save_failure_reported.clear();
     g_save_batch_depth = 0;
     g_batch_failure_shown = false;
+    g_refused_values.clear();
+}
+
+std::string refused_settings_text(const std::vector<std::string> &values)
+{
+    std::string text = "The settings file " + settings_registry_path() + " holds " +
+                       (values.size() == 1
+                            ? std::string("a value that cannot be used; it takes its default:")
+                            : std::to_string(values.size()) +
+                                  " values that cannot be used; they take their defaults:");
+    for (std::size_t i = 0; i < values.size() && i < kRefusedValuesShown; ++i)
+        text += "\n- " + values[i];
+    if (values.size() > kRefusedValuesShown)
+        text += "\n- and " + std::to_string(values.size() - kRefusedValuesShown) + " more.";
+    return text;
+}
+
+void report_refused_setting(const std::string &what, const std::string &alone)
+{
+    if (g_refused_gathering_depth == 0) {
+        show_error(alone);
+        return;
+    }
+    if (std::find(g_refused_values.begin(), g_refused_values.end(), what) ==
+        g_refused_values.end())
+        g_refused_values.push_back(what);
+}
+
+TRefusedSettingsGathering::TRefusedSettingsGathering()
+{
+    if (g_refused_gathering_depth++ == 0)
+        g_refused_values.clear();
+}
+
+TRefusedSettingsGathering::~TRefusedSettingsGathering()
+{
+    if (--g_refused_gathering_depth > 0 || g_refused_values.empty())
+        return;
+    std::vector<std::string> values;
+    values.swap(g_refused_values);
+    show_error(refused_settings_text(values));
 }
 
 // ---- typed operations --------------------------------------------------------------------------
@@ -654,6 +703,49 @@ void communications(SettingsIo &io, TIdePreferences &p)
     io.close();
 }
 
+// A project name the store holds that can name no project file (empty where a name is
+// needed, a control character in it, or a folder, FIFO or device standing at it) would have
+// that thing opened as the project, or a file made under a garbled name: it takes its default,
+// and that is said. Relative names lie in the projects' folder.
+void keep_usable_project_name(std::string &name, const std::string &fallback, const char *value,
+                              bool may_be_empty)
+{
+    namespace fs = std::filesystem;
+    if (name.empty() && may_be_empty)
+        return;
+    std::string why;
+    if (name.empty()) {
+        why = "is empty";
+    } else if (std::any_of(name.begin(), name.end(), [](char ch) {
+                   const auto c = static_cast<unsigned char>(ch);
+                   return c < 0x20 || c == 0x7F;
+               })) {
+        why = "holds control characters";
+    } else {
+        const fs::path path = fs::path(name).is_absolute()
+                                  ? fs::path(name)
+                                  : fs::path(project_folder()) / name;
+        std::error_code ec;
+        const fs::file_status st = fs::status(path, ec);
+        if (fs::is_directory(st))
+            why = "is a folder, not a project file";
+        else if (fs::exists(st) && !fs::is_regular_file(st))
+            why = "is not an ordinary file";
+    }
+    if (why.empty())
+        return;
+    std::string shown = name;
+    for (char &ch : shown)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
+            ch = '?';
+    const std::string what =
+        "The project name \"" + shown + "\" (\"" + value + "\") " + why;
+    const std::string instead = fallback.empty() ? std::string("no project is named")
+                                                 : "\"" + fallback + "\" is used";
+    report_refused_setting(what + ".", what + "; " + instead + ".");
+    name = fallback;
+}
+
 // The prototype table is sized from this value: a stored value outside 1..32767 (what a 16-bit
 // signed limit can hold) takes the default instead of an empty or a huge table.
 void compiler(SettingsIo &io, TIdePreferences &p)
@@ -664,6 +756,14 @@ void compiler(SettingsIo &io, TIdePreferences &p)
     io.text("DefaultProject", p.default_project);
     io.text("FactoryProject", p.factory_project);
     io.text("Project", p.project);
+    if (!io.saving()) {
+        const TIdePreferences defaults;
+        keep_usable_project_name(p.default_project, defaults.default_project, "DefaultProject",
+                                 false);
+        keep_usable_project_name(p.factory_project, defaults.factory_project, "FactoryProject",
+                                 false);
+        keep_usable_project_name(p.project, defaults.project, "Project", true);
+    }
     io.boolean("No Bouncers", p.no_bouncers);
     io.boolean("String Literal Optimization", p.string_literal_optimization);
     io.boolean("Storage Class Warning", p.storage_class_warning);

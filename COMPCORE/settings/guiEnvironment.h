@@ -108,6 +108,22 @@ public:
 // A new session as far as reports go: nothing reported yet, no batch open (start-up, tests).
 void forget_settings_reports();
 
+// A stored value that cannot be used, which its reader replaces by its default: `alone` is
+// said at once in an error box, except while a gathering is open: then `what` (the value and
+// why, "the toolbar tbFile: ...") goes with every other such value into one box naming the
+// store, said when the outermost gathering ends (start-up reads a damaged store through many
+// readers, each of which would have its own box).
+void report_refused_setting(const std::string &what, const std::string &alone);
+class TRefusedSettingsGathering {
+public:
+    TRefusedSettingsGathering();
+    ~TRefusedSettingsGathering();
+    TRefusedSettingsGathering(const TRefusedSettingsGathering &) = delete;
+    TRefusedSettingsGathering &operator=(const TRefusedSettingsGathering &) = delete;
+};
+// The one box of a gathering: its text for these values (tests).
+std::string refused_settings_text(const std::vector<std::string> &values);
+
 // ---- typed operations on the open key ------------------------------------------------------
 
 // Writes never throw. A write that fails shows "Could not write %s to %s" (the integer, float

@@ -234,6 +234,17 @@ std::optional<ToolbarValues> ReadToolbarValues(const std::string &prefix,
     report_settings_damage(reg);
     if (!reg.open_key(*key, false))
         return std::nullopt;
+    // A switch stored as anything but 0 or 1 was never written by the program: the toolbar's
+    // stored layout is not taken (it stands as the program builds it), and that is said.
+    for (const char *flag : {"visible", "Floating"}) {
+        const std::optional<int32_t> n = reg.read_integer(flag);
+        if (!n || *n == 0 || *n == 1)
+            continue;
+        const std::string what = "The toolbar " + toolbar_name + ": its \"" + flag +
+                                 "\" value " + std::to_string(*n) + " is neither 0 nor 1";
+        report_refused_setting(what + ".", what + "; it stands as the program builds it.");
+        return std::nullopt;
+    }
     ToolbarValues values;
     values.component = reg.read_string("ComponentString").value_or("");
     values.visible = ReadRegInteger(reg, "visible", 0) != 0;

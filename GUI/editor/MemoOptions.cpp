@@ -420,11 +420,11 @@ void LoadEditorOptions()
         env.GutterWidth = read_in_range(reg, "Gutter Width", env_defaults.GutterWidth, 1, 100);
         env.KeyMapping = read_text(reg, "Key Mapping", env_defaults.KeyMapping);
         if (!is_key_mapping(env.KeyMapping)) {
-            ShowAppMessageBox("The editor key mapping \"" + env.KeyMapping +
-                       "\" in the settings is not one of \"Default\", \"Classic\", \"Brief\", "
-                       "\"Epsilon\" and \"Visual Studio\"; the editors use \"" +
-                       env_defaults.KeyMapping + "\".",
-                              "Error", kMbOk | kMbIconError);
+            const std::string what = "The editor key mapping \"" + env.KeyMapping +
+                                     "\" in the settings is not one of \"Default\", \"Classic\", "
+                                     "\"Brief\", \"Epsilon\" and \"Visual Studio\"";
+            report_refused_setting(what + ".", what + "; the editors use \"" +
+                                                   env_defaults.KeyMapping + "\".");
             env.KeyMapping = env_defaults.KeyMapping;
         }
         env.MarginColor = read_colour(reg, "Margin Color", env_defaults.MarginColor);

@@ -256,8 +256,8 @@ void LoadToolbarLayout(TToolbarEntry &entry, const std::string &prefix, TToolbar
             fresh->setVisible(shown);
             toolbar = fresh;
         } else {
-            ShowAppMessageBox(GetResString(kMsgToolbarNotRestored, name.c_str(), why.c_str()),
-                              GetResString(kMsgErrorCaption), kMbOk | kMbIconError);
+            report_refused_setting("The toolbar " + name + ": " + why,
+                                   GetResString(kMsgToolbarNotRestored, name.c_str(), why.c_str()));
         }
     }
     const bool shown = !toolbar->isHidden();

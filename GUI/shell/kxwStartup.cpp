@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "driver/BiosCache.h"
@@ -181,6 +182,9 @@ TfrmMainWindow *StartIde(const std::vector<std::string> &args, const std::string
     // The start-up up to the main window's first show reports a store it cannot read or write
     // once, whatever reads and writes it on the way.
     TSettingsSaveBatch start_up;
+    // A store whose values are damaged is said in one box, whatever number of readers find a
+    // value they cannot use.
+    std::optional<TRefusedSettingsGathering> refused_values(std::in_place);
     // A settings folder that can hold no file is one cause: said here once, and not again by
     // each store that then fails in it.
     set_refused_settings_folder("");
@@ -226,7 +230,9 @@ TfrmMainWindow *StartIde(const std::vector<std::string> &args, const std::string
     set_main_window_interface(main->Adapter());
     // A TCP/IP board's challenge asks for its pass phrase on the IDE's form.
     gTCPPassPhraseControl.SetDialogFactory(qt_pass_phrase_dialogs(main));
+    // The first show restores the toolbars from the store: their values are among those said.
     main->show();
+    refused_values.reset();
     main->FirstTimeOnly()->start();
     return main;
 }

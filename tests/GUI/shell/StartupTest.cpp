@@ -12,12 +12,16 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QScreen>
+#include <QGuiApplication>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -620,6 +624,197 @@ TEST_F(Startup, ALargeSourceLoadsOverTheWindowWithItsProgress)
     seen->close();
     FinishIde();
 }
+
+// ---- a store whose values are damaged ----------------------------------------------------------
+
+// The store a first session leaves, with every text value and every number replaced (as the
+// file writes them; an empty replacement leaves those values as they are).
+void damage_store(const std::string &file, const std::string &text, const std::string &number)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        // S "name" "text" and I "name" 123: the value follows the name's closing quote.
+        const bool text_value = !text.empty() && line.rfind("S \"", 0) == 0;
+        const bool number_value = !number.empty() && line.rfind("I \"", 0) == 0;
+        if (text_value || number_value) {
+            std::size_t end_of_name = 3;
+            while (line[end_of_name] != '"')
+                end_of_name += line[end_of_name] == '\\' ? 2 : 1;
+            line = line.substr(0, end_of_name + 1) + " " + (text_value ? text : number);
+        }
+        out += line + "\n";
+    }
+    in.close();
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << out;
+}
+
+struct DamagedStoreCase {
+    const char *name;
+    const char *text;   // every text value, as written in the file
+    const char *number; // every number
+};
+void PrintTo(const DamagedStoreCase &c, std::ostream *os) { *os << c.name; }
+
+const DamagedStoreCase kDamagedStores[] = {
+    {"texts_garbled", "\"\\x01\\x7Fgarbled\\x02 #%&\"", nullptr},
+    {"numbers_at_the_lowest", nullptr, "-2147483648"},
+    {"numbers_at_the_highest", nullptr, "2147483647"},
+    {"both", "\"\\x01\\x7Fgarbled\\x02 #%&\"", "-2147483648"},
+};
+
+class DamagedStore : public Startup, public ::testing::WithParamInterface<DamagedStoreCase> {};
+
+// At most one box, before the window, naming the store; every toolbar docked in the window
+// or floating wholly on the screen, no two floating at one place; the project opened is one
+// the program names, and the files beside the store are only the store's own.
+TEST_P(DamagedStore, IsOneBoxAndTheWindowComesUpOnTheScreen)
+{
+    const DamagedStoreCase &c = GetParam();
+    set_ide_store(nullptr);
+    const std::string registry = Path("config/korvex/registry.kxreg");
+    set_settings_registry_path(registry);
+    {
+        TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
+        QTRY_VERIFY(!main->FirstTimeOnly()->isActive());
+        // One toolbar floats, so that the store holds a floating one too.
+        for (QToolBar *bar : main->findChildren<QToolBar *>())
+            if (bar->objectName() == "tbEdit") {
+                bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+                bar->move(200, 150);
+                bar->show();
+            }
+        main->close();
+        FinishIde();
+    }
+    ASSERT_TRUE(m_boxes.shown.empty()) << m_boxes.shown[0].text;
+    damage_store(registry, c.text ? c.text : "", c.number ? c.number : "");
+    std::string damaged;
+    {
+        std::ifstream in(registry, std::ios::binary);
+        damaged.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto project_files = [] {
+        std::set<std::string> names;
+        std::error_code ec;
+        for (const auto &e : fs::directory_iterator(project_folder(), ec))
+            names.insert(e.path().filename().string());
+        return names;
+    };
+    const std::set<std::string> files_before = project_files();
+
+    reset_preferences_to_defaults();
+    TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
+    const std::size_t at_start = m_boxes.shown.size();
+    QTRY_VERIFY(!main->FirstTimeOnly()->isActive());
+    std::string shown;
+    for (const ScriptedBoxes::Shown &box : m_boxes.shown)
+        shown += "[" + box.text + "] ";
+    EXPECT_LE(m_boxes.shown.size(), 1u) << shown;
+    EXPECT_EQ(at_start, m_boxes.shown.size()) << "said before the window: " << shown;
+    for (const ScriptedBoxes::Shown &box : m_boxes.shown)
+        EXPECT_NE(box.text.find(registry), std::string::npos) << box.text;
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    std::set<std::pair<int, int>> floating_at;
+    for (QToolBar *bar : main->findChildren<QToolBar *>()) {
+        if (!bar->isWindow() || bar->isHidden())
+            continue;
+        EXPECT_TRUE(screen.contains(bar->frameGeometry())) << bar->objectName().toStdString();
+        EXPECT_TRUE(floating_at.insert({bar->x(), bar->y()}).second)
+            << bar->objectName().toStdString() << " floats on another toolbar";
+    }
+    ASSERT_TRUE(gProject);
+    EXPECT_EQ(gProject->FileName(), (fs::path(project_folder()) / "Default.kxp").string());
+    std::set<std::string> files_after = project_files();
+    for (const std::string &name : files_after)
+        EXPECT_TRUE(files_before.count(name) || name.find("registry.kxreg") == 0) << name;
+    // The store is as it was until the session saves its own values.
+    std::string now;
+    {
+        std::ifstream in(registry, std::ios::binary);
+        now.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(now, damaged);
+    main->close();
+    FinishIde();
+    set_settings_registry_path("");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DamagedStore, ::testing::ValuesIn(kDamagedStores),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A stored project name where something other than a project file stands: refused in one box
+// naming it, never opened, and the project named by the program is opened instead.
+struct StoredProjectCase {
+    const char *name;
+    const char *value; // "DefaultProject" or "Project"
+    std::function<std::string(const std::string &dir)> make;
+};
+void PrintTo(const StoredProjectCase &c, std::ostream *os) { *os << c.name; }
+
+const StoredProjectCase kStoredProjects[] = {
+    {"default_dev_zero", "DefaultProject", [](const std::string &) { return std::string("/dev/zero"); }},
+    {"default_folder", "DefaultProject",
+     [](const std::string &d) {
+         fs::create_directories(d + "/a.kxp");
+         return d + "/a.kxp";
+     }},
+    {"default_fifo", "DefaultProject",
+     [](const std::string &d) {
+         EXPECT_EQ(::mkfifo((d + "/f.kxp").c_str(), 0600), 0);
+         return d + "/f.kxp";
+     }},
+    {"last_dev_zero", "Project", [](const std::string &) { return std::string("/dev/zero"); }},
+    {"last_folder", "Project",
+     [](const std::string &d) {
+         fs::create_directories(d + "/a.kxp");
+         return d + "/a.kxp";
+     }},
+    {"last_fifo", "Project",
+     [](const std::string &d) {
+         EXPECT_EQ(::mkfifo((d + "/f.kxp").c_str(), 0600), 0);
+         return d + "/f.kxp";
+     }},
+};
+
+class StoredProject : public Startup, public ::testing::WithParamInterface<StoredProjectCase> {};
+
+TEST_P(StoredProject, ThatIsNoOrdinaryFileIsRefusedOnce)
+{
+    const StoredProjectCase &c = GetParam();
+    set_ide_store(nullptr);
+    const std::string registry = Path("config/korvex/registry.kxreg");
+    set_settings_registry_path(registry);
+    fs::create_directories(Path("odd"));
+    const std::string target = c.make(Path("odd"));
+    const auto type_before = fs::symlink_status(target).type();
+    {
+        TKXRegistry reg;
+        ASSERT_TRUE(reg.open_key(settings_key(kSectionCompiler), true));
+        ASSERT_TRUE(reg.write_string(c.value, target));
+        reg.close_key();
+        ASSERT_TRUE(reg.save());
+    }
+    TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
+    QTRY_VERIFY(!main->FirstTimeOnly()->isActive());
+    std::string shown;
+    for (const ScriptedBoxes::Shown &box : m_boxes.shown)
+        shown += "[" + box.text + "] ";
+    ASSERT_EQ(m_boxes.shown.size(), 1u) << shown;
+    EXPECT_NE(m_boxes.shown[0].text.find(target), std::string::npos) << shown;
+    EXPECT_NE(m_boxes.shown[0].text.find(c.value), std::string::npos) << shown;
+    ASSERT_TRUE(gProject);
+    EXPECT_EQ(gProject->FileName(), (fs::path(project_folder()) / "Default.kxp").string());
+    EXPECT_EQ(fs::symlink_status(target).type(), type_before) << "left as it was";
+    main->close();
+    FinishIde();
+    EXPECT_EQ(m_boxes.shown.size(), 1u) << "not said again at the close";
+    set_settings_registry_path("");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, StoredProject, ::testing::ValuesIn(kStoredProjects),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // The splash reads "Loading..." and, while it exists, status texts land on its line.
 TEST_F(Startup, SplashShowsLoadingThenTheStatusTexts)
