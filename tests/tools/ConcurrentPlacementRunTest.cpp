@@ -384,8 +384,6 @@ struct DepthCase {
     const char *go;              // go at pass k
     const char *printed;
 };
-void PrintTo(const DepthCase &c, std::ostream *os) { *os << c.name; }
-
 const DepthCase kDepthCases[] = {
     // a, b and c at three entries each.
     {"yield", "yield;", "yield;", "0",
