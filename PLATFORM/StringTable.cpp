@@ -643,6 +643,7 @@ extern const StringResource kStringTable[] = {
     {7899, "The trace is not saved to '%s': %s. The trace stays in the trace window."},
     {7900, "The serial port %s: nothing is loaded. Choose the board's port under Project > Project Options > Communications."},
     {7901, "The serial port %s. Choose the board's port under Project > Project Options > Communications."},
+    {7902, "The slice context buffer of %d bytes cannot keep what its body holds on the stack at this suspension: it needs at least %d bytes."},
 };
 
 extern const std::size_t kStringTableSize = sizeof(kStringTable) / sizeof(kStringTable[0]);

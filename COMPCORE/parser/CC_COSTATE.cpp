@@ -149,6 +149,10 @@ struct State {
     uint32_t waitfordone_number = 0;
     std::map<std::string, CofunctionBody> bodies;
     std::vector<std::vector<InstanceCall>> constructs;
+    // The innermost slice: its buffer's bytes, and the stack offset its body starts at (below
+    // the statement's four words).
+    int slice_room = 0;
+    int16_t slice_base = 0;
 };
 State g;
 
@@ -182,6 +186,18 @@ int funcblk_size(const symbol *type)
 {
     const int32_t size = tag_size(type->type);
     return size > 0 ? size : type_size(type->type);
+}
+
+// A slice's body runs on the stack of whichever call enters it: at a suspension the runtime
+// keeps what the body holds below the SP of its entry behind the state block in the buffer, so
+// the buffer must hold them.
+void check_slice_suspension()
+{
+    const symbol *type = funcblk_type();
+    const int held = int(g.slice_base) - int(stack_offset());
+    const int needed = 6 + (type ? funcblk_size(type) : kMaxFuncBlk) + std::max(held, 0);
+    if (held > 0 && g.slice_room < needed)
+        error_here(msg(kMsgCoSliceHeldTooMuch), g.slice_room, needed);
 }
 
 std::string label(const char *format, uint32_t number)
@@ -1022,8 +1038,14 @@ int parse_slice_statement()
         note_bracket(')', current_line(), current_column());  // read on as if it were there
 
     const HeldStatementBytes held = hold_statement_bytes(8);
+    const int outer_room = g.slice_room;
+    const int16_t outer_base = g.slice_base;
+    g.slice_room = room;
+    g.slice_base = stack_offset();
     const int kind =
         parse_costate_statement(1, make_addr(0, static_cast<uint16_t>(buffer + kSliceHeader)));
+    g.slice_room = outer_room;
+    g.slice_base = outer_base;
     release_statement_bytes(held);
     return kind;
 }
@@ -1048,6 +1070,7 @@ int parse_waitfor_statement()
     mark_statement_here(0);
     const BranchRecord done = compile_condition_jump(kDummyAddress, 1, ")");
     if (slice) {
+        check_slice_suspension();
         (void)load_state_block_address();
         (void)gen_call_named("__slice_waitfor");
     } else {
@@ -1066,6 +1089,7 @@ int parse_yield_statement()
         return kStatementOrdinary;
     }
     if (g.construct == 1 && !g.at_cofunction_level) {
+        check_slice_suspension();
         (void)load_state_block_address();
         (void)gen_call_named("__slice_yield");
     } else {
@@ -1487,6 +1511,7 @@ void parse_waitfordone(object *result, int assignment)
     outasm("bit 5, (hl)");
     outasm("jp nz, %s", done);
     if (g.construct == 1 && !g.at_cofunction_level) {
+        check_slice_suspension();
         (void)load_state_block_address();
         (void)gen_call_named("__slice_yield");
     } else {

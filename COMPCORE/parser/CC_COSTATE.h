@@ -104,6 +104,7 @@ enum : uint32_t {
     kMsgCoCloseParen = 2006,        // "')' expected."
     kMsgCoExpectsSemicolon = 7817,  // "Expects ';'."
     kMsgCoSliceTooSmall = 7838,
+    kMsgCoSliceHeldTooMuch = 7902,
     kMsgCoSliceAutomatic = 2019,
     kMsgCoSameInstanceTwice = 7839,
     kMsgCoIndexedCofunction = 7840,

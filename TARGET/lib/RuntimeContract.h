@@ -89,9 +89,11 @@ enum class Out : uint8_t {
     behind_table,  // funcblk_init: the blocks set, returns behind the table's end mark (under
                    // separate instruction and data: to its caller)
     slice_run,     // __slice_entry: returns to the "jp" past the slice (passed over), enters the
-                   // body behind that jump, or its resume point on the SP it was suspended on
+                   // body behind that jump, or its resume point with the bytes the body held
+                   // at its suspension put back below this entry's SP
     slice_leave,   // __slice_yield, __slice_waitfor, __slice_abort: the slice is left on the SP
-                   // of its entry to the "jp" past it, with the page its statement pushed
+                   // of its entry to the "jp" past it, with the page its statement pushed (yield
+                   // and waitfor keep the bytes the body held below that SP in the buffer)
     zero_flag,     // Z set exactly when the value is zero; the value's registers kept
     cofunction,    // cofprolog_: enters the body (from the top or at its resume point) with IX
                    // the instance, or returns A = 0x20 when the call is not run; cofepilog_:
@@ -361,15 +363,18 @@ inline constexpr Routine kRoutines[] = {
     {"__slice_entry", In::slice_frame, Ty::address, Ty::none, Out::slice_run, Ty::none, 0,
      kAF | kBC | kDE | kHL, 0,
      "notes the exit and its SP in the buffer; stopped: passed over; to start: runs the body from "
-     "the top; running: the resume point, with its page, on its SP (when its check byte matches)"},
+     "the top; running: the resume point, with its page, the bytes held at its suspension put back "
+     "below this entry's SP (when its check byte matches)"},
     {"__slice_exit", In::state_block, Ty::address, Ty::u8, Out::memory, Ty::none, 0, kF, 0,
      "the status byte = B (2: the slice runs from the top at its next entry)"},
     {"__slice_yield", In::state_block, Ty::address, Ty::none, Out::slice_leave, Ty::none, 0,
      kAF | kBC | kDE | kHL, 0,
-     "stores the resume point behind the call and leaves the slice"},
+     "stores the resume point behind the call, keeps the bytes the body holds below its entry's "
+     "SP in the buffer and leaves the slice"},
     {"__slice_waitfor", In::state_block, Ty::address, Ty::none, Out::slice_leave, Ty::none, 0,
      kAF | kBC | kDE | kHL, 0,
-     "leaves the slice; its resume point (the waitfor's test) was stored by the compiled code"},
+     "keeps the bytes the body holds below its entry's SP in the buffer and leaves the slice; its "
+     "resume point (the waitfor's test) was stored by the compiled code"},
     {"__slice_abort", In::state_block, Ty::address, Ty::none, Out::slice_leave, Ty::none, 0,
      kAF | kBC | kDE | kHL, 0,
      "marks the slice to run from the top (status 2) and leaves it"},

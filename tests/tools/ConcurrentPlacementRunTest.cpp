@@ -12,6 +12,8 @@
 //   constructs is swept so that the page end falls inside slices, costatements, waitfor,
 //   waitfordone and cofunction bodies, and each resumes and leaves on its own page; and across
 //   a cofunction's waitfordone that runs past the window's first 4 KB within one statement.
+// - A slice suspended by yield, waitfor or waitfordone goes on right (and aborts right) when the
+//   call that resumes it lies deeper, shallower or as deep as the one it was suspended in.
 // - A cofunction instance entered again from inside its own call ends the program with its
 //   run-time error; other instances of the same cofunction may be waited for.
 #include "KxccSupport.h"
@@ -344,6 +346,89 @@ TEST_P(CofunctionWait, ResumesOnThePageItsCodeRunsWith)
 
 INSTANTIATE_TEST_SUITE_P(Vireon, CofunctionWait, ::testing::ValuesIn(kWaitSweeps),
                          [](const auto &i) { return std::string(i.param.variant.name); });
+
+// ---- a slice resumed from another call depth -----------------------------------------------------------
+
+// A slice's body runs on the stack of the call that enters it, whichever call that is: F's slice
+// is entered through G(n), n levels of G deep, each with 30 longs of its own that it sums after
+// the call (G(n) = 435 (n + 1) + 15 n (n + 1)), and the body calls compute (9 more each time)
+// and printf after each suspension. The passes enter it through G(0), G(3), G(3), G(1), G(0),
+// G(2), G(4), G(4), G(0): resumed deeper, at the same depth and shallower than it was suspended.
+const char kDepthProgram[] = R"(long gv;
+int go, w;
+int depth[9] = {0, 3, 3, 1, 0, 2, 4, 4, 0};
+cofunc int cw(int x) { yield; return x + 1; }
+long compute(long x) { unsigned char pad[10]; int i; for (i = 0; i < 10; i++) pad[i] = 100 + i; return x + pad[9] - 100; }
+void F(void) {
+  slice(200, 1) { gv = compute(gv); printf("a%ld ", gv); FIRST gv = compute(gv); printf("b%ld ", gv); SECOND printf("c "); }
+}
+long G(int n) {
+  long loc[30], s;
+  int i;
+  for (i = 0; i < 30; i++) loc[i] = i + n;
+  if (n > 0) s = G(n - 1); else { F(); s = 0; }
+  for (i = 0; i < 30; i++) s += loc[i];
+  return s;
+}
+int main() {
+  int k;
+  gv = 5;
+  for (k = 0; k < 9; k++) { go = GO; printf("%ld\n", G(depth[k])); }
+  return 0;
+}
+)";
+
+struct DepthCase {
+    const char *name;
+    const char *first, *second;  // the statements after "a" and after "b"
+    const char *go;              // go at pass k
+    const char *printed;
+};
+const DepthCase kDepthCases[] = {
+    // a, b and c at three entries each.
+    {"yield", "yield;", "yield;", "0",
+     "a14 435\nb23 1920\nc 1920\na32 900\nb41 435\nc 1395\na50 2475\nb59 2475\nc 435\n"},
+    // go at odd passes: the waits hold on at even passes after a, at odd ones after b.
+    {"waitfor", "waitfor(go);", "waitfor(!go);", "k % 2",
+     "a14 435\nb23 1920\nc 1920\na32 b41 900\nc 435\na50 b59 1395\nc 2475\na68 b77 2475\nc 435\n"},
+    // Each wait for cw ends at the entry after it began.
+    {"waitfordone", "waitfordone { w = cw(w); } printf(\"w%d \", w);",
+     "waitfordone { w = cw(w); } printf(\"w%d \", w);", "0",
+     "a14 435\nw1 b23 1920\nw2 c 1920\na32 900\nw3 b41 435\nw4 c 1395\na50 2475\nw5 b59 2475\n"
+     "w6 c 435\n"},
+    // Aborted when resumed at passes 1 and 5: the next entry starts from the top.
+    {"abort", "yield; if (go) abort;", "yield;", "k == 1 || k == 5",
+     "a14 435\n1920\na23 1920\nb32 900\nc 435\na41 1395\nb50 2475\nc 2475\na59 435\n"},
+    // An inner block's automatic lies below the entry's SP at the suspension: the resume puts it
+    // back below the new entry's.
+    {"block_held", "{ long u[3]; yield; }", "{ int v; yield; }", "0",
+     "a14 435\nb23 1920\nc 1920\na32 900\nb41 435\nc 1395\na50 2475\nb59 2475\nc 435\n"},
+};
+
+class SliceDepth : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
+
+TEST_P(SliceDepth, ResumesOnTheStackOfTheCallThatEntersIt)
+{
+    for (const DepthCase &c : kDepthCases) {
+        std::string source = replace_all(kDepthProgram, "FIRST", c.first);
+        source = replace_all(replace_all(source, "SECOND", c.second), "GO", c.go);
+        expect_program_prints(dir, GetParam(), c.name, source, c.printed);
+    }
+    // As it was met: entered from main, then from G with its frame below main's.
+    expect_program_prints(
+        dir, GetParam(), "from_main_then_deeper",
+        "long gv;\n"
+        "long compute(long x) { unsigned char pad[10]; int i; for (i = 0; i < 10; i++) pad[i] = 100 + i;"
+        " return x + pad[9] - 100; }\n"
+        "void F(void) { slice(200, 1) { yield; gv = compute(gv); } }\n"
+        "long G(void) { long loc[30], s; int i; for (i = 0; i < 30; i++) loc[i] = i; F(); s = 0;"
+        " for (i = 0; i < 30; i++) s += loc[i]; return s; }\n"
+        "int main() { long r; gv = 5; F(); r = G(); printf(\"%ld %ld\\n\", r, gv); return 0; }\n",
+        "435 14\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, SliceDepth, ::testing::ValuesIn(kRunVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // ---- an instance entered again from inside its own call ----------------------------------------------
 

@@ -9,7 +9,9 @@
 // are single-user cofunctions, then the top-level statements: costatements (unnamed, named
 // without option, "init_on", "always_on", some entered only while a condition on the pass
 // holds), slices (with a size or a static buffer), costatements nested in costatements and
-// slices in costatements. Their bodies print, set globals and main's automatics, keep an inner
+// slices in costatements, and slices in functions of their own, called from main and from its
+// costatements through zero to three levels of calls with automatics of their own, so that a
+// slice is resumed deeper or shallower than it was suspended. Their bodies print, set globals and main's automatics, keep an inner
 // block's automatic across a yield, yield (also under a condition), wait for a condition, abort
 // under a condition, run stretches of statements that move the code behind them across the
 // xmem pages' ends, and wait with "waitfordone" or "waitforfirstdone" for one to three
@@ -59,13 +61,14 @@ enum Shape : uint32_t {
     kWaitfor = 1u << 10,
     kPadding = 1u << 11,     // runs of statements that move the code behind them across page ends
     kBlockAuto = 1u << 12,   // an automatic of an inner block kept across a yield
+    kSliceDepth = 1u << 13,  // slices in functions entered through calls of varying depth
 };
-constexpr int kShapeCount = 13;
+constexpr int kShapeCount = 14;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {"slice",    "nested",  "firstdone", "cofabort",
                                                   "everytime", "indexed", "longresult", "singleuser",
                                                   "cofwait",   "abort",   "waitfor",    "padding",
-                                                  "blockauto"};
+                                                  "blockauto", "slicedepth"};
 
 // ---- the model's state ---------------------------------------------------------------------
 
@@ -98,7 +101,8 @@ struct Expr {
 };
 
 enum Kind { kPrint, kSet, kYield, kCondYield, kWaitforStep, kAbortIf, kCostate, kGuarded, kWaitDone, kLoopInit, kPad,
-            kOpen, kClose };  // kOpen, kClose: an inner block and its automatic (v)
+            kOpen, kClose,  // kOpen, kClose: an inner block and its automatic (v)
+            kDive };        // a slice's function called through dive(e, count): child its slice
 
 struct Call {
     int cof = 0;
@@ -117,7 +121,7 @@ struct Step {
     int child = -1;  // kCostate, kGuarded: the body
     std::vector<Call> calls;
     bool first = false;  // waitforfirstdone
-    int count = 0;       // kPad: the statements "pad++;"
+    int count = 0;       // kPad: the statements "pad++;"; kDive: the slice's function
 };
 
 // A costatement, a slice or a cofunction's body.
@@ -185,6 +189,7 @@ private:
     int m_block_autos = 0;           // of main (for its costatements), after m0 and m1
     int m_sco = -1;                  // the single-user cofunction
     int m_cof_autos = 0;             // inner blocks' automatics of the cofunction being made
+    std::vector<int> m_slice_fns;    // the slice bodies in functions of their own, sl0, sl1, ...
     Var m_pass, m_ev, m_ab, m_padv;
     std::vector<Var> m_g;
 
@@ -326,6 +331,10 @@ private:
         std::vector<Step> out;
         for (int i = 0; i < count; ++i) {
             Step st;
+            if (s == kInCostate && has(kSliceDepth) && has(kSlice) && chance(10)) {
+                out.push_back(dive_step(s));
+                continue;
+            }
             const int kind = pick(20);
             if (kind < 5) {
                 st = print_step(s);
@@ -346,7 +355,8 @@ private:
             } else if (kind < 14 && (s == kInCofunction ? has(kCofAbort) : has(kCostateAbort))) {
                 st.kind = kAbortIf;
                 st.e = condition(s);
-            } else if (kind < 17 && s != kInSlice && (s == kInCostate || (has(kCofWait) && depth > 0))) {
+            } else if (kind < 17 && (s == kInCostate || (s == kInSlice && has(kSliceDepth)) ||
+                                     (s == kInCofunction && has(kCofWait) && depth > 0))) {
                 st = wait_step(s, depth);
             } else if (kind < 19 && s == kInCostate && depth < 2 && has(kNested)) {
                 st.kind = kCostate;
@@ -510,6 +520,44 @@ private:
         return st;
     }
 
+    // "printf(tag, dive(n, f))": the slice of function f entered through n levels of calls
+    // (0 to 3), each with automatics of its own that dive sums after the call. A slice's function
+    // is called from here and there, at other depths each pass.
+    Step dive_step(Scope s)
+    {
+        Step st;
+        st.kind = kDive;
+        st.tag = "d" + std::to_string(m_tags++);
+        if (m_slice_fns.empty() || chance(50)) {
+            m_slice_fns.push_back(make_costate(2, true));
+            st.count = static_cast<int>(m_slice_fns.size()) - 1;
+        } else {
+            st.count = pick(static_cast<int>(m_slice_fns.size()));
+        }
+        st.child = m_slice_fns[st.count];
+        if (chance(30)) {
+            const Expr e = int_expr(s);
+            st.e = {"(" + e.text + " & 3)", [e](Ctx &x) { return int32_t(e.eval(x) & 3); }};
+        } else {
+            const Expr p = read(m_pass);
+            const int32_t k = 1 + pick(3), c = pick(4);
+            st.e = {"(pass * " + std::to_string(k) + " + " + std::to_string(c) + ") % 4",
+                    [p, k, c](Ctx &x) { return int32_t((p.eval(x) * k + c) % 4); }};
+        }
+        return st;
+    }
+
+    // What dive(n, f) returns: level m of its calls sums its 2 + 3m automatics, i + 10m.
+    static int32_t dive_value(int32_t n)
+    {
+        int32_t sum = 0;
+        for (int32_t m = 0; m <= n; ++m) {
+            const int32_t count = 2 + 3 * m;
+            sum += count * (count - 1) / 2 + 10 * m * count;
+        }
+        return sum;
+    }
+
     int make_costate(int depth, bool slice)
     {
         const int body = static_cast<int>(m_bodies.size());
@@ -579,6 +627,10 @@ private:
                 break;
             }
             case kLoopInit: out += ind + "if (" + s.e.text + ") loop_init();\n"; break;
+            case kDive:
+                out += ind + "printf(\"" + s.tag + " %d\\n\", dive(" + s.e.text + ", " + std::to_string(s.count) +
+                       "));\n";
+                break;
             case kPad:
                 for (int i = 0; i < s.count; i += 10) {
                     out += ind;
@@ -708,6 +760,12 @@ private:
                     loop_init();
                 break;
             case kPad: w.globals[m_padv.id] = wrap16(w.globals[m_padv.id] + st.count); break;
+            case kDive: {
+                const int32_t n = st.e.eval(x);
+                enter(st.child, w);
+                w.out += st.tag + " " + std::to_string(dive_value(n)) + "\n";
+                break;
+            }
             case kOpen:
             case kClose: break;
             case kWaitDone: {
@@ -853,6 +911,11 @@ Program Generator::make()
         }
         m_top_steps.push_back(st);
     }
+    if (has(kSliceDepth) && has(kSlice))
+        for (int k = 1 + pick(2); k > 0; --k) {
+            const Step st = dive_step(kInCostate);
+            m_top_steps.insert(m_top_steps.begin() + pick(static_cast<int>(m_top_steps.size()) + 1), st);
+        }
     // The single-user cofunction has at least two callers, waiting for each other.
     if (m_sco >= 0) {
         for (int k = 0; k < 2; ++k) {
@@ -924,6 +987,30 @@ std::string Generator::write() const
             out += "    everytime { ev++; }\n";
         write_steps(out, m_bodies[f.body].steps, "    ");
         out += "    return " + f.result.text + ";\n}\n";
+    }
+    for (size_t f = 0; f < m_slice_fns.size(); ++f) {
+        out += "void sl" + std::to_string(f) + "(void)\n{\n";
+        write_body(out, m_slice_fns[f], "    ");
+        out += "}\n";
+    }
+    if (!m_slice_fns.empty()) {
+        // dv0 calls the slice's function; dvm (m > 0) calls dv(m - 1).
+        for (int m = 0; m < 4; ++m) {
+            const std::string count = std::to_string(2 + 3 * m);
+            out += "int dv" + std::to_string(m) + "(int f)\n{\n    int loc[" + count + "];\n    int i;\n    int s;\n";
+            out += "    for (i = 0; i < " + count + "; i++) loc[i] = i + " + std::to_string(10 * m) + ";\n";
+            if (m > 0) {
+                out += "    s = dv" + std::to_string(m - 1) + "(f);\n";
+            } else {
+                for (size_t f = 0; f < m_slice_fns.size(); ++f)
+                    out += std::string(f ? "    else " : "    ") + "if (f == " + std::to_string(f) + ") sl" +
+                           std::to_string(f) + "();\n";
+                out += "    s = 0;\n";
+            }
+            out += "    for (i = 0; i < " + count + "; i++) s += loc[i];\n    return s;\n}\n";
+        }
+        out += "int dive(int n, int f)\n{\n    if (n == 0) return dv0(f);\n    if (n == 1) return dv1(f);\n"
+               "    if (n == 2) return dv2(f);\n    return dv3(f);\n}\n";
     }
     out += "void main()\n{\n    int k;\n    int m0;\n    int m1;\n    m0 = 0;\n    m1 = 0;\n";
     out += "    for (k = 0; k < " + std::to_string(m_passes) + "; k++) {\n        pass = k;\n";
@@ -1051,7 +1138,7 @@ TEST(RandomConcurrentModel, DrawsEveryStatement)
     for (const char *text : {"init_on", "always_on", "slice(400", "sizeof(sb", "waitfordone", "waitforfirstdone",
                              "scofunc", "abandon", "everytime", "loop_head()", "loop_init()", "yield;", "waitfor(",
                              ") abort;", "cofunc long", "](", "        costate {", "            costate", "pad++; pad++;",
-                             "    int u", "waitfordone cf"})
+                             "    int u", "waitfordone cf", "dive((pass", "\nvoid sl1(void)"})
         EXPECT_NE(all.find(text), std::string::npos) << text;
 }
 

@@ -203,6 +203,10 @@ std::vector<RunCase> run_cases()
          kMark + "void f() { int k; for (k = 0; k < 4; k++) { n = k; slice(30, 1) {\n"
                  " { static int x; x = n; mark(x); yield; mark(7); } c++; } } }\n",
          {0, 7, 2, 7}, 2},
+        {"SliceKeepsWhatItHoldsAcrossItsYield",
+         kMark + "void f() { int k; for (k = 0; k < 4; k++) { slice(27, 1) {\n"
+                 " { long u[2]; mark(1); yield; mark(2); } c++; } } }\n",
+         {1, 2, 1, 2}, 2},
         {"SliceInAnXmemFunction",
          kMark + "xmem void f() { int k; for (k = 0; k < 4; k++) {\n"
                  " slice(30, 1) { mark(1); yield; mark(2); } c++; } }\n",
@@ -459,6 +463,12 @@ std::vector<MessageCase> message_cases()
         {"SliceBufferTooSmallForItsBlock", "void f() { slice(18, 5) { c++; yield; } }\n",
          "The slice context buffer of 18 bytes cannot hold its state block: it needs at least 19 "
          "bytes."},
+        // What the body holds on the stack at a suspension is kept in the buffer behind the
+        // state block (8 bytes here); its neighbour with 27 bytes runs below.
+        {"SliceBufferTooSmallForWhatItHoldsAtAYield",
+         "void f() { slice(26, 5) { { long u[2]; c++; yield; } } }\n",
+         "The slice context buffer of 26 bytes cannot keep what its body holds on the stack at "
+         "this suspension: it needs at least 27 bytes."},
         {"SliceArraySmallerThanItsGivenSize",
          "char buf[10];\nvoid f() { slice(buf, 40, 5) { c++; } }\n",
          "The slice context buffer of 10 bytes cannot hold its state block: it needs at least 19 "
