@@ -476,7 +476,9 @@ void TfrmDockable::SetCaption(const QString &caption)
 void TfrmDockable::NoteNormalBounds(const QRect &bounds)
 {
     m_normal_bounds = bounds;
-    if (!m_host || !m_host->isVisible())
+    // A show the IDE asked for places the window itself: the moves its host had while hidden
+    // come first, and are not the user's.
+    if (!m_host || !m_host->isVisible() || m_show_asked)
         return;
     m_placement.child_left = bounds.left();
     m_placement.child_top = bounds.top();
@@ -486,7 +488,7 @@ void TfrmDockable::NoteNormalBounds(const QRect &bounds)
 
 void TfrmDockable::NoteFloatingBounds()
 {
-    if (!m_host || !m_host->isVisible() || !IsFloating() || m_host->isMinimized())
+    if (!m_host || !m_host->isVisible() || m_show_asked || !IsFloating() || m_host->isMinimized())
         return;
     const QRect bounds = m_host->geometry();
     m_placement.float_left = bounds.left();
