@@ -843,12 +843,12 @@ void TfrmMainWindow::FloatToolBar(QToolBar *toolbar, const QPoint &at)
 }
 
 // The window system keeps a window above the one it belongs to, and reads which one that is
-// only as the window appears: the toolbar is told before it is shown.
+// only as the window appears: the toolbar is told before it is shown. (A toolbar not yet made
+// a window of the system is told by its making, as the main window is its parent.)
 void TfrmMainWindow::BindFloatingToolBar(QToolBar *toolbar)
 {
     if (!toolbar || !toolbar->isWindow() || !windowHandle())
         return;
-    toolbar->winId();
     if (QWindow *own = toolbar->windowHandle())
         own->setTransientParent(windowHandle());
 }

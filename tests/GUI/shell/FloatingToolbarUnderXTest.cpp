@@ -92,6 +92,8 @@ TEST_F(FloatingToolbarChild, DISABLED_StaysInFrontAfterARestartAndAClick)
     ASSERT_TRUE(edit->isWindow());
     EXPECT_EQ(StalePixels(main), 0) << "a handle stays drawn where the toolbar stood";
     ExpectInFront(edit, main, "after it was floated");
+    const QPoint floated_at = edit->pos();
+    EXPECT_EQ(floated_at, main->mapToGlobal(QPoint(320, 260))) << "floated where it was let go";
     ClickTheMainWindow(main);
     ExpectInFront(edit, main, "after a click on the main window (same session)");
     main->close();
@@ -105,6 +107,7 @@ TEST_F(FloatingToolbarChild, DISABLED_StaysInFrontAfterARestartAndAClick)
     ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }, 10000));
     QTest::qWait(300);
     ExpectInFront(edit, main, "after the restart");
+    EXPECT_EQ(edit->pos(), floated_at) << "where it floated in the last session";
     EXPECT_EQ(StalePixels(main), 0) << "a handle drawn where no toolbar stands";
     ClickTheMainWindow(main);
     ExpectInFront(edit, main, "after a click on the main window (restored)");
