@@ -150,7 +150,9 @@ void ProgramDebugWindows::Toggle(DebugWindow window)
     } done{toggling};
     const DebugWindowKind &kind = m_kinds[index_of(window)];
     TfrmDockable *form = Window(window);
-    if (form && form->IsShown()) {
+    // Only a window the user can see is closed: one left minimized comes back, in front, with
+    // the one choice.
+    if (form && form->IsShown() && !form->IsMinimized()) {
         form->CloseWindow();
         return;
     }

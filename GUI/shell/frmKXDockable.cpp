@@ -417,6 +417,8 @@ void TfrmDockable::BringToFront()
         if (sub->isMinimized())
             sub->showNormal();
         m_main->Workspace()->setActiveSubWindow(sub);
+    } else if (m_host->isMinimized()) {
+        m_host->showNormal();
     }
     m_host->raise();
     update();
@@ -469,6 +471,30 @@ void TfrmDockable::SetCaption(const QString &caption)
     setWindowTitle(caption);
     if (m_host)
         m_host->setWindowTitle(caption);
+}
+
+void TfrmDockable::NoteNormalBounds(const QRect &bounds)
+{
+    m_normal_bounds = bounds;
+    // A show the IDE asked for places the window itself: the moves its host had while hidden
+    // come first, and are not the user's.
+    if (!m_host || !m_host->isVisible() || m_show_asked)
+        return;
+    m_placement.child_left = bounds.left();
+    m_placement.child_top = bounds.top();
+    m_placement.child_width = bounds.width();
+    m_placement.child_height = bounds.height();
+}
+
+void TfrmDockable::NoteFloatingBounds()
+{
+    if (!m_host || !m_host->isVisible() || m_show_asked || !IsFloating() || m_host->isMinimized())
+        return;
+    const QRect bounds = m_host->geometry();
+    m_placement.float_left = bounds.left();
+    m_placement.float_top = bounds.top();
+    m_placement.float_width = bounds.width();
+    m_placement.float_height = bounds.height();
 }
 
 void TfrmDockable::SavePosition()
@@ -765,6 +791,9 @@ TfrmDockable::CloseAction TfrmDockable::FormClose()
             m_main->SetAutoShow(*window, false);
     m_placement.visible = false;
     SavePosition();
+    // Stored now, not only as the window goes: a window made again before this one is gone
+    // (a reload closes and opens the windows in one command) comes where the user left it.
+    SaveDockState(this);
     return m_placement.child ? CloseAction::Free : CloseAction::Hide;
 }
 
@@ -850,7 +879,11 @@ bool TfrmDockable::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     guarded([&] {
         switch (event->type()) {
+        case QEvent::Resize:
+            NoteFloatingBounds();
+            break;
         case QEvent::Move: {
+            NoteFloatingBounds();
             m_drag_site = nullptr;
             if (m_drag_band)
                 m_drag_band->hide();

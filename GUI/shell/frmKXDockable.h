@@ -105,6 +105,8 @@ public:
     bool IsMdiChild() const { return SubWindow() != nullptr; }
     bool IsFloating() const;
     bool IsShown() const;
+    // Shown as an icon (in the workspace) or minimized by the window system (floating).
+    bool IsMinimized() const { return m_host && m_host->isMinimized(); }
     void ShowWindow() override;
     void BringToFront();
     // In front of the other windows, shown normal, but the active window and the focus stay
@@ -172,7 +174,10 @@ private:
     void ShowHost();
     bool CloseLater();
     void MarkFreed() { m_freed = true; }
-    void NoteNormalBounds(const QRect &bounds) { m_normal_bounds = bounds; }
+    // The host moved or was sized while up: the place the window comes back to (also after a
+    // close, a reload or a restart) is the one the user gave it.
+    void NoteNormalBounds(const QRect &bounds);
+    void NoteFloatingBounds();
     TfrmDockable *SiteUnderCursor() const;
     int FirstHostWidth() const;
     void GiveBackSlot(const QRect &slot, const QRect &area);

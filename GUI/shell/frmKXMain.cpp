@@ -57,6 +57,35 @@ TfrmMainWindow *frmMainWindow = nullptr;
 
 namespace {
 
+// Runs its work once, as the window is first exposed: the window system has taken the window
+// by then, and a window shown after it can be told to belong to it.
+class TOnFirstExpose : public QObject {
+public:
+    TOnFirstExpose(QWindow *window, QObject *context, std::function<void()> work)
+        : QObject(window), m_context(context), m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Expose && window && window->isExposed() && m_work) {
+            window->removeEventFilter(this);
+            if (m_context)
+                QMetaObject::invokeMethod(m_context, std::move(m_work), Qt::QueuedConnection);
+            m_work = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> m_context;
+    std::function<void()> m_work;
+};
+
 namespace fs = std::filesystem;
 
 constexpr uint32_t kRunStateTextIds[4] = {721, 724, 735, 736};
@@ -518,9 +547,12 @@ void TfrmMainWindow::FormShow()
         m_tag = 1;
         RestoreToolBars();
         // The floating toolbars were shown before the main window (this runs as it shows):
-        // once it is up, they are put in front of it.
-        QMetaObject::invokeMethod(
-            this, [this] { guarded([&] { RaiseFloatingToolBars(); }); }, Qt::QueuedConnection);
+        // once the window system shows it, they appear again as its own, in front of it.
+        const auto raise = [this] { guarded([&] { RaiseFloatingToolBars(true); }); };
+        if (windowHandle() && !windowHandle()->isExposed())
+            new TOnFirstExpose(windowHandle(), this, raise);
+        else
+            QMetaObject::invokeMethod(this, raise, Qt::QueuedConnection);
         ShowDockablesLeftOpen();
     } catch (xErr &e) {
         gStartupErrorText = e.GetText();

@@ -595,8 +595,11 @@ public:
     // while it is docked.
     static QWidget *FloatingGrip(const QToolBar *toolbar);
     // The floating toolbars in front of the main window, which they belong to: after the
-    // start (they were shown before it) and each time it becomes the active window.
-    void RaiseFloatingToolBars();
+    // start (they were shown before it, and are shown again) and each time it becomes the
+    // active window.
+    void RaiseFloatingToolBars(bool show_again = false);
+    // A floating toolbar belongs to the main window before it is shown.
+    void BindFloatingToolBar(QToolBar *toolbar);
     // Where a docked toolbar is taken to move it: the handle drawn in the 11 pixels left of
     // it in the control bar, in the control bar's coordinates.
     QRect ToolBarGripRect(const QToolBar *toolbar) const;

@@ -836,12 +836,24 @@ void TfrmMainWindow::FloatToolBar(QToolBar *toolbar, const QPoint &at)
     toolbar->move(at);
     // Wholly on the screen, also where it was let go at an edge.
     FitWindowToScreen(*toolbar);
+    BindFloatingToolBar(toolbar);
     toolbar->show();
     if (toolbar == m_consolidated)
         m_consolidated_float_pos = toolbar->pos();
 }
 
-void TfrmMainWindow::RaiseFloatingToolBars()
+// The window system keeps a window above the one it belongs to, and reads which one that is
+// only as the window appears: the toolbar is told before it is shown. (A toolbar not yet made
+// a window of the system is told by its making, as the main window is its parent.)
+void TfrmMainWindow::BindFloatingToolBar(QToolBar *toolbar)
+{
+    if (!toolbar || !toolbar->isWindow() || !windowHandle())
+        return;
+    if (QWindow *own = toolbar->windowHandle())
+        own->setTransientParent(windowHandle());
+}
+
+void TfrmMainWindow::RaiseFloatingToolBars(bool show_again)
 {
     std::vector<QToolBar *> toolbars;
     for (const TToolbarEntry &record : m_toolbar_table)
@@ -851,10 +863,16 @@ void TfrmMainWindow::RaiseFloatingToolBars()
     for (QToolBar *toolbar : toolbars) {
         if (!toolbar || !toolbar->isWindow() || toolbar->isHidden())
             continue;
-        // The window system keeps a window above the one it belongs to; the toolbar's is
-        // named again, as it may have been made before the main window's.
-        if (toolbar->windowHandle() && windowHandle())
-            toolbar->windowHandle()->setTransientParent(windowHandle());
+        // One shown before the main window was (a stored layout), or told of another main
+        // window since, appears again: only then does the window system take it as the main
+        // window's, and keep it in front of it for good.
+        const bool bound = toolbar->windowHandle() &&
+                           toolbar->windowHandle()->transientParent() == windowHandle();
+        if (show_again || !bound) {
+            toolbar->hide();
+            BindFloatingToolBar(toolbar);
+            toolbar->show();
+        }
         FitWindowToScreen(*toolbar);
         toolbar->raise();
     }
@@ -1107,6 +1125,21 @@ void TfrmMainWindow::DropOnToolBar(QWidget *target, const QPoint &at)
 
 bool TfrmMainWindow::ToolBarEvent(QObject *watched, QEvent *event)
 {
+    // The handles are drawn in the gaps left of the docked toolbars, outside the toolbars
+    // themselves: where a toolbar moves, hides or floats, the bar is drawn afresh, so that no
+    // handle stays where no toolbar stands.
+    if (qobject_cast<QToolBar *>(watched))
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ParentChange:
+            m_toolbar_control->update();
+            break;
+        default:
+            break;
+        }
     switch (event->type()) {
     case QEvent::EnabledChange: {
         auto *button = qobject_cast<QWidget *>(watched);

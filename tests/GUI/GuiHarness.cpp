@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -180,6 +181,37 @@ XScreenshot screenshot_under_x(const std::string &child_filter, const std::strin
     fs::copy_file(shot_path, kept, fs::copy_options::overwrite_existing, ec);
     fs::remove(shot_path, ec);
     return result;
+}
+
+std::vector<unsigned long> x_stacking_order()
+{
+    std::vector<unsigned long> order;
+    const QString xprop = QStandardPaths::findExecutable("xprop");
+    if (xprop.isEmpty())
+        return order;
+    QProcess prop;
+    prop.start(xprop, {"-root", "_NET_CLIENT_LIST_STACKING"});
+    if (!prop.waitForFinished(10000))
+        return order;
+    const QString text = QString::fromLatin1(prop.readAllStandardOutput());
+    const qsizetype hash = text.indexOf('#');
+    if (hash < 0)
+        return order;
+    for (const QString &id : text.mid(hash + 1).split(',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const unsigned long window = id.trimmed().toULong(&ok, 16);
+        if (ok)
+            order.push_back(window);
+    }
+    return order;
+}
+
+bool x_stacked_above(unsigned long upper, unsigned long lower)
+{
+    const std::vector<unsigned long> order = x_stacking_order();
+    const auto u = std::find(order.begin(), order.end(), upper);
+    const auto l = std::find(order.begin(), order.end(), lower);
+    return u != order.end() && l != order.end() && u > l;
 }
 
 int count_pixels(const QImage &image, QRgb colour)

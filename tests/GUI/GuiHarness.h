@@ -143,6 +143,12 @@ int count_pixels_near(const QImage &image, QRgb colour, int tolerance);
 // so that their pictures do not depend on the fonts a machine has besides.
 inline constexpr const char *kScreenshotFont = "DejaVu Sans Mono";
 
+// The client windows the window manager stacks, the lowest first (the root window's
+// _NET_CLIENT_LIST_STACKING); empty without xprop or a window manager.
+std::vector<unsigned long> x_stacking_order();
+// Whether the window manager stacks window `upper` above window `lower` (both its clients).
+bool x_stacked_above(unsigned long upper, unsigned long lower);
+
 // The program's QApplication (made by the environment).
 QApplication &test_application();
 // The temporary XDG_CONFIG_HOME of this test program.

@@ -7,7 +7,10 @@
 // windows. The layout is also looked at on a real X server.
 #include "BoardSession.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QMdiSubWindow>
@@ -774,5 +777,233 @@ TEST(DebugWindowsScreenshot, DefaultLayoutUnderX)
     // The execution point's lime behind the line stopped at: nothing covers it.
     EXPECT_GT(count_pixels(shot.image, qRgb(0, 255, 0)), 40);
 }
+
+// ---- moved, closed and minimized by the user, on a real X server -------------------------------
+
+// Runs only as the child of the tests below, on an X server with a window manager: the user's
+// mouse on the windows' own title bars and buttons, over the pseudo-terminal and TCP.
+class UserLayoutUnderX : public DebugWindowsUnderX, public ::testing::WithParamInterface<bool> {
+protected:
+    bool OverTcp() const override { return GetParam(); }
+    void SetUp() override
+    {
+        if (qEnvironmentVariable("KX_SCREENSHOT").isEmpty())
+            GTEST_SKIP() << "runs as the child of a test under X only";
+        DebugWindowsUnderX::SetUp();
+    }
+    // The mouse held on the window's title bar, moved by `by` in steps, let go.
+    void DragByTitleBar(DebugWindow window, const QPoint &by)
+    {
+        TfrmDockable *form = debug_windows().Window(window);
+        ASSERT_NE(form, nullptr);
+        QWidget *host = form->Host();
+        const QPoint start = host->mapToGlobal(QPoint(host->width() / 3, 8));
+        const auto send = [&](QEvent::Type type, const QPoint &global, Qt::MouseButtons held) {
+            QMouseEvent event(type, QPointF(host->mapFromGlobal(global)), QPointF(global),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(host, &event);
+            QTest::qWait(20);
+        };
+        // The title bar finds what is under the mouse as the mouse comes onto it.
+        send(QEvent::MouseMove, start, Qt::NoButton);
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        for (int step = 1; step <= 5; ++step)
+            send(QEvent::MouseMove, start + by * step / 5, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, start + by, Qt::NoButton);
+        Settle();
+    }
+    // F5 as the running IDE takes its key: from the event loop, so that what the command leaves
+    // to the loop (the deletion of a window it closed) waits until the command has ended.
+    void CompileAndLoadInTheLoop()
+    {
+        m_boxes.shown.clear();
+        Main().Workspace()->setActiveSubWindow(m_editor);
+        Main().UpdateActions();
+        ASSERT_TRUE(Main().actCompile->isEnabled());
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            Main().actCompile->trigger();
+            loop.quit();
+        });
+        loop.exec();
+        ASSERT_TRUE(UntilStopped()) << "loaded and stopped at main's first statement";
+        EXPECT_EQ(BoxesShown(), "");
+        Settle();
+    }
+    static QRect Place(DebugWindow window)
+    {
+        TfrmDockable *form = debug_windows().Window(window);
+        return form ? form->Host()->geometry() : QRect();
+    }
+};
+
+// Watch and Stack dragged to new places at a stop, then F5 (compiled and loaded again), F4 and
+// F5: each stands where the user put it, and the next session's placement is that one too.
+TEST_P(UserLayoutUnderX, DISABLED_MovedWindowsKeepTheirPlacesThroughF5)
+{
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    RunToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    for (QAction *action : {Main().actToggleWatch, Main().actToggleStack})
+        Press(action);
+    Settle();
+    ASSERT_EQ(ShownWindows(), "Stack, Watch");
+    std::array<QRect, 2> moved;
+    const std::array<DebugWindow, 2> windows = {DebugWindow::Watches, DebugWindow::Stack};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const QRect before = Place(windows[i]);
+        DragByTitleBar(windows[i], QPoint(-90 - 40 * int(i), -70));
+        ASSERT_FALSE(HasFailure());
+        moved[i] = Place(windows[i]);
+        ASSERT_NE(moved[i].topLeft(), before.topLeft()) << debug_window_name(windows[i])
+                                                        << " moved by its title bar";
+    }
+    const auto expect_kept = [&](const char *when) {
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            EXPECT_TRUE(Shown(windows[i])) << debug_window_name(windows[i]) << " " << when;
+            EXPECT_EQ(Place(windows[i]), moved[i])
+                << debug_window_name(windows[i]) << " went back " << when;
+        }
+    };
+    CompileAndLoadInTheLoop();
+    ASSERT_FALSE(HasFailure());
+    expect_kept("at F5 from a stop");
+    CompileAndLoadInTheLoop();
+    ASSERT_FALSE(HasFailure());
+    expect_kept("at a second F5");
+    Press(Main().actEditMode);
+    Settle();
+    CompileAndLoadInTheLoop();
+    ASSERT_FALSE(HasFailure());
+    expect_kept("at F4 then F5");
+    // Closed and opened again, each comes from what it stored: the layout the next session
+    // shows.
+    const std::array<QAction *, 2> commands = {Main().actToggleWatch, Main().actToggleStack};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        Press(commands[i]);
+        Settle();
+        ASSERT_FALSE(Shown(windows[i]));
+        Press(commands[i]);
+        Settle();
+        EXPECT_EQ(Place(windows[i]), moved[i]) << debug_window_name(windows[i]) << " opened again";
+    }
+    QTest::qWait(300);
+    const QPixmap shot = Main().screen()->grabWindow(0);
+    ASSERT_TRUE(shot.save(qEnvironmentVariable("KX_SCREENSHOT"), "PNG"));
+}
+
+// Window > Watch (and each window's own command) chosen once shows the window in front,
+// however the user left it: a floating one closed by its close box, a child minimized.
+TEST_P(UserLayoutUnderX, DISABLED_OneChoiceShowsAClosedOrMinimizedWindow)
+{
+    IdePreferences().watch.child = false;
+    OpenTheProgram();
+    ASSERT_FALSE(HasFailure());
+    CompileAndLoad();
+    ASSERT_FALSE(HasFailure());
+    RunToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+
+    // The floating Watch closed by the close box of its title bar, then Window > Watch once.
+    Press(Main().actToggleWatch);
+    Settle();
+    TfrmDockable *watches = debug_windows().Window(DebugWindow::Watches);
+    ASSERT_NE(watches, nullptr);
+    ASSERT_TRUE(watches->IsFloating());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(watches->Host()));
+    QTest::qWait(300);
+    auto *close = watches->Host()->findChild<QAbstractButton *>("qt_dockwidget_closebutton");
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Shown(DebugWindow::Watches); }, 10000))
+        << "closed by its close box";
+    Press(Main().actToggleWatch);
+    Settle();
+    EXPECT_TRUE(Shown(DebugWindow::Watches)) << "one Window > Watch after the close box";
+    watches = debug_windows().Window(DebugWindow::Watches);
+    ASSERT_NE(watches, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(watches->Host()));
+    QTest::qWait(300);
+    EXPECT_TRUE(x_stacked_above(watches->Host()->winId(), Main().winId()))
+        << "the Watch window is behind the main window";
+
+    // Each child window minimized, then its command once.
+    const std::pair<DebugWindow, QAction *> children[] = {
+        {DebugWindow::Stack, Main().actToggleStack},
+        {DebugWindow::Registers, Main().actToggleReg},
+        {DebugWindow::Disassembly, Main().actToggleAsm},
+    };
+    for (const auto &[window, action] : children) {
+        if (!Shown(window))
+            Press(action);
+        Settle();
+        TfrmDockable *form = debug_windows().Window(window);
+        ASSERT_NE(form, nullptr);
+        form->SubWindow()->showMinimized();
+        Settle();
+        ASSERT_TRUE(form->SubWindow()->isMinimized()) << debug_window_name(window);
+        Press(action);
+        Settle();
+        form = debug_windows().Window(window);
+        ASSERT_NE(form, nullptr) << debug_window_name(window) << " closed by one choice";
+        EXPECT_TRUE(form->IsShown()) << debug_window_name(window);
+        EXPECT_FALSE(form->SubWindow()->isMinimized()) << debug_window_name(window);
+        EXPECT_EQ(Main().Workspace()->activeSubWindow(), form->SubWindow())
+            << debug_window_name(window) << " in front";
+        // A second choice closes it, as the toggle does.
+        Press(action);
+        Settle();
+        EXPECT_FALSE(Shown(window)) << debug_window_name(window);
+    }
+    const QPixmap shot = Main().screen()->grabWindow(0);
+    ASSERT_TRUE(shot.save(qEnvironmentVariable("KX_SCREENSHOT"), "PNG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, UserLayoutUnderX, ::testing::Bool(),
+                         [](const auto &i) { return std::string(i.param ? "Tcp" : "Pty"); });
+
+struct UnderXCase {
+    const char *child;
+    const char *kept_name;
+};
+
+class UserLayoutOnAnXServer : public ::testing::TestWithParam<UnderXCase> {};
+
+TEST_P(UserLayoutOnAnXServer, HoldsWithAWindowManager)
+{
+    XServerOptions options;
+    options.screen = QSize(1280, 800);
+    options.window_manager = true;
+    const XScreenshot shot = screenshot_under_x(GetParam().child, GetParam().kept_name, options);
+    if (shot.skipped)
+        GTEST_SKIP() << "Xvfb or a window manager (openbox) is not installed";
+    EXPECT_TRUE(shot.failure.empty()) << shot.failure;
+}
+
+const UnderXCase kUnderX[] = {
+    {"Links/UserLayoutUnderX.DISABLED_MovedWindowsKeepTheirPlacesThroughF5/Pty",
+     "moved_windows_pty.png"},
+    {"Links/UserLayoutUnderX.DISABLED_MovedWindowsKeepTheirPlacesThroughF5/Tcp",
+     "moved_windows_tcp.png"},
+    {"Links/UserLayoutUnderX.DISABLED_OneChoiceShowsAClosedOrMinimizedWindow/Pty",
+     "one_choice_shows_pty.png"},
+    {"Links/UserLayoutUnderX.DISABLED_OneChoiceShowsAClosedOrMinimizedWindow/Tcp",
+     "one_choice_shows_tcp.png"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserLayoutOnAnXServer, ::testing::ValuesIn(kUnderX),
+                         [](const auto &i) {
+                             std::string name = i.param.kept_name;
+                             name = name.substr(0, name.find('.'));
+                             for (char &c : name)
+                                 if (c == '_')
+                                     c = 'X';
+                             return name;
+                         });
 
 } // namespace

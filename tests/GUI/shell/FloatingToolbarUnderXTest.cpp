@@ -1,0 +1,133 @@
+// A floating toolbar on a real X server with a window manager (Xvfb and openbox): floated in one
+// session or brought back floating by the next one, it stays in front of the main window when
+// the user clicks the main window (the window manager takes the click as an activation and a
+// raise of the main window); the control bar it left keeps no handle where no toolbar stands.
+// The test starts Xvfb and openbox, runs this program again on them with only the child case,
+// which checks the windows as the window manager stacks them. Without them it is skipped.
+#include "GuiHarness.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QToolBar>
+
+#include "settings/guiKXPreferences.h"
+#include "shell/kxwStartup.h"
+
+namespace {
+
+constexpr int kEditToolBar = 2;
+
+class FloatingToolbarChild : public GuiTest {
+protected:
+    // A session's main window: a normal window at the screen's corner.
+    static void StoreMainWindowPlace()
+    {
+        IdePreferences().window_state = TWindowState::Normal;
+        IdePreferences().left = 0;
+        IdePreferences().top = 0;
+        IdePreferences().width = 900;
+        IdePreferences().height = 600;
+    }
+    // The IDE started as the user starts it, its window up on the screen.
+    static TfrmMainWindow *Start(const std::string &program)
+    {
+        TfrmMainWindow *main = StartIde({"kxw"}, program);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+        QTest::qWait(600);
+        return main;
+    }
+    // One click on the main window's caption: the window manager activates and raises it.
+    static void ClickTheMainWindow(TfrmMainWindow *main)
+    {
+        main->raise();
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+        QTest::qWait(400);
+    }
+    static void ExpectInFront(QToolBar *toolbar, TfrmMainWindow *main, const char *when)
+    {
+        EXPECT_TRUE(x_stacked_above(toolbar->winId(), main->winId()))
+            << "the floating toolbar is behind the main window " << when;
+    }
+    // The control bar as the screen shows it against the control bar drawn afresh: the pixels
+    // that differ (a handle left where a toolbar stood).
+    static int StalePixels(TfrmMainWindow *main)
+    {
+        QWidget *bar = main->ToolBarControl();
+        const QPoint at = bar->mapTo(main, QPoint(0, 0));
+        const QImage shown = main->screen()
+                                 ->grabWindow(main->winId(), at.x(), at.y(), bar->width(),
+                                              bar->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (shown.size() != fresh.size())
+            return -1;
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differ += shown.pixel(x, y) != fresh.pixel(x, y);
+        return differ;
+    }
+};
+
+TEST_F(FloatingToolbarChild, DISABLED_StaysInFrontAfterARestartAndAClick)
+{
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of FloatingToolbarUnderX only";
+    StoreMainWindowPlace();
+
+    // The first session: the Edit toolbar floated over the workspace.
+    TfrmMainWindow *main = Start(Path("kxw"));
+    QToolBar *edit = main->ToolBar(kEditToolBar);
+    ASSERT_TRUE(edit && edit->isVisible() && !edit->isWindow());
+    EXPECT_EQ(StalePixels(main), 0) << "the bar as drawn before anything floats";
+    main->FloatToolBar(edit, main->mapToGlobal(QPoint(320, 260)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    QTest::qWait(400);
+    ASSERT_TRUE(edit->isWindow());
+    EXPECT_EQ(StalePixels(main), 0) << "a handle stays drawn where the toolbar stood";
+    ExpectInFront(edit, main, "after it was floated");
+    const QPoint floated_at = edit->pos();
+    EXPECT_EQ(floated_at, main->mapToGlobal(QPoint(320, 260))) << "floated where it was let go";
+    ClickTheMainWindow(main);
+    ExpectInFront(edit, main, "after a click on the main window (same session)");
+    main->close();
+    FinishIde();
+    Settle();
+
+    // The next session brings it back floating; a click on the main window leaves it in front.
+    main = Start(Path("kxw"));
+    edit = main->ToolBar(kEditToolBar);
+    ASSERT_TRUE(edit && edit->isWindow()) << "the stored layout floats the Edit toolbar";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }, 10000));
+    QTest::qWait(300);
+    ExpectInFront(edit, main, "after the restart");
+    EXPECT_EQ(edit->pos(), floated_at) << "where it floated in the last session";
+    EXPECT_EQ(StalePixels(main), 0) << "a handle drawn where no toolbar stands";
+    ClickTheMainWindow(main);
+    ExpectInFront(edit, main, "after a click on the main window (restored)");
+    ClickTheMainWindow(main);
+    ExpectInFront(edit, main, "after a second click");
+    const QPixmap shot = main->screen()->grabWindow(0);
+    ASSERT_TRUE(shot.save(out, "PNG"));
+    main->close();
+}
+
+TEST(FloatingToolbarUnderX, StaysInFrontOfTheMainWindowAfterARestartAndAClick)
+{
+    XServerOptions options;
+    options.window_manager = true;
+    const XScreenshot shot =
+        screenshot_under_x("FloatingToolbarChild.DISABLED_StaysInFrontAfterARestartAndAClick",
+                           "floating_toolbar_after_a_restart.png", options);
+    if (shot.skipped)
+        GTEST_SKIP() << "Xvfb or a window manager (openbox) is not installed";
+    ASSERT_TRUE(shot.failure.empty()) << shot.failure;
+}
+
+} // namespace
