@@ -848,11 +848,15 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
         }
         if (function && context == kContextLocal && storage != kStorageTypedefLocal && r.name[0])
             note_local_function_result(r.name, r.result_prototype);
+        // A function defined inside another: said once at its header, its body read over to
+        // its own "}", and its name declared refused, so that its calls say nothing more.
+        const uint32_t header_line = current_line();
+        const uint16_t header_column = current_column();
         if (function && context == kContextLocal && peek() == '{') {
-            // A function defined inside another: said once, its body read over to its own
-            // "}", and its name declared refused, so that its calls say nothing more.
+            const char *file = get_error_file_name();
             if (errors_seen() == reports)
-                error_here(msg(kMsgDeclNestedFunction), r.name);
+                report_error_in_file(static_cast<int>(header_line), header_column,
+                                     file ? file : "", msg(kMsgDeclNestedFunction), r.name);
             skip_function_body();
             declare_refused(d, context);
             return answer();
