@@ -676,12 +676,15 @@ std::vector<Mistake> mistakes()
                  in_main("", "", "    if (r) r = 1;\n    else r = 2;\n    r = sink(r) + 1;\n"),
                  {7}, "'else'"});
     m.push_back({"ElseWithoutIfBeforeABlock",
-                 in_main("", "", "    r = 1;\n    else {\n        r = 2;\n    }\n    r = sink(r);\n"),
                  in_main("", "",
-                         "    if (r) r = 1;\n    else {\n        r = 2;\n    }\n    r = sink(r);\n"),
+                         "    r = 1;\n    else {\n        r = 2;\n    }\n    r = sink(r);\n"),
+                 in_main("", "",
+                         "    if (r) r = 1;\n    else {\n        r = 2;\n    }\n"
+                         "    r = sink(r);\n"),
                  {7}, "'else'"});
     m.push_back({"FunctionDefinedInsideAnother",
-                 in_main("", "    int g(int a) { return a + 1; }\n", "    r = g(1);\n    r = r + g(2);\n"),
+                 in_main("", "    int g(int a) { return a + 1; }\n",
+                         "    r = g(1);\n    r = r + g(2);\n"),
                  "int g(int a) { return a + 1; }\n" +
                      in_main("", "", "    r = g(1);\n    r = r + g(2);\n"),
                  {locals_line(0)}, "inside another function"});
@@ -692,7 +695,8 @@ std::vector<Mistake> mistakes()
                  "long g(int a, char *p)\n{\n    if (a)\n        return *p;\n    return a;\n}\n" +
                      in_main("", "", "    r = g(1, \"x\");\n"),
                  {locals_line(0)}, "inside another function"});
-    m.push_back({"UnknownDirectiveAtTheTop", "#line 12x\n" + in_main("int g;\n", "", "    r = g;\n"),
+    m.push_back({"UnknownDirectiveAtTheTop",
+                 "#line 12x\n" + in_main("int g;\n", "", "    r = g;\n"),
                  "#linenum 1\n" + in_main("int g;\n", "", "    r = g;\n"), {1}, "#line"});
     m.push_back({"UnknownDirectiveInAFunction",
                  in_main("", "", "    r = 1;\n#line 12x\n    r = sink(r);\n"),
@@ -902,8 +906,8 @@ constexpr const char *kNeighbours =
     "        r0 = 0;\n"
     "    else\n"
     "        r0 = r0 + 0;\n"
-    "    printf(\"%d %d %d %d %d %d %d %d %d\\n\", n1.next->a, b, gp.a, r0, r1, z.z, arith, order,\n"
-    "           (int)(f * 2));\n"
+    "    printf(\"%d %d %d %d %d %d %d %d %d\\n\", n1.next->a, b, gp.a, r0, r1, z.z, arith,\n"
+    "           order, (int)(f * 2));\n"
     "    return 0;\n"
     "}\n";
 
@@ -1061,9 +1065,11 @@ constexpr WarnedCase kWarned[] = {
      "            break;\n    }\n    return 0;\n}\n",
      7},
     // "#if" arithmetic past 32 bits: warned as a constant past them is.
-    {"IfSumPastThirtyTwoBits", "#if 0x7fffffff + 1 > 0\nint a;\n#endif\nint main()\n{\n    return 0;\n}\n",
+    {"IfSumPastThirtyTwoBits",
+     "#if 0x7fffffff + 1 > 0\nint a;\n#endif\nint main()\n{\n    return 0;\n}\n",
      "#if 0x7ffffffe + 1 > 0\nint a;\n#endif\nint main()\n{\n    return 0;\n}\n", 1},
-    {"IfShiftPastThirtyTwoBits", "int main()\n{\n#if 1 << 99\n    return 1;\n#endif\n    return 0;\n}\n",
+    {"IfShiftPastThirtyTwoBits",
+     "int main()\n{\n#if 1 << 99\n    return 1;\n#endif\n    return 0;\n}\n",
      "int main()\n{\n#if 1 << 9\n    return 1;\n#endif\n    return 0;\n}\n", 3},
     {"IfQuotientPastThirtyTwoBits",
      "int x;\n#if 0\n#elif -2147483648 / -1\nint y;\n#endif\nint main()\n{\n    return 0;\n}\n",
