@@ -306,10 +306,49 @@ bool fold_float(object *left, uint32_t right_bits, std::string_view op)
     return true;
 }
 
+bool g_watch_overflow = false;
+bool g_overflow_said = false;
+
+// Whether the fold of a op b loses digits of its exact result in 32 bits.
+bool overflows(uint32_t a, uint32_t b, bool is_signed, std::string_view op)
+{
+    const int64_t sa = static_cast<int32_t>(a);
+    const int64_t sb = static_cast<int32_t>(b);
+    const auto outside = [](int64_t v) { return v < INT32_MIN || v > INT32_MAX; };
+    if (op == "<<") {
+        if (b >= 32)
+            return true;
+        const int64_t wide = is_signed ? sa * (int64_t{1} << b) : int64_t(a) << b;
+        // A signed value may fill the sign bit (1 << 31); digits pushed past it are lost.
+        return is_signed ? wide < INT32_MIN || wide > int64_t{UINT32_MAX} : wide > UINT32_MAX;
+    }
+    if (op == ">>")
+        return b >= 32;
+    // The most negative value divided by -1, whose constant reads as an unsigned long here
+    // ("-2147483648 / -1"): its quotient is past the largest long either way.
+    if ((op == "/" || op == "%") && a == 0x80000000u && b == 0xFFFFFFFFu)
+        return true;
+    if (!is_signed)
+        return false;
+    if (op == "+")
+        return outside(sa + sb);
+    if (op == "-")
+        return outside(sa - sb);
+    if (op == "*")
+        return outside(sa * sb);
+    if (op == "/" || op == "%")
+        return sa == INT32_MIN && sb == -1;
+    return false;
+}
+
 // 32-bit integer folding: wrap-around arithmetic, shift counts modulo 32, the most negative
 // value divided by -1 is itself with remainder 0 (as the runtime's division gives them).
 void fold_integer(object *left, uint32_t b, bool is_signed, std::string_view op)
 {
+    if (g_watch_overflow && !g_overflow_said && overflows(left->value, b, is_signed, op)) {
+        g_overflow_said = true;
+        serious_warning_here("%s", msg(kMsgCgDirectiveOverflow));
+    }
     const uint32_t a = left->value;
     const auto sa = static_cast<int32_t>(a);
     const auto sb = static_cast<int32_t>(b);
@@ -364,6 +403,12 @@ void fold_integer(object *left, uint32_t b, bool is_signed, std::string_view op)
 }
 
 }  // namespace
+
+void watch_constant_overflow(bool on)
+{
+    g_watch_overflow = on;
+    g_overflow_said = false;
+}
 
 bool fold_constant_operation(ExpressionHandling *handling, object *left, object *right,
                              const char *op)

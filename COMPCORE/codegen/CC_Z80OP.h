@@ -155,6 +155,12 @@ private:
 bool fold_constant_operation(ExpressionHandling *handling, object *left, object *right,
                              const char *op);
 
+// While on (the condition of an "#if" or "#elif", where all 32 bits of a value count), an
+// integer fold whose exact result does not fit in 32 bits (a signed sum, difference, product or
+// quotient out of range, a shift by 32 or more, or one that pushes digits out) is warned about,
+// once until the watch is turned on again.
+void watch_constant_overflow(bool on);
+
 // 401 "Operands and/or operator incompatible.".
 void report_incompatible_operands();
 // The empty check of the logical operators.
@@ -166,4 +172,5 @@ enum : uint32_t {
     kMsgCgBadConstant = 620,        // "Internal error: invalid constant operand."
     kMsgCgFunctionArithmetic = 2104, // "Arithmetic expressions cannot contain function addresses."
     kMsgCgPointerArithmetic = 2107, // "Pointers or references to variables cannot be used ..."
+    kMsgCgDirectiveOverflow = 7581, // "The arithmetic of this #if condition overflows ..."
 };

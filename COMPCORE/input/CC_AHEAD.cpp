@@ -372,6 +372,19 @@ bool unopened_brace_ahead(const char *rest)
     return false;
 }
 
+bool read_over_unknown_directive()
+{
+    const char *p = input_pointer();
+    if (*p != '#')
+        return false;
+    std::size_t n = 1;
+    while (word_char(p[n]))
+        ++n;
+    error_here(msg(kMsgUnknownDirective), std::string(p, n).c_str());
+    clear_line();
+    return true;
+}
+
 bool read_over_stray_endasm()
 {
     const uint32_t line = current_line();

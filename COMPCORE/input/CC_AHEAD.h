@@ -10,6 +10,7 @@
 // "Unmatched '#asm'." and "Unmatched #endasm.", with their details.
 constexpr uint32_t kMsgUnmatchedAsm = 2089;
 constexpr uint32_t kMsgUnmatchedEndasm = 2090;
+constexpr uint32_t kMsgUnknownDirective = 7585;  // "Unknown directive %s: the line is left out."
 
 // An "#asm" at `asm_line` of the program text that no "#endasm" closes (the next assembly
 // delimiter after it is another "#asm", or none follows): the line its block ends before, the
@@ -37,3 +38,7 @@ bool unopened_brace_ahead(const char *rest);
 // assembly that lost its "#asm", or the "#endasm" itself), reads over them through the
 // "#endasm", says "Unmatched #endasm." at it and returns true.
 bool read_over_stray_endasm();
+
+// At a statement or a top-level item: a line that begins with "#" and a word no directive has
+// ("#line 12") is said once and read over to its end; true then.
+bool read_over_unknown_directive();

@@ -9,6 +9,7 @@
 
 #include "codegen/CC_ASM.h"
 #include "codegen/CC_ASMTAB.h"
+#include "codegen/CC_Z80OP.h"
 #include "parser/CC_DECL.h"
 #include "parser/CC_DIRECT.h"
 #include "driver/CC_DUM.h"
@@ -850,6 +851,10 @@ bool directive_condition() {
     uint32_t value = 0;
     {
         DiscardedCode discarded;
+        struct OverflowWatch {
+            OverflowWatch() { watch_constant_overflow(true); }
+            ~OverflowWatch() { watch_constant_overflow(false); }
+        } watch;
         value = parse_long_constant_expression();
     }
     while (is_blank_char(*g_lex.ptr))
@@ -880,6 +885,8 @@ Ifdef_Info directive_record(uint8_t state) {
     return rec;
 }
 
+constexpr uint32_t kMsgBranchAfterElse = 7580;
+
 // "#else" and "#elif": the group's next branch. Its record keeps the place of the "#if" that
 // opened the group: a group left open is that directive's.
 void next_branch(bool is_elif) {
@@ -889,12 +896,22 @@ void next_branch(bool is_elif) {
     }
     Ifdef_Info popped = g_ifdefs.back();
     g_ifdefs.pop_back();
-    const auto push = [&popped](Ifdef_Info rec) {
+    const auto push = [&popped, is_elif](Ifdef_Info rec) {
         rec.line = popped.line;
         rec.column = popped.column;
         rec.file = popped.file;
+        rec.last = is_elif ? popped.last : 1;
         g_ifdefs.push_back(rec);
     };
+    // A branch after the group's "#else" is said once; it and the rest of the group stay
+    // skipped, whichever branch ran, so that no code is taken twice.
+    if (popped.last) {
+        error_here(msg(kMsgBranchAfterElse), is_elif ? "#elif" : "#else");
+        Ifdef_Info rec = directive_record(0);
+        rec.taken = 1;
+        push(rec);
+        return;
+    }
     if (top_inactive()) {
         Ifdef_Info rec = directive_record(0);
         rec.taken = 1;
@@ -2026,6 +2043,10 @@ bool run_directive() {
             error_here(msg(490), bad.c_str());
         } else if (name == "_BOARD_TYPE_" && !g_board_type_permission) {
             error_here(msg(2165));
+        } else if (name == "TARGETCPU" && !g_board_type_permission) {
+            // The libraries choose their code by it: without it they could not be compiled, and
+            // the messages would stand at their lines rather than at this one.
+            error_here(msg(7586), name.c_str());
         } else {
             undefine_macro(name);
         }

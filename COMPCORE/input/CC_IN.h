@@ -195,6 +195,7 @@ void set_asm_context(uint16_t word);
 struct Ifdef_Info {
     uint8_t state = 0;    // 1 active, 0 inactive
     uint8_t taken = 0;    // a branch of the group has been active
+    uint8_t last = 0;     // the branch is the group's "#else": no branch may follow it
     int32_t line = 0;     // of the directive that opened the branch
     int32_t column = 0;
     std::shared_ptr<const std::string> file;

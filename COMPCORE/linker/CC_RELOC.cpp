@@ -155,7 +155,11 @@ void apply_fixup(const QBFixupItem &f, ADDR24 a, const char *name)
     if (f.flags & kFixRelative) {
         const int16_t d = static_cast<int16_t>(value - addr_offset(f.position) - 1);
         if (d < -128 || d > 127) {
-            error_here("%s", msg(kMsgJumpOutOfRange));
+            if (f.place)
+                report_error_in_file(f.place->line, f.place->column, f.place->file.c_str(), "%s",
+                                     msg(kMsgJumpOutOfRange));
+            else
+                error_here("%s", msg(kMsgJumpOutOfRange));
             return;
         }
         patch_code_byte(f.position, static_cast<uint8_t>(d));
@@ -305,6 +309,13 @@ ADDR24 reference(const char *name, ADDR24 position, uint32_t flags, uint16_t add
     }
     QBFixupRec &rec = *pair->value;
     rec.fixups.push_front(QBFixupItem{position, addend, flags, opcode, copy_record(lcall)});
+    if ((flags & kFixRelative) && reading_input()) {
+        const char *file = get_error_file_name();
+        if (file && *file)
+            rec.fixups.front().place = std::make_shared<const LabelPlace>(
+                LabelPlace{file, static_cast<int>(current_line()),
+                           static_cast<int>(current_column())});
+    }
     ++rec.count;
     if (!g_carrying_places)
         note_reference_place(rec);

@@ -65,12 +65,16 @@ struct LongCallRecord {
 };
 
 // One reference made while its label was undefined.
+struct LabelPlace;
 struct QBFixupItem {
     ADDR24 position = kDummyAddress;  // first byte of the operand to patch
     uint16_t addend = 0;              // added to the label's logical address
     uint32_t flags = 0;
     uint8_t opcode = 0;               // jump or call opcode; 0 for a plain operand
     std::unique_ptr<LongCallRecord> lcall;
+    // A relative jump's place in the source: a label too far is said at the jump, not at the
+    // label whose definition patches it.
+    std::shared_ptr<const LabelPlace> place = {};
 };
 
 // Newest first.

@@ -322,7 +322,8 @@ void parse_item(bool &interleave)
 {
     if (read_over_stray_endasm())
         return;
-    if (*input_pointer() == '#' && top_level_directive(interleave))
+    if (*input_pointer() == '#' &&
+        (top_level_directive(interleave) || read_over_unknown_directive()))
         return;
     if (match_text("interrupt_vector")) {
         current_code_cache().Flush();

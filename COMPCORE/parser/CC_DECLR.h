@@ -260,6 +260,7 @@ enum : uint32_t {
     kMsgDeclTooComplicated = 416,
     kMsgDeclBadType = 421,
     kMsgDeclContainsItself = 422,
+    kMsgDeclNoMembers = 7582,
     kMsgDeclStringTooLong = 424,
     kMsgDeclConstantExpected = 427,
     kMsgDeclTooManyDims = 444,
@@ -313,4 +314,5 @@ enum : uint32_t {
     kMsgDeclCofuncObject = 7193,
     kMsgDeclInterruptObject = 7407,
     kMsgDeclLcallObject = 7408,
+    kMsgDeclNestedFunction = 7583,
 };

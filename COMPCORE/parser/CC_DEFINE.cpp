@@ -718,6 +718,20 @@ symbol *define_parameter(Definition &d, int context)
     return s;
 }
 
+// The "{ ... }" of a function defined where none may be, from its "{" through its "}"; the
+// brackets inside it are not matched again.
+void skip_function_body()
+{
+    int depth = 0;
+    for (char c = peek(); c != 0; c = peek()) {
+        advance_input(1);
+        if (c == '{')
+            ++depth;
+        else if (c == '}' && --depth == 0)
+            return;
+    }
+}
+
 // A declarator refused while it was read (too many levels or dimensions, a dimension out of
 // range, a type refused): its name stands for the levels that were read, placed nowhere, as an
 // extern, an automatic or a typedef of that shape, refused, so that its uses say nothing. The
@@ -834,6 +848,19 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
         }
         if (function && context == kContextLocal && storage != kStorageTypedefLocal && r.name[0])
             note_local_function_result(r.name, r.result_prototype);
+        // A function defined inside another: said once at its header, its body read over to
+        // its own "}", and its name declared refused, so that its calls say nothing more.
+        const uint32_t header_line = current_line();
+        const uint16_t header_column = current_column();
+        if (function && context == kContextLocal && peek() == '{') {
+            const char *file = get_error_file_name();
+            if (errors_seen() == reports)
+                report_error_in_file(static_cast<int>(header_line), header_column,
+                                     file ? file : "", msg(kMsgDeclNestedFunction), r.name);
+            skip_function_body();
+            declare_refused(d, context);
+            return answer();
+        }
         if (implicit && !function) {
             error_here("%s", msg(kMsgDeclNeedFunction));
             return 2;

@@ -275,6 +275,15 @@ void scan_fraction()
 // The number text as a float constant. Above 3e+38 it is out of range (453) and becomes 0.
 void finish_floating_number(object *node)
 {
+    // A second point ("1.2.3") makes no number and no member: said once, and the digits and
+    // points after it go with the number, which stands as its first part.
+    if (at() == '.' && is_decimal_digit(input_pointer()[1])) {
+        const char *from = input_pointer();
+        while (at() == '.' || is_decimal_digit(at()))
+            consume();
+        const std::string rest(from, input_pointer());
+        error_here(msg(kMsgExprTwoPoints), (g_number_text + rest).c_str());
+    }
     double value = 0.0;
     const char *first = g_number_text.data();
     const char *last = first + g_number_text.size();
@@ -2156,6 +2165,11 @@ void compile_cofunction_index(object *node)
     object *index = fresh_node();
     parse_comma_level(index, 0, nullptr);
     ConvertCCObject(index, 2, false, 0);
+    // A constant past the instances would only fail at run time: said here.
+    const uint32_t instances = cofunction_instances(node);
+    if (index->kind == 0 && instances > 1 &&
+        static_cast<uint16_t>(index->value) >= instances)
+        error_here(msg(kMsgExprIndexOutOfBounds));
     gen_load_value(index);
     require_closing(']');
     outasm("jp cofif_%04x_2", g_cofunction_index);

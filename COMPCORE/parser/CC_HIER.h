@@ -460,6 +460,7 @@ enum : uint32_t {
     kMsgExprNotAName = 520,
     kMsgExprBadHex = 2021,
     kMsgExprConstantTooWide = 7598,
+    kMsgExprTwoPoints = 7587,
     kMsgExprBadBinary = 2022,
     kMsgExprNotConstant = 427,
     kMsgExprTemporaryStack = 660,

@@ -1482,6 +1482,8 @@ int parse_statement()
         return kStatementEnd;
     if (read_over_stray_endasm())
         return kStatementOrdinary;
+    if (*input_pointer() == '#' && !at_label_word("#asm") && read_over_unknown_directive())
+        return kStatementOrdinary;
     static int depth = 0;
     if (depth >= kMaxStatementNesting)
         fatal_here(msg(kMsgParseStatementsTooDeep), kMaxStatementNesting);
@@ -1551,6 +1553,10 @@ int parse_statement()
             expect_semicolon();
         } else if (*input_pointer() == ';') {
             (void)match_text(";");
+        } else if (match_keyword("else")) {
+            // An "else" that no "if" stands before: said once, and its statement compiles.
+            error_here("%s", msg(kMsgParseOrphanElse));
+            kind = parse_statement();
         } else {
             if (match_keyword("costate") || match_keyword("funcblk")) {
                 kind = parse_costate_statement(0, kDummyAddress);
@@ -2040,9 +2046,14 @@ int parse_return_statement(int explicit_return)
         const bool null_pointer = decl_level(g_fn.return_word, 0) == kDeclPointer &&
                                   node->kind == 0 && !node->literal && node->declarator == 0 &&
                                   node->value == 0 && type_class(node->type) <= kClassUnsignedLong;
-        if (!returns_void() && IdePreferences().function_prototypes && !null_pointer &&
-            classify_assignment(g_fn.return_type, node->type, g_fn.return_word,
-                                node->declarator) != kAssignCompatible)
+        // A structure of another type cannot stand for the function's own: refused.
+        const bool other_structure = structure && returns_struct() &&
+                                     node->type != g_fn.return_type;
+        if (other_structure)
+            error_here("%s", msg(kMsgParseReturnIncompatible));
+        else if (!returns_void() && IdePreferences().function_prototypes && !null_pointer &&
+                 classify_assignment(g_fn.return_type, node->type, g_fn.return_word,
+                                     node->declarator) != kAssignCompatible)
             trivial_warning_here("%s", msg(kMsgParseReturnIncompatible));
         if (returns_void()) {
             trivial_warning_here("%s", msg(kMsgParseVoidReturns));

@@ -245,6 +245,7 @@ enum : uint32_t {
     kMsgParseWrongParameterModifier = 7823,
     kMsgParseVoidParameter = 7824,
     kMsgParseReturnIncompatible = 7825,
+    kMsgParseOrphanElse = 7584,
     kMsgParseIsrReturnsValue = 7826,
     kMsgParseNotStructFunction = 7827,
     kMsgParseVarargsStruct = 7828,

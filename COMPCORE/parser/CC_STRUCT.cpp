@@ -3,6 +3,7 @@
 // scope, lays its members out without padding (a union's all at offset 0) and marks it defined.
 // Members are symbols under a name made unique for their tag; enumeration constants are int
 // constants of the scope.
+#include "CC_DECL.h"
 #include "CC_DECLR.h"
 
 #include "core/CC_ER.h"
@@ -119,12 +120,12 @@ void enter_member(Layout &l, int32_t type, uint16_t sharing)
     const bool held = !reaches_through_pointer(r.word);
     bool faulty = false;
     if (is_tag_type(type) && !tag_defined(type) && held) {
-        if (std::find(g_defining.begin(), g_defining.end(), type) != g_defining.end()) {
+        // A structure within itself, or one defined nowhere yet, has no size: the member
+        // stands, refused, so that its uses say nothing more.
+        if (std::find(g_defining.begin(), g_defining.end(), type) != g_defining.end())
             error_here("%s", msg(kMsgDeclContainsItself));
-            return;
-        }
-        // A structure defined nowhere yet has no size: the member stands, refused.
-        error_here("%s", msg(kMsgDeclStructBeforeDefinition));
+        else
+            error_here("%s", msg(kMsgDeclStructBeforeDefinition));
         faulty = true;
     } else if (type == kTypeVoid && decl_level(r.word, 0) == kDeclNone) {
         error_here("%s", msg(kMsgDeclVoidObject));
@@ -329,6 +330,16 @@ int32_t parse_struct_or_union(int kind)
     struct Depth {
         ~Depth() { --g_struct_depth; }
     } depth;
+    // The words that make the declared name a function of a kind ("cofunc struct { int z; }
+    // mk()") are the declaration's, not its members': set aside while the members are read.
+    constexpr uint32_t kWords =
+        kDeclCofuncMask | kDeclSingleUser | kDeclInterruptMask | kDeclLongCall;
+    struct FunctionWords {
+        uint32_t &word = current_decl_flags().word;
+        const uint32_t kept = word & kWords;
+        FunctionWords() { word &= ~kWords; }
+        ~FunctionWords() { word = (word & ~kWords) | kept; }
+    } function_words;
 
     Layout l{0, kind == kTagUnion, false, 0, 0, false, {}};
     l.code = definition_tag(kind, name, l.redefined);
@@ -351,10 +362,23 @@ int32_t parse_struct_or_union(int kind)
             break;
         }
         if (!member_declaration(l)) {
+            // The definition is cut at its bad member, said once: the tag stands refused, so
+            // that the objects of it declared later say nothing of its size.
             (void)set_tag_defined(l.code, 1);
+            if (!l.redefined) {
+                (void)set_tag_size(l.code, 1);
+                (void)set_tag_refused(l.code);
+            }
             skip_to_close();
             return kTypeBadStruct;
         }
+    }
+    // A definition without members is said once; the tag stands refused.
+    if (l.names.empty() && !l.refused && errors_seen() == g_reports_at_start) {
+        error_here(msg(kMsgDeclNoMembers), kind_word(kind), name.empty() ? "" : " ",
+                   name.c_str());
+        l.refused = true;
+        l.offset = l.size = 1;
     }
     if (!l.redefined) {
         (void)set_tag_size(l.code, static_cast<uint16_t>(l.is_union ? l.size : l.offset));

@@ -631,6 +631,142 @@ std::vector<Mistake> mistakes()
                          "    nowhere++;\n    --nowhere;\n    nowhere += 2;\n    pw = &nowhere;\n"
                          "    r = *pw;\n"),
                  {6, 7, 8, 9, 10, 11}});
+
+    // A structure that cannot be laid out (holding itself, a cofunction among its members, no
+    // members at all): said once at its definition; the objects of it declared on later lines
+    // and their members say nothing.
+    const std::string self_uses = "    x.a = 1;\n    x.s.a = 2;\n    r = x.a + x.s.b + y.b;\n"
+                                  "    r = sink(sizeof(x) + sizeof(y));\n";
+    m.push_back({"StructureHoldingItself",
+                 in_main("struct S { int a; struct S s; int b; } x;\nstruct S y;\n", "",
+                         self_uses),
+                 in_main("struct S { int a; struct T { int a; int b; } s; int b; } x;\n"
+                         "struct S y;\n", "", self_uses),
+                 {1}});
+    const std::string member_uses = "    x.a = 1;\n    y.b = 2;\n    r = x.a + y.b + sizeof(y);\n";
+    m.push_back({"CofunctionAsAMember",
+                 in_main("struct S { int a; cofunc int f(void); int b; } x;\nstruct S y;\n", "",
+                         member_uses),
+                 in_main("struct S { int a; int f; int b; } x;\nstruct S y;\n", "", member_uses),
+                 {1}});
+    m.push_back({"CofunctionAsTheOnlyMember",
+                 in_main("struct S { cofunc int f(void); };\nstruct S x, y;\n", "",
+                         "    r = sizeof(x) + sizeof(struct S);\n    x = y;\n"),
+                 in_main("struct S { int f; };\nstruct S x, y;\n", "",
+                         "    r = sizeof(x) + sizeof(struct S);\n    x = y;\n"),
+                 {1}});
+    both("StructureWithoutMembers", "struct P { } p, q;\n", "struct P { int a; } p, q;\n",
+         "    p = q;\n    r = sizeof(p) + sizeof(struct P);\n    r = sink(sizeof(q));\n");
+    m.push_back({"StructureWithoutMembersUsedLater",
+                 in_main("struct P { };\nstruct P p, q;\nunion U { };\nunion U u;\n", "",
+                         "    p = q;\n    r = sizeof(p) + sizeof(struct P) + sizeof(u);\n"),
+                 in_main("struct P { int a; };\nstruct P p, q;\nunion U { char c; };\nunion U u;\n",
+                         "", "    p = q;\n    r = sizeof(p) + sizeof(struct P) + sizeof(u);\n"),
+                 {1, 3}});
+
+    // A number with two points, an "else" without its "if", a function defined inside another,
+    // a line of a directive that does not exist, the processor's macro undefined: the one
+    // message at its line, and what comes after it compiles as it stands.
+    m.push_back({"NumberWithTwoPoints",
+                 in_main("float z;\n", "", "    z = 1.2.3;\n    r = z > 1;\n    z = 4.5;\n"),
+                 in_main("float z;\n", "", "    z = 1.23;\n    r = z > 1;\n    z = 4.5;\n"), {7},
+                 "1.2.3"});
+    m.push_back({"ElseWithoutIf",
+                 in_main("", "", "    r = 1;\n    else r = 2;\n    r = sink(r) + 1;\n"),
+                 in_main("", "", "    if (r) r = 1;\n    else r = 2;\n    r = sink(r) + 1;\n"),
+                 {7}, "'else'"});
+    m.push_back({"ElseWithoutIfBeforeABlock",
+                 in_main("", "",
+                         "    r = 1;\n    else {\n        r = 2;\n    }\n    r = sink(r);\n"),
+                 in_main("", "",
+                         "    if (r) r = 1;\n    else {\n        r = 2;\n    }\n"
+                         "    r = sink(r);\n"),
+                 {7}, "'else'"});
+    m.push_back({"FunctionDefinedInsideAnother",
+                 in_main("", "    int g(int a) { return a + 1; }\n",
+                         "    r = g(1);\n    r = r + g(2);\n"),
+                 "int g(int a) { return a + 1; }\n" +
+                     in_main("", "", "    r = g(1);\n    r = r + g(2);\n"),
+                 {locals_line(0)}, "inside another function"});
+    m.push_back({"FunctionDefinedInsideAnotherOnLines",
+                 in_main("", "    long g(int a, char *p)\n    {\n        if (a)\n"
+                         "            return *p;\n        return a;\n    }\n",
+                         "    r = g(1, \"x\");\n"),
+                 "long g(int a, char *p)\n{\n    if (a)\n        return *p;\n    return a;\n}\n" +
+                     in_main("", "", "    r = g(1, \"x\");\n"),
+                 {locals_line(0)}, "inside another function"});
+    m.push_back({"UnknownDirectiveAtTheTop",
+                 "#line 12x\n" + in_main("int g;\n", "", "    r = g;\n"),
+                 "#linenum 1\n" + in_main("int g;\n", "", "    r = g;\n"), {1}, "#line"});
+    m.push_back({"UnknownDirectiveInAFunction",
+                 in_main("", "", "    r = 1;\n#line 12x\n    r = sink(r);\n"),
+                 in_main("", "", "    r = 1;\n\n    r = sink(r);\n"), {7}, "#line"});
+    m.push_back({"ProcessorMacroUndefined", "#undef TARGETCPU\n" + in_main("", "", "    r = 1;\n"),
+                 "#undef MYMACRO\n" + in_main("", "", "    r = 1;\n"), {1}, "TARGETCPU"});
+    // A relative jump to a label too far ahead: said at the jump, not at the label.
+    std::string far_block = "#asm\n    jr far_on\n";
+    for (int i = 0; i < 140; ++i)
+        far_block += "    nop\n";
+    far_block += "far_on:\n    nop\n#endasm\n";
+    std::string far_mended = far_block;
+    far_mended.replace(far_mended.find("jr far_on"), 2, "jp");
+    m.push_back({"RelativeJumpTooFarAhead", in_main("", "", "    r = 1;\n" + far_block),
+                 in_main("", "", "    r = 1;\n" + far_mended), {8}});
+
+    // Conditional groups out of order: a branch after the group's "#else" is said at its line,
+    // and skipped with the rest of the group, whichever branch ran.
+    const std::string g_uses = "    r = g + 1;\n";
+    m.push_back({"SecondElseAfterATakenBranch",
+                 in_main("#if 1\nint g;\n#else\nint h;\n#else\nint g2;\n#endif\n", "", g_uses),
+                 in_main("#if 1\nint g;\n#else\nint h;\n#endif\n", "", g_uses), {5},
+                 "#else after"});
+    m.push_back({"SecondElseAfterTheElseRan",
+                 in_main("#if 0\nint h;\n#else\nint g;\n#else\nint g;\n#endif\n", "", g_uses),
+                 in_main("#if 0\nint h;\n#else\nint g;\n#endif\n", "", g_uses), {5},
+                 "#else after"});
+    m.push_back({"ElifAfterElse",
+                 in_main("#ifdef NOSUCH\nint h;\n#else\nint g;\n#elif 1\nint g;\n#endif\n", "",
+                         g_uses),
+                 in_main("#ifdef NOSUCH\nint h;\n#elif 1\nint g;\n#else\nint g2;\n#endif\n", "",
+                         g_uses),
+                 {5}, "#elif after"});
+    m.push_back({"ElifAfterElseInASkippedGroup",
+                 in_main("int g;\n#if 0\n#if 1\nint h;\n#else\n#elif 1\n#endif\n#endif\n", "",
+                         g_uses),
+                 in_main("int g;\n#if 0\n#if 1\nint h;\n#elif 1\n#else\n#endif\n#endif\n", "",
+                         g_uses),
+                 {6}, "#elif after"});
+
+    // A constant instance past an indexed cofunction's (run-time error 229 else), and a
+    // structure of another type returned.
+    const auto indexed = [](const std::string &index) {
+        return "cofunc int acc[2](int v) { return v + 1; }\nint n;\nint main()\n{\n"
+               "    for (;;) {\n        costate {\n            waitfordone { n = acc[" +
+               index + "](1); }\n        }\n        if (n)\n            break;\n    }\n"
+               "    return n - 2;\n}\n";
+    };
+    m.push_back({"CofunctionInstancePastTheLast", indexed("5"), indexed("1"), {7},
+                 "out of bounds"});
+    m.push_back({"CofunctionInstanceJustPastTheLast", indexed("2"), indexed("0"), {7},
+                 "out of bounds"});
+    m.push_back({"CofunctionInstanceNegative", indexed("-1"), indexed("1"), {7},
+                 "out of bounds"});
+    const std::string two_structures = "struct P { int a; int b; };\nstruct Q { int a; int b; };\n"
+                                       "struct P gp;\nstruct Q gq;\n";
+    m.push_back({"StructureOfAnotherTypeReturned",
+                 in_main(two_structures + "struct P f(void)\n{\n    return gq;\n}\n", "",
+                         "    gp = f();\n    r = gp.a;\n"),
+                 in_main(two_structures + "struct P f(void)\n{\n    return gp;\n}\n", "",
+                         "    gp = f();\n    r = gp.a;\n"),
+                 {7}, "incompatible"});
+    m.push_back({"StructureOfAnotherSizeReturnedFromACofunction",
+                 two_structures + "struct R { char c; };\nstruct R gr;\n"
+                 "cofunc struct P cf(void)\n{\n    return gr;\n}\nint main()\n{\n"
+                 "    costate {\n        waitfordone { gp = cf(); }\n    }\n    return gp.a;\n}\n",
+                 two_structures + "struct R { char c; };\nstruct R gr;\n"
+                 "cofunc struct P cf(void)\n{\n    return gp;\n}\nint main()\n{\n"
+                 "    costate {\n        waitfordone { gp = cf(); }\n    }\n    return gp.a;\n}\n",
+                 {9}, "incompatible"});
     return m;
 }
 
@@ -705,6 +841,86 @@ INSTANTIATE_TEST_SUITE_P(All, KxccDeclarationMistake,
                          [](const auto &i) {
                              return std::get<0>(i.param).name + "_" + std::get<1>(i.param).name;
                          });
+
+// ---- the accepted neighbours of the refused shapes -------------------------------------------
+
+// What the refusals above leave alone compiles without a word and runs: a structure reaching
+// itself through a pointer, structures returned as the function's own type (through a typedef,
+// from a cofunction whose return type defines its tag), constant instances of an indexed
+// cofunction within its count, conditional groups in order and "#if" arithmetic that stays within
+// 32 bits, a number with one point and a relative jump in range.
+constexpr const char *kNeighbours =
+    "struct N { int a; struct N *next; };\n"
+    "struct P { int a; int b; };\n"
+    "typedef struct P PT;\n"
+    "struct P gp;\n"
+    "struct P make(int a) { struct P p; p.a = a; p.b = a * 2; return p; }\n"
+    "PT make2(int a) { PT p; p.a = a + 1; p.b = 0; return p; }\n"
+    "cofunc struct Z { int z; } mk(int v) { struct Z s; s.z = v * 3; return s; }\n"
+    "cofunc int acc[2](int v) { return v + 10; }\n"
+    "#if 0x7ffffffe + 1 > 0 && (1 << 30) > 0 && -2147483647 / -1 == 2147483647 && (1 << 31)\n"
+    "int arith = 1;\n"
+    "#else\n"
+    "int arith = 0;\n"
+    "#endif\n"
+    "#if 0\n"
+    "int order = 0;\n"
+    "#elif 1\n"
+    "int order = 1;\n"
+    "#elif 1\n"
+    "int order = 2;\n"
+    "#else\n"
+    "int order = 3;\n"
+    "#endif\n"
+    "int main()\n"
+    "{\n"
+    "    struct N n1, n2;\n"
+    "    struct Z z;\n"
+    "    int r0, r1, b;\n"
+    "    float f;\n"
+    "    n1.a = 4;\n"
+    "    n1.next = &n2;\n"
+    "    n2.a = 5;\n"
+    "    n2.next = 0;\n"
+    "    gp = make(3);\n"
+    "    b = gp.b;\n"
+    "    gp = make2(5);\n"
+    "    f = 1.5;\n"
+    "    r0 = r1 = 0;\n"
+    "    z.z = 0;\n"
+    "    for (;;) {\n"
+    "        costate {\n"
+    "            waitfordone { r0 = acc[0](1); }\n"
+    "            waitfordone { r1 = acc[1](2); }\n"
+    "            waitfordone { z = mk(4); }\n"
+    "        }\n"
+    "        if (z.z == 12)\n"
+    "            break;\n"
+    "    }\n"
+    "#asm\n"
+    "    jr near_on\n"
+    "    nop\n"
+    "near_on:\n"
+    "#endasm\n"
+    "    if (r0 > 100)\n"
+    "        r0 = 0;\n"
+    "    else\n"
+    "        r0 = r0 + 0;\n"
+    "    printf(\"%d %d %d %d %d %d %d %d %d\\n\", n1.next->a, b, gp.a, r0, r1, z.z, arith,\n"
+    "           order, (int)(f * 2));\n"
+    "    return 0;\n"
+    "}\n";
+
+class KxccAcceptedNeighbours : public Folder,
+                               public ::testing::WithParamInterface<ProcessorVariant> {};
+
+TEST_P(KxccAcceptedNeighbours, CompileCleanAndRun)
+{
+    expect_program_prints(dir, GetParam(), "neighbours", kNeighbours, "5 6 6 11 12 12 1 1 3\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KxccAcceptedNeighbours, ::testing::ValuesIn(kProcessorVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 // ---- one mistake in an expression --------------------------------------------------------------
 
@@ -848,6 +1064,19 @@ constexpr WarnedCase kWarned[] = {
      "        costate {\n            waitfordone { n = cf(1, 2); }\n        }\n        if (n)\n"
      "            break;\n    }\n    return 0;\n}\n",
      7},
+    // "#if" arithmetic past 32 bits: warned as a constant past them is.
+    {"IfSumPastThirtyTwoBits",
+     "#if 0x7fffffff + 1 > 0\nint a;\n#endif\nint main()\n{\n    return 0;\n}\n",
+     "#if 0x7ffffffe + 1 > 0\nint a;\n#endif\nint main()\n{\n    return 0;\n}\n", 1},
+    {"IfShiftPastThirtyTwoBits",
+     "int main()\n{\n#if 1 << 99\n    return 1;\n#endif\n    return 0;\n}\n",
+     "int main()\n{\n#if 1 << 9\n    return 1;\n#endif\n    return 0;\n}\n", 3},
+    {"IfQuotientPastThirtyTwoBits",
+     "int x;\n#if 0\n#elif -2147483648 / -1\nint y;\n#endif\nint main()\n{\n    return 0;\n}\n",
+     "int x;\n#if 0\n#elif -2147483647 / -1\nint y;\n#endif\nint main()\n{\n    return 0;\n}\n", 3},
+    {"IfProductPastThirtyTwoBitsTwice",
+     "#if 65536 * 65536 + 65536 * 65536\nint a;\n#endif\nint main()\n{\n    return 0;\n}\n",
+     "#if 65536 * 16383 + 65536 * 16383\nint a;\n#endif\nint main()\n{\n    return 0;\n}\n", 1},
     {"FunctionCalledWithoutArguments",
      "int f(int a, int b) { return a + b; }\nint main()\n{\n    return f();\n}\n",
      "int f(int a, int b) { return a + b; }\nint main()\n{\n    return f(0, 0);\n}\n", 4},

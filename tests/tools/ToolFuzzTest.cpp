@@ -644,7 +644,8 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
 // or doubled (the copy, first, is never closed: its line); an "#endasm" line deleted (the
 // "#asm" then: its line) or doubled (the copy, second, closes nothing: its line); the "{" of a
 // function's body deleted (the header's line); a character constant made two characters long
-// (its line); an "#endif" deleted (the conditional left open: its line); a placement word put
+// (its line); an "#endif" deleted (the conditional left open: its line), or a second "#else" or
+// an "#elif" after the "#else" put before it (that branch's line); a placement word put
 // on a parameter (its line); a member of a structure or union written twice (the copy's line).
 // Never in a comment, a string or a macro.
 std::vector<DeclarationSite> structure_sites(const std::string &text)
@@ -680,6 +681,7 @@ std::vector<DeclarationSite> structure_sites(const std::string &text)
     };
     std::vector<DeclarationSite> sites;
     std::vector<size_t> conditionals;  // the "#if" lines open
+    std::vector<bool> has_else;        // for each: an "#else" stands in it already
     size_t asm_open = 0;               // the "#asm" line open, + 1
     bool in_members = false;           // in a structure's or union's definition
     bool in_comment = false;
@@ -729,6 +731,12 @@ std::vector<DeclarationSite> structure_sites(const std::string &text)
         if (starts_with_word(t, "#if") || starts_with_word(t, "#ifdef") ||
             starts_with_word(t, "#ifndef")) {
             conditionals.push_back(i);
+            has_else.push_back(false);
+            continue;
+        }
+        if (starts_with_word(t, "#else")) {
+            if (!has_else.empty())
+                has_else.back() = true;
             continue;
         }
         if (starts_with_word(t, "#endif")) {
@@ -738,9 +746,20 @@ std::vector<DeclarationSite> structure_sites(const std::string &text)
             // those open here.
             const size_t outer = conditionals.front();
             conditionals.pop_back();
+            const bool had_else = has_else.back();
+            has_else.pop_back();
             const auto [at, size] = whole_line(i);
             if (text.substr(at, size).back() == '\n')
                 sites.push_back({at, size, SiteKind::fixed, int(outer) + 1, 0, "", true});
+            // Branches out of order before the "#endif": a second "#else", or an "#elif" after
+            // the "#else" (the group's own, or one put there first), said at its line.
+            if (had_else) {
+                sites.push_back({at, 0, SiteKind::fixed, line, 0, "#else\n", true});
+                sites.push_back({at, 0, SiteKind::fixed, line, 0, "#elif 1\n", true});
+            } else {
+                sites.push_back({at, 0, SiteKind::fixed, line + 1, 0, "#else\n#else\n", true});
+                sites.push_back({at, 0, SiteKind::fixed, line + 1, 0, "#else\n#elif 0\n", true});
+            }
             continue;
         }
         // A member of a structure or union on a line of its own ("    int a;", one declarator),

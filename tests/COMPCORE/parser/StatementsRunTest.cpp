@@ -562,8 +562,9 @@ TEST_F(Statements, ReturnedValuesThatConvertToThePrototypeAreQuiet)
 }
 
 // The caller reserved room for the declared structure only: a larger one returned in its place
-// (with the warning) must not run over the caller's frame.
-TEST_F(Statements, ALargerStructureReturnedFillsOnlyTheDeclaredOne)
+// cannot stand for it and is refused, with one message, before it could run over the caller's
+// frame; the declared structure returned runs.
+TEST_F(Statements, ALargerStructureReturnedIsRefused)
 {
     const std::string program =
         "struct Small { int x; };\nstruct Big { int a; int b; int c; int d; } big;\n"
@@ -572,6 +573,16 @@ TEST_F(Statements, ALargerStructureReturnedFillsOnlyTheDeclaredOne)
     (void)compile(header(false) + driver("") + program);
     ASSERT_EQ(messages().size(), 1u) << messages_text();
     EXPECT_EQ(messages()[0].summary, "Returned object incompatible with prototype.");
+}
+
+TEST_F(Statements, AStructureOfTheDeclaredTypeReturnedRuns)
+{
+    const std::string same =
+        "struct Small { int x; } small;\n"
+        "struct Small s() { small.x = 5; return small; }\n"
+        "int f() { int guard; struct Small r; guard = 77; r = s(); return guard * 10 + r.x; }\n";
+    (void)compile(header(false) + driver("") + same);
+    ASSERT_TRUE(messages().empty()) << messages_text();
     const vsim::RunResult r = run(kRootCode, 400000, vsim::Breakpoint{kDriverStop, -1});
     ASSERT_EQ(r.reason, vsim::StopReason::breakpoint) << dump();
     EXPECT_TRUE(reg("HL", 775));
