@@ -469,7 +469,7 @@ extern const StringResource kStringTable[] = {
     {7596, "it is not a whole number."},
     {7597, "%s is an invalid macro name: the project's definitions from it on are left out."},
     {7598, "The constant %s does not fit in 32 bits: its low 32 bits are used."},
-    {7599, "A C statement in an assembly block needs a function around it.\a\aOnly an #asm block inside a function body may hold C lines\n(lines beginning with 'c'). Move the statement into a function."},
+    {7599, "A C statement in an assembly block needs a function around it.\a\aA C line (a line beginning with 'c') of an #asm block outside any\nfunction body is compiled where the block stands: a return, a label,\na goto or an automatic needs a function. Move the statement into one."},
     {7600, "Watch support not enabled on target."},
     {7601, "Instruction level single step support not enabled on target."},
     {7602, "Breakpoint support not enabled on target."},
@@ -652,6 +652,7 @@ extern const StringResource kStringTable[] = {
     {7900, "The serial port %s: nothing is loaded. Choose the board's port under Project > Project Options > Communications."},
     {7901, "The serial port %s. Choose the board's port under Project > Project Options > Communications."},
     {7902, "The slice context buffer of %d bytes cannot keep what its body holds on the stack at this suspension: it needs at least %d bytes."},
+    {7951, "A one-line asm takes the rest of its line: the '}' after it is no instruction.\a\aThe asm statement assembles everything after 'asm' on its own line.\nPut the '}' that closes the block around it on a line of its own."},
 };
 
 extern const std::size_t kStringTableSize = sizeof(kStringTable) / sizeof(kStringTable[0]);

@@ -455,6 +455,10 @@ static int compile_main(int argc, char **argv)
             return 1;
         }
     }
+    // Without a project the types are checked as a new project checks them: prototypes,
+    // demotions and pointer types.
+    if (o.project.empty())
+        compiler_options().type_check = TypeCheckOptions{1, 1, 1};
     const bool debug = o.project.empty() || o.debug_given ? o.debug : IdePreferences().include_rst28;
     IdePreferences().include_rst28 = debug;
     gDebugRstState = debug ? 0 : 1;

@@ -387,6 +387,9 @@ bool read_over_unknown_directive()
 
 bool read_over_stray_endasm()
 {
+    // A statement kept to its line (an assembly block's C line) reads over no line after it.
+    if (no_line_crossing())
+        return false;
     const uint32_t line = current_line();
     std::optional<StrayEndasm> stray = stray_endasm_covering(line);
     if (!stray) {

@@ -387,6 +387,26 @@ void set_input_file_name(std::string_view name, uint16_t flag) {
 const std::string &input_file_name() { return g_in.file_name; }
 uint16_t input_file_flag() { return g_in.file_flag; }
 LineInputState line_input_state() { return g_in.state; }
+InputFileSlot input_file_slot() { return InputFileSlot{g_in.state, g_in.header_stack.size()}; }
+bool input_file_slot_ended(const InputFileSlot &slot) {
+    const std::size_t headers = g_in.header_stack.size();
+    if (headers != slot.headers)
+        return headers < slot.headers;
+    switch (slot.state) {
+    case LineInputState::program:
+        // Pending library bodies are compiled between two of the program's items.
+        return g_in.program_text_done;
+    case LineInputState::library_header:
+        // A header that ends is popped: the input is one header out then.
+        return false;
+    case LineInputState::in_memory:
+    case LineInputState::preamble:
+    case LineInputState::module_bodies:
+    case LineInputState::pending_modules:
+        return true;
+    }
+    return true;
+}
 bool reading_input() { return g_in.reading; }
 uint32_t input_line_number() { return g_in.line; }
 bool program_text_ended() { return g_in.state == LineInputState::program && !g_prog.HasLine(); }

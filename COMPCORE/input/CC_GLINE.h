@@ -169,6 +169,17 @@ const std::string &input_file_name();
 uint16_t input_file_flag();
 
 LineInputState line_input_state();
+// Which file the input reads, as far as a thing that lasts to the end of its file needs to
+// know: the reader's state and how many "#use" headers are open around it.
+struct InputFileSlot {
+    LineInputState state = LineInputState::program;
+    std::size_t headers = 0;
+};
+[[nodiscard]] InputFileSlot input_file_slot();
+// Whether the file read at `slot` has ended (an outer file reads on, the program text is done,
+// or the next library module reads), asked when the input moves to another file. A header it
+// opens or library bodies compiled in its midst leave it open: the input comes back to it.
+[[nodiscard]] bool input_file_slot_ended(const InputFileSlot &slot);
 // True while a compile reads its input: from the start of a compile to the end of all input.
 bool reading_input();
 // 1-based number of the current physical line of the current input level.

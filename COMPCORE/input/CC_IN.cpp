@@ -106,6 +106,7 @@ struct NowarnRecord {
     uint16_t saved_serious = 1;
     uint32_t end_line = 0;
     bool region_open = false;
+    InputFileSlot slot;  // of the file the region began in, which only its own end closes
     std::string file;
     uint32_t line = 0;
     uint16_t column = 0;
@@ -1957,6 +1958,7 @@ void pragma_nowarn() {
         if (match_keyword("start")) {
             g_nowarn.end_line = 0;
             g_nowarn.region_open = true;
+            g_nowarn.slot = input_file_slot();
             g_nowarn.file = input_file_name().empty() ? program_file() : input_file_name();
             g_nowarn.line = current_line();
             g_nowarn.column = current_column();
@@ -2182,8 +2184,10 @@ void reset_input_state() {
     clear_brackets();
     ErrorFileHooks hooks;
     hooks.redefine_file_macro = [](const char *) { update_builtin_macros(false, 0, true); };
+    // A change of file closes a region only when the file that opened it has ended: the
+    // library lines compiled between two of the program's items, or a header it uses, do not.
     hooks.nowarn_region = [](std::string &file, int &line, int &column) {
-        if (!g_nowarn.region_open)
+        if (!g_nowarn.region_open || !input_file_slot_ended(g_nowarn.slot))
             return false;
         file = g_nowarn.file;
         line = g_nowarn.line;

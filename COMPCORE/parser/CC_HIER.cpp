@@ -886,6 +886,15 @@ void error_recovery()
 
 object *name_primary(object *node, const char *name)
 {
+    // "asm" is a statement, never a value: said once, and its instruction read over with it.
+    static constexpr uint32_t kMsgInvalidSymbol = 2015;
+    if (std::strcmp(name, "asm") == 0) {
+        error_here(msg(kMsgInvalidSymbol), name);
+        error_recovery();
+        make_unsigned_zero(node);
+        node->quiet = 1;
+        return node;
+    }
     symbol *entry = find_symbol(name, false, kLocalTable);
     if (entry && entry->kind == 2 && g_auto_references == 0)
         g_auto_references = 1;

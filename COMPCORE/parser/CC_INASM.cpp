@@ -185,16 +185,21 @@ public:
         set_asm_context(2);
         wrap_line_in_braces(cursor - 1);
         // A measured block compiles its C statements twice; they report in the real pass only.
+        // The statement is the rest of its line: it reads no line of the input after it, which
+        // belongs to the block (or, after a one-line "asm", to the C around it).
         struct BackToAssembly {
             bool reported = reporting();
+            bool crossing_off = no_line_crossing();
             ~BackToAssembly()
             {
                 set_reporting(reported);
+                set_no_line_crossing(crossing_off);
                 set_asm_context(0);
             }
         } back;
         if (g_trial_depth)
             set_reporting(false);
+        set_no_line_crossing(true);
         g_c_compiler();
         cursor = g_line->text.c_str() + g_line->text.size();
         return true;
@@ -296,15 +301,50 @@ CompileAsmHost g_host;
 
 // ---- line capture -----------------------------------------------------------------------------
 
-// The lexer's current line from its start, with the positions of the characters from the input
-// pointer on (characters before it take the first position). Leaves the pointer at the line end.
-AsmLineText capture_source_line()
+// "A one-line asm takes the rest of its line: the '}' after it is no instruction."
+constexpr uint32_t kMsgAsmLineTakesBrace = 7951;
+
+// Where a "}" that closes no "{" of its own stands in the text of a one-line "asm" (an offset
+// from `text`), or npos. An assembly comment (";" outside a C line) ends the search; a quoted
+// string or character constant is read over.
+std::size_t stray_closing_brace(const char *text)
+{
+    const char *p = text;
+    while (is_blank_char(*p))
+        ++p;
+    const bool c_line = (*p == 'c' || *p == 'C') && is_blank_char(p[1]);
+    int open = 0;
+    for (; *p; ++p) {
+        if (*p == '"') {
+            while (p[1] && p[1] != '"')
+                ++p;
+            if (p[1])
+                ++p;
+        } else if (*p == '\'' && p[1] && p[2] == '\'') {
+            p += 2;
+        } else if (*p == ';' && !c_line) {
+            break;
+        } else if (*p == '{') {
+            ++open;
+        } else if (*p == '}' && open-- == 0) {
+            return static_cast<std::size_t>(p - text);
+        }
+    }
+    return std::string::npos;
+}
+
+// The lexer's current line from its start up to `length` characters after the input pointer
+// (all of it by default), with the positions of the characters from the input pointer on
+// (characters before it take the first position). Leaves the pointer at the capture's end.
+AsmLineText capture_source_line(std::size_t length = std::string::npos)
 {
     AsmLineText line;
     const char *start = line_start();
     const char *p = input_pointer();
     line.start = static_cast<std::size_t>(p - start);
     line.text.assign(start);
+    if (length != std::string::npos && line.start + length < line.text.size())
+        line.text.resize(line.start + length);
     line.text.reserve(line.text.size() + 2);  // room for the "}" of a C statement
     const std::size_t n = line.text.size();
     line.lines.assign(n, current_line());
@@ -337,6 +377,13 @@ void assemble_captured(AsmLineText &line, int asm_flag)
     } restore{outer, outer_offset};
 
     line.text.reserve(line.text.size() + 2);  // the "}" of a C statement must not move the text
+    // A C statement points the lexer at this line, which its owner frees when it is assembled:
+    // the lexer goes back to where it stood, never left inside the freed text.
+    const LexerPlace place = lexer_place();
+    struct BackToPlace {
+        const LexerPlace &place;
+        ~BackToPlace() { restore_lexer_place(place); }
+    } back_to_place{place};
     g_line = &line;
     g_statement_marker = 2;
     const char *cursor = line.text.c_str() + line.start;
@@ -678,7 +725,12 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
     if (!trial) {
         if (single_line && !generated_line_active()) {
             // The one-line "asm" statement: the rest of its source line, at its own positions.
-            AsmLineText line = capture_source_line();
+            // A "}" on it is the one mistake of the C around it ("{ asm nop }"): said once, and
+            // left to close that C block.
+            const std::size_t brace = stray_closing_brace(input_pointer());
+            AsmLineText line = capture_source_line(brace);
+            if (brace != std::string::npos && !g_trial_depth)
+                error_here(msg(kMsgAsmLineTakesBrace));
             assemble_captured(line, asm_flag);
         } else if (single_line) {
             AsmLineText line;

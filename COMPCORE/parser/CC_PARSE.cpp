@@ -129,6 +129,9 @@ struct CurrentFunction {
     std::map<std::string, std::set<uint16_t>> forward_gotos;
 };
 CurrentFunction g_fn;
+// While a C line of an "#asm" block outside any function body compiles: a statement of its own,
+// compiled where the block stands; what needs a function's frame is refused there.
+bool g_c_line_outside_function = false;
 int g_nesting = 0;
 int g_bodies = 0;          // function bodies compiled in this compile
 bool g_body_read = false;  // the last definition's body was read (compiled or refused)
@@ -1290,6 +1293,34 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
 
 void expect_semicolon() { expect_char(';'); }
 
+// A return, a label, a goto or a block's automatics need a function's frame: in a C line of a
+// top-level "#asm" block they are said once, and the rest of the line is read over without a
+// word (the block reader turns the reports back on for its next line).
+namespace {
+[[nodiscard]] bool refused_outside_function()
+{
+    if (!g_c_line_outside_function)
+        return false;
+    error_here("%s", msg(kMsgParseCLineOutsideFunction));
+    set_reporting(false);
+    // Read over as the parse reads: the brackets are noted (the "{" the line was wrapped in
+    // among them), those of a quoted text are not.
+    char quote = 0;
+    for (char c = *input_pointer(); c; c = *input_pointer()) {
+        if (quote) {
+            advance_input(c == '\\' && input_pointer()[1] ? 2 : 1);
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            advance_input(1);
+        } else {
+            (void)next_char();
+        }
+    }
+    return true;
+}
+}  // namespace
+
 int parse_compound_statement()
 {
     int kind = kStatementOrdinary;
@@ -1301,7 +1332,8 @@ int parse_compound_statement()
             (void)match_text("}");
             return kind;
         }
-        if (input_finished()) {
+        // A C line of assembly ends its statement at its own end.
+        if (input_finished() || (!*input_pointer() && no_line_crossing())) {
             error_here(msg(kMsgParseOpenAtEnd), "A block");
             return kind;
         }
@@ -1360,6 +1392,10 @@ int parse_block()
     word = function_word;
     const int declared =
         -int(scope.frame) - int(frame_bytes()) - int(outer) - int(instance_outer);
+    if (declared > 0 && refused_outside_function()) {
+        close_local_block();
+        return kStatementOrdinary;
+    }
     // The stack does not outlive a cofunction's or a costatement's yield: their blocks'
     // automatics lie in a cofunction's instances below the function's own, or have storage of
     // their own.
@@ -1533,9 +1569,11 @@ int parse_statement()
         } else if (match_keyword("for")) {
             kind = debug_code() ? parse_loop_statement(1) : parse_for_statement();
         } else if (match_keyword("return")) {
-            (void)parse_return_statement(1);
-            expect_semicolon();
-            kind = kStatementReturn;
+            if (!refused_outside_function()) {
+                (void)parse_return_statement(1);
+                expect_semicolon();
+                kind = kStatementReturn;
+            }
         } else if (match_keyword("break")) {
             kind = parse_break_continue(1);
             expect_semicolon();
@@ -1868,6 +1906,8 @@ int parse_label_definition()
         return 0;
     }
     (void)match_text(":");
+    if (refused_outside_function())
+        return 1;
     // Labels have a name space of their own, the function's: a variable of the same name stays
     // what its name refers to.
     const std::string label(name);
@@ -1902,6 +1942,8 @@ int parse_label_definition()
 // goto_stmt = "goto" identifier ";"
 int parse_goto_statement()
 {
+    if (refused_outside_function())
+        return kStatementOrdinary;
     if (refuse_in_everytime()) {
         error_recovery();
         expect_semicolon();
@@ -2133,13 +2175,14 @@ void forget_function_parser_state() { g_bios_tables = Tables{}; }
 void install_function_parser()
 {
     install_contexts();
-    // A C line of an "#asm" block outside any function has no function to compile into: said,
-    // and the line left with the block.
+    // A C line of an "#asm" block outside any function is compiled where the block stands, as
+    // one statement of its own; only what needs a function's frame is refused in it.
     set_c_statement_compiler([] {
-        if (!g_fn.in_body) {
-            error_here("%s", msg(kMsgParseCLineOutsideFunction));
-            return;
-        }
+        struct OutsideFunction {
+            bool outer = g_c_line_outside_function;
+            ~OutsideFunction() { g_c_line_outside_function = outer; }
+        } outside;
+        g_c_line_outside_function = !g_fn.in_body;
         (void)parse_statement();
     });
 }

@@ -1,9 +1,11 @@
 // The one-line "asm" statement inside a function: it assembles the rest of its own line, and the
-// C statements on the lines after it are C again. Each program is compiled by kxcc for the Vireon
+// C statements on the lines after it are C again; a C line as that statement; the C lines of a
+// top-level "#asm" block. Each program is compiled by kxcc for the Vireon
 // 2000, the 3000 and the Z180, with debug code and without, and run on the simulator.
 #include "KxccSupport.h"
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -58,5 +60,108 @@ TEST_P(InlineAsmStatement, ReadsItsOptionsUpToTheFirstOtherWord)
 
 INSTANTIATE_TEST_SUITE_P(All, InlineAsmStatement, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// ---- a C line as the one-line statement ("asm c ...") -------------------------------------------
+
+// The one-line form compiles its C line as a block's "c" line does, as one statement, in the
+// function it stands in (its automatics and parameters, a call, a condition, a loop, a block, a
+// return); the C after it is read from the source again, not from the line it captured.
+struct CLineCase {
+    const char *name;
+    const char *body;  // the statements of "int f(int p)" before "return g;", k = p + 1 first
+    const char *printed;
+};
+void PrintTo(const CLineCase &c, std::ostream *os) { *os << c.name; }
+
+const CLineCase kCLines[] = {
+    {"Assignment", "    asm c g = 1;\n    g = g + k;\n", "5"},
+    {"Automatics", "    asm c g = k * p + 1;\n    k = 0;\n", "13"},
+    {"Call", "    asm c g = twice(k) + twice(p);\n", "14"},
+    {"Condition", "    asm c if (k > p) g = 10; else g = 20;\n    g++;\n", "11"},
+    {"Loop", "    asm c for (i = 0; i < k; ++i) g += i;\n", "6"},
+    {"Block", "    asm c { g = k; g = g * 3; }\n", "12"},
+    {"InsideBraces", "    if (k) {\n        asm c g = 9;\n    }\n    g--;\n", "8"},
+    {"Consecutive", "    asm c g = k;\n    asm c g = g + p;\n    asm ld hl, 2\n    g += 1;\n", "8"},
+    {"Return", "    asm c return 42;\n", "42"},
+    {"ReturnUnderACondition", "    asm c if (p == 3) return 7;\n    g = 1;\n", "7"},
+    {"CommentBeside", "    asm c g = p; /* kept as C */\n    g = g + 1;\n", "4"},
+};
+
+class InlineAsmCLine : public Folder,
+                       public ::testing::WithParamInterface<std::tuple<CLineCase, ProcessorVariant>> {
+};
+
+TEST_P(InlineAsmCLine, CompilesItsCLineAsTheBlockFormDoes)
+{
+    const CLineCase &c = std::get<0>(GetParam());
+    const std::string source = std::string("int g;\n"
+                                           "int twice(int v) { return v + v; }\n"
+                                           "int f(int p)\n"
+                                           "{\n"
+                                           "    int k, i;\n"
+                                           "    k = p + 1;\n"
+                                           "    g = 0;\n") +
+                               c.body +
+                               "    return g;\n"
+                               "}\n"
+                               "int main()\n"
+                               "{\n"
+                               "    printf(\"%d\\n\", f(3));\n"
+                               "    return 0;\n"
+                               "}\n";
+    expect_program_prints(dir, std::get<1>(GetParam()), c.name, source,
+                          std::string(c.printed) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, InlineAsmCLine,
+                         ::testing::Combine(::testing::ValuesIn(kCLines),
+                                            ::testing::ValuesIn(kProcessorVariants)),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::get<1>(i.param).name;
+                         });
+
+// ---- C lines of a top-level "#asm" block -------------------------------------------------------
+
+// A "c" line of a block outside any function is one C statement compiled where the block stands,
+// in root code or (with "xmem") in xmem code: an assignment from a call, a condition, a loop and a
+// block, run when C calls the block's label.
+class TopLevelCLines : public Folder,
+                       public ::testing::WithParamInterface<std::tuple<bool, ProcessorVariant>> {};
+
+TEST_P(TopLevelCLines, CompileWhereTheBlockStands)
+{
+    const bool xmem = std::get<0>(GetParam());
+    const std::string source =
+        std::string("#if TARGETCPU == Z180\n#define LRET ret\n#else\n#define LRET lret\n#endif\n"
+                    "int r1, r2, r3, r4;\n"
+                    "int f(int a) { return a * 3; }\n") +
+        (xmem ? "#asm xmem\n" : "#asm\n") +
+        "sets::\n"
+        "    c r1 = f(4) + 1;\n"
+        "    c if (r1 > 10) r2 = r1 - 10; else r2 = -1;\n"
+        "    c for (r3 = 0; r3 < 5; ++r3) r4 += r3;\n"
+        "    ld hl, 100\n"
+        "    c { r4 += 100; while (r2 < 8) r2 += 2; }\n" +
+        (xmem ? "    LRET\n" : "    ret\n") +
+        "#endasm\n"
+        "void sets(void);\n"
+        "int main()\n"
+        "{\n"
+        "    sets();\n"
+        "    printf(\"%d %d %d %d\\n\", r1, r2, r3, r4);\n"
+        "    return 0;\n"
+        "}\n";
+    expect_program_prints(dir, std::get<1>(GetParam()), xmem ? "xmem" : "root", source,
+                          "13 9 5 110\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TopLevelCLines,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::ValuesIn(kProcessorVariants)),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param) ? "Xmem_" : "Root_") +
+                                    std::get<1>(i.param).name;
+                         });
 
 }  // namespace

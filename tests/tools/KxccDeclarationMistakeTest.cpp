@@ -566,6 +566,33 @@ std::vector<Mistake> mistakes()
     const std::string main_alone = "int main()\n{\n    return 0;\n}\n";
     m.push_back({"CLineInATopLevelAsmBlock", "#asm\nc return 1;\n#endasm\n" + main_alone,
                  "#asm\n    nop\n#endasm\n" + main_alone, {2}, "needs a function"});
+    // Of a top-level block's C lines only what needs a function's frame is refused, once for
+    // its line; the mended line is a C statement the block compiles where it stands.
+    const auto top_level_c_line = [&m, &main_alone](const std::string &name,
+                                                     const std::string &line) {
+        const std::string head = "int r1;\nint f(int a) { return a * 3; }\n#asm\nsets::\n";
+        const std::string tail = "    ret\n#endasm\n" + main_alone;
+        m.push_back({name, head + "    c " + line + "\n" + tail,
+                     head + "    c if (r1 > 2) r1 = f(r1); else r1 = 1;\n" + tail, {5},
+                     "needs a function"});
+    };
+    top_level_c_line("CLineReturnUnderACondition", "if (r1) return 1;");
+    top_level_c_line("CLineLabel", "here: r1 = 1;");
+    top_level_c_line("CLineGoto", "goto there;");
+    top_level_c_line("CLineAutomatic", "{ int k; k = f(2); r1 = k; }");
+    // The one-line "asm" is a statement: in an expression it is said once, its instruction read
+    // over with it; a "}" on its line, which it would take for an instruction, is said once and
+    // closes the block around it.
+    m.push_back({"AsmInAnExpression", in_main("", "", "    r = (asm nop);\n    r = sink(r);\n"),
+                 in_main("", "", "    asm nop\n    r = sink(r);\n"), {6}, "asm"});
+    m.push_back({"AsmLineBeforeABrace",
+                 in_main("", "", "    if (r == 0) { asm nop }\n    r = sink(r);\n"),
+                 in_main("", "", "    if (r == 0) { asm nop\n    }\n    r = sink(r);\n"), {6},
+                 "rest of its line"});
+    m.push_back({"AsmCLineBeforeABrace",
+                 in_main("", "", "    if (r == 0) { asm c r = sink(2); }\n    r = sink(r);\n"),
+                 in_main("", "", "    if (r == 0) { asm c r = sink(2);\n    }\n    r = sink(r);\n"),
+                 {6}, "rest of its line"});
     // Words that only a function takes, on an object: said once, the names stand.
     both("InterruptObject", "interrupt int x[4];\n", "int x[4];\n",
          "    x[1] = 2;\n    r = x[1] + sink(x[2]);\n");

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -71,6 +72,65 @@ TEST_P(KxccProgramEnd, IsReportedOnceInTheUsersFile)
 }
 INSTANTIATE_TEST_SUITE_P(All, KxccProgramEnd, ::testing::ValuesIn(kEnds),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// A "#pragma nowarn" region lasts to its own end, or to the end of the file that opened it: the
+// library lines compiled before the program's first item or between two of its items do not
+// close it. Its warnings are silenced, the next outside it are not; a region left open and an
+// end without a start are each said once. Every processor.
+struct NowarnCase {
+    const char *name;
+    const char *program;
+    std::vector<std::string> said;  // the messages, each its start ("warning prog.c:5:")
+};
+void PrintTo(const NowarnCase &c, std::ostream *os) { *os << c.name; }
+
+const NowarnCase kNowarn[] = {
+    {"AtTheTop", "#pragma nowarn start\nint a = 1;\n#pragma nowarn end\nmain() { return a; }\n",
+     {}},
+    {"AroundFunctions",
+     "#pragma nowarn start\nint a = 1;\nint f(void) { return a; }\nint b = 2;\n"
+     "int main() { return f() + b; }\n#pragma nowarn end\n",
+     {}},
+    {"WarningAfterTheEnd",
+     "#pragma nowarn start\nint a = 1;\n#pragma nowarn end\nint b = 2;\nmain() { return a + b; }\n",
+     {"warning prog.c:4:"}},
+    {"OneLineAtTheTop", "#pragma nowarn\nint a = 1;\nint b = 2;\nmain() { return a + b; }\n",
+     {"warning prog.c:3:"}},
+    {"LeftOpen", "#pragma nowarn start\nint a = 1;\nmain() { return a; }\n",
+     {"error prog.c:1:"}},
+    {"LeftOpenAfterAFunction", "int f(void) { return 1; }\n#pragma nowarn start\nint a = 1;\n"
+     "main() { return a + f(); }\n",
+     {"error prog.c:2:"}},
+    {"EndWithoutStart", "#pragma nowarn end\nint main() { return 0; }\n", {"error prog.c:1:"}},
+};
+
+class KxccNowarnRegion : public Folder,
+                         public ::testing::WithParamInterface<std::tuple<NowarnCase, const char *>> {
+};
+
+TEST_P(KxccNowarnRegion, LastsToItsEndOrTheEndOfItsFile)
+{
+    const NowarnCase &c = std::get<0>(GetParam());
+    write_file(dir / "prog.c", c.program);
+    const ToolRun cc = run(dir, tool("kxcc"), std::string("--cpu ") + std::get<1>(GetParam()) +
+                                                  " '" + (dir / "prog.c").string() + "'");
+    const std::vector<std::string> said = messages(cc.err);
+    ASSERT_EQ(said.size(), c.said.size()) << cc.err;
+    for (std::size_t i = 0; i < said.size(); ++i)
+        EXPECT_EQ(said[i].rfind(c.said[i], 0), 0u) << said[i];
+    const bool error = !said.empty() && said[0].rfind("error ", 0) == 0;
+    EXPECT_EQ(cc.status, error ? 1 : 0) << cc.err;
+    EXPECT_EQ(fs::exists(dir / "prog.bin"), !error);
+}
+INSTANTIATE_TEST_SUITE_P(All, KxccNowarnRegion,
+                         ::testing::Combine(::testing::ValuesIn(kNowarn),
+                                            ::testing::Values("2000", "3000", "z180")),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    (std::string(std::get<1>(i.param)) == "z180"
+                                         ? "Z180"
+                                         : "Vireon" + std::string(std::get<1>(i.param)));
+                         });
 
 class KxccLayoutMessages : public Folder {};
 

@@ -343,6 +343,25 @@ const CompilerKeyCase kCompilerKeys[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, CompilerKey, ::testing::ValuesIn(kCompilerKeys),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// Without a project kxcc checks the types as a new project (whose file leaves the checks at their
+// defaults) does: a call against its prototype, a demotion and a pointer of another type are
+// each said by both compiles.
+TEST_F(ProjectOptions, WithoutAProjectTheTypesAreCheckedAsANewProjectChecksThem)
+{
+    const ToolRun fresh = compile("fresh", kChecked, quiet({}));
+    write_file(dir / "plain.c", kChecked);
+    const ToolRun plain = run(dir, tool("kxcc"), "--cpu 2000 -o '" + (dir / "plain.bin").string() +
+                                                     "' '" + (dir / "plain.c").string() + "'");
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    for (const char *text : {"Too many arguments versus prototype",
+                             "Demotion of value may lose digits",
+                             "incompatible types int* and char*"}) {
+        EXPECT_NE(fresh.err.find(text), std::string::npos) << text << "\n" << fresh.err;
+        EXPECT_NE(plain.err.find(text), std::string::npos) << text << "\n" << plain.err;
+    }
+}
+
 // "Separate Instruction and Data" on a Vireon 3000: the root constants get an area of their own in
 // the map, the program sees the macro, and it runs right with the spaces apart as without them.
 TEST_F(ProjectOptions, SeparateInstructionAndDataLaysTheConstantsApartOnTheVireon3000)

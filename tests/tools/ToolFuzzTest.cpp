@@ -1025,6 +1025,82 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
     fs::remove(said, ec);
 }
 
+// ---- one-line "asm" statements and C lines of assembly ---------------------------------------------
+
+// One-line "asm" statements whose text is a C line, and misplaced ones: in an expression, before
+// the "}" of their block, at file level, inside a C line, with a C line left open; and top-level
+// blocks with C lines that need a function. Each is put on a line of its own or at the end of a
+// line, anywhere in a program of tests/data; the compile must end with 0 or 1, without an
+// internal error and without a sanitizer report. KX_FUZZ_RUNS / 10 programs (50 by default).
+const char *const kAsmLines[] = {
+    "asm c return 1;", "asm c return;", "asm c g = 1;", "asm c i = i + 1;", "asm c if (1) return 2;",
+    "asm c {", "asm c }", "asm c", "asm c ;", "asm c for (;;) break;", "asm c while (0) { }",
+    "asm c here: ;", "asm c goto here;", "asm c { int k; k = 1; }", "asm c static int s;",
+    "asm c yield;", "asm c waitfor(1);", "asm c asm c g = 2;", "asm c asm nop", "asm nop }",
+    "{ asm nop }", "{ asm c g = 3; }", "(asm nop)", "x = (asm c 1);", "asm c \"open", "asm c 'x",
+    "asm c f(", "asm c switch (1) { case 1: break; }", "#asm\nc return 1;\n#endasm",
+    "#asm\nc {\n#endasm", "#asm\nc goto out;\nc out: ;\n#endasm", "asm c /* open",
+    "asm ld hl, 1 $ c g = 1;", "asm c return sizeof(asm);", "asm c costate { }", "asm c #asm",
+    "asm c printf(\"%d\\n\", 1);", "asm c { if (1) { return 3; } }", "asm c int k = 2;",
+};
+
+TEST(ToolFuzzAsmLines, OneLineAsmAndCLinesEndNormally)
+{
+    const std::vector<std::string> seeds = cc_seeds();
+    ASSERT_FALSE(seeds.empty());
+    const uint64_t runs = (env_number("KX_FUZZ_RUNS", 500) + 9) / 10;
+    Mutator rng(env_number("KX_FUZZ_SEED", 20240601) + std::hash<std::string>{}("asm lines"));
+    const std::vector<std::vector<std::string>> arguments = {{}, {"--nodebug", "--cpu", "3000"},
+                                                             {"--cpu", "z180"}};
+    const fs::path work = fs::temp_directory_path() / ("kx-fuzz-asm-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    const fs::path input = work / "input.c";
+    const fs::path said = work.string() + ".said";
+    const fs::path failures = fs::read_symlink("/proc/self/exe").parent_path() / "fuzz-failures";
+
+    int failed = 0;
+    for (uint64_t i = 0; i < runs && failed < 5; ++i) {
+        std::string text = seeds[rng.below(seeds.size())];
+        const std::string form = kAsmLines[rng.below(std::size(kAsmLines))];
+        // A line's start or end, chosen among the program's lines.
+        std::vector<size_t> ends;
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+            ends.push_back(at);
+        const size_t end = ends.empty() ? text.size() : ends[rng.below(ends.size())];
+        if (rng.below(2) == 0)
+            text.insert(end, " " + form);
+        else
+            text.insert(end, "\n" + form);
+        for (const auto &entry : fs::directory_iterator(work))
+            fs::remove_all(entry.path());
+        std::ofstream(input, std::ios::binary | std::ios::trunc) << text;
+        const std::vector<std::string> &args = arguments[rng.below(arguments.size())];
+        std::vector<std::string> argv = {KX_TOOLS_DIR "/kxcc"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        argv.push_back(input.string());
+        const Outcome out = run(argv, 20, &said);
+        const std::string output = read_file(said);
+        const bool internal = output.find("nternal error") != std::string::npos ||
+                              output.find("nternal Error") != std::string::npos;
+        if (out.exited && (out.code == 0 || out.code == 1) && !internal)
+            continue;
+        ++failed;
+        fs::create_directories(failures);
+        const fs::path kept = failures / ("kxcc-asm-line-" + std::to_string(i) + ".c");
+        std::ofstream(kept, std::ios::binary) << text;
+        std::string command = "kxcc ";
+        for (const std::string &arg : args)
+            command += arg + " ";
+        ADD_FAILURE() << command << kept.string() << " with \"" << form << "\" ended "
+                      << (out.exited ? "with status " + std::to_string(out.code)
+                                     : "by signal " + std::to_string(out.signal))
+                      << ":\n" << output.substr(0, 2000);
+    }
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    fs::remove(said, ec);
+}
+
 // ---- the board ----------------------------------------------------------------------------------
 
 // Mutated images run on one kxboard per instruction set: each is written to physical 0 over the
