@@ -350,8 +350,6 @@ struct Read {
     bool function_outermost = false;
 };
 
-// declarator = { "*" [ "const" ] } ( name | "(" declarator ")" | nothing ) { "[" dim "]" }
-//              [ "(" [ parameters ] ")" ]
 // Type words where the name of a pointer stands ("__lcall__ * int f(...)"): the type was given
 // already, so the words and the "*" in front of them are one misplaced mistake, said once at
 // them; they are read over and the name after them is declared with the type alone.
@@ -379,6 +377,8 @@ bool read_over_type_words_after_pointer(State &s, const State &before)
     return true;
 }
 
+// declarator = { "*" [ "const" ] } ( name | "(" declarator ")" | nothing ) { "[" dim "]" }
+//              [ "(" [ parameters ] ")" ]
 Read read_declarator(State &s, bool with_name, int depth, char *name)
 {
     Read r;

@@ -447,8 +447,8 @@ char parse_char_escape()
 
 void report_open_literal(char quote)
 {
-    // The macro expansion says it of every C line; an assembly block's C line it leaves alone.
-    if (asm_context() == 0)
+    // The macro expansion says it of the C lines it reads; not twice.
+    if (!open_literal_said_at(current_line()))
         report_missing_char(quote);
 }
 
