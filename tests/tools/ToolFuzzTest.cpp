@@ -641,8 +641,8 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
 
 // In a row of a function's body, a character or string constant that is an argument of a call
 // ("f('a')", "g(x, \"abc\")"), the row holding no other quote: the place of its closing quote,
-// else npos. A string's last character is no bracket, separator or blank (its end, once the
-// quote is taken away, is where those begin).
+// else npos. A string is the list's last argument and its last character no bracket, separator
+// or blank (its end, once the quote is taken away, is where those begin).
 size_t open_constant_site(std::string_view r)
 {
     const size_t k = r.find_first_of("'\"");
@@ -667,7 +667,7 @@ size_t open_constant_site(std::string_view r)
         if (q >= r.size() || q == k + 1 || std::string("),;]} \\").find(r[q - 1]) != std::string::npos)
             return std::string_view::npos;
     }
-    if (q + 1 >= r.size() || (r[q + 1] != ')' && r[q + 1] != ',') ||
+    if (q + 1 >= r.size() || (r[q + 1] != ')' && (r[k] == '"' || r[q + 1] != ',')) ||
         r.find_first_of("'\"", q + 1) != std::string_view::npos)
         return std::string_view::npos;
     return q;
