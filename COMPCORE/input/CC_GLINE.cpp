@@ -213,6 +213,12 @@ uint32_t unmatched_message(int kind) {
     }
 }
 
+// Whether a block comment that no "*/" closed is among the brackets open.
+bool comment_left_open() {
+    return std::any_of(g_brackets.begin(), g_brackets.end(),
+                       [](const MatchBlockInfo &b) { return b.kind == 8; });
+}
+
 void report_unmatched(const MatchBlockInfo &b) {
     uint32_t id = unmatched_message(b.kind);
     if (id == 2091) {
@@ -534,7 +540,12 @@ const char *get_source_line() {
                     clear_brackets();
                     lose_rest_of_input();
                 } else if (g_in.program_left_open) {
+                    // A comment left open is that one mistake too: it ran over the rest of
+                    // the text, where what was open before it may well have closed.
+                    const bool comment = comment_left_open();
                     report_unmatched_brackets();
+                    if (comment)
+                        lose_rest_of_input();
                 }
                 g_in.progress = false;
             }
@@ -775,6 +786,14 @@ void match_bracket(int kind, int line, int column) {
 }
 
 void report_unmatched_brackets() {
+    const auto comment = std::find_if(g_brackets.begin(), g_brackets.end(),
+                                      [](const MatchBlockInfo &b) { return b.kind == 8; });
+    if (comment != g_brackets.end()) {
+        const MatchBlockInfo b = *comment;
+        g_brackets.clear();
+        report_unmatched(b);
+        return;
+    }
     while (!g_brackets.empty()) {
         MatchBlockInfo b = g_brackets.back();
         g_brackets.pop_back();

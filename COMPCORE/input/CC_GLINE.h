@@ -235,6 +235,8 @@ struct MatchBlockInfo {
 };
 void note_bracket(char c, int line, int column);
 void match_bracket(int kind, int line, int column);
+// Reports the brackets still open and forgets them. A block comment still open ran over the
+// rest of the input, where what was open before it may well have closed: it alone is said.
 void report_unmatched_brackets();
 // While set, noting and matching do nothing.
 void set_bracket_suppression(bool on);

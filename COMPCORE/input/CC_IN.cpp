@@ -90,6 +90,8 @@ int g_quiet = 0;
 // The rest of the input is lost to a mistake already reported (a conditional left open to the
 // end of the program): what it would say is that mistake's consequence.
 bool g_rest_lost = false;
+// The line whose literal left open the macro expansion said (0: none).
+uint32_t g_open_literal_line = 0;
 uint16_t g_serious_on = 1;
 uint16_t g_trivial_on = 1;
 uint16_t g_fatal = 0;
@@ -501,6 +503,7 @@ QuietReports::~QuietReports() {
 }
 bool reports_quiet() { return g_quiet > 0; }
 void lose_rest_of_input() { g_rest_lost = true; }
+bool open_literal_said_at(uint32_t line) { return line != 0 && g_open_literal_line == line; }
 bool rest_of_input_lost() { return g_rest_lost; }
 void set_warning_switches(uint16_t serious, uint16_t trivial) {
     g_serious_on = serious;
@@ -1720,6 +1723,7 @@ void expand_cells(CellQueue &in, std::vector<Cell> &out) {
                 std::strncmp(g_lex.line_start, "asm", 3) != 0) {
                 char quote[2] = {ch, 0};
                 error_at(c.line, c.col, msg(492), quote);
+                g_open_literal_line = c.line;
             }
             continue;
         }
@@ -2177,6 +2181,7 @@ void reset_input_state() {
     g_ifdefs.clear();
     g_fatal = 0;
     g_rest_lost = false;
+    g_open_literal_line = 0;
     g_nowarn = NowarnRecord{};
     g_data_wait = 0;
     reset_macro_expansion();

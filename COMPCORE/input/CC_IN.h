@@ -374,6 +374,8 @@ private:
 // inside a conditional that skips it): its reports are dropped, errors still counted, until
 // the next compile.
 void lose_rest_of_input();
+// Whether the macro expansion said of a literal at `line` that no quote closes it.
+bool open_literal_said_at(uint32_t line);
 bool rest_of_input_lost();
 void set_warning_switches(uint16_t serious, uint16_t trivial);
 uint16_t serious_warning_switch();

@@ -1,6 +1,9 @@
 // CC_ARGREV: the reversed argument text of a call.
 #include "CC_ARGREV.h"
 
+#include "CC_HIER.h"
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -77,6 +80,24 @@ ReadList read_list()
             continue;
         }
         if (c == '"' || c == '\'') {
+            // One left open on its line ends where its operand ends: said once, and closed
+            // in the list's text (a character constant with its first character), so
+            // that the rest of the line stays the list's.
+            const char *text = input_pointer();
+            const std::size_t open = list.too_long ? kLiteralClosed : open_literal_length(text, c);
+            if (open != kLiteralClosed) {
+                report_open_literal(c);
+                const std::size_t kept =
+                    c == '"' || text[0] == '\\' ? open : std::min<std::size_t>(open, 1);
+                current.add(c, here);
+                for (std::size_t k = 0; k < open; ++k) {
+                    if (k < kept)
+                        current.add(*input_pointer(), Position{current_line(), current_column()});
+                    advance_input(1);
+                }
+                current.add(c, Position{current_line(), current_column()});
+                continue;
+            }
             (c == '"' ? in_string : in_char) = true;
         } else if (c == '(') {
             ++depth;

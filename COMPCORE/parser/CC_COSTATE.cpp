@@ -472,6 +472,28 @@ void begin_cofunction(uint32_t flag_word)
     (void)g.bodies[c.name];
 }
 
+// A word of the two blocks with its "{" on the line, where no cofunction's body begins: the word
+// names nothing there. Said once; the block compiles as a block of its own.
+bool parse_misplaced_cofunction_segment()
+{
+    for (const char *word : {"everytime", "abandon"}) {
+        const std::size_t n = std::strlen(word);
+        const char *p = input_pointer();
+        if (std::strncmp(p, word, n) != 0 || is_ident_char(p[n]))
+            continue;
+        p += n;
+        while (is_blank_char(*p))
+            ++p;
+        if (*p != '{')
+            return false;
+        error_here(msg(kMsgExprNotDeclared), word);
+        advance_input(n);
+        (void)parse_statement();
+        return true;
+    }
+    return false;
+}
+
 // everytime = "everytime" "{" statement* "}"      abandon = "abandon" "{" statement* "}"
 bool parse_cofunction_segment()
 {
@@ -1135,10 +1157,22 @@ void waitfordone_value(object *result)
 }
 
 // Reads over the text of a refused construct: a braced list, or up to the ";" of its statement.
+// The "}" of a list is left as the ";" that ends the enclosing expression statement, as a
+// compiled list's is.
 void skip_waitfordone_text()
 {
     if (peek_blank() == '{') {
-        skip_statement_text();
+        int depth = 0;
+        set_bracket_suppression(true);
+        for (char c = peek_blank(); c != 0; c = peek_blank()) {
+            if (c == '}' && --depth == 0) {
+                const_cast<char *>(input_pointer())[0] = ';';
+                break;
+            }
+            depth += c == '{';
+            advance_input(1);
+        }
+        set_bracket_suppression(false);
         return;
     }
     int depth = 0;

@@ -59,6 +59,9 @@ void begin_cofunction(uint32_t flag_word);
 // "everytime" and "abandon" blocks in front of the body's statements (compiled in root code,
 // ended by "ret"); true when one was read.
 bool parse_cofunction_segment();
+// "everytime {" or "abandon {" as a statement, where the words name nothing: said once, and the
+// block compiled as a block; true when one was read.
+bool parse_misplaced_cofunction_segment();
 // The instances' data, zeroed, and the descriptor the runtime reads; false (reported) when the
 // instances do not fit in the data area. An indexed cofunction's are placed at its end, once
 // its blocks' automatics are known (`end_cofunction`).

@@ -350,11 +350,39 @@ struct Read {
     bool function_outermost = false;
 };
 
+// Type words where the name of a pointer stands ("__lcall__ * int f(...)"): the type was given
+// already, so the words and the "*" in front of them are one misplaced mistake, said once at
+// them; they are read over and the name after them is declared with the type alone.
+bool read_over_type_words_after_pointer(State &s, const State &before)
+{
+    static const char *const kTypeWords[] = {"int", "char", "long", "short", "unsigned",
+                                             "signed", "float", "double", "void"};
+    const auto type_word = [] {
+        (void)peek();
+        for (const char *word : kTypeWords)
+            if (match_keyword(word))
+                return true;
+        return false;
+    };
+    if (s.levels == before.levels || !type_word())
+        return false;
+    error_here("%s", msg(kMsgExprNotAName));
+    for (;;) {
+        if (peek() == '*')
+            advance_input(1);
+        else if (!type_word())
+            break;
+    }
+    s = before;
+    return true;
+}
+
 // declarator = { "*" [ "const" ] } ( name | "(" declarator ")" | nothing ) { "[" dim "]" }
 //              [ "(" [ parameters ] ")" ]
 Read read_declarator(State &s, bool with_name, int depth, char *name)
 {
     Read r;
+    const State before = s;
     for (;;) {
         if (peek() != '*')
             break;
@@ -364,6 +392,8 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
             constant = true;
         (void)add_level(s, kDeclPointer, constant);
     }
+    if (with_name && depth == 0)
+        (void)read_over_type_words_after_pointer(s, before);
 
     State inner;
     bool has_inner = false;

@@ -700,6 +700,13 @@ symbol *define_parameter(Definition &d, int context)
         s->size = static_cast<uint16_t>(r.size);
         return s;
     }
+    // A structure or union defined nowhere yet has no size to pass: said once, the parameter
+    // stands refused as an int, as one of an unknown type name does (its uses say nothing more).
+    if (is_tag_type(d.type) && !tag_defined(d.type) && decl_level(r.word, 0) == kDeclNone) {
+        error_here("%s", msg(kMsgDeclStructBeforeDefinition));
+        d.type = kTypeInt;
+        r.size = 2;
+    }
     const symbol *earlier = find_symbol(r.name, false, kLocalTable);
     symbol *s = add_symbol(r.name, r.word, d.type, 0, kStorageAuto, r.dims, r.dim_count);
     if (earlier && s == earlier) {

@@ -454,6 +454,35 @@ char parse_char_escape()
     return e;
 }
 
+void report_open_literal(char quote)
+{
+    // The macro expansion says it of the C lines it reads; not twice.
+    if (!open_literal_said_at(current_line()))
+        report_missing_char(quote);
+}
+
+std::size_t open_literal_length(const char *text, char quote)
+{
+    for (const char *p = text; *p; ++p) {
+        if (*p == quote)
+            return kLiteralClosed;
+        if (*p == '\\' && p[1])
+            ++p;
+    }
+    const auto ends_it = [](char c) { return c != 0 && std::strchr("),;]}", c) != nullptr; };
+    std::size_t end = 0;
+    if (quote == '\'') {
+        end = text[0] == '\\' && text[1] ? 2 : text[0] ? 1 : 0;
+        while (text[end] && !ends_it(text[end]))
+            ++end;
+        return end;
+    }
+    end = std::strlen(text);
+    while (end > 0 && (is_blank_char(text[end - 1]) || ends_it(text[end - 1])))
+        --end;
+    return end;
+}
+
 int scan_char_constant(object *node)
 {
     while (is_blank_char(at()))
@@ -461,6 +490,18 @@ int scan_char_constant(object *node)
     if (at() != '\'')
         return 0;
     consume();
+    // Left open (said once): its value its first character, the rest of it read over up to what
+    // ends the operand.
+    if (const std::size_t open = open_literal_length(input_pointer(), '\'');
+        open != kLiteralClosed) {
+        report_open_literal('\'');
+        InLiteral literal;
+        const char *end = input_pointer() + open;
+        set_constant(node, 1, static_cast<uint8_t>(open ? parse_char_escape() : 0));
+        if (input_pointer() < end)
+            advance_input(static_cast<std::size_t>(end - input_pointer()));
+        return 1;
+    }
     char c = 0;
     {
         InLiteral literal;
@@ -495,12 +536,17 @@ int scan_number_or_char(object *node) { return scan_number(node) || scan_char_co
 
 // ---- string literals and the literal pool ------------------------------------------------------------
 
-std::size_t read_literal_text(std::string &out, std::size_t size, char delimiter)
+namespace {
+
+// read_literal_text, whose text also ends at `stop` when given.
+std::size_t read_literal_chars(std::string &out, std::size_t size, char delimiter,
+                               const char *stop)
 {
     InLiteral literal;
     out.clear();
-    const auto at_end = [delimiter] {
-        return at() == '\0' || (delimiter ? at() == delimiter : is_blank_char(at()));
+    const auto at_end = [delimiter, stop] {
+        return at() == '\0' || input_pointer() == stop ||
+               (delimiter ? at() == delimiter : is_blank_char(at()));
     };
     const std::size_t room = size ? size - 1 : 0;
     bool cut = false;
@@ -516,6 +562,13 @@ std::size_t read_literal_text(std::string &out, std::size_t size, char delimiter
     if (delimiter && at() == delimiter)
         consume();
     return out.size();
+}
+
+}  // namespace
+
+std::size_t read_literal_text(std::string &out, std::size_t size, char delimiter)
+{
+    return read_literal_chars(out, size, delimiter, nullptr);
 }
 
 const std::string &current_literal() { return g_current_literal; }
@@ -534,7 +587,15 @@ uint16_t parse_string_literal(object *node, bool pool)
     if (at() != '"')
         return 0;
     consume();
-    read_literal_text(g_current_literal, kMaxLiteralLength + 1, '"');
+    // Left open (said once): its text what stands before the brackets and separators that end
+    // the line, which are read as the program's.
+    const std::size_t open = open_literal_length(input_pointer(), '"');
+    if (open != kLiteralClosed) {
+        report_open_literal('"');
+        read_literal_chars(g_current_literal, kMaxLiteralLength + 1, '"', input_pointer() + open);
+    } else {
+        read_literal_text(g_current_literal, kMaxLiteralLength + 1, '"');
+    }
 
     LiteralRecord &record = g_literal_records.emplace_back();
     record.text = g_current_literal;

@@ -359,6 +359,16 @@ char parse_char_escape();
 // are not noted. Returns the bytes kept.
 std::size_t read_literal_text(std::string &out, std::size_t size, char delimiter);
 
+// A string or character constant that no `quote` closes on its line: the characters it holds,
+// read from `text` (just behind its opening quote). A character constant holds its first
+// character (or escape) and what follows up to a ")", ",", ";", "]" or "}"; a string the rest of
+// the line less the brackets, separators and blanks that end it. kLiteralClosed when a quote
+// closes it on the line.
+inline constexpr std::size_t kLiteralClosed = static_cast<std::size_t>(-1);
+std::size_t open_literal_length(const char *text, char quote);
+// Says that a literal was left open, unless the macro expansion said it of its line already.
+void report_open_literal(char quote);
+
 // The longest literal: a literal's length plus its terminating zero must fit a signed 16-bit
 // size. Longer ones are cut to this with 455.
 inline constexpr std::size_t kMaxLiteralLength = 32766;

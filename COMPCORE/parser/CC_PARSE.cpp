@@ -1606,7 +1606,7 @@ int parse_statement()
                 kind = parse_yield_statement();
             } else if (match_keyword("abort")) {
                 kind = parse_abort_statement();
-            } else {
+            } else if (!parse_misplaced_cofunction_segment()) {
                 parse_expression_statement();
                 expect_semicolon();
             }

@@ -949,6 +949,97 @@ TEST_P(KxccAcceptedNeighbours, CompileCleanAndRun)
 INSTANTIATE_TEST_SUITE_P(All, KxccAcceptedNeighbours, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// ---- one mistake that used to cascade ----------------------------------------------------------
+
+// A constant or a comment left open, a construct refused where it stands, a parameter of a tag
+// defined nowhere, type words behind a pointer's "*": one message at the mistake's line, and the
+// text after it (the rest of the call, the function after main, the parameter's uses) says
+// nothing more.
+std::vector<Mistake> cascades()
+{
+    std::vector<Mistake> m;
+    // A call of f (whose parameter is `parameter`) in main, whose function `after` is defined
+    // behind main: the call's statement at line 6.
+    const auto open_in_call = [&m](const std::string &name, const std::string &parameter,
+                                   const std::string &statement, const std::string &mended) {
+        const auto program = [&](const std::string &line) {
+            return "int f(" + parameter + ") { return 1; }\nint after(void);\nint x;\n"
+                   "int main()\n{\n    " + line + "\n    return x + after();\n}\n"
+                   "int after(void) { return 1; }\n";
+        };
+        m.push_back({name, program(statement), program(mended), {6}});
+    };
+    open_in_call("CharacterLeftOpenInAnAssignedCall", "int v", "x = f('a);", "x = f('a');");
+    open_in_call("CharacterOfTwoLeftOpenInACall", "int v", "f('ab);", "f('a');");
+    open_in_call("CharacterLeftOpenBeforeASecondArgument", "int v, int w", "x = f('a, 2);",
+                 "x = f('a', 2);");
+    open_in_call("EscapeLeftOpenInACall", "int v", "x = f('\\n);", "x = f('\\n');");
+    open_in_call("StringLeftOpenInAnAssignedCall", "char *v", "x = f(\"abc);", "x = f(\"abc\");");
+    open_in_call("StringLeftOpenInACall", "char *v", "f(\"abc);", "f(\"abc\");");
+    m.push_back({"StringLeftOpenAtFileLevel",
+                 "const char iz[] = \"abc;\nint main()\n{\n    return iz[3];\n}\n",
+                 "const char iz[] = \"abc\";\nint main()\n{\n    return iz[3];\n}\n", {1}});
+    m.push_back({"CommentLeftOpenInAFunction",
+                 "int f(int v) { return v; }\nint main()\n{\n    int x;\n    x = 1;\n"
+                 "    /* the rest\n    if (x) {\n        x = f(x);\n    }\n    return x;\n}\n",
+                 "int f(int v) { return v; }\nint main()\n{\n    int x;\n    x = 1;\n"
+                 "    /* the rest */\n    if (x) {\n        x = f(x);\n    }\n    return x;\n}\n",
+                 {6}, "Comment open"});
+    // A waitfordone refused where it stands: its list read over, its statement ended.
+    const std::string cf = "cofunc int cf(int a) { return a; }\nint n;\n";
+    const std::string run_w = "int main()\n{\n    w();\n    return n - n;\n}\n";
+    m.push_back({"WaitfordoneOutsideACostatement",
+                 cf + "void w(void)\n{\n    waitfordone { n = cf(1); }\n    n = n + 1;\n}\n" + run_w,
+                 cf + "void w(void)\n{\n    costate { waitfordone { n = cf(1); } }\n"
+                      "    n = n + 1;\n}\n" + run_w,
+                 {5}, "waitfordone"});
+    m.push_back({"WaitfordoneInsideEverytime",
+                 cf + "cofunc int outer(int a)\n{\n    everytime {\n        waitfordone { n = cf(1); }\n"
+                      "        n = n + 1;\n    }\n    return a;\n}\nint main()\n{\n    return 0;\n}\n",
+                 cf + "cofunc int outer(int a)\n{\n    everytime {\n        n = 2;\n"
+                      "        n = n + 1;\n    }\n    return a;\n}\nint main()\n{\n    return 0;\n}\n",
+                 {6}, "everytime"});
+    for (const char *word : {"everytime", "abandon"}) {
+        const std::string w = word;
+        const auto plain = [](const std::string &block) {
+            return "int n;\nvoid f(void)\n{\n    n = 1;\n    " + block +
+                   " { n = 2; }\n    n = n + 1;\n}\nint main()\n{\n    f();\n    return n - 3;\n}\n";
+        };
+        m.push_back({std::string(1, char(w[0] - 'a' + 'A')) + w.substr(1) + "InAPlainFunction",
+                     plain(w), plain(""), {5}, w});
+    }
+    const std::string tag_uses = "    int r;\n    r = val + 1;\n    r = r + val * 2;\n"
+                                 "    r = -val + (val << 1) + sink(val);\n    return r;\n}\n";
+    const std::string sink = "int sink(int v) { return v; }\n";
+    const std::string tag_main = "int main()\n{\n    return f(1) - 11;\n}\n";
+    m.push_back({"ParameterOfAnUndefinedUnion", sink + "int f(union u32 val)\n{\n" + tag_uses + tag_main,
+                 sink + "int f(int val)\n{\n" + tag_uses + tag_main, {2}, "Struct"});
+    const std::string tag_main2 = "int main()\n{\n    return f(0, 1) - 11;\n}\n";
+    m.push_back({"ParameterOfAnUndefinedStructure",
+                 sink + "int f(int a, struct nosuch val)\n{\n" + tag_uses + tag_main2,
+                 sink + "int f(int a, int val)\n{\n" + tag_uses + tag_main2, {2}, "Struct"});
+    m.push_back({"LocalOfAnUndefinedUnion",
+                 sink + "int f(int a)\n{\n    union u32 val;\n" + tag_uses + tag_main,
+                 sink + "int f(int a)\n{\n    int val;\n" + tag_uses + tag_main,
+                 {4}, "Struct"});
+    // Type words behind the "*" of a function's name: said once, the body the function's.
+    const std::string fact_body = "{\n    if (n < 2)\n        return 1;\n    return n * fact(n - 1);\n}\n"
+                                  "int main()\n{\n    return fact(3) - 6;\n}\n";
+    m.push_back({"LongCallWithTypeWordsBehindAPointer",
+                 "__lcall__ * int fact(int n)\n" + fact_body,
+                 "__lcall__ int fact(int n)\n" + fact_body, {1}});
+    m.push_back({"TypeWordsBehindAPointer", "* int fact(int n)\n" + fact_body,
+                 "int fact(int n)\n" + fact_body, {1}});
+    return m;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cascades, KxccDeclarationMistake,
+                         ::testing::Combine(::testing::ValuesIn(cascades()),
+                                            ::testing::ValuesIn(kProcessors)),
+                         [](const auto &i) {
+                             return std::get<0>(i.param).name + "_" + std::get<1>(i.param).name;
+                         });
+
 // ---- one mistake in an expression --------------------------------------------------------------
 
 // A misspelt member, a stray character and a missing operand, each with a bracketed operand, an

@@ -639,6 +639,40 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
     return sites;
 }
 
+// In a row of a function's body, a character or string constant that is an argument of a call
+// ("f('a')", "g(x, \"abc\")"), the row holding no other quote: the place of its closing quote,
+// else npos. A string is the list's last argument and its last character no bracket, separator
+// or blank (its end, once the quote is taken away, is where those begin).
+size_t open_constant_site(std::string_view r)
+{
+    const size_t k = r.find_first_of("'\"");
+    if (k == std::string_view::npos || k < 2 || (r[k - 1] != '(' && r[k - 1] != ' '))
+        return std::string_view::npos;
+    size_t call = k - 1;
+    if (r[call] == ' ' && (call < 1 || r[call - 1] != ','))
+        return std::string_view::npos;
+    while (call > 0 && r[call] != '(')
+        --call;
+    if (call == 0 || !is_word_char(r[call - 1]))
+        return std::string_view::npos;
+    size_t q = k + 1;
+    if (r[k] == '\'') {
+        if (q + 1 >= r.size() || !std::isalnum(static_cast<unsigned char>(r[q])) ||
+            r[q + 1] != '\'')
+            return std::string_view::npos;
+        q = q + 1;
+    } else {
+        while (q < r.size() && r[q] != '"')
+            q += r[q] == '\\' ? 2 : 1;
+        if (q >= r.size() || q == k + 1 || std::string("),;]} \\").find(r[q - 1]) != std::string::npos)
+            return std::string_view::npos;
+    }
+    if (q + 1 >= r.size() || (r[q + 1] != ')' && (r[k] == '"' || r[q + 1] != ',')) ||
+        r.find_first_of("'\"", q + 1) != std::string_view::npos)
+        return std::string_view::npos;
+    return q;
+}
+
 // The places where a mistake in the program's structure can be made, each with the one message
 // it must give and where: an "#asm" line deleted (the "#endasm" then closes nothing: its line)
 // or doubled (the copy, first, is never closed: its line); an "#endasm" line deleted (the
@@ -646,8 +680,10 @@ std::vector<DeclarationSite> declaration_sites(const std::string &text)
 // function's body deleted (the header's line); a character constant made two characters long
 // (its line); an "#endif" deleted (the conditional left open: its line), or a second "#else" or
 // an "#elif" after the "#else" put before it (that branch's line); a placement word put
-// on a parameter (its line); a member of a structure or union written twice (the copy's line).
-// Never in a comment, a string or a macro.
+// on a parameter (its line); a member of a structure or union written twice (the copy's line);
+// a character or string constant in a call's list left open (its line); a parameter's type
+// made a union or structure defined nowhere (the header's line). Never in a comment, a string
+// or a macro.
 std::vector<DeclarationSite> structure_sites(const std::string &text)
 {
     std::vector<size_t> starts;  // of every line, from line 1
@@ -791,6 +827,13 @@ std::vector<DeclarationSite> structure_sites(const std::string &text)
             in_members = true;
             continue;
         }
+        // A constant left open in a call's list: its closing quote taken away.
+        if (conditionals.empty() && (r[0] == ' ' || r[0] == '\t') &&
+            r.find("//") == std::string_view::npos && r.find("/*") == std::string_view::npos) {
+            const size_t q = open_constant_site(r);
+            if (q != std::string_view::npos)
+                sites.push_back({starts[i] + q, 1, SiteKind::fixed, line, 0, ""});
+        }
         // Text inside a conditional may be skipped: a mistake there would say nothing.
         if (!conditionals.empty() || t.empty() || t[0] == '#' ||
             r.find('"') != std::string_view::npos ||
@@ -858,9 +901,43 @@ std::vector<DeclarationSite> structure_sites(const std::string &text)
                 }
             }
         }
+        // A parameter's one type word made a union or structure defined nowhere, in a
+        // definition no prototype before it declares.
+        size_t name_at = open;
+        while (name_at > 0 && is_word_char(r[name_at - 1]))
+            --name_at;
+        const std::string called(r.substr(name_at, open - name_at));
+        if (definition && !called.empty() &&
+            text.rfind(called + "(", starts[i]) == std::string::npos) {
+            static const char *const kWords[] = {"int", "char", "long", "float"};
+            bool made = false;
+            for (size_t k = open; k < close && !made; ++k) {
+                if (r[k] != '(' && r[k] != ',')
+                    continue;
+                size_t w = k + 1;
+                while (w < close && r[w] == ' ')
+                    ++w;
+                for (const char *word : kWords) {
+                    const std::string type = word;
+                    size_t e = w + type.size() + 1;  // the parameter's name after one blank
+                    if (r.substr(w, type.size() + 1) != type + " " || e >= close ||
+                        !std::isalpha(static_cast<unsigned char>(r[e])))
+                        continue;
+                    while (e < close && is_word_char(r[e]))
+                        ++e;
+                    if (r[e] != ',' && r[e] != ')')
+                        continue;
+                    sites.push_back({starts[i] + w, type.size(), SiteKind::fixed, line, 0,
+                                     line % 2 ? "union u32q" : "struct nosuchq"});
+                    made = true;
+                    break;
+                }
+            }
+        }
     }
     return sites;
 }
+
 
 // The mistake made at a site, from `pick`: what replaces the site's text.
 std::string site_mistake(const DeclarationSite &site, const std::string &word, size_t pick)

@@ -480,7 +480,7 @@ const BadCase kBad[] = {
     {"type_name", "t + 1;", {"Expecting function or variable name."}},
     {"call_of_an_undefined_function", "f(1, 2);", {"Undefined (but used) global label f"}},
     {"assignment_to_a_constant", "1 = a;", {"Invalid expression - need lvalue."}},
-    {"waitfordone_outside_a_costatement", "waitfordone { a; };",
+    {"waitfordone_outside_a_costatement", "waitfordone { a; }",
      {"No enclosing costate, construct waitfordone not valid."}},
     {"web_reference_outside_a_guard", "$a;",
      {"Invalid expression.", "Web variable 'a' is not declared."}},
