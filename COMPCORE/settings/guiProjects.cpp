@@ -664,8 +664,9 @@ void TKXProject::AddDefine(std::string name, std::string value)
 //   before-value  blanks and line ends skipped (the value may start on a later line); the end
 //               defines the name empty; any other character starts the value
 //   value       up to ";", a line end or the end; "\" takes the next character as it stands
-// Anything else where a name is expected is an invalid name: from where the name started
-// through the offending character (a character alone between definitions).
+// Anything else where a name is expected is an invalid name, named whole: from where the name
+// started (the offending character between definitions) to where the word it stands in ends (a
+// blank, a line end, ";", "=" or the end), so "1BAD=5" is told as "1BAD", not as "1".
 void TKXProject::ParseDefines(const std::string &text, std::string &invalid_name)
 {
     enum class State { Between, Name, AfterName, BeforeValue, Value, Escaped };
@@ -676,8 +677,12 @@ void TKXProject::ParseDefines(const std::string &text, std::string &invalid_name
     std::size_t name_start = 0, name_end = 0, value_start = 0;
     const auto name = [&] { return text.substr(name_start, name_end - name_start); };
     const auto value_to = [&](std::size_t i) { return text.substr(value_start, i - value_start); };
-    const auto invalid = [&](std::size_t from, std::size_t through) {
-        invalid_name = text.substr(from, through - from + 1);
+    const auto invalid = [&](std::size_t from, std::size_t at) {
+        std::size_t to = at + 1;
+        while (to < size && !blank(text[to]) && !line_end(text[to]) && text[to] != ';' &&
+               text[to] != '=')
+            ++to;
+        invalid_name = text.substr(from, to - from);
     };
     for (std::size_t i = 0; i <= size; ++i) {
         const bool end = i == size;
