@@ -467,8 +467,8 @@ void TfrmMainWindow::WriteBackupFile(TfrmEdit *editor)
         reason = "it is the file being compiled";
     // The compile goes on without the copy: the source itself is untouched.
     if (!reason.empty() || !write_own_file(backup.string(), editor->Text(), reason))
-        ShowAppMessageBox("Unable to write the backup file \"" + backup.string() + "\"\n" +
-                              reason,
+        ShowAppMessageBox("Unable to write the backup file \"" + backup.string() + "\": " +
+                              reason + ".",
                           GetResString(kMsgWarningCaption), kMbOk | kMbIconWarning);
 }
 
