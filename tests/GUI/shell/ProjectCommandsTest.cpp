@@ -188,6 +188,43 @@ TEST_F(ProjectCommands, AProjectThatCannotBeUsedGivesWayToTheDefault)
     EXPECT_EQ(Title(), Distribution());
 }
 
+// Create, Open and Close close every editor (their changes given up here): no "Modified" of an
+// editor that is gone stays in the status bar. Closing one editor of two leaves the panel to the
+// one that comes to the front.
+TEST_F(ProjectCommands, NoModifiedPanelOutlivesItsEditor)
+{
+    const std::string other = ProjectFile("other.kxp");
+    struct Step {
+        const char *name;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"Create", [&] { m_dialogs.choices = {{Path("new.kxp")}}; m_main->actProjectCreate->trigger(); }},
+        {"Open", [&] { m_dialogs.choices = {{other}}; m_main->actProjectOpen->trigger(); }},
+        {"Close", [&] { m_main->actProjectClose->trigger(); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        ModifiedEditor();
+        ASSERT_EQ(Panel(3), "Modified");
+        m_boxes.answers = {kIdNo};
+        step.run();
+        Settle();
+        ASSERT_TRUE(m_main->Editors().empty());
+        EXPECT_EQ(Panel(3), "");
+    }
+
+    TfrmEdit *behind = m_main->OpenFile(Write("behind.c", "b\n"));
+    Type(behind, "x");
+    TfrmEdit *front = m_main->OpenFile(Write("front.c", "f\n"));
+    ASSERT_EQ(m_main->ActiveEditorWindow(), front);
+    EXPECT_EQ(Panel(3), "");
+    front->close();
+    Settle();
+    ASSERT_EQ(m_main->ActiveEditorWindow(), behind);
+    EXPECT_EQ(Panel(3), "Modified") << "the editor in front is modified";
+}
+
 // Create, Open and Close each stop at an editor that keeps its text (Cancel).
 TEST_F(ProjectCommands, AnEditorThatRefusesToCloseStopsTheCommand)
 {
