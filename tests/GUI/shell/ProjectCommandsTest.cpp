@@ -3,7 +3,11 @@
 // stops a command before anything changes.
 #include "GuiHarness.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -15,7 +19,11 @@
 #include "SeamDoubles.h"
 #include "settings/guiKXPreferences.h"
 #include "settings/guiProjects.h"
+#include "controls/QBSpinEdit.h"
 #include "shell/kxwStartup.h"
+#include "options/frmKXEnvOptions.h"
+#include "options/guiOptionsHost.h"
+#include "../debug/DrivenDialogs.h"
 
 namespace {
 
@@ -223,6 +231,52 @@ TEST_F(ProjectCommands, NoModifiedPanelOutlivesItsEditor)
     Settle();
     ASSERT_EQ(m_main->ActiveEditorWindow(), behind);
     EXPECT_EQ(Panel(3), "Modified") << "the editor in front is modified";
+}
+
+// What a new user sets in Project Options is there after a restart of the IDE: tracing and its
+// choices as the debugger's limits and the link's choice are.
+TEST_F(ProjectCommands, ProjectOptionsComeBackAfterARestart)
+{
+    DrivenDialogs shell;
+    set_options_shell(&shell);
+    shell.drive = [](QDialog &dialog) {
+        auto *options = qobject_cast<TfrmEnvOptions *>(&dialog);
+        ASSERT_NE(options, nullptr);
+        options->pcEnvOptions->setCurrentWidget(options->tsDebugger);
+        ASSERT_FALSE(options->chkEnableTrace->isChecked()) << "a new user's project traces nothing";
+        QTest::mouseClick(options->chkEnableTrace, Qt::LeftButton, {},
+                          QPoint(8, options->chkEnableTrace->height() / 2));
+        options->cseTraceBufSize->setText("12");
+        options->chkTraceBufWrap->setChecked(true);
+        options->chkTraceInfoTime->setChecked(false);
+        options->rbTraceFunc->setChecked(true);
+        options->cseMaxWatch->SetValue(5);
+        QTest::mouseClick(options->btnOK, Qt::LeftButton);
+    };
+    m_main->actProjectOptions->trigger();
+    set_options_shell(nullptr);
+    ASSERT_TRUE(IdePreferences().enable_tracing);
+    EXPECT_TRUE(m_boxes.shown.empty()) << m_boxes.shown[0].text;
+
+    m_main->close();
+    FinishIde();
+    m_main = nullptr;
+    Settle();
+    // The next start knows nothing but what was stored.
+    reset_preferences_to_defaults();
+    m_main = StartIde({"kxw"}, Path("kxw"));
+    TfrmMainWindow *main = m_main;
+    [&] { QTRY_VERIFY(!main->FirstTimeOnly()->isActive()); }();
+    const TIdePreferences &p = IdePreferences();
+    EXPECT_TRUE(p.enable_tracing);
+    EXPECT_EQ(p.trace_buf_size, 12);
+    EXPECT_TRUE(p.enable_trace_buf_wrap);
+    EXPECT_FALSE(p.trace_info_time);
+    EXPECT_TRUE(p.trace_info_func);
+    EXPECT_FALSE(p.enable_trace_rst);
+    EXPECT_TRUE(p.enable_trace_functions);
+    EXPECT_EQ(p.max_watches, 5);
+    EXPECT_TRUE(m_boxes.shown.empty()) << m_boxes.shown[0].text;
 }
 
 // Create, Open and Close each stop at an editor that keeps its text (Cancel).
