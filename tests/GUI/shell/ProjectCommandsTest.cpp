@@ -197,7 +197,8 @@ TEST_F(ProjectCommands, AProjectThatCannotBeUsedGivesWayToTheDefault)
 }
 
 // Create, Open and Close close every editor (their changes given up here): no "Modified" of an
-// editor that is gone stays in the status bar. Closing one editor of two leaves the panel to the
+// editor that is gone stays in the status bar (the project opened then may open its own files
+// again, unmodified). Closing one editor of two leaves the panel to the
 // one that comes to the front.
 TEST_F(ProjectCommands, NoModifiedPanelOutlivesItsEditor)
 {
@@ -218,10 +219,16 @@ TEST_F(ProjectCommands, NoModifiedPanelOutlivesItsEditor)
         m_boxes.answers = {kIdNo};
         step.run();
         Settle();
-        ASSERT_TRUE(m_main->Editors().empty());
+        // The project that opens may open its own files again, unmodified.
+        for (TfrmEdit *editor : m_main->Editors())
+            ASSERT_FALSE(editor->IsModified()) << editor->FileName();
         EXPECT_EQ(Panel(3), "");
     }
 
+    for (TfrmEdit *editor : m_main->Editors())
+        editor->close();
+    Settle();
+    ASSERT_TRUE(m_main->Editors().empty());
     TfrmEdit *behind = m_main->OpenFile(Write("behind.c", "b\n"));
     Type(behind, "x");
     TfrmEdit *front = m_main->OpenFile(Write("front.c", "f\n"));
