@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr uint32_t kMsgTraceSizeRefused = 7894; // "Trace Buf Size" of %d MB cannot be used ...
+constexpr uint32_t kMsgTraceSizeRefused = 7894; // "Trace Buf Size" of %s MB cannot be used ...
 constexpr uint32_t kMsgTraceNoMemory = 7895;    // no memory for %d MB
 constexpr uint32_t kMsgTraceFolder = 7896;      // the folder of '%s' cannot be made
 constexpr uint32_t kMsgTraceWrite = 7897;       // '%s' cannot be written
@@ -202,7 +202,7 @@ void TQBTraceBuf::SetTraceOptions()
     const int64_t megabytes = BufSizeMegabytes();
     // No size at all is refused as loudly as one too large: a trace that keeps nothing would
     // look like a program that ran nothing.
-    if (megabytes <= 0 || megabytes > kTraceBufMaxMegabytes) {
+    if (megabytes < kTraceBufMinMegabytes || megabytes > kTraceBufMaxMegabytes) {
         if (!m_size_reported)
             Report(kMsgTraceSizeRefused, std::to_string(megabytes));
         m_size_reported = true;

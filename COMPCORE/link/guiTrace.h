@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/TraceBufferSize.h"
+
 // The trace window as the store drives it.
 class TTraceWindow {
 public:
@@ -86,9 +88,6 @@ inline constexpr uint8_t kTraceMacro = 4;
 inline constexpr uint8_t kTraceExecute = 8;
 inline constexpr uint8_t kTraceEnter = 16;
 inline constexpr uint8_t kTraceExit = 32;
-
-// The most megabytes the buffer may have: its bytes must stay below 2^31.
-inline constexpr int32_t kTraceBufMaxMegabytes = 2047;
 
 class TQBTraceBuf {
 public:

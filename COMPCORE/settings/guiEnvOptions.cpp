@@ -16,6 +16,7 @@ namespace {
 
 constexpr uint32_t kMsgProductName = 16;  // "Korvex"
 constexpr uint32_t kMsgEnterRange = 4027; // "Enter %s from %d to %d"
+constexpr uint32_t kMsgTraceSizeRefused = 7894; // "A trace buffer of %s MB cannot be used: ..."
 
 constexpr std::size_t kAddressChars = 15;     // the link record's field less its NUL
 constexpr std::size_t kControllerChars = 255;
@@ -256,6 +257,25 @@ MessageLimits split_message_limits(int errors, int warnings)
 }
 
 // ---- the Debugger page -----------------------------------------------------------------------
+
+std::optional<int32_t> trace_buffer_size(const std::string &text)
+{
+    const std::optional<int64_t> value = whole_integer(text);
+    if (!value || *value < kTraceBufMinMegabytes || *value > kTraceBufMaxMegabytes)
+        return std::nullopt;
+    return static_cast<int32_t>(*value);
+}
+
+std::optional<OptionsRefusal> check_trace_buffer_size(const std::string &text)
+{
+    if (trace_buffer_size(text))
+        return std::nullopt;
+    const std::string shown =
+        whole_integer(text) ? std::string(trimmed(text)) : "\"" + text + "\"";
+    return OptionsRefusal{OptionsField::TraceBufSize,
+                          GetResString(kMsgTraceSizeRefused, shown.c_str()),
+                          GetResString(kMsgErrorCaption)};
+}
 
 TBreakpointSteps::TBreakpointSteps(int32_t stored)
     : m_last(std::clamp(stored, kLowest, kHighest))

@@ -17,6 +17,7 @@
 
 #include "debugger/TCOptions.h"
 #include "guiKXPreferences.h"
+#include "TraceBufferSize.h"
 
 // ---- the Communications page -----------------------------------------------------------------
 
@@ -46,6 +47,7 @@ enum class OptionsField {
     MaxBaud,
     MaxErrors,
     MaxWarnings,
+    TraceBufSize,
 };
 
 // A refused entry: the message, the caption of its box ("Error", or the product name for the
@@ -129,6 +131,14 @@ struct MessageLimits {
 MessageLimits split_message_limits(int errors, int warnings);
 
 // ---- the Debugger page -----------------------------------------------------------------------
+
+// The trace buffer size a text of the page's box gives: a whole number of megabytes from
+// kTraceBufMinMegabytes to kTraceBufMaxMegabytes, else none.
+std::optional<int32_t> trace_buffer_size(const std::string &text);
+// A text that gives no size is refused with the trace store's own message 7894 ("A trace buffer
+// of %s MB cannot be used: choose a size from 1 to 64 MB."), the text as typed in it (quoted
+// when it is no number), in a box captioned "Error".
+std::optional<OptionsRefusal> check_trace_buffer_size(const std::string &text);
 
 // The breakpoint limit moves in powers of two: a value above the last one doubles it, a value
 // below halves it, never below 2 nor above 256. The exponent is kept as a float, so a stored

@@ -21,6 +21,7 @@
 #include "driver/CC_GO.h"
 #include "core/CC_MISC.h"
 #include "FileReplace.h"
+#include "TraceBufferSize.h"
 #include "StoredRanges.h"
 #include "guiEnvironment.h"
 #include "IniFile.h"
@@ -63,6 +64,7 @@ enum : uint32_t {
     kMsgProjectLinkSetAside = 7370,
     kMsgProjectLinkKept = 7371,
     kMsgProjectFileSwapped = 7372,
+    kMsgTraceBufSizeRange = 7589,
     kMsgBreakpointLimitRange = 7590,
     kMsgWatchLimitRange = 7591,
     kMsgWatchMemoryRange = 7592,
@@ -664,8 +666,9 @@ void TKXProject::AddDefine(std::string name, std::string value)
 //   before-value  blanks and line ends skipped (the value may start on a later line); the end
 //               defines the name empty; any other character starts the value
 //   value       up to ";", a line end or the end; "\" takes the next character as it stands
-// Anything else where a name is expected is an invalid name: from where the name started
-// through the offending character (a character alone between definitions).
+// Anything else where a name is expected is an invalid name, named whole: from where the name
+// started (the offending character between definitions) to where the word it stands in ends (a
+// blank, a line end, ";", "=" or the end), so "1BAD=5" is told as "1BAD", not as "1".
 void TKXProject::ParseDefines(const std::string &text, std::string &invalid_name)
 {
     enum class State { Between, Name, AfterName, BeforeValue, Value, Escaped };
@@ -676,8 +679,12 @@ void TKXProject::ParseDefines(const std::string &text, std::string &invalid_name
     std::size_t name_start = 0, name_end = 0, value_start = 0;
     const auto name = [&] { return text.substr(name_start, name_end - name_start); };
     const auto value_to = [&](std::size_t i) { return text.substr(value_start, i - value_start); };
-    const auto invalid = [&](std::size_t from, std::size_t through) {
-        invalid_name = text.substr(from, through - from + 1);
+    const auto invalid = [&](std::size_t from, std::size_t at) {
+        std::size_t to = at + 1;
+        while (to < size && !blank(text[to]) && !line_end(text[to]) && text[to] != ';' &&
+               text[to] != '=')
+            ++to;
+        invalid_name = text.substr(from, to - from);
     };
     for (std::size_t i = 0; i <= size; ++i) {
         const bool end = i == size;
@@ -1203,7 +1210,8 @@ void TKXProject::ReadDebugOptions()
     p.watch_memory = limit("Watch Memory for Structs", 512, 32, 4096, kMsgWatchMemoryRange);
     p.tracing = flag(ini, s, "Tracing", false);
     p.enable_tracing = flag(ini, s, "Enable Tracing", false);
-    p.trace_buf_size = std::clamp(integer("Trace Buf Size", 8), 1, 64);  // as the options page allows
+    p.trace_buf_size = limit("Trace Buf Size", kTraceBufDefaultMegabytes, kTraceBufMinMegabytes,
+                             kTraceBufMaxMegabytes, kMsgTraceBufSizeRange);
     p.enable_trace_buf_wrap = flag(ini, s, "Enable Trace Buf Wrap", false);
     p.trace_info_func = flag(ini, s, "Trace Info Func", true);
     p.trace_info_action = flag(ini, s, "Trace Info Action", true);
@@ -1218,7 +1226,11 @@ void TKXProject::ReadDebugOptions()
     p.trace_auto_save_file = ini.read_string(s, "Trace Auto Save File", "");
 }
 
-// Written for the factory project too: the Project Options dialog changes these there.
+// Written for the factory project too: the Project Options dialog changes these there. The
+// tracing choices of its Debugger page are the project's as the debugger's are: a project that
+// lacks them reads as tracing off, so each save writes them, or "Enable Tracing" and the trace
+// fields the user set would be gone at the next start. "Tracing" is the state of a run, never
+// the user's choice, and is not written.
 void TKXProject::WriteDebugOptions()
 {
     Report report(*this);
@@ -1231,6 +1243,20 @@ void TKXProject::WriteDebugOptions()
     put_flag(ini, s, "Enable Watch Expressions", p.enable_watch_expressions);
     put(ini, s, "Max Breakpoints", std::to_string(p.max_breakpoints));
     put(ini, s, "Max Watch Expressions", std::to_string(p.max_watches));
+    put_flag(ini, s, "Enable Tracing", p.enable_tracing);
+    put(ini, s, "Trace Buf Size", std::to_string(p.trace_buf_size));
+    put_flag(ini, s, "Enable Trace Buf Wrap", p.enable_trace_buf_wrap);
+    put_flag(ini, s, "Trace Info Func", p.trace_info_func);
+    put_flag(ini, s, "Trace Info Action", p.trace_info_action);
+    put_flag(ini, s, "Trace Info Time", p.trace_info_time);
+    put_flag(ini, s, "Trace Info File", p.trace_info_file);
+    put_flag(ini, s, "Trace Info Line/Col", p.trace_info_line_col);
+    put_flag(ini, s, "Trace Info Repeat", p.trace_info_repeat);
+    put_flag(ini, s, "Trace Info Reg", p.trace_info_reg);
+    put_flag(ini, s, "Enable Trace RST", p.enable_trace_rst);
+    put_flag(ini, s, "Enable Trace Functions", p.enable_trace_functions);
+    put_flag(ini, s, "Enable Trace Auto Save", p.enable_trace_auto_save);
+    put(ini, s, "Trace Auto Save File", p.trace_auto_save_file);
 }
 
 // ---- one-key sections ---------------------------------------------------------------------------

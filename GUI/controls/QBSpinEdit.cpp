@@ -212,10 +212,12 @@ void TQBSpinEdit::focusInEvent(QFocusEvent *event)
         selectAll();
 }
 
-// Leaving keeps the text in the range.
+// Leaving keeps the text in the range, unless the box was told to keep it as typed.
 void TQBSpinEdit::focusOutEvent(QFocusEvent *event)
 {
     guarded([&] {
+        if (!m_clamp_on_leave)
+            return;
         const int32_t value = GetValue();
         if (CheckValue(value) != value)
             SetValue(value);

@@ -49,6 +49,10 @@ public:
     // Entering by keyboard selects the whole text (on at construction).
     bool AutoSelect() const { return m_auto_select; }
     void SetAutoSelect(bool on) { m_auto_select = on; }
+    // Leaving brings the text into the range (on at construction). A box whose dialog says
+    // why a value outside it cannot be used keeps the text as typed for that.
+    bool ClampOnLeave() const { return m_clamp_on_leave; }
+    void SetClampOnLeave(bool on) { m_clamp_on_leave = on; }
     const TSpinEditModel &Model() const { return m_model; }
 
     // The text as an integer; a text that is none is replaced by MinValue, which is returned.
@@ -82,6 +86,7 @@ private:
 
     TSpinEditModel m_model;
     bool m_auto_select = true;
+    bool m_clamp_on_leave = true;
     QWidget *m_button = nullptr; // the up/down pair
     QToolButton *m_up = nullptr;
     QToolButton *m_down = nullptr;

@@ -596,7 +596,10 @@ void TfrmMemoryDump::ChangeXpc(int delta)
         SetCaption(QString::fromStdString(m_caption_base + text));
         SetDumpAddress(text);
     }
-    Guard([this] { ReRequest(); });
+    Guard([this] {
+        ReRequest();
+        RefreshValueHint();
+    });
 }
 
 void TfrmMemoryDump::SetTextColor(TColor colour)
@@ -673,7 +676,10 @@ void TfrmMemoryDump::ScrollEnded()
     const QScopedValueRollback<bool> scrolling(g_scrolling, true);
     m_address_hint->hide();
     if (m_started)
-        Guard([this] { ReRequest(); });
+        Guard([this] {
+            ReRequest();
+            RefreshValueHint();
+        });
 }
 
 void TfrmMemoryDump::ScrollRows(int64_t delta)
@@ -734,6 +740,7 @@ void TfrmMemoryDump::ShowValueHint(const QPoint &position)
         return;
     }
     if (m_show_byte_in_hint) {
+        m_value_hint_at = position;
         m_value_hint->setText(QString::fromStdString(hint));
         m_value_hint->adjustSize();
         const QPoint at = lbxMemoryDump->viewport()->mapTo(this, position) + QPoint(12, 12);
@@ -747,6 +754,12 @@ void TfrmMemoryDump::ShowValueHint(const QPoint &position)
 }
 
 void TfrmMemoryDump::HideValueHint() { m_value_hint->hide(); }
+
+void TfrmMemoryDump::RefreshValueHint()
+{
+    if (!m_value_hint->isHidden())
+        ShowValueHint(m_value_hint_at);
+}
 
 void TfrmMemoryDump::TrimToVisibleRows(int rows)
 {

@@ -83,6 +83,9 @@ public:
     std::string ValueHintAt(const QPoint &position) const;
     void ShowValueHint(const QPoint &position);
     void HideValueHint();
+    // A value hint standing over the rows names what stands there now: after the rows are read
+    // again (another XPC page, another scroll row) it is shown anew at the same point.
+    void RefreshValueHint();
 
     TDumpInterface *Adapter() { return &m_adapter; }
     // The debug windows' table's row: a new window with the main window's dump request flags,
@@ -110,6 +113,7 @@ public:
     QScrollBar *sbMemoryDump = nullptr;
     QToolButton *btnPrevXPC = nullptr, *btnNextXPC = nullptr;
     QLabel *m_address_hint = nullptr, *m_value_hint = nullptr;
+    QPoint m_value_hint_at; // the viewport point the value hint was shown for
     QMenu *puMemoryDump = nullptr;
     QAction *actUpdateable = nullptr, *actShowDumpMenu = nullptr, *actShowAddressInHint = nullptr,
             *actShowByteInHint = nullptr, *actShowByteInCaption = nullptr, *actUpdate = nullptr,

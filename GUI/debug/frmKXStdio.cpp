@@ -239,9 +239,18 @@ namespace {
 
 // Set by StdioBeginSession; cleared by the next output or by showing the window.
 bool g_new_run = false;
-// The user closed the window after the run began: its first output leaves it closed ("Auto
-// Open" opens it again for the next run).
+// Set when a program run begins and whenever the program is set going again (a run or a step
+// from a stop): with "Auto Open" the first output after it opens the window.
+bool g_open_at_output = false;
+// The user closed the window after the program was set going: its first output leaves it
+// closed ("Auto Open" opens it again when the program is next set going).
 bool g_closed_this_run = false;
+// What the program printed since the screen was last cleared for a run (or a compile): a
+// window made later (the user closed it, which frees a child window, and opens it again, or it
+// opens only now) shows it all, so nothing printed while no window was there is lost. Held
+// to a bound; past it the oldest lines go, as they would scroll out of the console.
+std::string g_transcript;
+constexpr std::size_t kTranscriptMax = std::size_t{8} << 20;
 // The next log write truncates the file.
 bool g_log_truncate = false;
 // A pending-input notification is being sent.
@@ -250,6 +259,18 @@ bool g_notifying = false;
 const QRect kFormBounds(0, 0, 500, 500);
 
 TfrmStdio *stdio_form(TStdioWindow *window) { return dynamic_cast<TfrmStdio *>(window); }
+
+void keep_in_transcript(const char *text, std::size_t length)
+{
+    g_transcript.append(text, length);
+    if (g_transcript.size() <= kTranscriptMax)
+        return;
+    // The older half goes, up to a line's end so that no line is kept cut.
+    std::size_t cut = g_transcript.size() - kTranscriptMax / 2;
+    const std::size_t line_end = g_transcript.find('\n', cut);
+    cut = line_end == std::string::npos ? g_transcript.size() : line_end + 1;
+    g_transcript.erase(0, cut);
+}
 
 // A system colour of the settings as the console draws it.
 TColor console_colour(TColor colour)
@@ -417,6 +438,10 @@ TfrmStdio::TfrmStdio(TfrmMainWindow *main, bool as_child, bool dockable)
     model.SetTextColor(m_text_colour);
     model.Font().SetColor(m_text_colour);
     m_bring_to_front = true;
+    // A window made during a run shows what the run printed while none was there.
+    if (!g_transcript.empty())
+        console->WriteString(reinterpret_cast<const uint8_t *>(g_transcript.data()),
+                             g_transcript.size());
     console->Refresh();
 }
 
@@ -603,6 +628,7 @@ void TfrmStdio::showEvent(QShowEvent *event)
     if (g_new_run) {
         console->Model().ClrScr();
         console->Refresh();
+        g_transcript.clear();
         g_new_run = false;
     }
 }
@@ -616,9 +642,12 @@ void StdioOutput(const char *text, uint16_t length)
         return;
     log_block(text, length);
     const bool new_run = g_new_run;
-    const bool auto_open = IdePreferences().stdio.auto_open;
-    TfrmStdio *window =
-        stdio_form(show_stdio_window(auto_open && new_run && !g_closed_this_run ? 3 : 0));
+    // The run's first block clears the screen, and what an earlier run printed unseen with it.
+    if (new_run)
+        g_transcript.clear();
+    const bool open = IdePreferences().stdio.auto_open && g_open_at_output && !g_closed_this_run;
+    g_open_at_output = false;
+    TfrmStdio *window = stdio_form(show_stdio_window(open ? 3 : 0));
     // Opening the window may have shown it (and cleared it): the run's first block clears it
     // all the same.
     if (window && new_run)
@@ -626,11 +655,22 @@ void StdioOutput(const char *text, uint16_t length)
     g_new_run = false;
     if (window)
         window->StdioOutput(text, length);
+    // A block ends at its first NUL (see TfrmStdio::StdioOutput).
+    keep_in_transcript(text, ::strnlen(text, length));
+}
+
+void StdioForgetOutput() { g_transcript.clear(); }
+
+void StdioProgramSetGoing()
+{
+    g_closed_this_run = false;
+    g_open_at_output = true;
 }
 
 void StdioBeginSession()
 {
     g_closed_this_run = false;
+    g_open_at_output = true;
     // A flag left by an earlier run that logged nothing (its log switched off) must not empty
     // the file of a run that appends.
     g_log_truncate = !IdePreferences().stdio.append;
@@ -667,7 +707,9 @@ void install_stdio_unit()
     // Installed, the unit starts as before any run: no run begun, so output that comes before
     // the first run begins appends to the log, whatever an earlier installation left.
     g_new_run = false;
+    g_open_at_output = false;
     g_closed_this_run = false;
+    g_transcript.clear();
     g_log_truncate = false;
     g_notifying = false;
     g_installed = true;

@@ -122,7 +122,8 @@ public:
     static TfrmDockable *Make(TfrmMainWindow &main);
     static TGuiInterface *AdapterOf(TfrmDockable &window);
 
-    // Closed by the user: no output of this run opens it again by itself.
+    // Closed by the user: no output opens it again by itself until the program is set going
+    // again (a new run, or a run or step from a stop).
     CloseAction FormClose() override;
 
 protected:
@@ -145,6 +146,11 @@ void StdioOutput(const char *text, uint16_t length);
 // A program run begins: the next block clears the window (and with "Auto Open" opens it), and
 // with "Append" off truncates the log.
 void StdioBeginSession();
+// The program is set going again from a stop (a run or a step): with "Auto Open" its next block
+// opens the window, also when the user closed it at the stop. The screen is kept.
+void StdioProgramSetGoing();
+// A compile begins: a window made later starts empty, as the window there is cleared.
+void StdioForgetOutput();
 // The next typed character into c: the number waiting before it, 0 when none (c unchanged).
 uint16_t StdioInputChar(char &c);
 // Makes StdioWrite, StdioReset and StdioReadChar reach this unit (the IDE at start-up): the

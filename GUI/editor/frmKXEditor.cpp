@@ -626,6 +626,10 @@ void TfrmEdit::FormClose()
         guarded([&] { m_main->SetDebugMode(0); });
     ide_store().MruAddEditor(State());
     SaveBookmarks();
+    // "Modified" speaks of the editor in front: it goes with it (an editor that comes to the
+    // front next shows its own), also when every editor closes at once.
+    if (IsCurrent())
+        m_main->SetStatusPanelText("", 3);
     m_closing = true;
 }
 

@@ -360,8 +360,12 @@ void TfrmEnvOptions::BuildDebuggerPage()
     auto *tracing = named_control<QWidget>(page, "pnlTracing");
     chkEnableTrace = named_control<QCheckBox>(tracing, "chkEnableTrace", "Enable Tracing");
     gbxTraceBuffer = group(tracing, "gbxTraceBuffer", "Trace Buffer (PC)");
-    cseTraceBufSize = spin(gbxTraceBuffer, "cseTraceBufSize", 1, 64);
-    cseTraceBufSize->SetValue(8);
+    // A size outside the range stays as typed until OK says why it cannot be used: leaving the
+    // box does not change it without a word.
+    cseTraceBufSize =
+        spin(gbxTraceBuffer, "cseTraceBufSize", kTraceBufMinMegabytes, kTraceBufMaxMegabytes);
+    cseTraceBufSize->SetClampOnLeave(false);
+    cseTraceBufSize->SetValue(kTraceBufDefaultMegabytes);
     lblTraceBufSize = label(gbxTraceBuffer, "lblTraceBufSize", "Size (MBytes):", cseTraceBufSize);
     chkTraceBufWrap = named_control<QCheckBox>(gbxTraceBuffer, "chkTraceBufWrap", "Wrap");
     lblTraceEntries = label(gbxTraceBuffer, "lblTraceEntries", "Entries:");
@@ -855,7 +859,14 @@ void TfrmEnvOptions::TraceInfoChange()
         else if (last_disabled)
             last_disabled->setEnabled(true);
     }
-    p.trace_buf_size = cseTraceBufSize->GetValue();
+    // Only a size that can be used reaches the settings and the store; while the box holds
+    // another (being typed, or left so for OK to refuse) no count of entries is shown.
+    const std::optional<int32_t> size = trace_buffer_size(spath(cseTraceBufSize->text()));
+    if (!size) {
+        ShowTraceCapacity(std::nullopt);
+        return;
+    }
+    p.trace_buf_size = *size;
     std::optional<uint32_t> capacity;
     TraceStore([&] {
         if (p.enable_tracing && !p.tracing)
@@ -977,6 +988,8 @@ QWidget *TfrmEnvOptions::ControlOf(OptionsField field) const
         return cseMaxErrorsShown;
     case OptionsField::MaxWarnings:
         return cseMaxWarningsShown;
+    case OptionsField::TraceBufSize:
+        return cseTraceBufSize;
     }
     return nullptr;
 }
@@ -991,7 +1004,10 @@ void TfrmEnvOptions::Refuse(const OptionsRefusal &refusal)
                                                 : static_cast<QWidget *>(rdbUseSerial);
     const bool compiler_page =
         refusal.field == OptionsField::MaxErrors || refusal.field == OptionsField::MaxWarnings;
-    pcEnvOptions->setCurrentWidget(compiler_page ? tsCompiler : tsCommunications);
+    const bool debugger_page = refusal.field == OptionsField::TraceBufSize;
+    pcEnvOptions->setCurrentWidget(compiler_page   ? tsCompiler
+                                   : debugger_page ? tsDebugger
+                                                   : tsCommunications);
     const bool product_box = refusal.caption == GetResString(16);
     ShowAppMessageBox(refusal.text, refusal.caption, product_box ? kMbOk : kMbOk | kMbIconError);
     control->setFocus();
@@ -1025,6 +1041,13 @@ bool TfrmEnvOptions::FormCloseQuery()
     if (!permitted)
         return false;
     if (const auto refused = check_baud_rates(comm.debug_baud, comm.max_baud)) {
+        Refuse(*refused);
+        return false;
+    }
+    // A size outside the range can be typed only while the box is enabled (tracing on and not
+    // running); one left there when the box was disabled is simply not taken.
+    if (const auto refused = check_trace_buffer_size(spath(cseTraceBufSize->text()));
+        refused && cseTraceBufSize->isEnabled()) {
         Refuse(*refused);
         return false;
     }

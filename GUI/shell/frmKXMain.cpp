@@ -970,8 +970,9 @@ bool TfrmMainWindow::MayOverwriteChangedFile(const TfrmEdit *editor, const std::
                                      ", not to the file that was opened (" +
                                      editor->FilePlace() +
                                      ").  Would you like to overwrite " + place + "?";
-        return ShowAppMessageBox(question, "Overwrite File?", kMbYesNo | kMbIconQuestion) ==
-               kIdYes;
+        // No is the default: Return leaves the file the name leads to as it is.
+        return ShowAppMessageBox(question, "Overwrite File?",
+                                 kMbYesNo | kMbIconQuestion | kMbDefButton2) == kIdYes;
     }
     // Another file at the same name (a hard link to a file elsewhere swapped in, a copy moved
     // there): the path alone cannot tell, the device and inode can, whatever the time stamp.
@@ -985,8 +986,9 @@ bool TfrmMainWindow::MayOverwriteChangedFile(const TfrmEdit *editor, const std::
                         (now->links == 2 ? " other name" : " other names") +
                         " (a hard link), which the save would change as well";
         question += ".  Would you like to overwrite it?";
-        return ShowAppMessageBox(question, "Overwrite File?", kMbYesNo | kMbIconQuestion) ==
-               kIdYes;
+        // No is the default: Return keeps the other file as it is.
+        return ShowAppMessageBox(question, "Overwrite File?",
+                                 kMbYesNo | kMbIconQuestion | kMbDefButton2) == kIdYes;
     }
     if (file_write_time(name) == editor->FileTime())
         return true;

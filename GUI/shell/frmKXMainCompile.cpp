@@ -30,6 +30,7 @@
 #include "frmKXMessages.h"
 #include "debug/guiDebugger.h"
 #include "debug/guiDebugWindows.h"
+#include "debug/frmKXStdio.h"
 #include "guiHosts.h"
 #include "FileReplace.h"
 #include "RegularFile.h"
@@ -467,8 +468,8 @@ void TfrmMainWindow::WriteBackupFile(TfrmEdit *editor)
         reason = "it is the file being compiled";
     // The compile goes on without the copy: the source itself is untouched.
     if (!reason.empty() || !write_own_file(backup.string(), editor->Text(), reason))
-        ShowAppMessageBox("Unable to write the backup file \"" + backup.string() + "\"\n" +
-                              reason,
+        ShowAppMessageBox("Unable to write the backup file \"" + backup.string() + "\": " +
+                              reason + ".",
                           GetResString(kMsgWarningCaption), kMbOk | kMbIconWarning);
 }
 
@@ -482,6 +483,7 @@ std::string TfrmMainWindow::PrepareCompile()
         actToggleMessagesExecute();
     if (debug_windows().Exists(DebugWindow::Stdio))
         command_dialogs().ClearStdioScreen();
+    StdioForgetOutput();
     TfrmEdit *editor = GetCompileEditor();
     // The marks of the last compile's errors go; this compile's messages mark their own.
     for (TfrmEdit *open : Editors())

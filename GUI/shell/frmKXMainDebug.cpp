@@ -114,6 +114,10 @@ void TfrmMainWindow::SetRunState(int state)
     if (m_run_state == 1 && state != 1)
         for (TfrmEdit *editor : Editors())
             editor->HideHint();
+    // The program set going from a stop: "Auto Open" opens the stdio window at its next output,
+    // whether or not the user closed it at the stop.
+    if (state == 2 && m_run_state != 2)
+        StdioProgramSetGoing();
     m_run_state = state;
     switch (state) {
     case 0:

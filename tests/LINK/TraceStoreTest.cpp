@@ -224,9 +224,9 @@ TEST_F(TraceStore, OneMegabyteOfNineByteRecords)
     EXPECT_EQ(store.BufferSize(), 1048572);
 }
 
-TEST_F(TraceStore, SizesOutside1To2047MegabytesAreRefusedAndToldOnce)
+TEST_F(TraceStore, SizesOutside1To64MegabytesAreRefusedAndToldOnce)
 {
-    for (int32_t megabytes : {2048, 4096, -1, 0}) {
+    for (int32_t megabytes : {65, 2047, 2048, 4096, -1, 0}) {
         SCOPED_TRACE(megabytes);
         reset_host_services();
         IdePreferences().trace_buf_size = 1;

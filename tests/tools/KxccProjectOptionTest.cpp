@@ -537,14 +537,14 @@ TEST_F(ProjectOptions, AProjectThatCannotBeReadStopsTheCompile)
     }
 }
 
-// A definition whose name is no macro name: said once as what the project leaves out; nobody is
-// asked to correct it, as kxcc has nobody to answer.
+// A definition whose name is no macro name: said once, by the whole name given, as what the
+// project leaves out; nobody is asked to correct it, as kxcc has nobody to answer.
 TEST_F(ProjectOptions, ABadDefinitionIsSaidWithoutAQuestion)
 {
     const ToolRun r = compile("prog", "int main()\n{\n    return 0;\n}\n",
                               quiet({{"DEFINES", {{"Defines", "9LIVES=1"}}}}));
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string said = "is an invalid macro name";
+    const std::string said = "9LIVES is an invalid macro name";
     const std::size_t at = r.err.find(said);
     ASSERT_NE(at, std::string::npos) << r.err;
     EXPECT_EQ(r.err.find(said, at + 1), std::string::npos) << "once: " << r.err;

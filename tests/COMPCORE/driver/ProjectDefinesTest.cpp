@@ -31,10 +31,14 @@ const DefinesCase kDefines[] = {
     {"lone_backslash_at_the_end_stays", "A=x\\", {{"A", "x\\"}}, ""},
     {"semicolon_first_in_a_value", "A=;B", {{"A", ";B"}}, ""},
     {"text_ends_at_a_nul", std::string("A=1\0B=2", 7), {{"A", "1"}}, ""},
-    {"name_starting_with_a_digit", "9X=1", {}, "9"},
-    {"hyphen_in_a_name", "AB-C=1", {}, "AB-"},
-    {"definitions_before_the_invalid_name_stay", "A=1\r\nB=2\r\n-C", {{"A", "1"}, {"B", "2"}}, "-"},
+    {"name_starting_with_a_digit", "9X=1", {}, "9X"},
+    {"digit_first_then_a_name_to_its_blank", "1BAD =5", {}, "1BAD"},
+    {"digit_first_to_a_semicolon", "A=1;2B;C", {{"A", "1"}}, "2B"},
+    {"hyphen_in_a_name", "AB-C=1", {}, "AB-C"},
+    {"definitions_before_the_invalid_name_stay", "A=1\r\nB=2\r\n-C", {{"A", "1"}, {"B", "2"}}, "-C"},
     {"two_words", "A B=1", {}, "A B"},
+    {"two_words_the_second_named_whole", "A BC D=1", {}, "A BC"},
+    {"bad_name_at_the_end_of_a_line", "X\r\n1BAD\r\nY", {{"X", ""}}, "1BAD"},
     {"byte_above_127", "A\xE9=1", {}, "A\xE9"},
 };
 

@@ -385,7 +385,8 @@ TEST_F(DebugWindowsSession, AWindowClosedDuringTheSessionStaysShutNextTime)
 // ---- closing a window --------------------------------------------------------------------------
 
 // With every window opened by debugging, the stdio and registers windows closed with their own
-// close buttons stay closed through the next output and stop.
+// close buttons stay closed through the next output and stop; the stdio window without "Auto
+// Open" (with it, the next output after F9 opens it again, the lines printed meanwhile shown).
 TEST_F(DebugWindowsSession, AWindowClosedByItsButtonStaysClosed)
 {
     StopWithEveryWindowOpen();
@@ -398,6 +399,7 @@ TEST_F(DebugWindowsSession, AWindowClosedByItsButtonStaysClosed)
     ASSERT_FALSE(HasFailure());
     EXPECT_FALSE(Main().AutoShow(DebugWindow::Stdio));
     EXPECT_FALSE(Main().AutoShow(DebugWindow::Registers));
+    IdePreferences().stdio.auto_open = false;
 
     // Round the loop twice: two lines of output, two stops.
     RunToTheBreakpoint();
@@ -409,6 +411,11 @@ TEST_F(DebugWindowsSession, AWindowClosedByItsButtonStaysClosed)
     // Its own command still opens it.
     Press(Main().actToggleReg);
     EXPECT_TRUE(Shown(DebugWindow::Registers));
+    // "Auto Open" brings the stdio window back at the output after the next F9.
+    IdePreferences().stdio.auto_open = true;
+    RunToTheBreakpoint();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(Shown(DebugWindow::Stdio));
 }
 
 // The debug windows minimize and restore as the editors do: by their own title bar button

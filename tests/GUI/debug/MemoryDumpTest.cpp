@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QMdiArea>
@@ -17,6 +19,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/CC_ADDR.h"
 #include "debug/frmKXMemoryDump.h"
@@ -259,6 +262,40 @@ TEST_F(MemoryDump, HintsNameTheAddressAndTheValue)
     EXPECT_EQ(w->windowTitle().isEmpty() ? w->Host()->windowTitle() : w->windowTitle(),
               QStringLiteral("Memory Dump - 2342 : 34"));
     EXPECT_EQ(dump_address_text(DumpMode::Physical, 0x1A2B0), "1A2B0");
+}
+
+// The mouse rests over a byte while Ctrl+Alt+N (or the keypad's "-", or a scroll key) brings
+// other rows under it: the hint names the byte now there, without waiting for the mouse to move.
+TEST_F(MemoryDump, TheValueHintFollowsTheRowsUnderAMouseAtRest)
+{
+    TfrmMemoryDump *w = Open(8);
+    Dump(w, "1E:E000");
+    auto *hint = w->findChild<QLabel *>(QStringLiteral("ValueHint"));
+    ASSERT_NE(hint, nullptr);
+    const QRect first = w->lbxMemoryDump->visualItemRect(w->lbxMemoryDump->item(0));
+    const QFontMetrics metrics(w->lbxMemoryDump->font());
+    const QString text = w->lbxMemoryDump->item(0)->text();
+    // Over the first digit of the third byte ("1e:e000 xx xx xx ...": column 14).
+    const QPoint at(metrics.horizontalAdvance(text.left(14)) + 1, first.center().y());
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->lbxMemoryDump->viewport()->mapToGlobal(QPointF(at)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->lbxMemoryDump->viewport(), &move);
+    ASSERT_FALSE(hint->isHidden());
+    const auto byte = [](uint32_t physical) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", uint8_t(physical >> 4));
+        return std::string(hex);
+    };
+    EXPECT_EQ(hint->text().toStdString(), "1E:E002 : " + byte(0x1E000 + 0xE002));
+
+    w->actNextXPC->trigger();
+    EXPECT_FALSE(hint->isHidden());
+    EXPECT_EQ(hint->text().toStdString(), "1F:E002 : " + byte(0x1F000 + 0xE002));
+    QTest::keyClick(w->lbxMemoryDump, Qt::Key_Minus, Qt::KeypadModifier);
+    QTest::keyClick(w->lbxMemoryDump, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(hint->text().toStdString(), "1D:E002 : " + byte(0x1D000 + 0xE002));
+    QTest::keyClick(w->lbxMemoryDump, Qt::Key_Down);
+    EXPECT_EQ(hint->text().toStdString(), "1D:E012 : " + byte(0x1D000 + 0xE012));
 }
 
 TEST_F(MemoryDump, NoCloseWhileARequestRunsAndATargetErrorLeavesItClosable)

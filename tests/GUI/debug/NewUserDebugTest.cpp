@@ -756,6 +756,20 @@ constexpr const char *kConsole = "main()\n"
                                  "    }\n"
                                  "}\n";
 
+// A line printed before a breakpoint and one after it, then a wait in getchar.
+constexpr const char *kStopBetweenLines = "int n;\n"                              // 1
+                                          "main()\n"                              // 2
+                                          "{\n"                                   // 3
+                                          "    int c;\n"                          // 4
+                                          "    printf(\"before the stop\\n\");\n" // 5
+                                          "    n = 1;\n"                          // 6
+                                          "    printf(\"after the stop\\n\");\n"  // 7
+                                          "    c = getchar();\n"                  // 8
+                                          "    printf(\"got %c\\n\", c);\n"       // 9
+                                          "    for (;;) {\n"                      // 10
+                                          "    }\n"                               // 11
+                                          "}\n";                                  // 12
+
 // The IDE's own debug windows and stdio unit over the whole build.
 class NewUserWindows : public NewUser {
 protected:
@@ -795,7 +809,64 @@ protected:
         Press(Main().actRun);
         ASSERT_TRUE(UntilRow(1, "red")) << "row 0: " << Row(0) << ", row 1: " << Row(1);
     }
+    // F5, a breakpoint on line 6, F9 to it (the first line shown), the stdio window closed by
+    // its close box at the stop, F9 (with "Auto Open" as given): the program prints its second
+    // line and waits in getchar.
+    void CloseStdioAtAStopAndRunOn(bool auto_open = true)
+    {
+        TfrmEdit *editor = Main().OpenFile(Write("stop.c", kStopBetweenLines));
+        ASSERT_NE(editor, nullptr);
+        Press(Main().actCompile);
+        for (const auto &box : m_boxes.shown)
+            ADD_FAILURE() << box.caption << ": " << box.text;
+        ASSERT_EQ(Main().RunState(), 1);
+        Main().Workspace()->setActiveSubWindow(editor);
+        editor->Editor()->setCursorPosition(5, 4);
+        Press(Main().actToggleBreakpoint);
+        ASSERT_EQ(breakpointList().size(), 1u);
+        Press(Main().actRun);
+        ASSERT_TRUE(UntilStopped());
+        ASSERT_TRUE(UntilRow(0, "before the stop")) << "row 0: " << Row(0);
+        ASSERT_TRUE(debug_windows().IsShown(DebugWindow::Stdio));
+        Stdio()->Host()->close(); // the title bar's close
+        Settle();
+        ASSERT_FALSE(debug_windows().IsShown(DebugWindow::Stdio));
+        IdePreferences().stdio.auto_open = auto_open;
+        Press(Main().actRun);
+        EXPECT_EQ(Main().StatusPanel(5)->text(), "Run Polled");
+    }
 };
+
+// Stdio closed at a stop, F9: the program's next line opens it ("Auto Open"), with the line
+// before the stop still there, and the key typed reaches the program's getchar.
+TEST_F(NewUserWindows, StdioClosedAtAStopOpensWithTheNextLineAfterF9)
+{
+    CloseStdioAtAStopAndRunOn();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(UntilRow(1, "after the stop")) << "row 0: " << Row(0) << ", row 1: " << Row(1);
+    EXPECT_TRUE(debug_windows().IsShown(DebugWindow::Stdio));
+    EXPECT_EQ(Row(0), "before the stop");
+    QTest::keyClick(Stdio()->console, Qt::Key_Q);
+    EXPECT_TRUE(UntilRow(2, "got q")) << "row 2: " << Row(2);
+}
+
+// Without "Auto Open" the window stays closed; opened by the user, it shows what the program
+// printed meanwhile.
+TEST_F(NewUserWindows, StdioOpenedAfterOutputWhileClosedShowsThatOutput)
+{
+    // The log tells when the line has come.
+    IdePreferences().stdio.log_stdio = true;
+    IdePreferences().stdio.log_file = Path("stdio.log");
+    CloseStdioAtAStopAndRunOn(false);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(Until([&] { return Read(Path("stdio.log")).find("after the stop") != std::string::npos; }))
+        << Read(Path("stdio.log"));
+    EXPECT_FALSE(debug_windows().IsShown(DebugWindow::Stdio));
+    Press(Main().actToggleStdio);
+    ASSERT_TRUE(debug_windows().IsShown(DebugWindow::Stdio));
+    EXPECT_EQ(Row(0), "before the stop");
+    EXPECT_EQ(Row(1), "after the stop");
+}
 
 // The program waits in getchar, Stop, one key typed while it stands, Run: the program gets
 // that key at once, without a second one to push it through.
@@ -872,6 +943,39 @@ TEST_F(NewUserWindowsUnderX, DISABLED_ConsoleOutput)
     QTest::qWait(300);
     const QPixmap shot = Main().screen()->grabWindow(0);
     ASSERT_TRUE(shot.save(out, "PNG"));
+}
+
+// Stdio closed by its close box at a stop, F9, on an X server with a window manager: the
+// program's next line opens the window in front of the editor, with the line before the stop.
+TEST_F(NewUserWindowsUnderX, DISABLED_StdioClosedAtAStop)
+{
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of NewUserStdioScreenshot only";
+    Main().setGeometry(Main().screen()->availableGeometry());
+    CloseStdioAtAStopAndRunOn();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(UntilRow(1, "after the stop")) << "row 0: " << Row(0) << ", row 1: " << Row(1);
+    EXPECT_EQ(Row(0), "before the stop");
+    ASSERT_TRUE(debug_windows().IsShown(DebugWindow::Stdio));
+    EXPECT_TRUE(Stdio()->isVisible());
+    EXPECT_EQ(Main().Workspace()->activeSubWindow(), Stdio()->SubWindow()) << "in front";
+    QTest::keyClick(Stdio()->console, Qt::Key_Q);
+    EXPECT_TRUE(UntilRow(2, "got q")) << "row 2: " << Row(2);
+    QTest::qWait(300);
+    const QPixmap shot = Main().screen()->grabWindow(0);
+    ASSERT_TRUE(shot.save(out, "PNG"));
+}
+
+TEST(NewUserStdioScreenshot, StdioClosedAtAStopUnderX)
+{
+    XServerOptions options;
+    options.window_manager = true;
+    const XScreenshot shot = screenshot_under_x("NewUserWindowsUnderX.DISABLED_StdioClosedAtAStop",
+                                                "stdio_closed_at_a_stop.png", options);
+    if (shot.skipped)
+        GTEST_SKIP() << "Xvfb or openbox is not installed (./kx installs them): not run";
+    ASSERT_TRUE(shot.failure.empty()) << shot.failure;
 }
 
 TEST(NewUserStdioScreenshot, ConsoleOutputUnderX)

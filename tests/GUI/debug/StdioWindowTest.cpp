@@ -84,17 +84,69 @@ TEST_F(StdioWindow, AutoOpenShowsTheRunsFirstBlockOnAClearScreen)
     EXPECT_EQ(Window()->Model().Cell(70, 5).bk_color, 0x203040u) << "\"Background Color\"";
 }
 
-TEST_F(StdioWindow, WithoutAutoOpenOnlyAnOpenWindowShowsOutput)
+// Without "Auto Open" output opens no window; what came meanwhile shows when the user opens it.
+TEST_F(StdioWindow, WithoutAutoOpenTheOutputWaitsForTheWindow)
 {
     IdePreferences().stdio.auto_open = false;
     Run();
-    Write("lost");
+    Write("waited\n");
+    EXPECT_EQ(Window(), nullptr);
+    Main().SetRunState(1);
+    Main().SetRunState(2);
+    Write("still waited\n");
     EXPECT_EQ(Window(), nullptr);
 
     debug_windows().Toggle(DebugWindow::Stdio);
     ASSERT_NE(Window(), nullptr);
     Write("kept");
-    EXPECT_EQ(Row(0), "kept");
+    EXPECT_EQ(Row(0), "waited");
+    EXPECT_EQ(Row(1), "still waited");
+    EXPECT_EQ(Row(2), "kept");
+}
+
+// The user closes the window at a stop and runs on (F9, or a step): "Auto Open" opens it at the
+// program's next output, and it shows everything of the run, what came while it was closed too.
+// Closed while the program runs, it stays closed until the program is set going again, and
+// nothing printed meanwhile is lost.
+TEST_F(StdioWindow, AWindowClosedAtAStopOpensAtTheNextOutputWithNothingLost)
+{
+    Run();
+    Write("before the stop\n");
+    ASSERT_NE(Window(), nullptr);
+    Main().SetRunState(1);
+    Window()->CloseWindow();
+    Settle();
+    ASSERT_FALSE(debug_windows().IsShown(DebugWindow::Stdio));
+
+    Main().SetRunState(2);
+    Write("after the stop\n");
+    ASSERT_NE(Window(), nullptr) << "the first output after F9 opened it";
+    EXPECT_TRUE(debug_windows().IsShown(DebugWindow::Stdio));
+    EXPECT_EQ(Row(0), "before the stop");
+    EXPECT_EQ(Row(1), "after the stop");
+
+    Window()->CloseWindow();
+    Settle();
+    Write("while closed\n");
+    EXPECT_FALSE(debug_windows().IsShown(DebugWindow::Stdio)) << "closed while it runs";
+    Main().SetRunState(1);
+    Main().SetRunState(2);
+    Write("\x1b[1mset going again\n");
+    ASSERT_TRUE(debug_windows().IsShown(DebugWindow::Stdio));
+    EXPECT_EQ(Row(0), "before the stop");
+    EXPECT_EQ(Row(1), "after the stop");
+    EXPECT_EQ(Row(2), "while closed");
+    EXPECT_EQ(Row(3), "set going again");
+
+    // A new run starts on a clear screen, whatever the last one printed unseen.
+    Window()->CloseWindow();
+    Settle();
+    Write("unseen\n");
+    Run();
+    Write("next run");
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Row(0), "next run");
+    EXPECT_EQ(Row(1), "");
 }
 
 TEST_F(StdioWindow, InEditModeNothingIsShownOrLogged)

@@ -3,7 +3,9 @@
 // Communications, Compiler and Debugger pages.
 #include "OptionsDoubles.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +39,7 @@
 #include "link/guiCompilerInterface.h"
 #include "link/TC.h"
 #include "link/TSerialConnection.h"
+#include "link/guiTrace.h"
 #include "options/frmKXEnvOptions.h"
 #include "options/frmKXTargetless.h"
 #include "settings/guiEnvironment.h"
@@ -803,6 +806,100 @@ TEST_F(EnvOptions, TracingValuesAreWrittenAtOnceAndTheStoreAskedOnlyWhenItListen
     EXPECT_TRUE(p.enable_tracing) << "these stay written when the dialog is cancelled";
     EXPECT_EQ(p.trace_buf_size, 16);
 }
+
+// ---- the trace buffer's size: one range in the box, the trace store and the project -------------
+
+// One text typed into the Debugger page's size box and written as a project's "Trace Buf Size".
+struct TraceSizeCase {
+    const char *name;
+    const char *text;
+    bool usable;      // a size of the range: the box, the store and the project take it
+    const char *said; // how the refusals name it
+    int32_t read;     // what the project reader uses
+};
+void PrintTo(const TraceSizeCase &c, std::ostream *out) { *out << c.name; }
+const TraceSizeCase kTraceSizes[] = {
+    {"Zero", "0", false, "0", 1},
+    {"One", "1", true, "1", 1},
+    {"SixtyFour", "64", true, "64", 64},
+    {"SixtyFive", "65", false, "65", 64},
+    {"TwoThousandFortySeven", "2047", false, "2047", 64},
+    {"TwoThousandFortyEight", "2048", false, "2048", 64},
+    {"Negative", "-5", false, "-5", 1},
+    {"NotANumber", "8MB", false, "\"8MB\"", 8},
+};
+class TraceSize : public EnvOptions, public ::testing::WithParamInterface<TraceSizeCase> {};
+
+TEST_P(TraceSize, OneRangeInTheBoxTheStoreAndTheProject)
+{
+    const TraceSizeCase &c = GetParam();
+    const std::string refused = "Error: A trace buffer of " + std::string(c.said) +
+                                " MB cannot be used: choose a size from 1 to 64 MB.";
+    TIdePreferences &p = IdePreferences();
+    p.enable_tracing = true;
+    p.trace_buf_size = 8;
+
+    // The box: its arrows stop at the range's ends; a size typed outside it stays as typed when
+    // the focus leaves, is not taken, and OK says why, on the Debugger page, the box focused.
+    TfrmEnvOptions &d = Open();
+    EXPECT_EQ(d.cseTraceBufSize->MinValue(), 1);
+    EXPECT_EQ(d.cseTraceBufSize->MaxValue(), 64);
+    d.pcEnvOptions->setCurrentIndex(TfrmEnvOptions::kCompiler);
+    d.cseTraceBufSize->setText(QString::fromLatin1(c.text));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(d.cseTraceBufSize, &leave);
+    EXPECT_EQ(d.cseTraceBufSize->text().toStdString(), c.text) << "nothing changed without a word";
+    EXPECT_EQ(p.trace_buf_size, c.usable ? std::atoi(c.text) : 8);
+    d.btnOK->click();
+    if (c.usable) {
+        EXPECT_TRUE(TakeBoxes().empty());
+        EXPECT_FALSE(d.isVisible());
+    } else {
+        EXPECT_EQ(TakeBoxes(), Journal{refused});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.pcEnvOptions->currentIndex(), TfrmEnvOptions::kDebugger);
+        EXPECT_TRUE(Focused(d.cseTraceBufSize));
+        d.btnCancel->click();
+    }
+    dialog.reset();
+
+    // The store: the same range, and for a number outside it the same words.
+    if (c.text != std::string("8MB")) {
+        TQBTraceBuf store;
+        p.tracing = false;
+        p.trace_buf_size = std::atoi(c.text);
+        store.SetTraceOptions();
+        if (c.usable) {
+            EXPECT_TRUE(TakeBoxes().empty());
+            EXPECT_EQ(int64_t(store.Capacity()),
+                      int64_t(p.trace_buf_size) * 1048576 / store.RecordSize());
+        } else {
+            EXPECT_EQ(TakeBoxes(), Journal{refused});
+            EXPECT_EQ(store.Capacity(), 0);
+        }
+    }
+
+    // The project: a size it cannot use is brought into the range and said once.
+    const std::string path = Write("sized.kxp", "[Debug Options]\r\nEnable Tracing=1\r\n"
+                                                "Trace Buf Size=" + std::string(c.text) + "\r\n");
+    TKXProject project(path);
+    ASSERT_TRUE(project.CheckWritable());
+    EXPECT_EQ(p.trace_buf_size, c.read);
+    const std::vector<std::string> said = TakeBoxes();
+    if (c.usable) {
+        EXPECT_TRUE(said.empty()) << said.front();
+    } else {
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("holds \"" + std::string(c.text) + "\" for \"Trace Buf Size\""),
+                  std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find("The project uses \"" + std::to_string(c.read) + "\" instead"),
+                  std::string::npos)
+            << said[0];
+    }
+}
+INSTANTIATE_TEST_SUITE_P(All, TraceSize, ::testing::ValuesIn(kTraceSizes),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 TEST_F(EnvOptions, TheCapacityIsGroupedByThousands)
 {

@@ -1237,7 +1237,7 @@ const OptionRow kRows[] = {
          d.DefinesMemoExit();
      },
      nullptr, [](OptionEffects &t, int) { return t.Run(kPrintsLevel); },
-     {"level 3\n", "9 is an invalid macro name"}},
+     {"level 3\n", "9BAD is an invalid macro name"}},
     // ---- tracing ----
     {"TraceFunctionName", trace_field<&TfrmEnvOptions::chkTraceInfoFunc>, nullptr, traced,
      {"Function", "!Function"}},

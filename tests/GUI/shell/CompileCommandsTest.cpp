@@ -312,7 +312,9 @@ TEST_P(BackupPlace, IsTheIdesOwnFile)
         EXPECT_NE(kind, fs::file_type::not_found) << "left as it is";
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_NE(m_boxes.shown[0].text.find(bak), std::string::npos) << m_boxes.shown[0].text;
-    EXPECT_NE(m_boxes.shown[0].text.find(c.reason), std::string::npos) << m_boxes.shown[0].text;
+    EXPECT_NE(m_boxes.shown[0].text.find("\": " + std::string(c.reason)), std::string::npos)
+        << m_boxes.shown[0].text;
+    EXPECT_EQ(m_boxes.shown[0].text.back(), '.') << "a sentence: " << m_boxes.shown[0].text;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BackupPlace, ::testing::ValuesIn(kBackupPlaces),
@@ -331,9 +333,8 @@ TEST_F(CompileCommands, SourceNamedLikeItsBackupIsNeverOverwritten)
     EXPECT_TRUE(editor->IsModified());
     EXPECT_NE(editor->Text().find("unsaved"), std::string::npos);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_NE(m_boxes.shown[0].text.find("self.bak"), std::string::npos) << m_boxes.shown[0].text;
-    EXPECT_NE(m_boxes.shown[0].text.find("the file being compiled"), std::string::npos)
-        << m_boxes.shown[0].text;
+    EXPECT_EQ(m_boxes.shown[0].text, "Unable to write the backup file \"" + Path("self.bak") +
+                                         "\": it is the file being compiled.");
 }
 
 // Names that lead to the source's own file by other ways than its text: the backup's name is
@@ -397,9 +398,8 @@ TEST_P(SourceAsBackup, IsNeverOverwritten)
     EXPECT_TRUE(editor->IsModified());
     EXPECT_NE(editor->Text().find("unsaved"), std::string::npos);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_NE(m_boxes.shown[0].text.find("self.bak"), std::string::npos) << m_boxes.shown[0].text;
-    EXPECT_NE(m_boxes.shown[0].text.find("the file being compiled"), std::string::npos)
-        << m_boxes.shown[0].text;
+    EXPECT_EQ(m_boxes.shown[0].text, "Unable to write the backup file \"" + Path("self.bak") +
+                                         "\": it is the file being compiled.");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SourceAsBackup, ::testing::ValuesIn(kSourceAsBackup),

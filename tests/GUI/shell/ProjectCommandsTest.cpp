@@ -3,7 +3,11 @@
 // stops a command before anything changes.
 #include "GuiHarness.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -15,7 +19,11 @@
 #include "SeamDoubles.h"
 #include "settings/guiKXPreferences.h"
 #include "settings/guiProjects.h"
+#include "controls/QBSpinEdit.h"
 #include "shell/kxwStartup.h"
+#include "options/frmKXEnvOptions.h"
+#include "options/guiOptionsHost.h"
+#include "../debug/DrivenDialogs.h"
 
 namespace {
 
@@ -186,6 +194,96 @@ TEST_F(ProjectCommands, AProjectThatCannotBeUsedGivesWayToTheDefault)
     EXPECT_EQ(IdePreferences().project, m_default);
     EXPECT_EQ(Panel(0), "Default");
     EXPECT_EQ(Title(), Distribution());
+}
+
+// Create, Open and Close close every editor (their changes given up here): no "Modified" of an
+// editor that is gone stays in the status bar (the project opened then may open its own files
+// again, unmodified). Closing one editor of two leaves the panel to the
+// one that comes to the front.
+TEST_F(ProjectCommands, NoModifiedPanelOutlivesItsEditor)
+{
+    const std::string other = ProjectFile("other.kxp");
+    struct Step {
+        const char *name;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"Create", [&] { m_dialogs.choices = {{Path("new.kxp")}}; m_main->actProjectCreate->trigger(); }},
+        {"Open", [&] { m_dialogs.choices = {{other}}; m_main->actProjectOpen->trigger(); }},
+        {"Close", [&] { m_main->actProjectClose->trigger(); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        ModifiedEditor();
+        ASSERT_EQ(Panel(3), "Modified");
+        m_boxes.answers = {kIdNo};
+        step.run();
+        Settle();
+        // The project that opens may open its own files again, unmodified.
+        for (TfrmEdit *editor : m_main->Editors())
+            ASSERT_FALSE(editor->IsModified()) << editor->FileName();
+        EXPECT_EQ(Panel(3), "");
+    }
+
+    for (TfrmEdit *editor : m_main->Editors())
+        editor->close();
+    Settle();
+    ASSERT_TRUE(m_main->Editors().empty());
+    TfrmEdit *behind = m_main->OpenFile(Write("behind.c", "b\n"));
+    Type(behind, "x");
+    TfrmEdit *front = m_main->OpenFile(Write("front.c", "f\n"));
+    ASSERT_EQ(m_main->ActiveEditorWindow(), front);
+    EXPECT_EQ(Panel(3), "");
+    front->close();
+    Settle();
+    ASSERT_EQ(m_main->ActiveEditorWindow(), behind);
+    EXPECT_EQ(Panel(3), "Modified") << "the editor in front is modified";
+}
+
+// What a new user sets in Project Options is there after a restart of the IDE: tracing and its
+// choices as the debugger's limits and the link's choice are.
+TEST_F(ProjectCommands, ProjectOptionsComeBackAfterARestart)
+{
+    DrivenDialogs shell;
+    set_options_shell(&shell);
+    shell.drive = [](QDialog &dialog) {
+        auto *options = qobject_cast<TfrmEnvOptions *>(&dialog);
+        ASSERT_NE(options, nullptr);
+        options->pcEnvOptions->setCurrentWidget(options->tsDebugger);
+        ASSERT_FALSE(options->chkEnableTrace->isChecked()) << "a new user's project traces nothing";
+        QTest::mouseClick(options->chkEnableTrace, Qt::LeftButton, {},
+                          QPoint(8, options->chkEnableTrace->height() / 2));
+        options->cseTraceBufSize->setText("12");
+        options->chkTraceBufWrap->setChecked(true);
+        options->chkTraceInfoTime->setChecked(false);
+        options->rbTraceFunc->setChecked(true);
+        options->cseMaxWatch->SetValue(5);
+        QTest::mouseClick(options->btnOK, Qt::LeftButton);
+    };
+    m_main->actProjectOptions->trigger();
+    set_options_shell(nullptr);
+    ASSERT_TRUE(IdePreferences().enable_tracing);
+    EXPECT_TRUE(m_boxes.shown.empty()) << m_boxes.shown[0].text;
+
+    m_main->close();
+    FinishIde();
+    m_main = nullptr;
+    Settle();
+    // The next start knows nothing but what was stored.
+    reset_preferences_to_defaults();
+    m_main = StartIde({"kxw"}, Path("kxw"));
+    TfrmMainWindow *main = m_main;
+    [&] { QTRY_VERIFY(!main->FirstTimeOnly()->isActive()); }();
+    const TIdePreferences &p = IdePreferences();
+    EXPECT_TRUE(p.enable_tracing);
+    EXPECT_EQ(p.trace_buf_size, 12);
+    EXPECT_TRUE(p.enable_trace_buf_wrap);
+    EXPECT_FALSE(p.trace_info_time);
+    EXPECT_TRUE(p.trace_info_func);
+    EXPECT_FALSE(p.enable_trace_rst);
+    EXPECT_TRUE(p.enable_trace_functions);
+    EXPECT_EQ(p.max_watches, 5);
+    EXPECT_TRUE(m_boxes.shown.empty()) << m_boxes.shown[0].text;
 }
 
 // Create, Open and Close each stop at an editor that keeps its text (Cancel).

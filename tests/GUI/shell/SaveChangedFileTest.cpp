@@ -141,6 +141,8 @@ TEST_P(SaveWays, ALinkSwappedInIsSaidBeforeWriting)
     EXPECT_EQ(m_boxes.shown[0].caption, "Overwrite File?");
     EXPECT_NE(m_boxes.shown[0].text.find("now leads to " + other), std::string::npos)
         << m_boxes.shown[0].text;
+    EXPECT_EQ(m_boxes.shown[0].flags, kMbYesNo | kMbIconQuestion | kMbDefButton2)
+        << "Return keeps the file elsewhere";
     EXPECT_EQ(Read(Path("elsewhere/other.c")), "int other;\n");
     EXPECT_TRUE(fs::is_symlink(Path("own.c")));
     EXPECT_TRUE(editor->IsModified());
@@ -190,6 +192,8 @@ TEST_P(SaveWays, AnotherFileSwappedInAtTheSameNameIsSaidBeforeWriting)
         EXPECT_NE(text.find("The name " + Path(own) + " no longer holds the file that was opened"),
                   std::string::npos)
             << text;
+        EXPECT_EQ(m_boxes.shown[0].flags, kMbYesNo | kMbIconQuestion | kMbDefButton2)
+            << "Return keeps the other file";
         EXPECT_EQ(text.find("1 other name (a hard link)") != std::string::npos, hard_link) << text;
         EXPECT_EQ(Read(Path(own)), "int other;\n");
         if (hard_link) {
