@@ -3,28 +3,16 @@
 // (guiEnvironment) and the project fill it in.
 #include "guiKXPreferences.h"
 
-#include "TraceBufferSize.h"
-
 #include <algorithm>
 #include <climits>
 
 namespace {
-// The settings a program starts with. The trace buffer's size is one of the range the options
-// page, the project reader and the trace store all take (before any project is read the store
-// would otherwise refuse it).
-TIdePreferences default_preferences()
-{
-    TIdePreferences preferences;
-    preferences.trace_buf_size = kTraceBufDefaultMegabytes;
-    return preferences;
-}
-
-TIdePreferences g_preferences = default_preferences();
+TIdePreferences g_preferences;
 } // namespace
 
 TIdePreferences &IdePreferences() { return g_preferences; }
 
-void reset_preferences_to_defaults() { g_preferences = default_preferences(); }
+void reset_preferences_to_defaults() { g_preferences = TIdePreferences{}; }
 
 std::array<DebugWindowSettings *, 8> debug_window_blocks(TIdePreferences &prefs)
 {

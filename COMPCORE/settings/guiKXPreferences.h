@@ -9,6 +9,8 @@
 // and from a Qt font live in PLATFORM/qt (FontRecord). Std-only; GUI thread only.
 #pragma once
 
+#include "TraceBufferSize.h"
+
 #include <array>
 #include <cstdint>
 #include <set>
@@ -325,7 +327,7 @@ struct TIdePreferences {
     int32_t max_breakpoints = 32;
     int32_t max_watches = 8;
     int32_t watch_memory = 512;
-    int32_t trace_buf_size = 512;    // megabytes ("Trace Buf Size")
+    int32_t trace_buf_size = kTraceBufDefaultMegabytes;  // megabytes ("Trace Buf Size")
     int32_t trace_value = 0;
     std::string trace_auto_save_file;   // "Trace Auto Save File"
     bool enable_trace_auto_save = false;

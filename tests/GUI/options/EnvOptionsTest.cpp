@@ -539,7 +539,7 @@ TEST_F(EnvOptions, ThePortListOffersTheMachinesDevicesAndSaysWhatAPortOpens)
     const Row rows[] = {
         {"COM1", "Opens " + folder + "/ttyS0, which does not exist"},
         {"com3", "Opens " + folder + "/ttyS2, which does not exist"},
-        {folder + "/ttyUSB0", folder + "/ttyUSB0 is not a serial device"},
+        {folder + "/ttyUSB0", folder + "/ttyUSB0 is an ordinary file, not a serial device"},
         {folder + "/ttyACM0", folder + "/ttyACM0"},
         {"/dev/ttyKX404", "/dev/ttyKX404 does not exist"},
         {"COMx", ""},

@@ -398,8 +398,10 @@ TEST_P(SourceAsBackup, IsNeverOverwritten)
     EXPECT_TRUE(editor->IsModified());
     EXPECT_NE(editor->Text().find("unsaved"), std::string::npos);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_EQ(m_boxes.shown[0].text, "Unable to write the backup file \"" + Path("self.bak") +
-                                         "\": it is the file being compiled.");
+    // The backup is named as the editor reaches it: beside the name it opened.
+    const std::string bak = fs::path(name).replace_extension(".bak").string();
+    EXPECT_EQ(m_boxes.shown[0].text,
+              "Unable to write the backup file \"" + bak + "\": it is the file being compiled.");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SourceAsBackup, ::testing::ValuesIn(kSourceAsBackup),

@@ -914,7 +914,7 @@ TEST(LayoutFromALargerScreen, ComesBackWhollyOnALaptopsScreen)
     std::ofstream(config) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, )"
                              R"("height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = child_test_environment();
     env.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config.string()));
     env.insert("KX_LAPTOP_SCREEN", "1");
     child.setProcessEnvironment(env);
