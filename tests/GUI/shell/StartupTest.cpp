@@ -789,6 +789,9 @@ TEST_P(StoredProject, ThatIsNoOrdinaryFileIsRefusedOnce)
     fs::create_directories(Path("odd"));
     const std::string target = c.make(Path("odd"));
     const auto type_before = fs::symlink_status(target).type();
+    // The value goes under the key the start-up reads: the version key a plain "kxw" sets,
+    // whatever an earlier start-up in this process left.
+    ASSERT_FALSE(set_settings_version_key("").has_value());
     {
         TKXRegistry reg;
         ASSERT_TRUE(reg.open_key(settings_key(kSectionCompiler), true));
