@@ -92,8 +92,11 @@ TEST_F(FloatingToolbarChild, DISABLED_StaysInFrontAfterARestartAndAClick)
     ASSERT_TRUE(edit->isWindow());
     EXPECT_EQ(StalePixels(main), 0) << "a handle stays drawn where the toolbar stood";
     ExpectInFront(edit, main, "after it was floated");
+    // A busy machine's window manager may place the new window later than the wait above.
+    const QPoint let_go = main->mapToGlobal(QPoint(320, 260));
+    QTest::qWaitFor([&] { return edit->pos() == let_go; }, 10000);
     const QPoint floated_at = edit->pos();
-    EXPECT_EQ(floated_at, main->mapToGlobal(QPoint(320, 260))) << "floated where it was let go";
+    EXPECT_EQ(floated_at, let_go) << "floated where it was let go";
     ClickTheMainWindow(main);
     ExpectInFront(edit, main, "after a click on the main window (same session)");
     main->close();
