@@ -22,6 +22,7 @@
 #include "driver/CC_GO.h"
 #include "input/CC_IN.h"
 #include "driver/Temporaryglobals.h"
+#include "editor/KorvexLexer.h"
 #include "settings/guiEnvironment.h"
 #include "settings/guiProjects.h"
 #include "settings/guiKXPreferences.h"
@@ -398,6 +399,8 @@ void GuiTest::TearDown()
     reset_start_up_stage();
     reset_projects();
     reset_preferences_to_defaults();
+    // The editors' style table is program-wide too: a store a test loaded set its colours.
+    KorvexParser() = korvex_default_styles();
     reset_temporary_globals();
     gStartupErrorText.clear();
     set_program_directory("");
