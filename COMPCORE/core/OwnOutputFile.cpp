@@ -93,7 +93,10 @@ bool write_own_output(const std::string &path, std::string_view bytes, std::stri
         why = std::make_error_code(std::errc::file_exists).message();
         return false;
     }
-    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    // An empty output is an empty file: its view may hold no buffer at all, which fwrite may not be
+    // given.
+    const bool whole =
+        bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     if (std::fclose(out) != 0 || !whole) {
         why = "cannot write " + scratch.string();
         fs::remove(scratch, ec);
