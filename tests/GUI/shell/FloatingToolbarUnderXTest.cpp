@@ -94,7 +94,7 @@ TEST_F(FloatingToolbarChild, DISABLED_StaysInFrontAfterARestartAndAClick)
     ExpectInFront(edit, main, "after it was floated");
     // A busy machine's window manager may place the new window later than the wait above.
     const QPoint let_go = main->mapToGlobal(QPoint(320, 260));
-    QTest::qWaitFor([&] { return edit->pos() == let_go; }, 10000);
+    (void)QTest::qWaitFor([&] { return edit->pos() == let_go; }, 10000);
     const QPoint floated_at = edit->pos();
     EXPECT_EQ(floated_at, let_go) << "floated where it was let go";
     ClickTheMainWindow(main);
