@@ -72,6 +72,9 @@ inline constexpr std::array<DebugWindow, 5> kModeWindows = {
 
 class BoardSession : public GuiTest {
 protected:
+    // How long the link waits for the stand-in before it calls the board lost.
+    static constexpr uint32_t kSessionWaitMs = 20000;
+
     // The serial port number the session's link opens (each test program's own).
     explicit BoardSession(uint32_t com_port) : m_com_port(com_port) {}
 
@@ -92,7 +95,7 @@ protected:
         // The loader gives the pilot BIOS's echo three checks at most this far apart and goes on
         // as soon as it comes: a stand-in thread waiting its turn on a machine whose every core
         // is busy may need far more than the link's own 10 ms.
-        t.sync_poll_ms = 5000;
+        t.sync_poll_ms = kSessionWaitMs;
         t.bios_start_ms = 0;
 
         const fs::path resources = fs::path(KX_TOOLS_DIR).parent_path() / "korvex";
@@ -120,6 +123,9 @@ protected:
     }
     void TearDown() override
     {
+        // What the test left on the board (powered off and on, say) may not answer the leaving
+        // of debug mode: that is not waited for as long as a loaded machine's margin.
+        target_operations().TcSetResponseTimeout(500);
         if (m_main)
             m_main->SetDebugMode(0);
         ShutdownLink();
@@ -162,8 +168,10 @@ protected:
         TCOptionsType o;
         o.com_port = m_com_port;
         // A live board answers in milliseconds; the margin is for a machine whose every core is
-        // busy, where the stand-in's thread may wait its turn. Only a failure waits this long.
-        o.serial_response_timeout = 5000;
+        // busy, where the stand-in's thread may wait its turn (5 s was once not enough while the
+        // whole suite ran). Only a failure waits this long: a test that waits for a time-out
+        // sets its own.
+        o.serial_response_timeout = kSessionWaitMs;
         o.serial_retry_count = 0;
         o.verify_dsr = 0;
         o.max_download_baud = 460800;
@@ -171,7 +179,7 @@ protected:
             o.link_kind = 1;
             ASSERT_TRUE(set_comm_text(o.network_address, "127.0.0.1"));
             o.control_port = m_board->tcp_port();
-            o.tcp_response_timeout = 5000;
+            o.tcp_response_timeout = kSessionWaitMs;
             o.tcp_retry_count = 0;
             AnswerThePassPhrase();
         } else {

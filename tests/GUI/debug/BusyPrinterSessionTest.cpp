@@ -222,6 +222,10 @@ TEST_P(BusyPrinter, EveryRequestIsAnsweredAndEveryLineArrives)
 // debugging ends; the next F5 onto the same board loads the program again and runs it.
 TEST_P(BusyPrinter, AfterATimeOutTheNextF5LoadsAndRuns)
 {
+    // The time-out this test waits for, shorter than the session's margin.
+    TCOptionsType o = target_operations().GetCommSettings();
+    o.serial_response_timeout = o.tcp_response_timeout = 5000;
+    target_operations().SetCommSettings(o);
     Load("printer.c", kPrinter);
     ASSERT_FALSE(HasFailure());
     Press(Main().actRun);
