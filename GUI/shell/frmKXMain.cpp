@@ -41,6 +41,7 @@
 #include "frmKXInfo.h"
 #include "controls/DialogWidth.h"
 #include "controls/ModalStacking.h"
+#include "guiFirstExpose.h"
 #include "guiIcons.h"
 #include "controls/frmKXMessageBox.h"
 #include "guiHosts.h"
@@ -56,35 +57,6 @@
 TfrmMainWindow *frmMainWindow = nullptr;
 
 namespace {
-
-// Runs its work once, as the window is first exposed: the window system has taken the window
-// by then, and a window shown after it can be told to belong to it.
-class TOnFirstExpose : public QObject {
-public:
-    TOnFirstExpose(QWindow *window, QObject *context, std::function<void()> work)
-        : QObject(window), m_context(context), m_work(std::move(work))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = qobject_cast<QWindow *>(watched);
-        if (event->type() == QEvent::Expose && window && window->isExposed() && m_work) {
-            window->removeEventFilter(this);
-            if (m_context)
-                QMetaObject::invokeMethod(m_context, std::move(m_work), Qt::QueuedConnection);
-            m_work = nullptr;
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QPointer<QObject> m_context;
-    std::function<void()> m_work;
-};
 
 namespace fs = std::filesystem;
 

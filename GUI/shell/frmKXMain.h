@@ -600,6 +600,9 @@ public:
     void RaiseFloatingToolBars(bool show_again = false);
     // A floating toolbar belongs to the main window before it is shown.
     void BindFloatingToolBar(QToolBar *toolbar);
+    // Called as a floating toolbar is shown at its place: once it is on the screen, the
+    // toolbar is told that place again if it believes itself elsewhere.
+    static void KeepFloatingPlace(QToolBar *toolbar);
     // Where a docked toolbar is taken to move it: the handle drawn in the 11 pixels left of
     // it in the control bar, in the control bar's coordinates.
     QRect ToolBarGripRect(const QToolBar *toolbar) const;

@@ -33,6 +33,7 @@
 
 #include "controls/DialogWidth.h"
 #include "settings/guiEnvironment.h"
+#include "guiFirstExpose.h"
 #include "guiHosts.h"
 #include "settings/guiKXPreferences.h"
 #include "guiIcons.h"
@@ -102,6 +103,8 @@ int make_tag(int kind, int group, int index)
 }
 
 const char *const kGripName = "ToolBarGrip";
+// The place a floating toolbar was last given (shown, dragged): a property of the toolbar.
+const char *const kFloatPlace = "kxFloatPlace";
 
 // The handle beside a floating toolbar's buttons, at its right end (which has no frame of its
 // own; the toolbar's layout places the buttons from its left edge): dragged, it moves the
@@ -150,6 +153,7 @@ protected:
         m_toolbar->move(event->globalPosition().toPoint() - m_offset);
         // Never past the screen's edges: a toolbar let go there stays whole on the screen.
         FitWindowToScreen(*m_toolbar);
+        m_toolbar->setProperty(kFloatPlace, m_toolbar->pos());
         event->accept();
     }
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -838,6 +842,7 @@ void TfrmMainWindow::FloatToolBar(QToolBar *toolbar, const QPoint &at)
     FitWindowToScreen(*toolbar);
     BindFloatingToolBar(toolbar);
     toolbar->show();
+    KeepFloatingPlace(toolbar);
     if (toolbar == m_consolidated)
         m_consolidated_float_pos = toolbar->pos();
 }
@@ -869,13 +874,36 @@ void TfrmMainWindow::RaiseFloatingToolBars(bool show_again)
         const bool bound = toolbar->windowHandle() &&
                            toolbar->windowHandle()->transientParent() == windowHandle();
         if (show_again || !bound) {
+            const QPoint place = toolbar->pos();
             toolbar->hide();
             BindFloatingToolBar(toolbar);
+            toolbar->move(place);
             toolbar->show();
+            KeepFloatingPlace(toolbar);
         }
         FitWindowToScreen(*toolbar);
         toolbar->raise();
     }
+}
+
+// A window manager that takes a new window into a frame of its own may report the window's
+// place while the frame still stands at the screen's corner, and not report it again when the
+// frame has moved: the toolbar would believe itself at the corner (the layout would store that
+// place, and a drag would start from it). Once the window is on the screen, the place it was
+// given is told again, which the window system answers with where the window stands.
+void TfrmMainWindow::KeepFloatingPlace(QToolBar *toolbar)
+{
+    toolbar->setProperty(kFloatPlace, toolbar->pos());
+    QWindow *window = toolbar->windowHandle();
+    if (!window || window->isExposed())
+        return;
+    new TOnFirstExpose(window, toolbar, [toolbar] {
+        const QPoint place = toolbar->property(kFloatPlace).toPoint();
+        if (!toolbar->isWindow() || toolbar->isHidden() || toolbar->pos() == place)
+            return;
+        toolbar->move(place);
+        FitWindowToScreen(*toolbar);
+    });
 }
 
 QRect TfrmMainWindow::ToolBarGripRect(const QToolBar *toolbar) const
@@ -1196,10 +1224,12 @@ bool TfrmMainWindow::ToolBarEvent(QObject *watched, QEvent *event)
         }
         if (watched == m_toolbar_control && m_hand_floating &&
             (mouse->buttons() & Qt::LeftButton)) {
-            if (m_hand_floating->isWindow())
+            if (m_hand_floating->isWindow()) {
                 m_hand_floating->move(mouse->globalPosition().toPoint());
-            else
+                m_hand_floating->setProperty(kFloatPlace, m_hand_floating->pos());
+            } else {
                 m_hand_floating = nullptr; // docked again on its way
+            }
             return false;
         }
         if (watched == m_toolbar_control && mouse->buttons() == Qt::NoButton) {
