@@ -375,6 +375,8 @@ void TfrmMainWindow::TileWorkspace(bool horizontally)
 
 void TfrmMainWindow::ArrangeIcons()
 {
+    if (!m_workspace)
+        return;
     std::vector<QMdiSubWindow *> icons;
     std::vector<QSize> sizes;
     for (QMdiSubWindow *w : WorkspaceWindows())
