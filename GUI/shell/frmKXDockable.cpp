@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -149,6 +150,18 @@ QRect client_place_within(const QRect &client, const QMargins &frame, const QRec
     return fit_within(client.marginsAdded(frame), area).marginsRemoved(frame);
 }
 
+// The sum of the parts of each of the others the place covers.
+static int64_t covered_area(const QRect &place, const std::vector<QRect> &others)
+{
+    int64_t sum = 0;
+    for (const QRect &o : others) {
+        const QRect covered = place.intersected(o);
+        if (!covered.isEmpty())
+            sum += int64_t(covered.width()) * covered.height();
+    }
+    return sum;
+}
+
 QRect least_covering_place(QSize size, const QRect &area, const std::vector<QRect> &others,
                            const QPoint &preferred)
 {
@@ -178,12 +191,7 @@ QRect least_covering_place(QSize size, const QRect &area, const std::vector<QRec
     for (const int x : xs)
         for (const int y : ys) {
             const QRect place(x, y, w, h);
-            int64_t cost = 0;
-            for (const QRect &o : others) {
-                const QRect covered = place.intersected(o);
-                if (!covered.isEmpty())
-                    cost += int64_t(covered.width()) * covered.height();
-            }
+            const int64_t cost = covered_area(place, others);
             const int64_t distance =
                 std::abs(int64_t(x) - preferred.x()) + std::abs(int64_t(y) - preferred.y());
             if (best_cost < 0 || cost < best_cost ||
@@ -194,6 +202,50 @@ QRect least_covering_place(QSize size, const QRect &area, const std::vector<QRec
             }
         }
     return best;
+}
+
+std::vector<QRect> icon_places(const std::vector<QSize> &icons, const QRect &area,
+                               const std::vector<QRect> &shown)
+{
+    std::vector<QRect> places;
+    std::vector<QRect> taken = shown;
+    for (QSize size : icons) {
+        size = size.boundedTo(area.size());
+        const int w = size.width(), h = size.height();
+        const int min_x = area.left(), max_x = area.right() - w + 1;
+        const int min_y = area.top(), max_y = area.bottom() - h + 1;
+        // The lowest free place is held up by the area's bottom edge or by the top of what
+        // stands under it, and kept from going further left by the area's left edge or by the
+        // right edge of what stands beside it. Where none is free, the least covered sum
+        // changes its course only where an edge of the icon meets an edge of another (see
+        // least_covering_place): the lowest, leftmost of the places covering least is at such
+        // a meeting too.
+        std::vector<int> xs = {min_x, max_x}, ys = {min_y, max_y};
+        for (const QRect &o : taken) {
+            for (int x : {o.left() - w, o.left(), o.right() + 1 - w, o.right() + 1})
+                xs.push_back(std::clamp(x, min_x, max_x));
+            for (int y : {o.top() - h, o.top(), o.bottom() + 1 - h, o.bottom() + 1})
+                ys.push_back(std::clamp(y, min_y, max_y));
+        }
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        std::sort(ys.begin(), ys.end(), std::greater<>());
+        ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+        QRect best;
+        int64_t best_cost = -1;
+        for (auto y = ys.begin(); y != ys.end() && best_cost != 0; ++y)
+            for (auto x = xs.begin(); x != xs.end() && best_cost != 0; ++x) {
+                const QRect place(*x, *y, w, h);
+                const int64_t cost = covered_area(place, taken);
+                if (best_cost < 0 || cost < best_cost) {
+                    best = place;
+                    best_cost = cost;
+                }
+            }
+        places.push_back(best);
+        taken.push_back(best);
+    }
+    return places;
 }
 
 // ---- the two hosts ---------------------------------------------------------------------------

@@ -81,6 +81,14 @@ QRect client_place_within(const QRect &client, const QMargins &frame, const QRec
 // nearest `preferred` (its top-left corner; by the sum of the distances across and down).
 QRect least_covering_place(QSize size, const QRect &area, const std::vector<QRect> &others,
                            const QPoint &preferred);
+// Where the icons of the minimized workspace windows go (`icons`: their sizes, in the
+// workspace's order), each wholly in `area` and over none of the `shown` windows nor an icon
+// placed before it: as low as such a place is, and of those the leftmost. So the icons line
+// the bottom edge while nothing stands there, and else fill the lowest free strip (above the
+// windows along the bottom, in the room a minimized window left) from the left. An icon with
+// no free place goes where it covers least, of such places again the lowest, then leftmost.
+std::vector<QRect> icon_places(const std::vector<QSize> &icons, const QRect &area,
+                               const std::vector<QRect> &shown);
 
 class TfrmDockable : public QWidget, public TDockableWindowHost {
     Q_OBJECT

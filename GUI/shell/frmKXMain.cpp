@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 #include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -57,6 +58,86 @@
 TfrmMainWindow *frmMainWindow = nullptr;
 
 namespace {
+
+// The workspace. Its own layout puts the icons of minimized windows in a row along its bottom
+// edge, where the debug windows stand by default, so an icon covered the corner of the trace
+// window. After each of its layouts (a window minimized or restored, the workspace sized or
+// shown) and whenever a window shown in it comes, goes, moves or is sized, `arrange` lays the
+// icons out again, clear of the shown debug windows.
+class TWorkspace : public QMdiArea {
+public:
+    TWorkspace(QWidget *parent, std::function<void()> arrange)
+        : QMdiArea(parent), m_arrange(std::move(arrange))
+    {
+    }
+    // The main window going: nothing is laid out from its lists any more.
+    void StopArranging() { m_arrange = nullptr; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool done = QMdiArea::eventFilter(watched, event);
+        auto *window = qobject_cast<QMdiSubWindow *>(watched);
+        if (!window)
+            return done;
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            // The workspace lays out its icons when the window says its state changed, which
+            // it does as this event ends: joined after the workspace's own (made as the window
+            // was added), the layout here comes last.
+            connect(window, &QMdiSubWindow::windowStateChanged, this, &TWorkspace::Arrange,
+                    Qt::UniqueConnection);
+            break;
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            // An icon moved is no reason: the layout moves icons itself.
+            if (!window->isMinimized())
+                Arrange();
+            break;
+        default:
+            break;
+        }
+        return done;
+    }
+    bool viewportEvent(QEvent *event) override
+    {
+        const bool done = QMdiArea::viewportEvent(event);
+        // A window freed: laid out once it has gone from the workspace's list.
+        if (event->type() == QEvent::ChildRemoved)
+            QMetaObject::invokeMethod(this, &TWorkspace::Arrange, Qt::QueuedConnection);
+        return done;
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QMdiArea::resizeEvent(event);
+        Arrange();
+    }
+    void showEvent(QShowEvent *event) override
+    {
+        QMdiArea::showEvent(event);
+        Arrange();
+    }
+    // The workspace lays out its icons after a pause when it is sized over a maximized window.
+    void timerEvent(QTimerEvent *event) override
+    {
+        QMdiArea::timerEvent(event);
+        Arrange();
+    }
+
+private:
+    void Arrange()
+    {
+        if (!m_arrange || m_arranging)
+            return;
+        const QScopedValueRollback<bool> arranging(m_arranging, true);
+        guarded(m_arrange);
+    }
+
+    std::function<void()> m_arrange;
+    bool m_arranging = false;
+};
 
 namespace fs = std::filesystem;
 
@@ -184,7 +265,7 @@ TfrmMainWindow::TfrmMainWindow(QWidget *parent) : QMainWindow(parent), m_adapter
     set_project_window_host(&g_file_lists);
     setWindowTitle(QString::fromLatin1(GetResString(16).c_str()));
     resize(812, 660);
-    m_workspace = new QMdiArea(this);
+    m_workspace = new TWorkspace(this, [this] { ArrangeIcons(); });
     m_workspace->setBackground(colour_of(IdePreferences().workspace_color));
     setCentralWidget(m_workspace);
     // Editors pass the maximized state among themselves; the messages and debug windows come
@@ -240,6 +321,8 @@ TfrmMainWindow::TfrmMainWindow(QWidget *parent) : QMainWindow(parent), m_adapter
 // The editors go first, while the window they report to is whole.
 TfrmMainWindow::~TfrmMainWindow()
 {
+    // The windows going below are no reason to lay out the icons from lists half taken down.
+    static_cast<TWorkspace *>(m_workspace)->StopArranging();
     // The dockable windows leave the list and save their placement while the list is whole;
     // one still up takes its place as it is now.
     while (!m_dockables.empty()) {

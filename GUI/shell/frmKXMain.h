@@ -530,8 +530,10 @@ public:
     std::vector<QMdiSubWindow *> DebugWorkspaceWindows() const;
     std::vector<QMdiSubWindow *> EditorWorkspaceWindows() const;
     // Our own geometry: the windows that are not minimized in strips one below the other
-    // (horizontally) or side by side (vertically), the minimized ones in a row along the
-    // bottom of the workspace.
+    // (horizontally) or side by side (vertically); the minimized ones (in the workspace's
+    // order) along the bottom of the workspace, or where the debug windows shown there take
+    // the bottom, in the lowest strip free of them (`icon_places`). The workspace lays its
+    // icons out so after each change too.
     void TileWorkspace(bool horizontally);
     void ArrangeIcons();
     // A debug window's toggle command: the window shown (made when needed) or closed, its shown

@@ -375,22 +375,26 @@ void TfrmMainWindow::TileWorkspace(bool horizontally)
 
 void TfrmMainWindow::ArrangeIcons()
 {
-    const QRect area = m_workspace->viewport()->rect();
-    int x = 0, y = area.height();
-    int row_height = 0;
-    for (QMdiSubWindow *w : WorkspaceWindows()) {
-        if (!w->isMinimized())
-            continue;
-        const QSize size = w->size();
-        if (x > 0 && x + size.width() > area.width()) {
-            x = 0;
-            y -= row_height;
-            row_height = 0;
+    if (!m_workspace)
+        return;
+    std::vector<QMdiSubWindow *> icons;
+    std::vector<QSize> sizes;
+    for (QMdiSubWindow *w : WorkspaceWindows())
+        if (w->isMinimized() && w->isVisible()) {
+            icons.push_back(w);
+            sizes.push_back(w->size());
         }
-        row_height = std::max(row_height, size.height());
-        w->move(x, y - size.height());
-        x += size.width();
-    }
+    if (icons.empty())
+        return;
+    std::vector<QRect> shown;
+    for (const TfrmDockable *window : m_dockables)
+        if (const QMdiSubWindow *sub = window->SubWindow();
+            sub && sub->isVisible() && !sub->isMinimized())
+            shown.push_back(sub->geometry());
+    const std::vector<QRect> places = icon_places(sizes, m_workspace->viewport()->rect(), shown);
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        if (icons[i]->geometry() != places[i])
+            icons[i]->setGeometry(places[i]);
 }
 
 // ---- the debug windows' toggles --------------------------------------------------------------

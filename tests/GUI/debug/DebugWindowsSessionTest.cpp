@@ -182,6 +182,129 @@ protected:
                      row.size());
     }
 
+    // Every window open in the workspace in its first place (the lower band taken from edge to
+    // edge), then minimized one after another as by its title bar's button: no icon lies over a
+    // window still shown there nor over another icon, also when the IDE is made larger and
+    // smaller again and when a window comes back over the place an icon took. The layout stored
+    // keeps each window's own place, not its icon's; Window > Watch once, then Window > Restore >
+    // Debug Windows bring each back to that place. `with_icons` runs once the windows are
+    // minimized.
+    void MinimizeWindowsOneAfterAnother(const std::function<void()> &with_icons = {})
+    {
+        IdePreferences().enable_tracing = true;
+        StopWithEveryWindowOpen();
+        ASSERT_FALSE(HasFailure());
+        for (DebugWindow window : kDebugWindows)
+            if (!Shown(window))
+                debug_windows().Toggle(window);
+        ASSERT_NE(Main().ShowMessagesWindow(), nullptr);
+        Settle();
+        struct Placed {
+            TfrmDockable *form;
+            QRect place;
+        };
+        std::vector<Placed> windows;
+        for (TfrmDockable *form : Main().Dockables())
+            if (form->SubWindow() && form->IsShown())
+                windows.push_back({form, form->SubWindow()->geometry()});
+        ASSERT_EQ(windows.size(), kDebugWindows.size() + 1)
+            << "every debug window and the messages";
+        const auto title = [](const QWidget *window) {
+            return window->windowTitle().toStdString();
+        };
+
+        const auto expect_icons_clear = [&](const std::string &when) {
+            SCOPED_TRACE(when);
+            const QRect workspace = Main().Workspace()->viewport()->rect();
+            std::vector<QMdiSubWindow *> icons;
+            for (QMdiSubWindow *sub : Main().Workspace()->subWindowList(QMdiArea::CreationOrder))
+                if (sub->isVisible() && sub->isMinimized())
+                    icons.push_back(sub);
+            for (std::size_t i = 0; i < icons.size(); ++i) {
+                const QRect icon = icons[i]->geometry();
+                EXPECT_TRUE(workspace.contains(icon)) << title(icons[i]) << "'s icon";
+                for (const Placed &window : windows) {
+                    if (window.form->IsShown() && !window.form->IsMinimized()) {
+                        EXPECT_FALSE(icon.intersects(window.form->SubWindow()->geometry()))
+                            << title(icons[i]) << "'s icon covers "
+                            << title(window.form->SubWindow());
+                    }
+                }
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(icon.intersects(icons[j]->geometry()))
+                        << title(icons[i]) << "'s icon covers " << title(icons[j]) << "'s";
+            }
+            return icons.size();
+        };
+
+        const std::array<DebugWindow, 5> minimized = {DebugWindow::Watches, DebugWindow::Trace,
+                                                      DebugWindow::Stdio, DebugWindow::Registers,
+                                                      DebugWindow::Stack};
+        for (std::size_t i = 0; i < minimized.size(); ++i) {
+            const DebugWindow window = minimized[i];
+            // As its title bar's minimize button does.
+            debug_windows().Window(window)->SubWindow()->showMinimized();
+            Settle();
+            ASSERT_TRUE(debug_windows().Window(window)->IsMinimized())
+                << debug_window_name(window);
+            EXPECT_EQ(expect_icons_clear(std::string(debug_window_name(window)) + " minimized"),
+                      i + 1);
+        }
+        if (with_icons)
+            with_icons();
+        const QSize size = Main().size();
+        Main().resize(size + QSize(160, 120));
+        Settle();
+        expect_icons_clear("the IDE made larger");
+        Main().resize(size - QSize(0, 40));
+        Settle();
+        expect_icons_clear("the IDE made smaller");
+        Main().resize(size);
+        Settle();
+        expect_icons_clear("the IDE at its size again");
+
+        // What the next session shows: each window's own place, minimized.
+        for (const Placed &window : windows) {
+            SCOPED_TRACE(title(window.form->SubWindow()));
+            window.form->SavePosition();
+            SaveDockState(window.form);
+            TDockPlacement stored;
+            ASSERT_TRUE(ReadDockState(DockStateSection(window.form->Name()), stored));
+            EXPECT_TRUE(stored.child);
+            EXPECT_EQ(QRect(stored.child_left, stored.child_top, stored.child_width,
+                            stored.child_height),
+                      window.place);
+            EXPECT_EQ(stored.window_state, window.form->IsMinimized() ? 1 : 0);
+        }
+
+        const auto expect_at_its_place = [&](const Placed &window) {
+            QMdiSubWindow *sub = window.form->SubWindow();
+            ASSERT_NE(sub, nullptr);
+            EXPECT_TRUE(window.form->IsShown()) << title(sub);
+            EXPECT_FALSE(sub->isMinimized()) << title(sub);
+            EXPECT_EQ(sub->pos(), window.place.topLeft()) << title(sub);
+            EXPECT_EQ(sub->size(), window.place.size().expandedTo(sub->minimumSizeHint()))
+                << title(sub);
+        };
+        // Window > Watch once: the Watch back in its place and in front, the icons clear of it.
+        Press(Main().actToggleWatch);
+        Settle();
+        TfrmDockable *watches = debug_windows().Window(DebugWindow::Watches);
+        ASSERT_NE(watches, nullptr);
+        for (const Placed &window : windows)
+            if (window.form == watches)
+                expect_at_its_place(window);
+        EXPECT_EQ(Main().Workspace()->activeSubWindow(), watches->SubWindow());
+        EXPECT_EQ(expect_icons_clear("the Watch restored by Window > Watch"), minimized.size() - 1);
+
+        Press(Main().actRestoreDebugWindows);
+        Settle();
+        for (const Placed &window : windows)
+            expect_at_its_place(window);
+        EXPECT_EQ(expect_icons_clear("every window restored"), 0u);
+        EXPECT_EQ(m_boxes.shown.size(), 0u);
+    }
+
     TfrmEdit *m_editor = nullptr;
 };
 
@@ -700,6 +823,14 @@ INSTANTIATE_TEST_SUITE_P(All, EveryWindowOpen, ::testing::Values(false, true),
                              return std::string(i.param ? "Floating" : "InTheWorkspace");
                          });
 
+// ---- minimized by the user ------------------------------------------------------------------
+
+// The icons of windows minimized one after another in the default layout.
+TEST_F(FilledAtEveryStop, AMinimizedWindowsIconCoversNoShownWindow)
+{
+    MinimizeWindowsOneAfterAnother();
+}
+
 // F10, F12 and the trace window's command pressed in quick succession while the program runs,
 // stops and is loaded again: no empty window at a stop, no box, no request left waiting.
 TEST_F(FilledAtEveryStop, WindowsToggledWhileRunningStoppingAndReloading)
@@ -971,6 +1102,17 @@ TEST_P(UserLayoutUnderX, DISABLED_OneChoiceShowsAClosedOrMinimizedWindow)
     ASSERT_TRUE(shot.save(qEnvironmentVariable("KX_SCREENSHOT"), "PNG"));
 }
 
+// The windows minimized one after another as above, with the window manager's frames; the
+// screenshot shows the icons.
+TEST_P(UserLayoutUnderX, DISABLED_MinimizedWindowsIconsCoverNoShownWindow)
+{
+    MinimizeWindowsOneAfterAnother([&] {
+        QTest::qWait(300);
+        const QPixmap shot = Main().screen()->grabWindow(0);
+        EXPECT_TRUE(shot.save(qEnvironmentVariable("KX_SCREENSHOT"), "PNG"));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, UserLayoutUnderX, ::testing::Bool(),
                          [](const auto &i) { return std::string(i.param ? "Tcp" : "Pty"); });
 
@@ -1001,6 +1143,8 @@ const UnderXCase kUnderX[] = {
      "one_choice_shows_pty.png"},
     {"Links/UserLayoutUnderX.DISABLED_OneChoiceShowsAClosedOrMinimizedWindow/Tcp",
      "one_choice_shows_tcp.png"},
+    {"Links/UserLayoutUnderX.DISABLED_MinimizedWindowsIconsCoverNoShownWindow/Pty",
+     "minimized_icons_pty.png"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, UserLayoutOnAnXServer, ::testing::ValuesIn(kUnderX),

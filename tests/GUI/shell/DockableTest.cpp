@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 #include <cstdlib>
 #include <filesystem>
@@ -774,6 +775,107 @@ TEST(LeastCoveringPlaceRandom, NoPlaceCoversLess)
         ASSERT_TRUE(area.contains(place));
         ASSERT_EQ(place.size(), size.boundedTo(area.size()));
         ASSERT_EQ(covered(place, others), least_covered(place.size(), area, others, 1));
+    }
+}
+
+// ---- the icons of minimized windows ------------------------------------------------------------
+
+struct IconCase {
+    const char *name;
+    std::vector<QSize> icons;
+    std::vector<QRect> shown;
+    std::vector<QRect> places;
+};
+
+// One area of 600 x 400 at the origin; icons of 150 x 30.
+const IconCase kIcons[] = {
+    {"AlongTheBottomWhileNothingStandsThere",
+     {{150, 30}, {150, 30}},
+     {{0, 0, 600, 200}},
+     {{0, 370, 150, 30}, {150, 370, 150, 30}}},
+    {"AboveTheWindowsAlongTheBottom",
+     {{150, 30}, {150, 30}},
+     {{0, 300, 350, 100}, {350, 300, 250, 100}},
+     {{0, 270, 150, 30}, {150, 270, 150, 30}}},
+    // A window minimized left its room in the lower band: the icons stay low in it, the row
+    // that is full going on above.
+    {"InTheRoomAWindowLeft",
+     {{150, 30}, {150, 30}, {150, 30}},
+     {{0, 0, 600, 250}, {0, 250, 300, 150}, {480, 250, 120, 150}},
+     {{300, 370, 150, 30}, {300, 340, 150, 30}, {300, 310, 150, 30}}},
+    {"ARowFullGoesOnAbove",
+     {{150, 30}, {150, 30}, {150, 30}, {150, 30}, {150, 30}},
+     {{0, 340, 600, 60}},
+     {{0, 310, 150, 30}, {150, 310, 150, 30}, {300, 310, 150, 30}, {450, 310, 150, 30},
+      {0, 280, 150, 30}}},
+    // The windows take the whole area: in a row along the bottom, over no other icon.
+    {"NoRoomInARowAlongTheBottom",
+     {{150, 30}, {150, 30}},
+     {{0, 0, 300, 400}, {300, 0, 300, 400}},
+     {{0, 370, 150, 30}, {150, 370, 150, 30}}},
+    {"ALargeIconIsCutToTheArea", {{700, 30}}, {}, {{0, 370, 600, 30}}},
+};
+
+class IconPlaces : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(IconPlaces, LowestThenLeftmostOverNoShownWindow)
+{
+    const IconCase &c = GetParam();
+    const std::vector<QRect> places = icon_places(c.icons, QRect(0, 0, 600, 400), c.shown);
+    EXPECT_EQ(places, c.places);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, IconPlaces, ::testing::ValuesIn(kIcons),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// Random windows over small areas, every place tried for each icon in turn: where one is free
+// of the windows and the icons before, the icon takes the lowest free place and of those the
+// leftmost; where none is, none covers less and no place covering as little is lower, or as
+// low and further left. KX_ICON_SEED picks another run of seeds.
+TEST(IconPlacesRandom, NoPlaceIsLowerOrCoversLess)
+{
+    const char *first = std::getenv("KX_ICON_SEED");
+    const uint32_t seed = first ? uint32_t(std::strtoul(first, nullptr, 10)) : 211;
+    std::mt19937 random(seed);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round));
+        const QRect area(between(-20, 20), between(-20, 20), between(20, 90), between(20, 70));
+        std::vector<QRect> shown;
+        for (int n = between(0, 6); n > 0; --n)
+            shown.emplace_back(area.left() + between(-20, area.width()),
+                               area.top() + between(-20, area.height()), between(1, 80),
+                               between(1, 60));
+        std::vector<QSize> icons;
+        for (int n = between(1, 5); n > 0; --n)
+            icons.emplace_back(between(1, area.width() / 2 + 10), between(1, area.height() / 3));
+        const std::vector<QRect> places = icon_places(icons, area, shown);
+        ASSERT_EQ(places.size(), icons.size());
+        std::vector<QRect> taken = shown;
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            const QRect place = places[i];
+            ASSERT_TRUE(area.contains(place));
+            ASSERT_EQ(place.size(), icons[i].boundedTo(area.size()));
+            const int64_t cost = covered(place, taken);
+            // Every place, the lowest rows first and each from the left: the first that covers
+            // as little as the one chosen is that one.
+            std::optional<QRect> first_least;
+            int64_t least = -1;
+            for (int y = area.bottom() - place.height() + 1; y >= area.top(); --y)
+                for (int x = area.left(); x + place.width() - 1 <= area.right(); ++x) {
+                    const QRect at(QPoint(x, y), place.size());
+                    const int64_t c = covered(at, taken);
+                    if (least < 0 || c < least) {
+                        least = c;
+                        first_least = at;
+                    }
+                }
+            ASSERT_EQ(cost, least) << "icon " << i;
+            ASSERT_EQ(place, *first_least) << "icon " << i;
+            taken.push_back(place);
+        }
     }
 }
 
