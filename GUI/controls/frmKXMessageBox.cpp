@@ -9,11 +9,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 
+#include "controls/FrameWithoutMinimize.h"
+#include "controls/ModalStacking.h"
 #include "core/SEAM_TARGET.h"
 #include "shell/guiHosts.h"
 
@@ -31,7 +34,8 @@ TfrmMessageBox::TfrmMessageBox(QWidget *owner) : QDialog(owner)
     // No minimize or maximize: the box stands for a running operation. On X the window
     // manager is told which functions a window has only when at least one button is asked
     // for; a box that asks for none is given them all, minimize and maximize among them. The
-    // close it asks for cancels, as Cancel does (closeEvent).
+    // close it asks for cancels, as Cancel does (closeEvent). A window manager that keeps the
+    // minimize whatever the flags say is dealt with as the box is shown (showEvent).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
@@ -93,6 +97,24 @@ void TfrmMessageBox::closeEvent(QCloseEvent *event)
         return;
     }
     QDialog::closeEvent(event);
+}
+
+// Whether the box stays on top (above a window of ours that does) is settled before its native
+// window is made: changed after that, as the modal stacking does while the box is being shown,
+// it has Qt make the native window anew as it maps it, without the type showEvent gave it.
+void TfrmMessageBox::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_WState_Created))
+        StackModalOnTop(*this);
+    QDialog::setVisible(visible);
+}
+
+// Before the window manager takes the box: the frame it gives must offer no minimize either.
+void TfrmMessageBox::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        KeepFrameWithoutMinimize(*this);
+    QDialog::showEvent(event);
 }
 
 void TfrmMessageBox::hideEvent(QHideEvent *event)

@@ -26,6 +26,7 @@ public:
     // progress (`TcCheckPendingError`); an error it throws is kept for the next pump.
     void btnCancelClick();
     std::exception_ptr TakeCancelError();
+    void setVisible(bool visible) override;
 
     QLabel *lblFileName = nullptr;
     QWidget *lblPanel = nullptr;
@@ -34,6 +35,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;

@@ -215,6 +215,18 @@ bool x_stacked_above(unsigned long upper, unsigned long lower)
     return u != order.end() && l != order.end() && u > l;
 }
 
+QString x_window_property(unsigned long window, const char *property)
+{
+    const QString xprop = QStandardPaths::findExecutable("xprop");
+    if (xprop.isEmpty())
+        return {};
+    QProcess prop;
+    prop.start(xprop, {"-id", QString::number(window), QString::fromLatin1(property)});
+    if (!prop.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(prop.readAllStandardOutput()).trimmed();
+}
+
 int count_pixels(const QImage &image, QRgb colour)
 {
     int n = 0;

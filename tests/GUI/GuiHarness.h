@@ -148,6 +148,9 @@ inline constexpr const char *kScreenshotFont = "DejaVu Sans Mono";
 std::vector<unsigned long> x_stacking_order();
 // Whether the window manager stacks window `upper` above window `lower` (both its clients).
 bool x_stacked_above(unsigned long upper, unsigned long lower);
+// One property of an X window as xprop prints it ("NAME(TYPE) = value", or "NAME:  not found."
+// when the window has none); empty without xprop.
+QString x_window_property(unsigned long window, const char *property);
 
 // The program's QApplication (made by the environment).
 QApplication &test_application();

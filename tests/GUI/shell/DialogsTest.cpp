@@ -3,11 +3,15 @@
 #include "SeamDoubles.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
@@ -192,6 +196,98 @@ TEST(StatusBoxScreenshot, ProgressUnderX)
         screenshot_under_x("StatusBox.DISABLED_ProgressUnderX", "progress_box.png");
     if (shot.skipped)
         GTEST_SKIP() << "Xvfb is not installed (./kx installs it): no screenshot taken";
+    ASSERT_TRUE(shot.failure.empty()) << shot.failure;
+}
+
+// Runs only as the child of the test below, on the X server and window manager it started: the
+// status box over the main window, as the window manager frames it. What the window manager lets
+// the user do with a window it names on the window (_NET_WM_ALLOWED_ACTIONS): the box can be
+// closed (which cancels) but not iconified nor maximized, and it keeps its title bar.
+TEST_F(StatusBox, DISABLED_FramedWithoutMinimizeOrMaximizeUnderX)
+{
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of StatusBoxUnderX only";
+    Main().UpdateTitle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    gDialogControl.ShowStatusBox(true, "Compiling", "");
+    gDialogControl.SizeStatusBoxToText("42 lines compiled");
+    TfrmMessageBox *form = Form();
+    ASSERT_NE(form, nullptr);
+    const unsigned long box = form->windowHandle()->winId();
+    // The window manager names the actions once it has framed the box.
+    const auto allowed_actions = [](unsigned long window) {
+        QString actions;
+        EXPECT_TRUE(Until([&] {
+            actions = x_window_property(window, "_NET_WM_ALLOWED_ACTIONS");
+            return actions.contains("_NET_WM_ACTION_CLOSE");
+        }, 10000)) << "the box can be closed: " << actions.toStdString();
+        return actions;
+    };
+    const QString actions = allowed_actions(box);
+    for (const char *refused : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_FULLSCREEN"})
+        EXPECT_FALSE(actions.contains(refused)) << refused << " in " << actions.toStdString();
+    // Framed with a title bar: the frame's top is taller than its sides.
+    const QString extents = x_window_property(box, "_NET_FRAME_EXTENTS");
+    const QStringList sides = extents.section('=', 1).split(',');
+    ASSERT_EQ(sides.size(), 4) << extents.toStdString();
+    EXPECT_GT(sides[2].trimmed().toInt(), sides[0].trimmed().toInt() + 8) << extents.toStdString();
+    EXPECT_EQ(form->windowTitle(), "Compiling");
+    // Still the modal box in front of the main window, with the keyboard (Escape cancels).
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_TRUE(x_stacked_above(box, Main().winId()));
+    QTest::qWait(300);
+    const QImage screen = form->screen()->grabWindow(0).toImage();
+    ASSERT_TRUE(screen.save(out, "PNG"));
+    // Nor does the frame draw them: between the centred title and the close button at the
+    // right end, the title bar is its plain shading (alike along each row).
+    const QRect frame = form->frameGeometry();
+    const int title_height = form->geometry().top() - frame.top();
+    ASSERT_GT(title_height, 8);
+    int drawn = 0;
+    for (int y = frame.top() + 3; y < form->geometry().top() - 2; ++y)
+        for (int x = frame.right() - 6 * title_height; x < frame.right() - 3 * title_height / 2;
+             ++x)
+            drawn += screen.pixel(x, y) != screen.pixel(frame.right() - 6 * title_height, y);
+    EXPECT_EQ(drawn, 0) << "buttons drawn left of the close button: see " << out.toStdString();
+    // The close button at the right end of the title bar cancels, as Cancel does (clicked
+    // where the window manager draws it, when xdotool is there to click).
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (!xdotool.isEmpty()) {
+        const QPoint close(frame.right() - title_height / 2, frame.top() + title_height / 2);
+        QProcess::execute(xdotool, {"mousemove", QString::number(close.x()),
+                                    QString::number(close.y()), "click", "1"});
+        EXPECT_TRUE(Until([&] { return form->Cancelled(); }, 10000));
+        EXPECT_TRUE(form->isVisible()) << "only the holder closes the box";
+        EXPECT_THROW(gDialogControl.PumpStatusBoxMessages(), xUserCancel);
+    }
+    gDialogControl.CloseStatusBox();
+    Settle();
+
+    // Shown while a window of ours stays on top (the function description), the box is lifted
+    // above it, and its frame offers no more than before.
+    QWidget on_top(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    on_top.resize(200, 100);
+    on_top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&on_top));
+    gDialogControl.ShowStatusBox(true, "Loading", "");
+    form = Form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QString lifted = allowed_actions(form->windowHandle()->winId());
+    EXPECT_FALSE(lifted.contains("_NET_WM_ACTION_MINIMIZE")) << lifted.toStdString();
+    gDialogControl.CloseStatusBox();
+}
+
+TEST(StatusBoxUnderX, FramedWithoutMinimizeOrMaximize)
+{
+    XServerOptions options;
+    options.window_manager = true;
+    const XScreenshot shot = screenshot_under_x(
+        "StatusBox.DISABLED_FramedWithoutMinimizeOrMaximizeUnderX", "status_box_frame.png", options);
+    if (shot.skipped)
+        GTEST_SKIP() << "Xvfb or a window manager (openbox) is not installed";
     ASSERT_TRUE(shot.failure.empty()) << shot.failure;
 }
 

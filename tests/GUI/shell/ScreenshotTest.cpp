@@ -8,10 +8,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -59,17 +57,7 @@ void fix_editor_font(TfrmEdit *editor)
 }
 
 // WM_NAME of the window as the X server holds it; empty without xprop.
-QString x_window_name(QWidget *window)
-{
-    const QString xprop = QStandardPaths::findExecutable("xprop");
-    if (xprop.isEmpty())
-        return {};
-    QProcess prop;
-    prop.start(xprop, {"-id", QString::number(window->winId()), "WM_NAME"});
-    if (!prop.waitForFinished(10000))
-        return {};
-    return QString::fromUtf8(prop.readAllStandardOutput()).trimmed();
-}
+QString x_window_name(QWidget *window) { return x_window_property(window->winId(), "WM_NAME"); }
 
 // Runs only as the child of the test below, on the X server it started.
 class ScreenshotChild : public GuiTest {
