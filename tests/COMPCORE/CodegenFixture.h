@@ -22,6 +22,7 @@
 #include "input/CC_IN.h"
 #include "parser/CC_INASM.h"
 #include "parser/CC_LABELS.h"
+#include "parser/CC_PARSE.h"
 #include "core/CC_OBJ.h"
 #include "linker/CC_RELOC.h"
 #include "core/CC_STAB.h"
@@ -128,6 +129,9 @@ protected:
         // (the runtime library's routines among them) would be called at that compile's
         // address instead of this test's.
         reset_global_symbols();
+        // So are the functions' prototypes an earlier test's compile recorded: a call of a
+        // function of the same name would be checked against them.
+        reset_function_parser(true);
         set_label_recording(true);
         set_jump_patcher(&patch_jump_fixup);
         set_asm_block_move_replacement(false);

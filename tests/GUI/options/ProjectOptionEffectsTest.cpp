@@ -374,6 +374,9 @@ public:
             return "no editor";
         m_boxes.shown.clear();
         Press(Main().actCompile);
+        // A command still under way (the options' own, on a loaded machine) makes the compile
+        // wait for its turn: it has run once none is left.
+        Until([this] { return !Main().CommandsBusy() && Main().QueuedCommands() == 0; });
         Settle();
         return BoxesShown() + Messages() + (Main().RunState() == 1 ? "loaded\n" : "not loaded\n");
     }
@@ -976,10 +979,11 @@ const OptionRow kRows[] = {
      },
      [](OptionEffects &t, int) {
          fs::remove(t.PathOf("prog.bin"));
-         t.Compile(kStepProgram);
+         const std::string compiled = t.Compile(kStepProgram);
          std::error_code error;
          const auto size = fs::file_size(t.PathOf("prog.bin"), error);
-         return error ? std::string("no image") : "image of " + std::to_string(size) + " bytes";
+         return error ? "no image; the compile gave:\n" + compiled
+                      : "image of " + std::to_string(size) + " bytes";
      },
      {"image of", "image of"}},
     {"CompileDefinedTargetToBin",
