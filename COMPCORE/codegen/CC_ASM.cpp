@@ -1526,6 +1526,12 @@ void assemble_instruction(Context &ctx, bool debug)
                 global = true;
                 next_asm_token();
             }
+        } else if (!at_statement_end() &&
+                   !(g_s.token == kTokWord &&
+                     (mnemonic_row(g_s.text) >= 0 || lower_case(g_s.text) == "equ"))) {
+            // A word no instruction has, with operands after it ("incr hl"): an unknown
+            // mnemonic, said once, rather than a label missing its ':' before an instruction.
+            fail(kMsgBadOpcode);
         } else if (name != "asm") {
             report(kMsgMissingColon);
         }

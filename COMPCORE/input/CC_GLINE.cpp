@@ -760,7 +760,9 @@ void note_bracket(char c, int line, int column) {
 }
 
 void match_bracket(int kind, int line, int column) {
-    if (g_bracket_suppressed)
+    // A comment's open and close are noted even in text read over: one left open runs to the
+    // end of the input, and is that one mistake, whatever read it.
+    if (g_bracket_suppressed && kind != 8 && kind != 9)
         return;
     if (kind % 2 == 0) {
         g_brackets.push_back({line, column, kind});

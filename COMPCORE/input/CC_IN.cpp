@@ -1172,6 +1172,49 @@ void install_predefined_macros(const PredefinedMacroContext &ctx) {
 // ---------------------------------------------------------------------------------------------
 // Macro definition.
 
+namespace {
+
+constexpr uint32_t kMsgPasteAtBodyEnd = 7533;
+constexpr uint32_t kMsgMacroParametersApart = 7534;
+
+// The offset of a double quote in a "#define" body that no quote closes on the line, or npos.
+// Character constants are read over whole (an apostrophe no quote closes stands alone: a
+// register's, "af'").
+std::size_t open_string_in_body(const char *text) {
+    for (const char *p = text; *p; ++p) {
+        if (*p != '"' && *p != '\'')
+            continue;
+        const char q = *p;
+        const char *e = p + 1;
+        while (*e && *e != q)
+            e += e[0] == '\\' && e[1] ? 2 : 1;
+        if (!*e) {
+            if (q == '"')
+                return static_cast<std::size_t>(p - text);
+            continue;
+        }
+        p = e;
+    }
+    return std::string::npos;
+}
+
+// "##" at the start or the end of a body joins nothing: "start", "end" or null.
+const char *paste_at_an_end(const std::string &body) {
+    std::size_t a = 0;
+    while (a < body.size() && is_blank_char(body[a]))
+        ++a;
+    if (body.compare(a, 2, "##") == 0)
+        return "start";
+    std::size_t b = body.size();
+    while (b > 0 && is_blank_char(body[b - 1]))
+        --b;
+    if (b >= 2 && body.compare(b - 2, 2, "##") == 0)
+        return "end";
+    return nullptr;
+}
+
+} // namespace
+
 void handle_define_directive() {
     if (g_asm_context != 1)
         error_here(msg(2095));
@@ -1293,8 +1336,29 @@ void handle_define_directive() {
             body += *p++;
         }
     }
+    // A string the body leaves open is said here, once, and closed at the body's end: its uses
+    // then read as the definition meant.
+    // It ends where its operand ends: before the brackets, "," and ";" that end the body.
+    if (const std::size_t open = open_string_in_body(g_lex.ptr); open != std::string::npos) {
+        advance_input(open);
+        error_here(msg(492), "\"");
+        const auto ends_operand = [](char c) {
+            return is_blank_char(c) || (c != 0 && std::strchr("),;]}", c) != nullptr);
+        };
+        std::size_t end = body.size();
+        while (end > 0 && body[end - 1] != '"' && ends_operand(body[end - 1]))
+            --end;
+        body.insert(end, 1, '"');
+    }
+    // "##" with nothing on one side: the macro is refused here, and its uses say nothing.
+    const char *paste_end = paste_at_an_end(body);
+    if (paste_end)
+        error_here(msg(kMsgPasteAtBodyEnd), paste_end, name.c_str());
     advance_input(std::strlen(g_lex.ptr));
     define_macro(name, body, static_cast<uint16_t>(params.size()), function_like);
+    if (paste_end)
+        if (macroinfo *info = find_macro_value(name))
+            info->refused = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1571,8 +1635,64 @@ bool paste_follows(const std::string &body, std::size_t i) {
 }
 
 // Expands one macro call; the produced text goes back to the front of `in` to be read again.
+// A refused macro's use, or a use the message was said for: its arguments read over, it stands
+// as a name the expression parser takes for a value that says nothing.
+void put_refused_stand_in(CellQueue &in, const Cell &name_pos) {
+    std::vector<Cell> cells;
+    for (const char *p = kRefusedMacroStandIn; *p; ++p) {
+        Cell c = name_pos;
+        c.c = *p;
+        c.mark = 0;
+        cells.push_back(c);
+    }
+    in.insert(in.begin(), cells.begin(), cells.end());
+}
+
+// An object-like macro whose body begins with a list of names in brackets ("#define SQ (x) ...")
+// used with a list after its name: the blank between its name and "(" made the list part of the
+// body, which a function-like macro was meant.
+bool parameters_written_apart(const macroinfo &info) {
+    const std::string &b = info.text;
+    std::size_t i = 0;
+    if (i >= b.size() || b[i] != '(')
+        return false;
+    ++i;
+    bool name = false;
+    for (;;) {
+        while (i < b.size() && is_blank_char(b[i]))
+            ++i;
+        const std::size_t n = i < b.size() ? ident_length(b.c_str() + i) : 0;
+        if (n == 0)
+            return false;
+        name = true;
+        i += n;
+        while (i < b.size() && is_blank_char(b[i]))
+            ++i;
+        if (i < b.size() && b[i] == ',') {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    if (!name || i >= b.size() || b[i] != ')')
+        return false;
+    ++i;
+    while (i < b.size() && is_blank_char(b[i]))
+        ++i;
+    return i < b.size();  // a body follows the list
+}
+
 void expand_macro_call(CellQueue &in, macroinfo *info, const Cell &name_pos) {
     std::vector<Argument> args;
+    if (info->refused) {
+        if (info->function_like) {
+            bool too_many = false;
+            std::vector<Cell> taken;
+            (void)collect_arguments(in, args, too_many, taken);
+        }
+        put_refused_stand_in(in, name_pos);
+        return;
+    }
     // A call refused for its arguments stands as an operand of its own, the constant 1: the
     // statement around it reads as written, with nothing more to say than the call's message.
     const auto stand_in = [&] {
@@ -1739,6 +1859,16 @@ void expand_cells(CellQueue &in, std::vector<Cell> &out) {
             macroinfo *info = find_macro_value(text);
             if (!info || info->nesting > 0 || (info->function_like && !open_paren_follows(in))) {
                 out.insert(out.end(), name.begin(), name.end());
+                continue;
+            }
+            if (!info->function_like && !info->refused && parameters_written_apart(*info) &&
+                open_paren_follows(in)) {
+                error_at(c.line, c.col, msg(kMsgMacroParametersApart), text.c_str());
+                std::vector<Argument> args;
+                bool too_many = false;
+                std::vector<Cell> taken;
+                (void)collect_arguments(in, args, too_many, taken);
+                put_refused_stand_in(in, c);
                 continue;
             }
             expand_macro_call(in, info, c);

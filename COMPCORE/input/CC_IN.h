@@ -215,7 +215,12 @@ struct macroinfo {
     uint16_t param_count = 0;
     uint8_t function_like = 0;
     std::string text;          // encoded body; parameters as ESC index ESC
+    bool refused = false;      // said at its #define: a use stands for a value that says nothing
 };
+
+// The name a refused macro's use becomes (with its arguments read over): the expression parser
+// takes it for a value that has nothing more to say.
+inline constexpr const char *kRefusedMacroStandIn = "__refused_macro__";
 
 // The macro table's name hash (PJW over signed bytes): h = h * 16 + c, folding the top nibble
 // back in. The assembler's named-object table spreads its names with it too.

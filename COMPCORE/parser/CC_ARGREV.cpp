@@ -32,6 +32,8 @@ struct ReadList {
     std::vector<Position> separators;  // of the top-level commas
     Position close;                    // of the ")" (or where the list broke off)
     bool too_long = false;
+    bool open = false;                 // broken off at a ";" with no ")" before it
+    bool literal_left_open = false;    // said already: the ")" it took along is no more news
 };
 
 // The end of a line ends a list that cannot go on to the next one: inside a reversed text (its
@@ -45,6 +47,7 @@ ReadList read_list()
 {
     ReadList list;
     int depth = 0;
+    int braces = 0;  // of a waitfordone's list inside an argument
     bool in_string = false, in_char = false;
     while (is_blank_char(*input_pointer()))
         advance_input(1);
@@ -67,6 +70,12 @@ ReadList read_list()
         }
         const Position here{current_line(), current_column()};
         list.close = here;
+        // A ";" outside every bracket ends the statement: the list was left open before it, and
+        // the ";" and what follows it are the statement's, not the list's.
+        if (c == ';' && !in_string && !in_char && braces == 0) {
+            list.open = true;
+            break;
+        }
         advance_input(1);
         Argument &current = list.arguments.back();
         if (in_string || in_char) {
@@ -87,9 +96,15 @@ ReadList read_list()
             const std::size_t open = list.too_long ? kLiteralClosed : open_literal_length(text, c);
             if (open != kLiteralClosed) {
                 report_open_literal(c);
+                list.literal_left_open = true;
                 const std::size_t kept =
                     c == '"' || text[0] == '\\' ? open : std::min<std::size_t>(open, 1);
                 current.add(c, here);
+                // A character constant with nothing in it stands for the character 0.
+                if (c == '\'' && kept == 0) {
+                    current.add('\\', here);
+                    current.add('0', here);
+                }
                 for (std::size_t k = 0; k < open; ++k) {
                     if (k < kept)
                         current.add(*input_pointer(), Position{current_line(), current_column()});
@@ -99,6 +114,10 @@ ReadList read_list()
                 continue;
             }
             (c == '"' ? in_string : in_char) = true;
+        } else if (c == '{') {
+            ++braces;
+        } else if (c == '}') {
+            braces -= braces > 0 ? 1 : 0;
         } else if (c == '(') {
             ++depth;
         } else if (c == ')') {
@@ -156,6 +175,8 @@ bool blank(const std::string &text)
 ReverseFunctionArguments::ReverseFunctionArguments()
 {
     ReadList list = read_list();
+    if (list.open && !list.literal_left_open)
+        error_here(msg(kMsgListNotClosed), ")");
     if (list.too_long) {
         error_here(msg(kMsgCallTooLong));
         g_argument_count = 0;
@@ -214,6 +235,8 @@ ArgumentListCopy::ArgumentListCopy() : m_copy(std::make_unique<Text>())
     const Position open{current_line(), current_column()};
     advance_input(1);
     ReadList list = read_list();
+    if (list.open && !list.literal_left_open)
+        error_here(msg(kMsgListNotClosed), ")");
     m_copy->put('(', open);
     for (size_t i = 0; i < list.arguments.size(); ++i) {
         if (i != 0)

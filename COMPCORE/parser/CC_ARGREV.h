@@ -73,4 +73,5 @@ inline constexpr int kMaxCallNesting = 18;
 enum : uint32_t {
     kMsgCallTooLong = 489,      // "Function call too long."
     kMsgCallsTooDeep = 610,     // "Internal limit: Calls nested too deep."
+    kMsgListNotClosed = 492,    // "%s is missing/expected."
 };

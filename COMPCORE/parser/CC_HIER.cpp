@@ -472,7 +472,9 @@ std::size_t open_literal_length(const char *text, char quote)
     const auto ends_it = [](char c) { return c != 0 && std::strchr("),;]}", c) != nullptr; };
     std::size_t end = 0;
     if (quote == '\'') {
-        end = text[0] == '\\' && text[1] ? 2 : text[0] ? 1 : 0;
+        // A quote right before what ends the operand (a call's ")" or ",", the ";") holds no
+        // character: what ends the operand stays where it is.
+        end = text[0] == '\\' && text[1] ? 2 : text[0] && !ends_it(text[0]) ? 1 : 0;
         while (text[end] && !ends_it(text[end]))
             ++end;
         return end;
@@ -961,6 +963,12 @@ object *name_primary(object *node, const char *name)
         g_auto_references = 1;
     if (!entry)
         entry = find_symbol(name, false, kGlobalTable);
+    // A refused macro's use: said at its definition, a value with nothing more to say.
+    if (!entry && std::strcmp(name, kRefusedMacroStandIn) == 0) {
+        make_unsigned_zero(node);
+        node->quiet = 1;
+        return node;
+    }
     if (!entry) {
         skip_white();
         if (at() != '(') {

@@ -182,6 +182,25 @@ public:
         const char *base = g_line->text.c_str();
         if (cursor <= base || cursor > base + g_line->text.size())
             return false;
+        // A directive written as a C line ("c #define ...", "c #endasm") is no statement: said
+        // once, in the real pass, at the directive, and the line read over.
+        const char *word = cursor;
+        while (is_blank_char(*word))
+            ++word;
+        if (*word == '#') {
+            static constexpr uint32_t kMsgDirectiveAsCLine = 7530;
+            (void)wrap_line_in_braces(cursor - 1);
+            while (*input_pointer() == '{' || is_blank_char(*input_pointer()))
+                advance_input(1);
+            std::string directive;
+            for (const char *d = input_pointer() + 1;
+                 is_identifier_char(static_cast<unsigned char>(*d)); ++d)
+                directive += *d;
+            if (!g_trial_depth)
+                ::error_here(msg(kMsgDirectiveAsCLine), ("#" + directive).c_str());
+            cursor = g_line->text.c_str() + g_line->text.size();
+            return true;
+        }
         set_asm_context(2);
         wrap_line_in_braces(cursor - 1);
         // A measured block compiles its C statements twice; they report in the real pass only.

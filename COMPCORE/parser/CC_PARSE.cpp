@@ -1509,6 +1509,48 @@ bool at_label_word(const char *word)
     return true;
 }
 
+// A declaration stands where a statement is read: its first word is one only a declaration
+// begins with (a type, storage or qualifier word), or a typedef's name with a declarator behind it
+// ("word x", "word *x"). A statement never begins so.
+bool declaration_here()
+{
+    static constexpr const char *kWords[] = {
+        "char",   "int",    "short",    "long",    "float",  "double", "void",   "unsigned",
+        "struct", "union",  "enum",     "static",  "auto",   "register", "const", "volatile",
+        "typedef", "extern", "bbram",   "shared",  "protected"};
+    const char *p = input_pointer();
+    if (!is_identifier_start(static_cast<unsigned char>(*p)))
+        return false;
+    const char *end = p;
+    while (is_identifier_char(static_cast<unsigned char>(*end)))
+        ++end;
+    const std::string name(p, end);
+    symbol *s = find_symbol(name.c_str(), false, kLocalTable);
+    if (!s)
+        s = find_symbol(name.c_str(), false, kGlobalTable);
+    // The words that are no keywords ("double", "volatile") may name the program's own objects.
+    for (const char *word : kWords)
+        if (name == word)
+            return is_keyword(word) || !s;
+    if (!s || (s->kind != kStorageTypedefLocal && s->kind != kStorageTypedefGlobal))
+        return false;
+    while (is_blank_char(*end) || *end == '*')
+        ++end;
+    return is_identifier_start(static_cast<unsigned char>(*end));
+}
+
+// A declaration after a statement of its block: said once, and read as a declaration, so that
+// the names it declares are known to the statements after it.
+void read_late_declaration()
+{
+    static constexpr uint32_t kMsgDeclarationAfterStatement = 7531;
+    error_here("%s", msg(kMsgDeclarationAfterStatement));
+    uint32_t &word = current_decl_flags().word;
+    const uint32_t function_word = word;
+    (void)parse_declarations(0);
+    word = function_word;
+}
+
 }  // namespace
 
 int parse_statement()
@@ -1606,6 +1648,8 @@ int parse_statement()
                 kind = parse_yield_statement();
             } else if (match_keyword("abort")) {
                 kind = parse_abort_statement();
+            } else if (declaration_here()) {
+                read_late_declaration();
             } else if (!parse_misplaced_cofunction_segment()) {
                 parse_expression_statement();
                 expect_semicolon();
@@ -1740,6 +1784,9 @@ int parse_for_statement()
     const LoopMarks marks = open_loop(1, 1);
     (void)parse_statement();
     const ADDR24 continue_target = here();
+    // Read a second time, they said what they had to say the first time; reporting comes back
+    // as the body left it (a body refused where it stands turns it off for the rest of its text).
+    const bool reported = reporting();
     set_reporting(false);
     if (increment.present)
         on_saved_text(increment, [] { parse_expression_statement(); });
@@ -1747,7 +1794,7 @@ int parse_for_statement()
         on_saved_text(condition, [&] { (void)compile_condition_jump(body, 1, ";"); });
     else
         (void)gen_jump(body, kOpJp);
-    set_reporting(true);
+    set_reporting(reported);
 
     patch_list(g_continues, marks.continues, continue_target);
     patch_here(exit);
