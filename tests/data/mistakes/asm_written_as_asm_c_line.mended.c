@@ -1,0 +1,11 @@
+int f(int v) { return v + 1; }
+int k;
+int main()
+{
+#asm
+    c k = 3;
+#endasm
+    printf("%d\n", k);
+    return 0;
+}
+int after(void) { return 1; }

@@ -1,0 +1,12 @@
+// says: error 7: ) is missing/expected.
+int f(int v) { return v + 1; }
+int k;
+int main()
+{
+#asm
+    c k = f(1;
+#endasm
+    printf("%d\n", k);
+    return 0;
+}
+int after(void) { return 1; }

@@ -1,0 +1,9 @@
+int main()
+{
+#asm
+    ld hl, 1
+    inc hl
+#endasm
+    printf("ok\n");
+    return 0;
+}
