@@ -1,9 +1,0 @@
-int row(void)
-{
-    return 1;
-}
-int main()
-{
-    printf("%d\n", row());
-    return 0;
-}
