@@ -282,7 +282,9 @@ struct ErrorCase {
 
 const ErrorCase kErrors[] = {
     {"unknown_mnemonic", kF2000, "frob: blah", "Bad or Missing Opcode"},
-    {"label_without_colon", kF2000, "frob a", "Missing ':'"},
+    {"label_without_colon", kF2000, "frob nop", "Missing ':'"},
+    // A word no instruction has, with an operand after it: the mnemonic is unknown, said once.
+    {"unknown_mnemonic_with_operand", kF2000, "frob a", "Bad or Missing Opcode"},
     {"uma_on_2000", kF2000, "uma", "Missing ':'"},
     {"unknown_register", kF2000, "push qq", "Register Name Expected"},
     {"wrong_class", kF2000, "ld a,bc", "Invalid Register Usage"},
@@ -345,7 +347,7 @@ const ErrorCase kErrors[] = {
     {"out_c_hl_z180", kZ180, "out (c),(hl)", "Invalid Register Usage"},
     {"in0_hl_z180", kZ180, "in0 (hl),(3)", "Invalid Register Usage"},
     {"im3_z180", kZ180, "im 3", "Byte Out of Range"},
-    {"z180_only_on_f80", kF2000, "out0 (0x38),a", "Missing ':'"},  // a label there
+    {"z180_only_on_f80", kF2000, "out0 (0x38),a", "Bad or Missing Opcode"},
     {"i_is_a_name_on_f80", kF2000, "ld i,a", "Invalid Register Usage"},
     {"lcall_needs_keyword", kF2000, "lcall 0x1234",
      "Must specify destination as logical or physical address using root or xmem keyword."},
