@@ -68,7 +68,8 @@ constexpr const char *kNeighbours =
     "        w = k;\n"
     "        s = s + w;\n"
     "    }\n"
-    "    printf(\"%d %d %d %d %d %d %s %c %d %d\\n\", g, k, reg1, reg2, t, u, MSG, QUOTE, lab_hits, s);\n"
+    "    printf(\"%d %d %d %d %d %d %s %c %d %d\\n\", g, k, reg1, reg2, t, u, MSG, QUOTE,\n"
+    "           lab_hits, s);\n"
     "    printf(\"a;b(c\\n\");\n"
     "    return 0;\n"
     "}\n";
@@ -101,7 +102,8 @@ struct Processor {
     const char *cpu;
 };
 void PrintTo(const Processor &p, std::ostream *os) { *os << p.name; }
-constexpr Processor kProcessors[] = {{"Vireon2000", "2000"}, {"Vireon3000", "3000"}, {"Z180", "z180"}};
+constexpr Processor kProcessors[] = {
+    {"Vireon2000", "2000"}, {"Vireon3000", "3000"}, {"Z180", "z180"}};
 
 class KxccCommentInARefusedBody : public Folder,
                                   public ::testing::WithParamInterface<Processor> {};
