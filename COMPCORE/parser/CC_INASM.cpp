@@ -307,7 +307,8 @@ constexpr uint32_t kMsgAsmLineTakesBrace = 7951;
 
 // Where a "}" that closes no "{" of its own stands in the text of a one-line "asm" (an offset
 // from `text`), or npos. An assembly comment (";" outside a C line) ends the search; a quoted
-// string or character constant is read over.
+// string or character constant is read over, in a C line with its escapes ("\"}" holds no
+// brace that closes anything).
 std::size_t stray_closing_brace(const char *text)
 {
     const char *p = text;
@@ -316,7 +317,13 @@ std::size_t stray_closing_brace(const char *text)
     const bool c_line = (*p == 'c' || *p == 'C') && is_blank_char(p[1]);
     int open = 0;
     for (; *p; ++p) {
-        if (*p == '"') {
+        if (c_line && (*p == '"' || *p == '\'')) {
+            const char quote = *p;
+            while (p[1] && p[1] != quote)
+                p += p[1] == '\\' && p[2] ? 2 : 1;
+            if (p[1])
+                ++p;
+        } else if (*p == '"') {
             while (p[1] && p[1] != '"')
                 ++p;
             if (p[1])
