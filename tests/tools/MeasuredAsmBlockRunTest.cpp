@@ -81,6 +81,37 @@ const char kForwardGoto[] = "xmem int f(int p)\n"
 
 const char kForwardGotoPrinted[] = "230 -2\n";
 
+// Case labels and a label of a switch around the block, a goto into the block from before the
+// switch.
+const char kCasesAround[] = "int twice(int v) { return v + v; }\n"
+                            "xmem int f(int p)\n"
+                            "{\n"
+                            "    int i, k;\n"
+                            "    i = 0; k = 0;\n"
+                            "    if (p == 9) goto inside;\n"
+                            "    switch (p) {\n"
+                            "    case 0: i = 1;\n"
+                            "#asm\n"
+                            "    c case 1: i += 10;\n"
+                            "    c again: k++;\n"
+                            "    c if (k < 3) goto again;\n"
+                            "    c case 2: i += 100; break;\n"
+                            "    c inside: i = 77; k = twice(k + 2);\n"
+                            "#endasm\n"
+                            "    default: i += 1000;\n"
+                            "    }\n"
+                            "    return i + k;\n"
+                            "}\n"
+                            "int main()\n"
+                            "{\n"
+                            "    int a, b, c, d, e;\n"
+                            "    a = f(0); b = f(1); c = f(2); d = f(3); e = f(9);\n"
+                            "    printf(\"%d %d %d %d %d\\n\", a, b, c, d, e);\n"
+                            "    return 0;\n"
+                            "}\n";
+
+const char kCasesAroundPrinted[] = "114 113 100 1000 1081\n";
+
 // Sizes of the first origin: from one the function's start already fills (the block goes to
 // the follower) to ones where the block fits and ends a few bytes before the end. 0: no origin.
 constexpr unsigned kSizes[] = {0x38, 0x50, 0x70, 0x90, 0xB0, 0xD0, 0x100, 0x180, 0};
@@ -94,6 +125,7 @@ void PrintTo(const Program &p, std::ostream *os) { *os << p.name; }
 const Program kPrograms[] = {
     {"EveryStatement", kStatements, kPrinted},
     {"ForwardGoto", kForwardGoto, kForwardGotoPrinted},
+    {"CasesAround", kCasesAround, kCasesAroundPrinted},
 };
 
 // The Vireon 2000, the 3000 and the 3000 with separate spaces, with and without debug code.
