@@ -2373,6 +2373,9 @@ RunResult compile_and_run(const fs::path &dir, const std::string &text, const Va
                                                   image.string() + "' '" + source.string() + "'");
     if (cc.status != 0)
         return {"kxcc: " + cc.err, ""};
+    // An internal error said as a warning (an assembly block larger than measured) is a fault too.
+    if (cc.err.find("Internal error") != std::string::npos)
+        return {"kxcc: " + cc.err.substr(cc.err.find("Internal error")), ""};
     const ToolRun program = run(dir, tool("kxrun"), "--console --max 1000000000 " + cpu + extra_kxrun_options() + " '" + image.string() + "'");
     if (program.status != 0)
         return {"kxrun: " + program.err, program.out};
