@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,6 +40,24 @@ int (*g_nesting_reader)() = nullptr;
 bool g_patching = false;
 bool g_undefined_found = false;
 std::string g_watch_message;  // the last "Cannot link %s in watch expression."
+
+// The labels a measuring pass defined, by scope; `g_trial_depth` counts the open passes.
+struct TrialLabels {
+    int depth = 0;
+    std::map<std::string, QBFixupRec> local, global;
+};
+TrialLabels g_trial;
+
+const QBFixupRec *trial_label(const std::string &name, uint32_t flags)
+{
+    if (flags & kLabelLocal)
+        if (const auto it = g_trial.local.find(name); it != g_trial.local.end())
+            return &it->second;
+    if (flags & kLabelGlobal)
+        if (const auto it = g_trial.global.find(name); it != g_trial.global.end())
+            return &it->second;
+    return nullptr;
+}
 
 // The fix-up whose opcode the next byte emitted before its operand fills in.
 const QBFixupItem *g_marked_fixup = nullptr;
@@ -294,6 +314,16 @@ ADDR24 reference(const char *name, ADDR24 position, uint32_t flags, uint16_t add
         return kDummyAddress;
     const QBString key(name ? name : "");
     LabelPair *pair = find_pair(key, flags);
+    if (g_trial.depth > 0) {
+        // Measured code is thrown away: what it jumps to is known or not, nothing is queued.
+        clear_label_reference_marker();
+        if (repeatable(flags))
+            return kDummyAddress;
+        if (pair && pair->value->defined)
+            return pair->value->address;
+        const QBFixupRec *made = trial_label(key.c_str(), flags);
+        return made ? made->address : kDummyAddress;
+    }
     if (pair) {
         const QBFixupRec &rec = *pair->value;
         if (!repeatable(flags)) {
@@ -466,8 +496,23 @@ ADDR24 reference_label(const char *name, EmitCache &cache, uint32_t flags, uint1
 const QBFixupRec *find_label(const char *name, uint32_t flags)
 {
     const LabelPair *pair = find_pair(QBString(name ? name : ""), flags);
+    if (g_trial.depth > 0 && (!pair || !pair->value->defined))
+        if (const QBFixupRec *made = trial_label(name ? name : "", flags))
+            return made;
     return pair ? pair->value : nullptr;
 }
+
+void begin_label_trial() { ++g_trial.depth; }
+
+void end_label_trial()
+{
+    if (g_trial.depth > 0 && --g_trial.depth == 0) {
+        g_trial.local.clear();
+        g_trial.global.clear();
+    }
+}
+
+bool label_trial_open() { return g_trial.depth > 0; }
 
 namespace {
 
@@ -512,6 +557,18 @@ void define_label(const char *name, ADDR24 address, uint32_t flags)
     if (expression_nesting() > 0 || code_suppression_counter() != 0)
         return;
     const QBString key(name ? name : "");
+    if (g_trial.depth > 0) {
+        // The first definition holds, as in the tables; a label of the real tables keeps its
+        // record (and its queued fix-ups) for the real pass.
+        std::map<std::string, QBFixupRec> &made =
+            (flags & kLabelLocal) ? g_trial.local : g_trial.global;
+        QBFixupRec &rec = made[key.c_str()];
+        if (!rec.defined) {
+            rec.defined = 1;
+            rec.address = address;
+        }
+        return;
+    }
     LabelPair *pair = nullptr;
     if (flags & kLabelLocal) {
         pair = local_table().find(key);
@@ -554,6 +611,8 @@ void define_label(const char *name, ADDR24 address, uint32_t flags)
 void define_asm_label(const char *name, ADDR24 address, uint32_t flags)
 {
     define_label(name, address, flags);
+    if (g_trial.depth > 0)
+        return;
     const QBString key(name ? name : "");
     if (flags & kLabelLocal) {
         QBFixupRec *rec = label_table_remove(local_table(), key);

@@ -457,9 +457,10 @@ void EmitCache::OutOfSpace() {}
 void EmitCache::AfterEnsure() {}
 void EmitCache::JumpToFollower() {}
 
+// Bytes of a measuring pass never leave: the caches are put back as they stood before it.
 void EmitCache::WriteOut(uint32_t addr, uint32_t n, const uint8_t *bytes)
 {
-    if (g_host->no_output_counter() <= 0)
+    if (g_host->no_output_counter() <= 0 && !g_host->output_suppressed())
         g_host->send_block(addr, n, bytes);
 }
 

@@ -51,7 +51,9 @@ std::set<uint32_t> g_named;  // physical addresses this compile named in gAddres
 
 TypeNameFormatter g_type_name;
 
-bool recording() { return !watch_compile(); }
+int g_paused = 0;  // open measuring passes: what they compile is made again for real
+
+bool recording() { return !watch_compile() && g_paused == 0; }
 
 // ---- the plain type text --------------------------------------------------------------------------
 // Declarator word: one 4-bit group per level, outermost lowest; bits 0-1 of a group 0 none,
@@ -361,6 +363,14 @@ void init_map_file(const std::string &source_path)
     // and the compile's success would hide that no map was written.
     if (!g_stream.is_open())
         ShowMessageLine(true, "%s", unwritable_output_text(path).c_str());
+}
+
+void pause_map_recording(bool paused)
+{
+    if (paused)
+        ++g_paused;
+    else if (g_paused > 0)
+        --g_paused;
 }
 
 void mapfile_add_function(const std::string &name, ADDR24 address, bool size_known,

@@ -89,6 +89,9 @@ void mapfile_add_function(const std::string &name, ADDR24 address, bool size_kno
 void mapfile_end_function(const std::string &name, ADDR24 address);
 // A call from the current entry's code.
 void mapfile_add_call(const std::string &name);
+// While paused (nested pauses count) nothing is recorded: code that is only measured and then
+// compiled again adds its functions, calls and symbols once, in the real pass.
+void pause_map_recording(bool paused);
 // The code that follows belongs to no recorded function (the function chains behind the
 // program): the calls in it are not any function's callees.
 void mapfile_leave_function();

@@ -136,12 +136,11 @@ public:
             return std::nullopt;
         return label->address;
     }
-    // A trial pass only measures: no fix-ups are queued and no labels defined.
+    // A measuring pass queues no fix-up and defines its labels in a scratch table (the label
+    // layer's trial), so that it sees the labels the real pass will see.
     uint32_t asm_reference(const std::string &name, uint32_t address, uint16_t flags,
                            uint8_t opcode, int32_t addend, const LcallFixup *lcall) override
     {
-        if (g_trial_depth)
-            return kDummyAddress;
         return reference_label(name.c_str(), address, flags, static_cast<uint16_t>(addend), opcode,
                                lcall);
     }
@@ -150,8 +149,10 @@ public:
     // label tables, so the assembler is told nothing more.
     bool asm_define(const std::string &name, uint32_t value, bool global, bool equ) override
     {
-        if (g_trial_depth)
+        if (g_trial_depth) {
+            define_label(name.c_str(), value, global ? kLabelGlobal : kLabelLocal);
             return true;
+        }
         // A clash with a C name said by the assembler is that one mistake: no "defined
         // already" from the label tables as well.
         const uint32_t clash = asm_label_clash_said() ? uint32_t{kLabelClashSaid} : 0u;
@@ -325,7 +326,8 @@ constexpr uint32_t kMsgAsmLineTakesBrace = 7951;
 
 // Where a "}" that closes no "{" of its own stands in the text of a one-line "asm" (an offset
 // from `text`), or npos. An assembly comment (";" outside a C line) ends the search; a quoted
-// string or character constant is read over.
+// string or character constant is read over, in a C line with its escapes ("\"}" holds no
+// brace that closes anything).
 std::size_t stray_closing_brace(const char *text)
 {
     const char *p = text;
@@ -334,7 +336,13 @@ std::size_t stray_closing_brace(const char *text)
     const bool c_line = (*p == 'c' || *p == 'C') && is_blank_char(p[1]);
     int open = 0;
     for (; *p; ++p) {
-        if (*p == '"') {
+        if (c_line && (*p == '"' || *p == '\'')) {
+            const char quote = *p;
+            while (p[1] && p[1] != quote)
+                p += p[1] == '\\' && p[2] ? 2 : 1;
+            if (p[1])
+                ++p;
+        } else if (*p == '"') {
             while (p[1] && p[1] != '"')
                 ++p;
             if (p[1])
@@ -491,10 +499,85 @@ void read_block(int asm_flag, std::vector<AsmLineText> *record, BlockEnd &end,
 
 // ---- the trial pass ---------------------------------------------------------------------------
 
-// A copy of the xmem code cache that measures: what it would write out is dropped.
-class TrialCache : public XmemCache {
+// The debugger's tables while a block is measured: what the measuring pass would enter is
+// entered again by the real pass, at the addresses the block really takes.
+class MeasuredBreakpointTables : public BreakpointTables {
 public:
-    void WriteOut(uint32_t, uint32_t, const uint8_t *) override {}
+    explicit MeasuredBreakpointTables(BreakpointTables &real) : real_(real) {}
+    void clearBreakpoints() override {}
+    void dumpBreakpoints(std::ostream &out) override { real_.dumpBreakpoints(out); }
+    void beginSourceRange(const std::string &, int, int, uint32_t) override {}
+    void endSourceRange(int, int, uint32_t) override {}
+    void addSourceEntry(SourceTable, const std::string &, int, int, uint32_t) override {}
+    void markStatementPosition(SourceTable, const std::string &, int, int, uint32_t) override {}
+    bool lookupBreakpointByAddress(uint32_t address, SourceTable table,
+                                   source_item &found) override
+    {
+        return real_.lookupBreakpointByAddress(address, table, found);
+    }
+    bool getSourceItemsAtAddress(uint32_t address, SourceTable table,
+                                 std::vector<source_item> &items) override
+    {
+        return real_.getSourceItemsAtAddress(address, table, items);
+    }
+    uint32_t lookupAddressBySource(const std::string &file, uint32_t line,
+                                   uint16_t column) override
+    {
+        return real_.lookupAddressBySource(file, line, column);
+    }
+
+private:
+    BreakpointTables &real_;
+};
+
+// The measuring pass of a block runs where and as the real pass will (in the live caches, with
+// the function's labels, switch, loops and tables as they are), so that it measures what the
+// real pass emits; everything it changed is put back when it ends: the caches (positions, held
+// bytes; nothing it emits is written out), the statement parser's state (C labels, pending
+// gotos, breaks and continues, case labels, prototypes, local records), the label tables (its
+// labels go to a scratch table, its references queue no fix-up), the label counter, statement
+// marks and loop stack, the code generator's markers (stack offset, pending value, what HL
+// holds), the literal pool, the pending root stubs, the map and the debugger's tables (nothing
+// is recorded meanwhile).
+class MeasuringPass {
+public:
+    MeasuringPass()
+        : caches_(save_emit_caches()), statements_(save_statement_parser_state()),
+          services_(begin_measuring_label_services()), markers_(save_codegen_markers()),
+          literals_(literal_pool()),
+          stubs_(pending_stub_count()), tables_(breakpoint_tables()), measured_tables_(tables_)
+    {
+        begin_label_trial();
+        pause_map_recording(true);
+        set_breakpoint_tables(&measured_tables_);
+        ++g_trial_depth;
+    }
+    ~MeasuringPass()
+    {
+        if (g_trial_depth)
+            --g_trial_depth;
+        set_breakpoint_tables(&tables_);
+        pause_map_recording(false);
+        end_label_trial();
+        drop_pending_stubs_after(stubs_);
+        restore_literal_pool(literals_);
+        restore_codegen_markers(*markers_);
+        end_measuring_label_services(services_);
+        restore_statement_parser_state(*statements_);
+        restore_emit_caches(*caches_);
+    }
+    MeasuringPass(const MeasuringPass &) = delete;
+    MeasuringPass &operator=(const MeasuringPass &) = delete;
+
+private:
+    std::shared_ptr<const EmitCacheSnapshot> caches_;
+    std::shared_ptr<const StatementParserState> statements_;
+    LabelServicesState services_;
+    std::shared_ptr<const CodegenMarkers> markers_;
+    LiteralPool literals_;
+    std::size_t stubs_;
+    BreakpointTables &tables_;
+    MeasuredBreakpointTables measured_tables_;
 };
 
 // Only for a block in the xmem code cache whose position lies within 4096 bytes of the last byte
@@ -708,20 +791,9 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
         trial = true;
         std::vector<AsmLineText> lines;
         {
-            TrialCache scratch;
-            static_cast<EmitCache &>(scratch) = xmem_code_cache();
-            set_current_code_cache(scratch);
-            ++g_trial_depth;
-            struct EndTrial {
-                ~EndTrial()
-                {
-                    if (g_trial_depth)
-                        --g_trial_depth;
-                    set_current_code_cache(xmem_code_cache());
-                }
-            } end_trial;
+            MeasuringPass measuring;
             read_block(asm_flag, &lines, end, stop_line);
-            measured = distance(start, scratch.current);
+            measured = distance(start, xmem_code_cache().current);
         }
         EmitCache &xmem = xmem_code_cache();
         g_last_reserve = xmem.current;

@@ -58,6 +58,26 @@ TEST_P(InlineAsmStatement, ReadsItsOptionsUpToTheFirstOtherWord)
     expect_program_prints(dir, GetParam(), "options", source, "142\n");
 }
 
+// The strings and character constants of a C line are read with their escapes: a quote escaped
+// before a brace ends no string, and the brace in it closes nothing; a real "}" after the line
+// is still the one mistake (the row of the mistake table).
+TEST_P(InlineAsmStatement, ReadsTheEscapesOfItsCLine)
+{
+    const std::string source = "char *m, *n, *o;\n"
+                               "char c, d;\n"
+                               "int main()\n"
+                               "{\n"
+                               "    asm c m = \"\\\"}\";\n"
+                               "    asm c c = '\\\"'; n = \"}\";\n"
+                               "    asm c d = '\\''; o = \"\\\\\";\n"
+                               "    if (c) { asm c n = \"{\\\"\";\n"
+                               "    }\n"
+                               "    printf(\"%s %c %s %c %s\\n\", m, c, n, d, o);\n"
+                               "    return 0;\n"
+                               "}\n";
+    expect_program_prints(dir, GetParam(), "escapes", source, "\"} \" {\" ' \\\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(All, InlineAsmStatement, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 

@@ -350,6 +350,73 @@ std::string render(const std::string &marked, const Transform *t)
     return out;
 }
 
+// ---- the assembly form ----------------------------------------------------------------------
+
+// Whether a rendered line is a whole statement by itself: it ends in ";" or "}", opens no
+// bracket it does not close (outside quotes) and continues none ("}", "else").
+bool whole_statement_line(const std::string &line)
+{
+    const size_t first = line.find_first_not_of(' ');
+    const size_t last = line.find_last_not_of(" \n");
+    if (first == std::string::npos || (line[last] != ';' && line[last] != '}') || line[first] == '}' ||
+        line.compare(first, 4, "else") == 0)
+        return false;
+    int round = 0, curly = 0;
+    char quote = 0;
+    for (size_t i = first; i <= last; ++i) {
+        const char c = line[i];
+        if (quote) {
+            if (c == '\\')
+                ++i;
+            else if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else {
+            round += c == '(' ? 1 : c == ')' ? -1 : 0;
+            curly += c == '{' ? 1 : c == '}' ? -1 : 0;
+            if (round < 0 || curly < 0)
+                return false;
+        }
+    }
+    return round == 0 && curly == 0 && quote == 0;
+}
+
+// The plain program with each one-line statement that begins a statement of a body (the line
+// after a yield point) made the C line of an "#asm" block of its own, under origins that put the
+// code in a first xmem origin of `first_size` bytes with a large follower, every function in
+// xmem code. A block that would run past the first origin's end moves whole to the follower.
+std::string render_assembly(const std::string &marked, uint32_t first_size)
+{
+    char origins[200];
+    std::snprintf(origins, sizeof origins,
+                  "#xcodorg xa 0x30 0xE000 0x%X apply\n"
+                  "#xcodorg xb 0x30 0x%X 0x40000 follows xa\n"
+                  "#memmap xmem\n",
+                  first_size, 0xE000 + first_size);
+    std::string out = origins;
+    bool statement_begins = false;
+    size_t at = 0;
+    while (at < marked.size()) {
+        size_t end = marked.find('\n', at);
+        end = end == std::string::npos ? marked.size() : end + 1;
+        const std::string line = marked.substr(at, end - at);
+        at = end;
+        const bool yield_point = line.find("\x01Y") != std::string::npos;
+        const std::string rendered = render(line, nullptr);
+        if (statement_begins && !yield_point && whole_statement_line(rendered)) {
+            const size_t first = rendered.find_first_not_of(' ');
+            const size_t last = rendered.find_last_not_of(" \n");
+            out += "#asm\n" + rendered.substr(0, first) + "c " +
+                   rendered.substr(first, last + 1 - first) + "\n#endasm\n";
+        } else {
+            out += rendered;
+        }
+        statement_begins = yield_point;
+    }
+    return out;
+}
+
 // ---- the generator -------------------------------------------------------------------------
 
 struct Program {
@@ -359,6 +426,10 @@ struct Program {
     // print the same.
     std::string concurrent;
     int cofunctions = 0;
+    // The same program with its one-line statements as C lines of "#asm" blocks, every function
+    // in xmem code, in a first xmem origin of a few KB that another follows: the blocks near its
+    // end are measured before they are placed (see render_assembly). It must print the same.
+    std::string assembly;
 };
 
 // Marks in the text the generator writes, each "\x01" KIND NUMBER "\x02", NUMBER a function's
@@ -2238,6 +2309,7 @@ Program Generator::make()
         }
     }
     p.concurrent = "unsigned cwait;\nint cdone;\n" + render(marked, &t);
+    p.assembly = render_assembly(marked, 0x300 + (m_seed * 2654435761u >> 8) % 0xD00);
     // Some 20,000 statements run in well under 100 million instructions on every processor.
     env.limit = 20000;
     invoke(env, static_cast<int>(m_functions.size()) - 1, {});
@@ -2301,6 +2373,9 @@ RunResult compile_and_run(const fs::path &dir, const std::string &text, const Va
                                                   image.string() + "' '" + source.string() + "'");
     if (cc.status != 0)
         return {"kxcc: " + cc.err, ""};
+    // An internal error said as a warning (an assembly block larger than measured) is a fault too.
+    if (cc.err.find("Internal error") != std::string::npos)
+        return {"kxcc: " + cc.err.substr(cc.err.find("Internal error")), ""};
     const ToolRun program = run(dir, tool("kxrun"), "--console --max 1000000000 " + cpu + extra_kxrun_options() + " '" + image.string() + "'");
     if (program.status != 0)
         return {"kxrun: " + program.err, program.out};
@@ -2522,10 +2597,42 @@ TEST_P(RandomConcurrentForms, PrintWhatThePlainProgramPrints)
 INSTANTIATE_TEST_SUITE_P(All, RandomConcurrentForms, ::testing::ValuesIn(kConcurrentVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// The assembly form of a fixed seed (one without the big function): many of its statements are
+// C lines of blocks in a first xmem origin that another follows, and it prints what the
+// program prints on the Vireon processors, with separate spaces too.
+TEST(RandomProgramModel, TheAssemblyFormMakesStatementsCLinesOfBlocks)
+{
+    const Program p = make_program(kCiSeeds[2]);
+    size_t blocks = 0;
+    for (size_t at = p.assembly.find("#asm\n"); at != std::string::npos; at = p.assembly.find("#asm\n", at + 1))
+        ++blocks;
+    EXPECT_GT(blocks, 40u);
+    EXPECT_NE(p.assembly.find(" follows xa\n#memmap xmem\n"), std::string::npos);
+    for (const char *text : {"\x01", "\x02", "costate", "yield"})
+        EXPECT_EQ(p.assembly.find(text), std::string::npos) << text;
+}
+
+const Variant kAssemblyVariants[] = {
+    {"v2000", "2000", true}, {"v3000_nodebug", "3000", false}, {"v3000_separate", "3000", true, true}};
+
+class RandomAssemblyForms : public Folder, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(RandomAssemblyForms, PrintWhatThePlainProgramPrints)
+{
+    const Program p = make_program(kCiSeeds[2]);
+    const RunResult r = compile_and_run(dir, p.assembly, GetParam());
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.printed, p.expected) << first_difference(r.printed, p.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RandomAssemblyForms, ::testing::ValuesIn(kAssemblyVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // "./kx randprog N [--first SEED] [--without SHAPE,...] [--functions K] [--concurrent]": N
 // programs from seed SEED on (KX_RANDPROG_SEEDS, KX_RANDPROG_FIRST, KX_RANDPROG_WITHOUT,
-// KX_RANDPROG_FUNCTIONS), each on every processor variant; with KX_RANDPROG_CONCURRENT=1 their
-// concurrent forms instead, each under every placement on every variant and on the Vireon 3000
+// KX_RANDPROG_FUNCTIONS), each on every processor variant and in its assembly form on every
+// Vireon variant (seedN.asm.c when kept); with KX_RANDPROG_CONCURRENT=1 their concurrent forms
+// instead, each under every placement on every variant and on the Vireon 3000
 // with its spaces apart. At the end, per variant (and placement): programs run, wrong and failed
 // to compile (by their first message). A program that went wrong is kept as
 // kx-randprog-kept/seedN.c in the temporary folder (seedN.conc.c for the concurrent form, the
@@ -2553,6 +2660,7 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
         std::string name;
         std::string line;
         Variant variant;
+        bool assembly = false;  // the assembly form (Vireon only: the Z180 has no origins)
     };
     std::vector<Form> forms;
     if (concurrent) {
@@ -2562,6 +2670,9 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
     } else {
         for (const Variant &v : kProcessors)
             forms.push_back({v.name, "", v});
+        for (const Variant &v : kProcessors)
+            if (std::string(v.cpu) != "z180")
+                forms.push_back({std::string("asm ") + v.name, "", v, true});
     }
     const fs::path dir = short_temp_root() / ("kx-randprog-" + std::to_string(::getpid()));
     const fs::path kept = short_temp_root() / "kx-randprog-kept";
@@ -2580,7 +2691,8 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
         std::string failed;
         for (const Form &form : forms) {
             const Variant &v = form.variant;
-            const RunResult r = compile_and_run(dir, form.line + (concurrent ? p.concurrent : p.source), v);
+            const std::string &text = concurrent ? p.concurrent : form.assembly ? p.assembly : p.source;
+            const RunResult r = compile_and_run(dir, form.line + text, v);
             Tally &t = tally[form.name];
             ++t.ran;
             // The Z180's cofunctions lie in root whatever their placement: a concurrent form
@@ -2619,6 +2731,8 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
             write_file(kept / (stem + ".c"), p.source);
             if (concurrent)
                 write_file(kept / (stem + ".conc.c"), p.concurrent);
+            else
+                write_file(kept / (stem + ".asm.c"), p.assembly);
             write_file(kept / (stem + ".expected"), p.expected);
             write_file(kept / (stem + ".failed"), failed);
         }

@@ -1119,7 +1119,24 @@ const char *const kAsmLines[] = {
     "#asm\nc {\n#endasm", "#asm\nc goto out;\nc out: ;\n#endasm", "asm c /* open",
     "asm ld hl, 1 $ c g = 1;", "asm c return sizeof(asm);", "asm c costate { }", "asm c #asm",
     "asm c printf(\"%d\\n\", 1);", "asm c { if (1) { return 3; } }", "asm c int k = 2;",
+    "#asm\nc back: ;\nc if (0) goto back;\n#endasm",
+    "#asm\nc switch (2) { case 1: case 2: break; default: ; }\nc { static int s2; s2++; }\n#endasm",
+    "#asm\nc for (;;) { if (1) break; continue; }\nc do ; while (0);\n#endasm",
+    "asm c m = \"\\\"}\";", "asm c c = '\\\"'; m = \"}\";", "asm c c = '}'; }",
 };
+
+// Half the Vireon compiles put the program's code in a first xmem origin of a few hundred bytes
+// that another follows, every function in xmem code: a block near the first one's end is
+// measured before it is placed (and moved whole to the follower when it would not fit).
+std::string origin_end_lines(uint64_t size)
+{
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "#xcodorg xa 0x30 0xE000 0x%X apply\n#xcodorg xb 0x30 0x%X 0x40000 follows xa\n"
+                  "#memmap xmem\n",
+                  static_cast<unsigned>(size), static_cast<unsigned>(0xE000 + size));
+    return text;
+}
 
 TEST(ToolFuzzAsmLines, OneLineAsmAndCLinesEndNormally)
 {
@@ -1148,10 +1165,13 @@ TEST(ToolFuzzAsmLines, OneLineAsmAndCLinesEndNormally)
             text.insert(end, " " + form);
         else
             text.insert(end, "\n" + form);
+        const std::vector<std::string> &args = arguments[rng.below(arguments.size())];
+        const bool z180 = std::find(args.begin(), args.end(), "z180") != args.end();
+        if (!z180 && rng.below(2) == 0)
+            text = origin_end_lines(0x40 + rng.below(0x400)) + text;
         for (const auto &entry : fs::directory_iterator(work))
             fs::remove_all(entry.path());
         std::ofstream(input, std::ios::binary | std::ios::trunc) << text;
-        const std::vector<std::string> &args = arguments[rng.below(arguments.size())];
         std::vector<std::string> argv = {KX_TOOLS_DIR "/kxcc"};
         argv.insert(argv.end(), args.begin(), args.end());
         argv.push_back(input.string());

@@ -1,0 +1,172 @@
+// An "#asm" block whose C lines stand near the end of an xmem code origin that another origin
+// follows is measured before it is placed (moved whole to the follower when it would not fit):
+// the measuring pass must leave nothing behind (no fix-up, label, case label, static or table it
+// placed) and measure what the real pass emits. Every kind of C statement is run in such a
+// block, at several distances from the origin's end, and must print what the same block prints
+// in a plain origin. Compiled by kxcc and run on the simulator.
+#include "KxccSupport.h"
+
+#include <cstdio>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using namespace kxcc_test;
+
+// The origins: the first, of `size` bytes, ends where the follower begins.
+std::string origins(unsigned size)
+{
+    if (size == 0)
+        return "";
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "#xcodorg xa 0x60 0xE000 0x%X apply\n"
+                  "#xcodorg xb 0x60 0x%X 0x1000 follows xa\n",
+                  size, 0xE000 + size);
+    return text;
+}
+
+// One C line of each statement kind in one block: a backward goto and its label, a forward goto
+// out of the block, a loop with continue and break, a switch with cases and a default, a block
+// with a static, calls, while and do loops.
+const char kStatements[] = "int twice(int v) { return v + v; }\n"
+                           "xmem int f(int p)\n"
+                           "{\n"
+                           "    int i, n, s;\n"
+                           "    i = p;\n"
+                           "#asm\n"
+                           "    c s = 0; n = 0;\n"
+                           "    c top: n++;\n"
+                           "    c if (n < 3) goto top;\n"
+                           "    c for (i = 0; i < 10; i++) { if (i == 2) continue; if (i == 6) break; s += i; }\n"
+                           "    c switch (p) { case 1: s += 100; break; case 2: s += 200; break; default: s += 300; }\n"
+                           "    c { static int calls; calls++; s += calls * 1000; }\n"
+                           "    c s += twice(n);\n"
+                           "    c if (p < 0) goto neg;\n"
+                           "    c while (n < 7) { n++; if (n == 5) break; }\n"
+                           "    c do { n += 10; } while (n < 30);\n"
+                           "#endasm\n"
+                           "    return s + n;\n"
+                           "neg:\n"
+                           "    return -2;\n"
+                           "}\n"
+                           "int main()\n"
+                           "{\n"
+                           "    int a, b, c, d;\n"
+                           "    a = f(1); b = f(2); c = f(3); d = f(-1);\n"
+                           "    printf(\"%d %d %d %d\\n\", a, b, c, d);\n"
+                           "    return 0;\n"
+                           "}\n";
+
+// f(1): s = 0+1+3+4+5 = 13, +100, +1000, +twice(3) = 1119; n: 3 -> 5 -> 35: 1154.
+// f(2): 13 + 200 + 2000 + 6 = 2219 + 35; f(3): 13 + 300 + 3000 + 6 = 3319 + 35; f(-1): -2.
+const char kPrinted[] = "1154 2254 3354 -2\n";
+
+// The shape: a goto over the rest of the block out of a measured block.
+const char kForwardGoto[] = "xmem int f(int p)\n"
+                            "{\n"
+                            "    int i;\n"
+                            "    i = p;\n"
+                            "#asm\n"
+                            "    c i = i * 3; i = i + 1; i = i * 5; i = i - 2; i = i * 7; i = i + 4;\n"
+                            "    c if (p < 0) goto neg;\n"
+                            "    c i = i + 100;\n"
+                            "#endasm\n"
+                            "    return i;\n"
+                            "neg:\n"
+                            "    return -2;\n"
+                            "}\n"
+                            "int main() { printf(\"%d %d\\n\", f(1), f(-1)); return 0; }\n";
+
+const char kForwardGotoPrinted[] = "230 -2\n";
+
+// Case labels and a label of a switch around the block, a goto into the block from before the
+// switch.
+const char kCasesAround[] = "int twice(int v) { return v + v; }\n"
+                            "xmem int f(int p)\n"
+                            "{\n"
+                            "    int i, k;\n"
+                            "    i = 0; k = 0;\n"
+                            "    if (p == 9) goto inside;\n"
+                            "    switch (p) {\n"
+                            "    case 0: i = 1;\n"
+                            "#asm\n"
+                            "    c case 1: i += 10;\n"
+                            "    c again: k++;\n"
+                            "    c if (k < 3) goto again;\n"
+                            "    c case 2: i += 100; break;\n"
+                            "    c inside: i = 77; k = twice(k + 2);\n"
+                            "#endasm\n"
+                            "    default: i += 1000;\n"
+                            "    }\n"
+                            "    return i + k;\n"
+                            "}\n"
+                            "int main()\n"
+                            "{\n"
+                            "    int a, b, c, d, e;\n"
+                            "    a = f(0); b = f(1); c = f(2); d = f(3); e = f(9);\n"
+                            "    printf(\"%d %d %d %d %d\\n\", a, b, c, d, e);\n"
+                            "    return 0;\n"
+                            "}\n";
+
+const char kCasesAroundPrinted[] = "114 113 100 1000 1081\n";
+
+// Sizes of the first origin: from one the function's start already fills (the block goes to
+// the follower) to ones where the block fits and ends a few bytes before the end. 0: no origin.
+constexpr unsigned kSizes[] = {0x38, 0x50, 0x70, 0x90, 0xB0, 0xD0, 0x100, 0x180, 0};
+
+struct Program {
+    const char *name;
+    const char *source;
+    const char *printed;
+};
+void PrintTo(const Program &p, std::ostream *os) { *os << p.name; }
+const Program kPrograms[] = {
+    {"EveryStatement", kStatements, kPrinted},
+    {"ForwardGoto", kForwardGoto, kForwardGotoPrinted},
+    {"CasesAround", kCasesAround, kCasesAroundPrinted},
+};
+
+// The Vireon 2000, the 3000 and the 3000 with separate spaces, with and without debug code.
+const ProcessorVariant kVariants[] = {kRunVariants[0], kRunVariants[1], kRunVariants[2],
+                                      kRunVariants[3], kRunVariants[6], kRunVariants[7]};
+
+class MeasuredAsmBlock
+    : public Folder,
+      public ::testing::WithParamInterface<std::tuple<Program, ProcessorVariant>> {};
+
+// Compiled without an error (no miscalculated block) and printing as in a plain origin.
+TEST_P(MeasuredAsmBlock, RunsAsInAPlainOrigin)
+{
+    const Program &program = std::get<0>(GetParam());
+    const ProcessorVariant &variant = std::get<1>(GetParam());
+    for (const unsigned size : kSizes) {
+        const std::string name = "at" + std::to_string(size);
+        SCOPED_TRACE(name);
+        const std::string source = origins(size) + program.source;
+        const fs::path file = dir / (name + ".c");
+        const fs::path image = dir / (name + ".bin");
+        write_file(file, source);
+        const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
+                                                      image.string() + "' '" + file.string() + "'");
+        ASSERT_EQ(cc.status, 0) << cc.err;
+        // The origins overlap the BIOS's xmem code origin (a warning each); nothing else is said.
+        EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
+        EXPECT_EQ(cc.err.find("Cannot"), std::string::npos) << cc.err;
+        const ToolRun ran = run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun +
+                                                        " '" + image.string() + "'");
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.out, program.printed) << first_difference(ran.out, program.printed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, MeasuredAsmBlock,
+                         ::testing::Combine(::testing::ValuesIn(kPrograms),
+                                            ::testing::ValuesIn(kVariants)),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::get<1>(i.param).name;
+                         });
+
+}  // namespace
