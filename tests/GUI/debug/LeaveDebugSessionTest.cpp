@@ -22,6 +22,7 @@
 #include "debug/frmKXStack.h"
 #include "debug/frmKXWatches.h"
 #include "link/DB_BP.h"
+#include "settings/guiProjects.h"
 #include "shell/frmKXDockable.h"
 
 namespace {
@@ -51,6 +52,9 @@ protected:
         UseQuickPollsAndTimeOuts();
         m_link = target_operations().GetCommSettings();
         IdePreferences().enable_tracing = true;
+        // The default project Project Close opens lives in the test's folder.
+        m_default_project = gDefaultProjectPath;
+        gDefaultProjectPath = Write("Default.kxp", "");
         Main().setGeometry(Main().screen()->availableGeometry());
     }
     void TearDown() override
@@ -59,6 +63,7 @@ protected:
             BoardSession::TearDown();
             remove_stdio_unit();
             IdePreferences().enable_tracing = false;
+            gDefaultProjectPath = m_default_project;
         }
     }
 
@@ -127,6 +132,7 @@ protected:
 
     TfrmEdit *m_editor = nullptr;
     TCOptionsType m_link;
+    std::string m_default_project;
 };
 
 // ---- F5 after each way out of debug mode ----------------------------------------------------
@@ -156,11 +162,12 @@ protected:
             break;
         case WayOut::ProjectClose:
             // The project closes with its windows, the default one opens; the user opens the
-            // program again and the project's link is the board's.
+            // program again, and the project's link is the board's, tracing enabled.
             Press(Main().actProjectClose);
             Until([this] { return Main().Editors().empty() && !Main().CommandsBusy(); });
             Settle();
             target_operations().SetCommSettings(m_link);
+            IdePreferences().enable_tracing = true;
             if (!OpenTheLoop()) {
                 why = "the program did not open again";
                 return false;
@@ -244,6 +251,13 @@ TEST_P(WayOutThenF5, DISABLED_LoadsAtTheFirstTry)
     ASSERT_NE(OpenTheLoop(), nullptr);
     std::string why;
     ASSERT_TRUE(F5LoadsAndStops(why)) << why;
+    if (way == WayOut::CtrlY && OverTcp()) {
+        // Reset Target / Compile BIOS is a serial line's: over TCP it is off.
+        Main().UpdateActions();
+        EXPECT_FALSE(Main().actCompileBIOS->isEnabled());
+        Shoot();
+        return;
+    }
     for (const bool traced : {false, true})
         for (const bool running : {true, false}) {
             const std::string name = std::string(way_name(way)) + (traced ? ", traced" : "") +
