@@ -324,9 +324,19 @@ protected:
         const std::vector<std::string> lines = WatchLines();
         if (lines.size() != 2u)
             return; // the list is being made again (a window just opened)
-        if (lines != ExpectedRoundsWatchLines()) {
+        // The stop's reports (the registers, then the watches' results) may still be on their
+        // way: the watches must come to the board's values while the program stands.
+        const auto stands = [&] {
+            return Main().RunState() == 1 && !Main().CommandsBusy() &&
+                   Main().QueuedCommands() == 0 && frmWatches && frmWatches->IsShown() &&
+                   !frmWatches->Freed() && m_boxes.shown.empty();
+        };
+        Until([&] { return !stands() || WatchLines() == ExpectedRoundsWatchLines(); }, 5000);
+        if (!stands() || WatchLines().size() != 2u)
+            return;
+        if (WatchLines() != ExpectedRoundsWatchLines()) {
             std::string shown;
-            for (const std::string &line : lines)
+            for (const std::string &line : WatchLines())
                 shown += "[" + line + "]";
             m_stop_failure = "watch lines " + shown + " at a stop inside the sequence, against the "
                              "board's total " + std::to_string(GlobalOnTheBoard("total")) +
