@@ -684,10 +684,14 @@ void BoardFirmware::dispatch_loader(const LinkMessage &m)
             nak(m);
             return;
         }
+        // The network loader runs the cold loader as the processor's reset does: a program
+        // that ran (traced, with watches and breakpoints) ends here, and what it had queued for
+        // the host goes with it.
+        reset_kernel();
+        m_out.link_discard(LinkKind::tcp);
         m_loader.tcp_cold_loader.assign(p.begin() + 2, p.end());
         ack(m);
-        if (m_phase == BoardPhase::cold)
-            m_phase = BoardPhase::pilot_load;
+        m_phase = BoardPhase::pilot_load;
         return;
     case kDbgPilotHeader: // u32 BIOS baud, u16 7, the header, one spare byte (14 bytes)
         if (p.size() != 7 + kPilotHeaderSize || le16(&p[4]) != kPilotHeaderSize) {

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -86,6 +88,35 @@ public:
 private:
     std::exception_ptr m_error;
 };
+
+// Closes a window that is up as the user's close does, also one left minimized (whose toggle
+// would bring it back instead): the next session makes it again, and a window kept over the load
+// would keep what it set up on the board before the reset (the watches' list) and never set it
+// up again.
+void close_window(TDebugWindows &windows, DebugWindow window)
+{
+    TfrmDockable *form = windows.Window(window);
+    if (form && form->IsMinimized())
+        form->CloseWindow();
+    else
+        windows.Toggle(window);
+}
+
+// A program left running over TCP would otherwise go on tracing: the board sends its entries to
+// whoever connects next, and the next load's exchanges would meet that stream. A board that
+// does not answer changes nothing here: the next load finds out what it holds.
+void end_trace_on_the_board(TargetOperations &link)
+{
+    TIdePreferences &prefs = IdePreferences();
+    if (!prefs.enable_tracing && !prefs.tracing)
+        return;
+    try {
+        link.TcClearTraceFlags();
+        link.TcSetTraceFlag(6, true);
+    } catch (xErr &) {
+    }
+    prefs.tracing = false;
+}
 
 } // namespace
 
@@ -222,8 +253,11 @@ void TfrmMainWindow::SetDebugMode(int mode)
             if (link.GetCommSettings().link_kind) {
                 // The board goes on without a reset (its network side stays up) and keeps its
                 // BIOS: the next compile asks it for the debug tag and sends the loaders only
-                // when it lost them, as over a serial line.
+                // when it lost them, as over a serial line. Its tracing ends with the session,
+                // as a serial board's reset ends it.
                 KeepFirstError close;
+                if (!m_link_lost)
+                    end_trace_on_the_board(link);
                 m_link_lost = false;
                 close([&] { link.TcCheckPendingError(); });
                 close([&] { link.TcCloseConnection(); });
@@ -241,6 +275,15 @@ void TfrmMainWindow::SetDebugMode(int mode)
         for (TfrmEdit *editor : Editors())
             keep([&] { editor->ClearDebugMarks(); });
         if (m_run_state != 0) {
+            // Taken before the windows close: the workspace activates whatever window lies
+            // highest as the active one goes, which need not be the editor the user had in
+            // front (the one activated last).
+            QPointer<TfrmEdit> front_editor;
+            const QList<QMdiSubWindow *> activated =
+                m_workspace->subWindowList(QMdiArea::ActivationHistoryOrder);
+            for (auto it = activated.rbegin(); it != activated.rend() && !front_editor; ++it)
+                if (auto *editor = dynamic_cast<TfrmEdit *>(*it); editor && !editor->Closing())
+                    front_editor = editor;
             TDebugWindows &windows = debug_windows();
             std::array<bool, kDebugWindowCount> visible{};
             for (DebugWindow window : kModeWindows)
@@ -262,9 +305,10 @@ void TfrmMainWindow::SetDebugMode(int mode)
                 } catch (xTCErr &) {
                 }
             };
+            // Each one closes, minimized or not.
             for (DebugWindow window : kModeWindows)
                 if (visible[static_cast<std::size_t>(window)])
-                    keep([&] { unless_link_gone([&] { windows.Toggle(window); }); });
+                    keep([&] { unless_link_gone([&] { close_window(windows, window); }); });
             if (have_retries)
                 keep([&] { link.TcSetRetryCount(retries); });
             // The windows up as debugging ends, however it ends (this is the one way out of
@@ -286,9 +330,11 @@ void TfrmMainWindow::SetDebugMode(int mode)
             for (TfrmEvalExpression *evaluate : findChildren<TfrmEvalExpression *>())
                 evaluate->close();
             SetEditorsReadOnly(false);
-            // A debug window that was the active one has gone: the editor in front takes its
-            // place, so that the editor's commands (Find, Compile, Run, Paste) are on without a
-            // click into it.
+            // A debug window that was the active one has gone: the editor the user had in
+            // front takes its place, so that the editor's commands (Find, Compile, Run, Paste)
+            // are on without a click into it, and the next compile is of that editor's file.
+            if (front_editor && !front_editor->Closing() && ActiveEditorWindow() != front_editor)
+                m_workspace->setActiveSubWindow(front_editor);
             if (!ActiveEditorWindow()) {
                 const std::vector<TfrmEdit *> editors = EditorsFrontFirst();
                 if (!editors.empty())

@@ -156,7 +156,8 @@ void TfrmMainWindow::actResetProgramExecute()
 
 void TfrmMainWindow::actCloseSerialPortExecute()
 {
-    m_link_lost = true;
+    // Over TCP debugging ends with the link still up: the board stops tracing as at F4.
+    m_link_lost = !(m_run_state != 0 && target_operations().GetCommSettings().link_kind);
     if (m_run_state != 0)
         SetDebugMode(0);
     debugger_operations().TcCloseConnection();

@@ -1,12 +1,14 @@
 // The debug session under quick hands, in the IDE on the board stand-in over the pseudo-terminal
 // and loopback TCP: sequences of the debug keys (F5, F4, F9, F8, F7, F2, Ctrl+Q, Ctrl+U and a
-// switch to another window) pressed 0 to 300 ms apart where the focus is, as real keys arrive:
-// also while a command still waits for the board's answer and while F5 loads the program.
-// After each sequence: at most one window of each kind, the windows the user opened still up
-// and showing the board's memory at the stop, no box, no execution mark in edit mode, the
-// watches and the breakpoints as the board holds them, and F5 from edit mode gives a working
-// session. The sequences found by hand are
-// fixed rows; random ones come from seeds (a few in CI, any number by `./kx keyseq`).
+// switch to another window), Trace On and Off, and the user's moves, minimizes and closes of the
+// debug windows and Window menu choices, 0 to 300 ms apart where the focus is, as real keys
+// arrive: also while a command still waits for the board's answer and while F5 loads the
+// program. At every stop the keys meet, the watches show the board's memory. After each
+// sequence: at most one window of each kind, the windows the user left up still up and showing
+// the board's memory at the stop, no box, no execution mark in edit mode, the watches and the
+// breakpoints as the board holds them, and F5 from edit mode gives a working session. The
+// sequences found by hand are fixed rows; random ones come from seeds (a few in CI, any number
+// by `./kx keyseq`).
 #include "BoardSession.h"
 
 #include <QApplication>
@@ -55,9 +57,24 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t kComPort = 25;
 
-enum class Key { F5, F4, F9, F8, F7, F2, CtrlQ, CtrlU, Switch };
-constexpr std::array<Key, 9> kKeys = {Key::F5, Key::F4,    Key::F9,    Key::F8,    Key::F7,
-                                      Key::F2, Key::CtrlQ, Key::CtrlU, Key::Switch};
+enum class Key {
+    F5, F4, F9, F8, F7, F2, CtrlQ, CtrlU, Switch,
+    // The Run menu's choices.
+    TraceOn, TraceOff,
+    // The user's hands on a debug window (the one the press names): its title bar dragged, its
+    // minimize or close button, its Window menu choice.
+    Move, Minimize, Close, WindowMenu
+};
+constexpr std::array<Key, 15> kKeys = {
+    Key::F5,      Key::F4,       Key::F9,   Key::F8,       Key::F7,
+    Key::F2,      Key::CtrlQ,    Key::CtrlU, Key::Switch,  Key::TraceOn,
+    Key::TraceOff, Key::Move,    Key::Minimize, Key::Close, Key::WindowMenu};
+
+bool is_window_action(Key key)
+{
+    return key == Key::Move || key == Key::Minimize || key == Key::Close ||
+           key == Key::WindowMenu;
+}
 
 const char *key_name(Key key)
 {
@@ -71,23 +88,37 @@ const char *key_name(Key key)
     case Key::CtrlQ: return "Ctrl+Q";
     case Key::CtrlU: return "Ctrl+U";
     case Key::Switch: return "switch";
+    case Key::TraceOn: return "Trace On";
+    case Key::TraceOff: return "Trace Off";
+    case Key::Move: return "move";
+    case Key::Minimize: return "minimize";
+    case Key::Close: return "close";
+    case Key::WindowMenu: return "Window menu";
     }
     return "";
 }
 
-// One key and the time since the one before it.
+// One key and the time since the one before it; a window action's window (one of the windows
+// entering debug mode opens) and the way a move goes.
 struct KeyPress {
     Key key;
     int after_ms;
+    int window = 0;
+    int dx = 0, dy = 0;
 };
 using Sequence = std::vector<KeyPress>;
 
 std::string describe(const Sequence &sequence)
 {
     std::string text;
-    for (const KeyPress &p : sequence)
-        text += std::string(text.empty() ? "" : " ") + key_name(p.key) + " " +
-                std::to_string(p.after_ms) + "ms";
+    for (const KeyPress &p : sequence) {
+        text += std::string(text.empty() ? "" : " ") + key_name(p.key);
+        if (is_window_action(p.key))
+            text += std::string(" ") + debug_window_name(kModeWindows[std::size_t(p.window)]);
+        if (p.key == Key::Move)
+            text += " by " + std::to_string(p.dx) + "," + std::to_string(p.dy);
+        text += " " + std::to_string(p.after_ms) + "ms";
+    }
     return text;
 }
 
@@ -100,13 +131,22 @@ Sequence random_sequence(uint64_t seed)
     std::uniform_int_distribution<int> key(0, int(kKeys.size()) - 1);
     std::uniform_int_distribution<int> delay(0, 300);
     std::bernoulli_distribution in_the_load(0.5);
+    std::uniform_int_distribution<int> window(0, int(kModeWindows.size()) - 1);
+    std::uniform_int_distribution<int> offset(-120, 120);
     Sequence sequence;
     for (int i = 0; i < 5; ++i) {
         const Key pressed = kKeys[std::size_t(key(random))];
         int after_ms = delay(random);
         if (!sequence.empty() && sequence.back().key == Key::F5 && in_the_load(random))
             after_ms = 0;
-        sequence.push_back({pressed, after_ms});
+        KeyPress press{pressed, after_ms};
+        if (is_window_action(pressed))
+            press.window = window(random);
+        if (pressed == Key::Move) {
+            press.dx = offset(random);
+            press.dy = offset(random);
+        }
+        sequence.push_back(press);
     }
     return sequence;
 }
@@ -130,11 +170,14 @@ protected:
     {
         BoardSession::SetUp();
         UseQuickPollsAndTimeOuts();
+        // Trace On and Off are among the keys.
+        IdePreferences().enable_tracing = true;
     }
     void TearDown() override
     {
         BoardSession::TearDown();
         remove_stdio_unit();
+        IdePreferences().enable_tracing = false;
     }
 
     // The program loaded and stopped at main, the Registers and Watch windows up with two
@@ -183,11 +226,25 @@ protected:
     // The key as the user presses it, where the focus is (the main window when nothing of it
     // has the focus); a switch brings the next window of the workspace to the front with the
     // focus in it, as a click into it does.
-    void Deliver(Key key)
+    void Deliver(Key key) { Deliver(KeyPress{key, 0}); }
+    void Deliver(const KeyPress &press)
     {
+        const Key key = press.key;
         // A box is up (modal, until the user answers it): the key goes to the box.
         if (m_box_up)
             return;
+        if (key == Key::TraceOn || key == Key::TraceOff) {
+            // Chosen from the Run menu, as the menu shows it when it opens.
+            QAction *action = key == Key::TraceOn ? Main().actTraceOn : Main().actTraceOff;
+            action->setEnabled(key == Key::TraceOn ? Main().actTraceOnUpdate()
+                                                   : Main().actTraceOffUpdate());
+            action->trigger();
+            return;
+        }
+        if (is_window_action(key)) {
+            ActOnWindow(press);
+            return;
+        }
         if (key == Key::Switch) {
             QMdiArea *area = Main().Workspace();
             area->activateNextSubWindow();
@@ -220,6 +277,74 @@ protected:
         QTest::keyClick(focus, code, modifiers);
     }
 
+    // The user's hands on a debug window that is up (nothing when it is not); a Window menu
+    // choice as the menu offers it.
+    void ActOnWindow(const KeyPress &press)
+    {
+        const DebugWindow window = kModeWindows[std::size_t(press.window)];
+        if (press.key == Key::WindowMenu) {
+            static const std::map<DebugWindow, QAction *TfrmMainWindow::*> toggles = {
+                {DebugWindow::Disassembly, &TfrmMainWindow::actToggleAsm},
+                {DebugWindow::Stack, &TfrmMainWindow::actToggleStack},
+                {DebugWindow::Registers, &TfrmMainWindow::actToggleReg},
+                {DebugWindow::Stdio, &TfrmMainWindow::actToggleStdio},
+                {DebugWindow::Watches, &TfrmMainWindow::actToggleWatch}};
+            Main().UpdateActions();
+            (Main().*toggles.at(window))->trigger();
+            return;
+        }
+        TfrmDockable *form = debug_windows().Window(window);
+        if (!form || !form->IsShown() || !form->Host())
+            return;
+        QWidget *host = form->Host();
+        switch (press.key) {
+        case Key::Move:
+            if (!form->IsMinimized())
+                host->move(host->pos() + QPoint(press.dx, press.dy));
+            break;
+        case Key::Minimize:
+            host->showMinimized();
+            break;
+        case Key::Close:
+            host->close(); // the title bar's close
+            break;
+        default:
+            break;
+        }
+    }
+
+    // At a stop the keys meet (the program stopped, no command under way or waiting): the
+    // watches shown are the board's. The first that are not are kept for the sequence's check.
+    void CheckTheWatchesAtAStop()
+    {
+        if (!m_stop_failure.empty() || m_box_up || !m_boxes.shown.empty() ||
+            Main().RunState() != 1 || Main().CommandsBusy() || Main().QueuedCommands() != 0 ||
+            !frmWatches || !frmWatches->IsShown() || frmWatches->Freed())
+            return;
+        const std::vector<std::string> lines = WatchLines();
+        if (lines.size() != 2u)
+            return; // the list is being made again (a window just opened)
+        // The stop's reports (the registers, then the watches' results) may still be on their
+        // way: the watches must come to the board's values while the program stands.
+        const auto stands = [&] {
+            return Main().RunState() == 1 && !Main().CommandsBusy() &&
+                   Main().QueuedCommands() == 0 && frmWatches && frmWatches->IsShown() &&
+                   !frmWatches->Freed() && m_boxes.shown.empty();
+        };
+        Until([&] { return !stands() || WatchLines() == ExpectedRoundsWatchLines(); }, 5000);
+        if (!stands() || WatchLines().size() != 2u)
+            return;
+        if (WatchLines() != ExpectedRoundsWatchLines()) {
+            std::string shown;
+            for (const std::string &line : WatchLines())
+                shown += "[" + line + "]";
+            m_stop_failure = "watch lines " + shown + " at a stop inside the sequence, against the "
+                             "board's total " + std::to_string(GlobalOnTheBoard("total")) +
+                             " and rounds " + std::to_string(GlobalOnTheBoard("rounds")) +
+                             " at PC " + BoardPc();
+        }
+    }
+
     // The keys at their times, as the window system hands them over: each when its time has
     // come, also while the one before is still at work (waiting for the board in a nested
     // loop of events). Returns once the last key's own work has returned.
@@ -229,12 +354,14 @@ protected:
         std::size_t next = 0;
         int running = 0;
         std::function<void()> fire = [&] {
-            const Key key = sequence[next].key;
+            const KeyPress press = sequence[next];
             ++next;
             if (next < sequence.size())
                 QTimer::singleShot(sequence[next].after_ms, &loop, fire);
             ++running;
-            Deliver(key);
+            CheckTheWatchesAtAStop();
+            Deliver(press);
+            CheckTheWatchesAtAStop();
             --running;
             if (next == sequence.size() && running == 0)
                 loop.quit();
@@ -329,6 +456,8 @@ protected:
             return what + " (run state " + std::to_string(Main().RunState()) + ", boxes: " +
                    BoxesShown() + ")";
         };
+        if (!m_stop_failure.empty())
+            return failed(m_stop_failure);
         if (!link_failure_expected && !m_boxes.shown.empty())
             return failed("a box");
         if (const std::string two = WindowsByKind(); !two.empty())
@@ -358,6 +487,25 @@ protected:
             return failed("a box at the stop");
         if (Main().RunState() != 1)
             return failed("not stopped");
+        if (m_windows_touched) {
+            // The windows the user left up are the ones to keep from here; the Registers and
+            // Watch windows closed or minimized by the hands come back by their Window menu
+            // choice, and show the board's values as they come.
+            for (const auto &[window, toggle] :
+                 {std::pair{DebugWindow::Registers, Main().actToggleReg},
+                  std::pair{DebugWindow::Watches, Main().actToggleWatch}}) {
+                TfrmDockable *form = debug_windows().Window(window);
+                if (!form || !form->IsShown() || form->IsMinimized()) {
+                    Main().UpdateActions();
+                    toggle->trigger();
+                    LetTheLinkSettle();
+                }
+            }
+            Settle();
+            if (!m_boxes.shown.empty())
+                return failed("a box as the windows came back");
+            m_user_windows = ShownWindows();
+        }
         if (const std::string two = WindowsByKind(); !two.empty())
             return failed("more than one window of a kind at the stop: " + two);
         if (ShownWindows() != m_user_windows)
@@ -405,6 +553,9 @@ protected:
     std::string RunAndCheck(const Sequence &sequence)
     {
         FocusTheEditor();
+        m_stop_failure.clear();
+        m_windows_touched = std::any_of(sequence.begin(), sequence.end(),
+                                        [](const KeyPress &p) { return is_window_action(p.key); });
         TypeKeys(sequence);
         std::string failure = Check();
         if (!failure.empty()) {
@@ -426,6 +577,10 @@ protected:
     TfrmEdit *m_editor = nullptr;
     std::string m_user_windows;
     bool m_box_up = false;
+    // What a stop inside the sequence showed against the board ("" while it agreed).
+    std::string m_stop_failure;
+    // The sequence moved, minimized or closed windows, or chose them from the Window menu.
+    bool m_windows_touched = false;
 };
 
 class QuickKeysOnLink : public QuickKeys, public ::testing::WithParamInterface<bool> {
