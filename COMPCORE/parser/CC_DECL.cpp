@@ -419,9 +419,11 @@ void handle_memmap_directive()
         advance_input(std::strlen(input_pointer()));
         return;
     }
+    // A push past the stack's room was said and leaves its word unread: no second message.
+    const int reports = errors_seen();
     read_option_stack(&parse_memmap_word, g_placement, g_placement_top, kPlaceRoot);
     (void)skip_blanks();
-    if (*input_pointer()) {
+    if (*input_pointer() && errors_seen() == reports) {
         error_here(msg(kMsgDirectiveGarbage), "#memmap");
         advance_input(std::strlen(input_pointer()));
     }
