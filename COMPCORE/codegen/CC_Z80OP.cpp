@@ -318,6 +318,9 @@ bool overflows(uint32_t a, uint32_t b, bool is_signed, std::string_view op)
     if (op == "<<") {
         if (b >= 32)
             return true;
+        // A negative value has no digits to spare: its sign's ones go out first (~0 << 31).
+        if (is_signed && sa < 0 && b > 0)
+            return true;
         const int64_t wide = is_signed ? sa * (int64_t{1} << b) : int64_t(a) << b;
         // A signed value may fill the sign bit (1 << 31); digits pushed past it are lost.
         return is_signed ? wide < INT32_MIN || wide > int64_t{UINT32_MAX} : wide > UINT32_MAX;
@@ -408,6 +411,14 @@ void watch_constant_overflow(bool on)
 {
     g_watch_overflow = on;
     g_overflow_said = false;
+}
+
+void watch_negation_overflow(uint32_t value, bool is_signed)
+{
+    if (g_watch_overflow && !g_overflow_said && is_signed && value == 0x80000000u) {
+        g_overflow_said = true;
+        serious_warning_here("%s", msg(kMsgCgDirectiveOverflow));
+    }
 }
 
 bool fold_constant_operation(ExpressionHandling *handling, object *left, object *right,

@@ -160,6 +160,9 @@ bool fold_constant_operation(ExpressionHandling *handling, object *left, object 
 // quotient out of range, a shift by 32 or more, or one that pushes digits out) is warned about,
 // once until the watch is turned on again.
 void watch_constant_overflow(bool on);
+// The same for a unary fold: the negation of a signed `value` (the most negative one has no
+// negation in 32 bits).
+void watch_negation_overflow(uint32_t value, bool is_signed);
 
 // 401 "Operands and/or operator incompatible.".
 void report_incompatible_operands();

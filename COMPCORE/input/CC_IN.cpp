@@ -869,6 +869,18 @@ bool directive_condition() {
     return value != 0;
 }
 
+constexpr uint32_t kMsgDirectiveGarbage = 7460;
+
+// Text left on a directive's line after all it takes ("#ifdef X extra"): said once.
+void report_directive_garbage(const char *directive) {
+    while (is_blank_char(*g_lex.ptr))
+        advance_input(1);
+    if (*g_lex.ptr) {
+        error_here(msg(kMsgDirectiveGarbage), directive);
+        advance_input(std::strlen(g_lex.ptr));
+    }
+}
+
 bool top_inactive() { return !g_ifdefs.empty() && g_ifdefs.back().state == 0; }
 
 std::string read_identifier_here() {
@@ -970,6 +982,7 @@ void next_active_line() {
             } else {
                 bool defined = find_macro_value(name) != nullptr;
                 rec.state = (defined == ifdef) ? 1 : 0;
+                report_directive_garbage(ifdef ? "#ifdef" : "#ifndef");
             }
             rec.taken = rec.state;
             g_ifdefs.push_back(rec);
@@ -2097,7 +2110,8 @@ void pragma_nowarn() {
             g_nowarn.line = current_line();
             g_nowarn.column = current_column();
         } else {
-            g_nowarn.end_line = static_cast<uint16_t>(input_line_number() + 1);
+            // Kept whole: the line after 65,535 is 65,536, not 0 (which means "no line").
+            g_nowarn.end_line = input_line_number() + 1;
         }
     }
     skip_blanks_here();
@@ -2211,7 +2225,11 @@ bool run_directive() {
         expand_macros();
         // "#linenum n" names its own line n, so the next line read is n + 1 (the counter holds
         // the number of the line last read).
+        const int reports = errors_seen();
         int32_t n = expect_const_expr(1);
+        // "#linenum 12x" is no line number 12: the rest is said, not dropped.
+        if (errors_seen() == reports)
+            report_directive_garbage("#linenum");
         set_input_line_number(static_cast<uint16_t>(n));
     } else if (match_keyword("#functnum")) {
         expand_macros();

@@ -132,6 +132,26 @@ uint16_t parse_class_word()
     return kClassBad;
 }
 
+// A "#memmap" word: a placement word, or nothing; anything else is said (and read over) and
+// gives kPlaceNone, so the default stands.
+uint16_t parse_memmap_word()
+{
+    const uint16_t p = parse_placement_word();
+    if (p != kPlaceNone || !*input_pointer())
+        return p;
+    std::string word;
+    if (is_identifier_start(static_cast<unsigned char>(*input_pointer())))
+        while (is_identifier_char(static_cast<unsigned char>(*input_pointer()))) {
+            word += *input_pointer();
+            advance_input(1);
+        }
+    else
+        word = *input_pointer();
+    error_here(msg(kMsgBadMemmapOption), word.c_str());
+    advance_input(std::strlen(input_pointer()));
+    return kPlaceNone;
+}
+
 // stack option = "push" word | "pop" | word
 void read_option_stack(uint16_t (*word)(), uint16_t *stack, int &top, uint16_t fallback)
 {
@@ -438,7 +458,20 @@ uint32_t anymem_threshold() { return g_threshold; }
 
 void handle_memmap_directive()
 {
-    read_option_stack(&parse_placement_word, g_placement, g_placement_top, kPlaceRoot);
+    // Inside a body it would place the items after the function, not what stands around it.
+    if (local_scope()) {
+        error_here("%s", msg(kMsgMemmapInFunction));
+        advance_input(std::strlen(input_pointer()));
+        return;
+    }
+    // A push past the stack's room was said and leaves its word unread: no second message.
+    const int reports = errors_seen();
+    read_option_stack(&parse_memmap_word, g_placement, g_placement_top, kPlaceRoot);
+    (void)skip_blanks();
+    if (*input_pointer() && errors_seen() == reports) {
+        error_here(msg(kMsgDirectiveGarbage), "#memmap");
+        advance_input(std::strlen(input_pointer()));
+    }
 }
 
 void handle_class_directive()

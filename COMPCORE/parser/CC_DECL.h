@@ -128,5 +128,8 @@ enum : uint32_t {
     kMsgUnknownAsmDirective = 524,
     kMsgThresholdRange = 2012,
     kMsgBadClassOption = 2158,
+    kMsgDirectiveGarbage = 7460,
+    kMsgBadMemmapOption = 7461,
+    kMsgMemmapInFunction = 7462,
     kMsgCommonUnmatched = 2180,
 };

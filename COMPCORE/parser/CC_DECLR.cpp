@@ -1010,6 +1010,7 @@ struct Front {
     bool anything = false;  // a leading word was read
     const char *storage_word = nullptr;    // the storage class word written first
     const char *placement_word = nullptr;  // "root", "xmem" or "anymem", the first written
+    const char *ix_word = nullptr;         // "useix" or "nouseix", the first written
 };
 
 // A second storage class word, or a second placement word, is one fault of the declaration:
@@ -1032,6 +1033,18 @@ void note_placement_word(Front &f, const char *word)
     }
     if (!f.placement_word)
         f.placement_word = word;
+}
+
+// "useix" and "nouseix" in one declaration contradict each other: said once (the same word twice
+// asks for nothing new).
+void note_ix_word(Front &f, const char *word)
+{
+    if (f.ix_word && std::strcmp(f.ix_word, word) != 0 && !g_type_refused) {
+        error_here(msg(kMsgDeclIxWordsBoth), word, f.ix_word);
+        g_type_refused = true;
+    }
+    if (!f.ix_word)
+        f.ix_word = word;
 }
 
 // The memory word ("root", "xmem", "anymem") of the declaration being read; kPlaceNone.
@@ -1065,8 +1078,10 @@ bool leading_word(Front &f, bool global)
     } else if (match_text("nostep") || match_text("norst")) {
         word &= ~kDeclDebug;
     } else if (match_text("useix")) {
+        note_ix_word(f, "useix");
         word |= kDeclUseIx;
     } else if (match_text("nouseix")) {
+        note_ix_word(f, "nouseix");
         if (cofunction_count(word) != 0)
             trivial_warning_here("%s", msg(kMsgDeclNouseixCofunc));
         else

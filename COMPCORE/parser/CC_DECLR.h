@@ -314,5 +314,7 @@ enum : uint32_t {
     kMsgDeclCofuncObject = 7193,
     kMsgDeclInterruptObject = 7407,
     kMsgDeclLcallObject = 7408,
+    kMsgDeclIxWordsBoth = 7463,
+    kMsgDeclXmemAuto = 7464,
     kMsgDeclNestedFunction = 7583,
 };

@@ -694,6 +694,12 @@ symbol *define_parameter(Definition &d, int context)
             error_here(msg(kMsgDeclImproperArgument), r.name);
             return nullptr;
         }
+        // As in a prototype's list: a structure defined nowhere yet has no size to pass; the
+        // parameter stays the int it was.
+        if (is_tag_type(d.type) && !tag_defined(d.type) && decl_level(r.word, 0) == kDeclNone) {
+            error_here("%s", msg(kMsgDeclStructBeforeDefinition));
+            return s;
+        }
         s->type = d.type;
         s->declarator = r.word;
         s->prototype = r.prototype;
@@ -794,6 +800,7 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
         return context == kContextLocal ? local_declaration_scope().frame : 0;
     };
     bool name_said = false;
+    bool xmem_auto_said = false;
     for (;;) {
         if (peek() == ';')
             return answer();
@@ -912,8 +919,14 @@ int32_t define_declarators(int32_t type, int32_t storage, int context, bool impl
         symbol *entry = nullptr;
         if (parameter)
             entry = define_parameter(d, context);
-        else if (cls == kStorageAuto)
+        else if (cls == kStorageAuto) {
+            // The stack has no xmem: said once for the declaration ("xmem int a, b;").
+            if (declared_memory_word() == kPlaceXmem && !xmem_auto_said) {
+                error_here("%s", msg(kMsgDeclXmemAuto));
+                xmem_auto_said = true;
+            }
             entry = define_auto(d, storage == kStorageAuto || storage == kStorageRegister);
+        }
         else
             entry = define_static(d);
         // A declarator that reported a fault (its type, a size of nothing, its initialiser)

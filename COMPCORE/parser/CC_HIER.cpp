@@ -4,6 +4,7 @@
 // "sizeof", the binary levels, the conditional, the assignment frame, the entries and the
 // constant expressions.
 #include "CC_HIER.h"
+#include "codegen/CC_Z80OP.h"
 #include "CC_CHAIN.h"
 #include "CC_PARSE.h"
 
@@ -1728,6 +1729,8 @@ void apply_arithmetic_prefix(char c, object *node)
                 f = -f;
                 std::memcpy(&node->value, &f, sizeof f);
             } else {
+                watch_negation_overflow(node->value,
+                                        node->declarator == 0 && (node->type == 2 || node->type == 4));
                 node->value = 0u - node->value;
             }
             break;

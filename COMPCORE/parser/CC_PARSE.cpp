@@ -1265,6 +1265,13 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
         }
     }
     const bool body = c == '{';
+    // The value a body returns needs its structure's size: a tag defined nowhere yet has none.
+    // Said once at the header; the body, whose returns would say it again, is read over.
+    const bool result_undefined = body && is_tag_type(return_type) &&
+                                  !tag_defined(return_type) &&
+                                  decl_level(g_fn.return_word, 0) == kDeclNone;
+    if (result_undefined)
+        error_at(source_line, source_column, "%s", msg(kMsgDeclStructBeforeDefinition));
 
     const int unusable = broken ? 0 : check_prototype(g_fn.parameters, count >= 1, fn, body);
     g_body_read = body;
@@ -1274,7 +1281,7 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     }
     if (!brace_missing)
         (void)match_text("{");
-    if (unusable || invalid) {
+    if (unusable || invalid || result_undefined) {
         if (invalid && errors_seen() == list_reports)
             error_here("%s", msg(kMsgParseInvalidArgumentName));
         skip_group('{', '}');
@@ -1941,6 +1948,8 @@ void parse_default_label()
 int parse_label_definition()
 {
     const LexerPlace place = lexer_place();
+    const uint32_t line = current_line();
+    const uint16_t column = current_column();
     char name[kMaxIdentifier + 1] = {};
     if (!is_identifier_start(static_cast<unsigned char>(*input_pointer())) ||
         !scan_identifier(name, false, false) || is_keyword(name)) {
@@ -1983,6 +1992,10 @@ int parse_label_definition()
     define_label(goto_label(label, depth).c_str(), at, kLabelLocal);
     if (depth != 0 && !plain_name_taken)
         define_label(name, at, kLabelLocal);  // for "#asm" blocks that name it
+    // A label marks a statement: one before the block's "}" marks nothing.
+    skip_blanks_across_lines();
+    if (*input_pointer() == '}')
+        error_at(static_cast<int>(line), column, msg(kMsgParseLabelWithoutStatement), name);
     return 1;
 }
 

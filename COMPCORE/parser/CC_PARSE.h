@@ -264,6 +264,7 @@ enum : uint32_t {
     kMsgParseStatementsTooDeep = 7832,
     kMsgParseFrameExceedsStack = 7835,
     kMsgParseCLineOutsideFunction = 7599,
+    kMsgParseLabelWithoutStatement = 7465,
 };
 
 // Statements open inside one another at most (blocks, branches, loops, costatements): the

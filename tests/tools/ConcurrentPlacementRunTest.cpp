@@ -16,9 +16,12 @@
 //   call that resumes it lies deeper, shallower or as deep as the one it was suspended in.
 // - A cofunction instance entered again from inside its own call ends the program with its
 //   run-time error; other instances of the same cofunction may be waited for.
+// - A slice left by return, goto or break before it suspends starts from the top at its next
+//   entry even when its old resume point lies at an address whose check byte is the start's.
 #include "KxccSupport.h"
 
 #include <cstdio>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -514,6 +517,114 @@ TEST_P(CofunctionReentry, EndsWithItsRunTimeError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CofunctionReentry, ::testing::ValuesIn(kReentries),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// ---- a slice left before it suspends, its old resume point at a colliding address -----------------
+
+// A slice left by return, goto or break before it suspends is started from the top at its next
+// entry: the start must leave no resume point behind. The yield's resume point of the run before
+// stays in the state block otherwise, and at an address whose check byte is the one a start
+// from the top writes (address low ^ high ^ page = 0xFF) the next entry goes on there. R's slice
+// ends once (101), is left at once (k = 1), and must then run whole again: 202.
+struct SliceLeave {
+    const char *name;
+    const char *body;  // R's body
+};
+void PrintTo(const SliceLeave &l, std::ostream *os) { *os << l.name; }
+
+const SliceLeave kSliceLeaves[] = {
+    {"return", "    slice(40, 1) {\n        if (k == 1) return 1;\n        gv = gv + 1;\n"
+               "        yield;\n        gv = gv + 100;\n        dn = 1;\n    }\n    return 0;\n"},
+    {"goto", "    slice(40, 1) {\n        if (k == 1) goto out;\n        gv = gv + 1;\n"
+             "        yield;\n        gv = gv + 100;\n        dn = 1;\n    }\n    return 0;\n"
+             "out:\n    return 1;\n"},
+    {"break", "    for (;;) {\n        slice(40, 1) {\n            if (k == 1) break;\n"
+              "            gv = gv + 1;\n            yield;\n            gv = gv + 100;\n"
+              "            dn = 1;\n        }\n        return 0;\n    }\n    return 1;\n"},
+};
+
+// `pad` zero bytes in a function in front of R move R's code.
+std::string stale_resume_program(const SliceLeave &leave, int pad)
+{
+    std::string text = "void pad(void)\n{\n#asm\n";
+    for (int at = 0; at < pad; at += 16) {
+        text += "    db 0";
+        for (int i = at + 1; i < pad && i < at + 16; ++i)
+            text += ",0";
+        text += "\n";
+    }
+    return text + "#endasm\n}\nlong gv; int k, dn;\nint R(void)\n{\n" + leave.body +
+           "}\nint main()\n{\n    gv = 0; k = 0; dn = 0; while (!dn) R();\n    k = 1; R();\n"
+           "    k = 0; dn = 0; while (!dn) R();\n    printf(\"%ld\\n\", gv);\n    return 0;\n}\n";
+}
+
+// The yield's resume point as the listing shows it: the address behind the call of
+// __slice_yield, and its page (0 in root); nullopt when the listing has no such call.
+struct CodePoint {
+    unsigned page = 0, address = 0;
+};
+std::optional<CodePoint> yield_resume_point(const std::string &listing)
+{
+    static const std::regex call(
+        R"(^\s*(?:([0-9a-fA-F]{2}):)?([0-9a-fA-F]{4}) ([0-9a-fA-F]+)\s+call\s+__slice_yield\b)");
+    std::istringstream in(listing);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, call)) {
+            CodePoint p;
+            p.page = m[1].matched ? std::stoul(m[1].str(), nullptr, 16) : 0;
+            p.address = std::stoul(m[2].str(), nullptr, 16) + m[3].str().size() / 2;
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+// The first address from `from` on whose check byte, with the page, is the start's mark.
+unsigned next_colliding_address(const CodePoint &from)
+{
+    unsigned a = from.address;
+    while (((a & 0xFF) ^ (a >> 8) ^ from.page) != 0xFF)
+        ++a;
+    return a;
+}
+
+class StaleResume : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
+
+TEST_P(StaleResume, SliceStartedFromTheTopHasNoResumePoint)
+{
+    const ProcessorVariant &variant = GetParam();
+    for (const SliceLeave &leave : kSliceLeaves) {
+        SCOPED_TRACE(leave.name);
+        const fs::path file = dir / "stale.c", image = dir / "stale.bin";
+        // The pad is searched: measured with one byte, then grown by what is missing to the
+        // colliding address (code in front may change its size with the addresses: again).
+        int pad = 1;
+        bool colliding = false;
+        for (int attempt = 0; attempt < 4 && !colliding; ++attempt) {
+            write_file(file, stale_resume_program(leave, pad));
+            const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " --list -o '" +
+                                                          image.string() + "' '" +
+                                                          file.string() + "'");
+            ASSERT_EQ(cc.status, 0) << cc.err;
+            const std::optional<CodePoint> point = yield_resume_point(read_file(dir / "stale.lst"));
+            ASSERT_TRUE(point) << "no call of __slice_yield in the listing";
+            const unsigned target = next_colliding_address(*point);
+            colliding = target == point->address;
+            if (!colliding)
+                pad += static_cast<int>(target - point->address);
+        }
+        ASSERT_TRUE(colliding) << "no pad put the yield's resume point at a colliding address";
+        SCOPED_TRACE("pad " + std::to_string(pad));
+        const ToolRun program = run(dir, tool("kxrun"), std::string("--console ") +
+                                                            variant.kxrun + " '" +
+                                                            image.string() + "'");
+        EXPECT_EQ(program.status, 0) << program.err;
+        EXPECT_EQ(program.out, "202\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, StaleResume, ::testing::ValuesIn(kRunVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -949,6 +949,78 @@ TEST_P(KxccAcceptedNeighbours, CompileCleanAndRun)
 INSTANTIATE_TEST_SUITE_P(All, KxccAcceptedNeighbours, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// The neighbours of directive and declaration words that are refused when they are wrong: a
+// directive's line ended by a comment, "#memmap" words alone, pushed and popped between items,
+// one of useix and nouseix, a static xmem local, a label before a statement, a K&R parameter and
+// a result of structures defined before them, "#if" arithmetic that stays in 32 bits (the sign
+// bit filled by 1 << 31 included), and the line "#linenum" names.
+const char kDirectiveNeighbours[] =
+    "#ifdef NOT_DEFINED // a comment after the name\n"
+    "const int flagged = 1;\n"
+    "#else\n"
+    "const int flagged = 0;\n"
+    "#endif\n"
+    "#ifndef NOT_DEFINED /* a comment */\n"
+    "const int unflagged = 1;\n"
+    "#endif\n"
+    "#if (1 << 31) && -(-2147483647) == 2147483647 && (-8 >> 1) == -4 && (~0 & 0xFF) == 255\n"
+    "const int folded = 1;\n"
+    "#else\n"
+    "const int folded = 0;\n"
+    "#endif\n"
+    "#memmap xmem\n"
+    "int twice(int a) { return a + a; }\n"
+    "#memmap push root\n"
+    "useix int sum(int a, int b) { return a + b; }\n"
+    "#memmap pop\n"
+    "nouseix int diff(int a, int b) { return a - b; }\n"
+    "#memmap\n"
+    "struct point { int x, y; };\n"
+    "int first(v)\n"
+    "struct point v;\n"
+    "{\n"
+    "    return v.x;\n"
+    "}\n"
+    "struct point one;\n"
+    "struct point *where(void) { return &one; }\n"
+    "struct point take(void) { return *where(); }\n"
+    "int skip(int a)\n"
+    "{\n"
+    "    static xmem int kept;\n"
+    "    if (a)\n"
+    "        goto done;\n"
+    "    kept = 9;\n"
+    "    a = 5;\n"
+    "done:\n"
+    "    a = a + 1;\n"
+    "    return a + kept;\n"
+    "}\n"
+    "#linenum 500 /* main is line 501 */\n"
+    "int main()\n"
+    "{\n"
+    "    struct point p;\n"
+    "    int s1, s0;\n"
+    "    one.x = 7;\n"
+    "    p = take();\n"
+    "    s1 = skip(1);\n"
+    "    s0 = skip(0);\n"
+    "    printf(\"%d %d %d %d %d %d %d %d %d %d\\n\", __LINE__, flagged, unflagged, folded,\n"
+    "           twice(4), sum(2, 3), diff(2, 3), first(p), s1, s0);\n"
+    "    return 0;\n"
+    "}\n";
+
+class KxccDirectiveNeighbours : public Folder,
+                                public ::testing::WithParamInterface<ProcessorVariant> {};
+
+TEST_P(KxccDirectiveNeighbours, CompileCleanAndRun)
+{
+    expect_program_prints(dir, GetParam(), "directives", kDirectiveNeighbours,
+                          "509 0 1 1 8 5 -1 7 2 15\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KxccDirectiveNeighbours, ::testing::ValuesIn(kProcessorVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // ---- one mistake that used to cascade ----------------------------------------------------------
 
 // A constant or a comment left open, a construct refused where it stands, a parameter of a tag

@@ -280,11 +280,12 @@ const std::string kPpLib = (kData / "pp" / "lib").string();
 // C programs for kxcc: every one the tests hold (the compiled-and-run cases, the generated
 // programs of the differential test, the listing and preprocessor sources), whose mutations
 // reach the parser, the code generator and the libraries behind them.
-std::vector<std::string> cc_seeds()
+std::vector<std::string> cc_seeds_from(bool with_mistake_table)
 {
     std::vector<fs::path> paths;
     for (const auto &entry : fs::recursive_directory_iterator(kData))
-        if (entry.is_regular_file() && entry.path().extension() == ".c")
+        if (entry.is_regular_file() && entry.path().extension() == ".c" &&
+            (with_mistake_table || entry.path().parent_path().filename() != "mistakes"))
             paths.push_back(entry.path());
     std::sort(paths.begin(), paths.end());  // the same sequence on every file system
     std::vector<std::string> out;
@@ -292,6 +293,7 @@ std::vector<std::string> cc_seeds()
         out.push_back(read_file(path));
     return out;
 }
+std::vector<std::string> cc_seeds() { return cc_seeds_from(true); }
 
 // Settings stores: keys at several depths, the three value types, escapes, the root's values.
 std::vector<std::string> store_seeds()
@@ -988,7 +990,10 @@ constexpr int kDeclarationMessagesPerMistake = 1;
 
 TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
 {
-    const std::vector<std::string> seeds = cc_seeds();
+    // The mistake table's programs are left out: made to give messages, and their mended twins
+    // renumber lines (#linenum) or skip them (#ifdef groups), where a mutation's message would
+    // not stand at the line it is expected at.
+    const std::vector<std::string> seeds = cc_seeds_from(false);
     ASSERT_FALSE(seeds.empty());
     const uint64_t runs = (env_number("KX_FUZZ_RUNS", 500) + 3) / 4;
     Mutator rng(env_number("KX_FUZZ_SEED", 20240601) + std::hash<std::string>{}("declarations"));

@@ -1,0 +1,15 @@
+int g;
+void f(int a)
+{
+    if (a)
+        goto done;
+    g = 2;
+done:
+    ;
+}
+int main()
+{
+    f(1);
+    printf("%d\n", g);
+    return 0;
+}

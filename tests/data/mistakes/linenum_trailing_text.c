@@ -1,0 +1,8 @@
+// says: error 3: Garbage at end of #linenum statement.
+// "#linenum 12x" is no line number: the x is said, not dropped.
+#linenum 12x
+int main()
+{
+    printf("%d\n", 1);
+    return 0;
+}
