@@ -18,6 +18,7 @@
 //   array compiles (the write lies on a path the run never takes).
 #include "KxccSupport.h"
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -144,26 +145,26 @@ int main()
      "Initialized variables are placed in flash as constants."},
 };
 
-struct Run {
+struct ProgramRun {
     Case program;
     ProcessorVariant variant;
 };
-void PrintTo(const Run &r, std::ostream *os) { *os << r.program.name << "_" << r.variant.name; }
+void PrintTo(const ProgramRun &r, std::ostream *os) { *os << r.program.name << "_" << r.variant.name; }
 
-std::vector<Run> runs()
+std::vector<ProgramRun> runs()
 {
-    std::vector<Run> all;
+    std::vector<ProgramRun> all;
     for (const Case &c : kCases)
         for (const ProcessorVariant &v : kProcessorVariants)
             all.push_back({c, v});
     return all;
 }
 
-class AssignmentCheckNeighbour : public Folder, public ::testing::WithParamInterface<Run> {};
+class AssignmentCheckNeighbour : public Folder, public ::testing::WithParamInterface<ProgramRun> {};
 
 TEST_P(AssignmentCheckNeighbour, CompilesWithoutAWordAndRunsAsCMeansIt)
 {
-    const Run &r = GetParam();
+    const ProgramRun &r = GetParam();
     const ToolRun program = compile_and_run_program(dir, r.program.name, r.program.source, r.variant);
     EXPECT_EQ(program.out, r.program.expected) << first_difference(program.out, r.program.expected);
     // Nothing said but what the case names.
@@ -172,13 +173,13 @@ TEST_P(AssignmentCheckNeighbour, CompilesWithoutAWordAndRunsAsCMeansIt)
                                                   (dir / (std::string(r.program.name) + ".c")).string() + "'");
     EXPECT_EQ(cc.status, 0);
     EXPECT_EQ(cc.err.find("error"), std::string::npos) << cc.err;
-    const std::size_t warning = cc.err.find("warning");
-    if (!r.program.said) {
-        EXPECT_EQ(warning, std::string::npos) << cc.err;
-        return;
-    }
-    EXPECT_NE(cc.err.find(r.program.said), std::string::npos) << cc.err;
-    EXPECT_EQ(cc.err.find("warning", warning + 1), std::string::npos) << "one warning: " << cc.err;
+    int warnings = 0;
+    std::istringstream lines(cc.err);
+    for (std::string line; std::getline(lines, line);)
+        warnings += line.rfind("warning ", 0) == 0;
+    EXPECT_EQ(warnings, r.program.said ? 1 : 0) << cc.err;
+    if (r.program.said)
+        EXPECT_NE(cc.err.find(r.program.said), std::string::npos) << cc.err;
 }
 INSTANTIATE_TEST_SUITE_P(Programs, AssignmentCheckNeighbour, ::testing::ValuesIn(runs()),
                          [](const auto &i) {

@@ -394,9 +394,18 @@ int main()
         ASSERT_EQ(with.status, 0) << with.err;
         ASSERT_EQ(without.status, 0) << without.err;
         EXPECT_EQ(without.err.find("warning"), std::string::npos) << without.err;
+        // The same image, but for the build's time stamp (four bytes of the start-up block)
+        // when the two compiles fell in different seconds.
         const std::string image = read_file(dir / "without.bin");
-        EXPECT_FALSE(image.empty());
-        EXPECT_TRUE(image == read_file(dir / "with.bin")) << "the images differ";
+        const std::string other = read_file(dir / "with.bin");
+        ASSERT_FALSE(image.empty());
+        ASSERT_EQ(image.size(), other.size());
+        std::vector<std::size_t> differ;
+        for (std::size_t i = 0; i < image.size(); ++i)
+            if (image[i] != other[i])
+                differ.push_back(i);
+        EXPECT_TRUE(differ.empty() || differ.back() - differ.front() < 4)
+            << differ.size() << " bytes differ, the first at " << differ.front();
         const ToolRun ran = run(dir, tool("kxrun"), std::string("--console ") + v.kxrun + " '" +
                                                         (dir / "without.bin").string() + "'");
         EXPECT_EQ(ran.status, 229) << ran.out << ran.err;
