@@ -2290,6 +2290,7 @@ void become_call_result(object *node, uint8_t kind, uint16_t result_prototype)
     node->computed = 1;
     node->kind = kind;
     node->sym = nullptr;
+    node->read_only_data = 0;  // what a call gives points wherever the callee made it point
     node->prototype = result_prototype;
     node->dims = nullptr;
     node->dim_count = 0;

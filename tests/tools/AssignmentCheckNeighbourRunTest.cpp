@@ -14,7 +14,8 @@
 // - An element of an initialised array is read-only as the initialised variable is (442): a
 //   plain array's elements are written by index, through its address plus an offset, by a
 //   compound assignment and by "++"/"--"; an initialised array of pointers is read, and what its
-//   pointers reach is written through them; a pointer the program made from an initialised
+//   pointers reach is written through them, and so is what the functions of an initialised table
+//   give; a pointer the program made from an initialised
 //   array compiles (the write lies on a path the run never takes).
 #include "KxccSupport.h"
 
@@ -142,6 +143,22 @@ int main()
 )",
      "5 40 99 14 6\n8 8 8\n2 3\n",
      // The array of pointers is read-only, what they point to is not: its base type is no const.
+     "Initialized variables are placed in flash as constants."},
+    {"calls_through_a_read_only_table", R"(
+char buf[4];
+char *get(void) { return buf; }
+char *(* const getters[1])(void) = { get };
+int main()
+{
+    *getters[0]() = 'x';
+    getters[0]()[1] = 'y';
+    *(getters[0]() + 2) = 'z';
+    printf("%c%c%c\n", buf[0], buf[1], buf[2]);
+    return 0;
+}
+)",
+     "xyz\n",
+     // The table is read-only, what its functions give is not.
      "Initialized variables are placed in flash as constants."},
 };
 
