@@ -13,7 +13,9 @@
 // the path given; the BIOS is compiled where it is staged. The compiles write their own files
 // (object, download image, map, breakpoint dump) into a private work folder, so that nothing
 // lands beside the user's source, in the shared resources or in the user's cache but the
-// outputs asked for, and two runs never meet. Messages are printed as
+// outputs asked for, and two runs never meet. Without --project the compile is a new project's:
+// a new project file, as the IDE makes one, is written in the work folder and loaded as a
+// project given would be. Messages are printed as
 // kxpp prints them, each with its detail below it; any error exits 1 and writes no output: what stands at an output's name
 // (an image of an earlier run, or any file the user named) is replaced only by a successful
 // compile, and a failed one removes nothing it did not make.
@@ -104,7 +106,9 @@ void usage(std::FILE *to)
                  "                   project load applies them (its options, debugger options,\n"
                  "                   BIOS memory mode, \"Include RST 28\", definitions); the\n"
                  "                   options above go over them; a value it cannot use is said\n"
-                 "                   with the value used instead\n"
+                 "                   with the value used instead; without it the options are a\n"
+                 "                   new project's (run-time index and pointer checks, inline\n"
+                 "                   I/O functions, the type checks, the debug kernel)\n"
                  "Exit status: 0 compiled, 1 any error (bad arguments too; no image is left).\n");
 }
 
@@ -447,31 +451,37 @@ static int compile_main(int argc, char **argv)
     gBoardParameters.ramSize = 512;
     gBoardParameters.flashSize = 512;
     IdePreferences().include_bios = true;
-    if (!o.project.empty()) {
-        gProject = std::make_unique<TKXProject>(o.project);
-        if (!gProject->LoadCompileSettings()) {
-            std::fprintf(stderr, "kxcc: the project '%s' cannot be used: %s\n", o.project.c_str(),
-                         gProject->NotTextReason().c_str());
-            return 1;
-        }
-    }
-    // Without a project the types are checked as a new project checks them: prototypes,
-    // demotions and pointer types.
+    // Without a project the compile is a new project's: a new project's file, made from the
+    // defaults the IDE makes one with, is loaded as --project loads a project (compiler and
+    // debugger options, "Include RST 28", message limits).
+    const std::string project =
+        o.project.empty() ? (work.path / "new.kxp").string() : o.project;
+    gProject = std::make_unique<TKXProject>(project);
     if (o.project.empty())
-        compiler_options().type_check = TypeCheckOptions{1, 1, 1};
-    const bool debug = o.project.empty() || o.debug_given ? o.debug : IdePreferences().include_rst28;
+        gProject->WriteWholeFile();
+    if (!gProject->LoadCompileSettings()) {
+        std::fprintf(stderr, "kxcc: the project '%s' cannot be used: %s\n", project.c_str(),
+                     gProject->NotTextReason().c_str());
+        return 1;
+    }
+    const bool debug = o.debug_given ? o.debug : IdePreferences().include_rst28;
     IdePreferences().include_rst28 = debug;
     gDebugRstState = debug ? 0 : 1;
-    if (o.project.empty() || o.list)
-        compiler_options().list_files = o.list ? 1 : 0;
+    if (o.list)
+        compiler_options().list_files = 1;
     o.list = compiler_options().list_files != 0;  // the project's "Generate List Files" too
-    if (o.project.empty() || o.pointer_checks_given) {
-        compiler_options().rtc_pointers = o.pointer_checks ? 1 : 0;
-        IdePreferences().rtc_pointers = o.pointer_checks;
+    // A new project's run-time pointer checks are made where the compile can make them: the
+    // Z180 has none, and the Vireon's need the debug kernel's RST 28. Asked for (by the option,
+    // or by a project's key), they are refused there with a warning.
+    const bool checks_possible = o.cpu != 180 && debug;
+    if (o.pointer_checks_given || (o.project.empty() && !checks_possible)) {
+        const bool on = o.pointer_checks_given && o.pointer_checks;
+        compiler_options().rtc_pointers = on ? 1 : 0;
+        IdePreferences().rtc_pointers = on;
     }
     // The command line's --separate-id goes over the project's key, as the other options do.
-    if (o.project.empty() || o.separate_id)
-        compiler_options().separate_id = o.separate_id ? 1 : 0;
+    if (o.separate_id)
+        compiler_options().separate_id = 1;
 
     BoxesAsErrors boxes;
     set_message_box_host(&boxes);

@@ -39,6 +39,11 @@ struct object {
     // declaration was refused, an operation on such a node): what is done with it reports
     // nothing more. Kept through the operations that make a node over (set_object and the like).
     uint8_t quiet = 0;
+    // The parser's: the node's address points into data that may not be written (an array
+    // defined with an initialiser lies among the constants), named directly or computed from
+    // such an array's address; on an element, the element lies there. A pointer loaded from a
+    // variable or a cast's value points wherever the program made it point: it has no mark.
+    uint8_t read_only_data = 0;
 };
 
 // Declarator levels.

@@ -9,6 +9,7 @@
 #include "CC_HIER.h"
 #include "input/CC_IN.h"
 #include "CC_LABELS.h"
+#include "CC_PARSE.h"
 #include "core/CC_OBJ.h"
 #include "linker/CC_RELOC.h"
 #include "core/CC_STAB.h"
@@ -250,12 +251,20 @@ int push_argument_list(const std::vector<PrototypeEntry> &prototype, object *cal
     while (parameters < static_cast<int>(prototype.size()) &&
            prototype[static_cast<std::size_t>(parameters)].passing < 254)
         ++parameters;
+    // A cofunction's arguments are checked against its parameters as they are read; the list is
+    // the one `prototype` copies (none when the count was refused already).
+    const bool cofunction = push && (traits.shared || traits.instances > 0);
+    const uint16_t list =
+        cofunction && !prototype.empty() ? prototype_offset(callee->sym->name) : uint16_t(0);
     int read = 0;
     for (;;) {
         skip_argument_blanks();
         if (*input_pointer() == ')' || *input_pointer() == '\0')
             break;
-        (void)parse_call_argument(node);
+        if (cofunction)
+            (void)check_call_argument(list, read, given, node, true);
+        else
+            (void)parse_call_argument(node);
         // The reversed text holds the last argument first: its parameter is counted from the end.
         const int source_index = given - 1 - read;
         const PrototypeEntry *entry =
@@ -264,6 +273,7 @@ int push_argument_list(const std::vector<PrototypeEntry> &prototype, object *cal
                 : nullptr;
         // An argument that stands for a fault reported has nothing more to say as it is passed.
         QuietReports quiet(node->quiet != 0);
+        (void)refuse_cofunction_value(node);
         if (is_structure_value(node)) {
             const uint16_t size = pushed_size(node);
             if (push)

@@ -188,6 +188,7 @@ int emit_scalar(uint32_t word, int32_t type, int mode)
     report_assignment_mismatch(classify_assignment(target->type, value->type, target->declarator,
                                                    value->declarator),
                                target, value);
+    (void)refuse_cofunction_value(value);
 
     const ADDR24 start = constants().current;
     if (value->kind == 0 && !value->literal) {

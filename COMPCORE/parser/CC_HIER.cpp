@@ -1022,6 +1022,9 @@ object *name_primary(object *node, const char *name)
     node->flags[1] = static_cast<uint8_t>((node->flags[1] & ~0x40) | ((entry->flags[1] & 0x20) << 1));
     obj_take_io_space(node, entry);
     node->quiet = entry->refused ? 1 : 0;
+    // An array that is not writable (its initialiser put it among the constants): its elements
+    // are not either, as the variable of its kind is not.
+    node->read_only_data = first == kDeclArray && !is_writable(node) ? 1 : 0;
     return node;
 }
 
@@ -1309,6 +1312,24 @@ void push_level(object *node, uint32_t level) { node->declarator = (node->declar
 void set_writable(object *node) { node->flags[1] |= kWritable; }
 bool is_writable(const object *node) { return (node->flags[1] & kWritable) != 0; }
 
+static bool points_into_read_only(const object *node)
+{
+    if (!node->read_only_data)
+        return false;
+    const uint32_t first = first_level(node);
+    return first == kDeclArray || (first == kDeclPointer && !has_lvalue_flag(node));
+}
+
+// The place a dereference reached: writable unless it lies in the read-only data.
+static void mark_element_place(object *node, bool read_only)
+{
+    node->read_only_data = read_only ? 1 : 0;
+    if (read_only)
+        node->flags[1] = static_cast<uint8_t>(node->flags[1] & ~kWritable);
+    else
+        set_writable(node);
+}
+
 void dereference_node(object *node)
 {
     node->dereferenced = 1;
@@ -1531,10 +1552,22 @@ uint32_t cofunction_instances(const object *node)
 {
     const uint32_t own = (static_cast<uint32_t>(node->flags[0]) >> 4) | ((node->flags[1] & 0x03u) << 4);
     if (own != 0 || !node->sym || node->sym == placeholder_symbol() || !node->sym->name ||
-        first_level(node) != kDeclFunction)
+        decl_level(node->sym->declarator, 0) != kDeclFunction)
+        return own;
+    // The function itself, or its address: the name left without a call, "&" of it, an indexed
+    // cofunction's element. The level the address put in front hides no cofunction.
+    if (first_level(node) != kDeclFunction && decl_level(node->declarator, 1) != kDeclFunction)
         return own;
     // A function's declaration keeps the count in what the function-definition parser records.
     return cofunction_count(function_flag_word(node->sym->name));
+}
+
+bool refuse_cofunction_value(const object *value)
+{
+    if (decl_level(value->declarator, 1) != kDeclFunction || cofunction_instances(value) == 0)
+        return false;
+    error_here("%s", msg(kMsgAssignCofunction));
+    return true;
 }
 
 void skip_operand()
@@ -1669,10 +1702,11 @@ void apply_indirection(object *node)
 {
     if (!check_not_void(node))
         return;
+    const bool read_only = points_into_read_only(node);
     if (has_lvalue_flag(node))
         gen_load_value(node);
     dereference_node(node);
-    set_writable(node);
+    mark_element_place(node, read_only);
 }
 
 // "&": a static object's address is a constant (an array level in front); any other address is
@@ -1812,6 +1846,7 @@ void compile_cast(int32_t type, object *node, AST *tree)
     const uint32_t cast_first = word & 3;
 
     parse_unary_expression(node, tree);
+    node->read_only_data = 0;  // a pointer the program made: where it points is its own business
     QuietReports quiet(node->quiet != 0);
     if (g_nesting_refused || !check_not_void(node))
         return;
@@ -2223,11 +2258,12 @@ void compile_subscript(object *node)
         node->work[0] = 1;  // the checked-subscript word
     }
     (void)claim_pending_value(node);
+    const bool read_only = points_into_read_only(node);
     gen_binary_operation("+", node, index);
     if (first_level(node) == kDeclPointer && (node->kind != 255 || has_lvalue_flag(node)))
         gen_load_value(node);
     dereference_node(node);
-    set_writable(node);
+    mark_element_place(node, read_only);
     require_closing(']');
 }
 
@@ -2265,6 +2301,7 @@ void become_call_result(object *node, uint8_t kind, uint16_t result_prototype)
     node->computed = 1;
     node->kind = kind;
     node->sym = nullptr;
+    node->read_only_data = 0;  // what a call gives points wherever the callee made it point
     node->prototype = result_prototype;
     node->dims = nullptr;
     node->dim_count = 0;
@@ -2661,10 +2698,16 @@ void binary_step(const char *op, LevelRoutine next, object *left, AST *tree, boo
     (void)claim_pending_value(left);
     QuietReports quiet(left->quiet != 0 || right->quiet != 0);
     left->quiet |= right->quiet;
+    // An address computed from one into the read-only data ("t + 1") points there still.
+    const bool read_only = (op[0] == '+' || op[0] == '-') && op[1] == '\0' &&
+                           (points_into_read_only(left) || points_into_read_only(right));
     if (stored_as_char)
         gen_char_store_operation(op, left, right);
     else
         gen_binary_operation(op, left, right);
+    const uint32_t result_first = first_level(left);
+    left->read_only_data =
+        read_only && (result_first == kDeclArray || result_first == kDeclPointer) ? 1 : 0;
     // An operator that keeps its left operand as it stands (a multiply by 1 folded away) leaves
     // a left value the right operand pushed on the stack: the result is taken back into the
     // registers, where every other operator leaves its result, so no use of it leaves a word.
@@ -3400,8 +3443,7 @@ object *gen_assignment(object *target, const char *op, uint16_t mode, AST *tree)
         report_assignment_mismatch(
             classify_assignment(target->type, value->type, target->declarator, value->declarator),
             target, value);
-    if (decl_level(value->declarator, 1) == kDeclFunction && cofunction_instances(value) != 0)
-        error_here("%s", msg(kMsgAssignCofunction));
+    (void)refuse_cofunction_value(value);
 
     // A target reached through a pointer was checked where the pointer was made; any other
     // must be writable (initialised data lies among the constants).
@@ -3409,7 +3451,8 @@ object *gen_assignment(object *target, const char *op, uint16_t mode, AST *tree)
         has_level(target) ||
         (target->kind == 255 &&
          (obj_flag(target, addressInRegisters) || first_level(target) == kDeclPointer));
-    if (!(through_pointer && target->dereferenced) && !is_writable(target))
+    if (!(through_pointer && target->dereferenced && !target->read_only_data) &&
+        !is_writable(target))
         error_here("%s", msg(kMsgExprReadOnly));
 
     const bool value_struct = is_struct_value(value);

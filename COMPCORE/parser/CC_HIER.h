@@ -168,8 +168,12 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree);
 object *name_primary(object *node, const char *name);
 // The member `name` of the structure type `type` (the local table first), or nullptr.
 symbol *find_member(const char *name, uint16_t type);
-// The six-bit cofunction instance count a node copied from its symbol.
+// The six-bit cofunction instance count a node copied from its symbol; for a cofunction's name,
+// or its address however it was taken, the count its declaration gave.
 uint32_t cofunction_instances(const object *node);
+// A cofunction's address as a value (assigned, passed, an initialiser): it runs only when a
+// "waitfordone" calls it by name, so 2103 is reported and true returned. False for anything else.
+bool refuse_cofunction_value(const object *value);
 // The writable mark of a node (the parser's; a name takes it from its symbol).
 void set_writable(object *node);
 bool is_writable(const object *node);

@@ -831,7 +831,7 @@ int function_prototype_placement(const char *name)
     }
 }
 
-int check_call_argument(uint16_t list, int argument_index, int entry_count, object *value,
+int check_call_argument(uint16_t list, int argument_index, int argument_count, object *value,
                         bool no_code)
 {
     skip_blanks_across_lines();
@@ -845,22 +845,33 @@ int check_call_argument(uint16_t list, int argument_index, int entry_count, obje
     }
     if (list == 0 || !IdePreferences().function_prototypes)
         return 0;
-    // Arguments are read last first: the entry is counted from the end.
-    const int entry = entry_count - 1 - argument_index;
-    if (entry < 0 || list + entry >= static_cast<int>(g_tables.prototypes.size()))
+    // Arguments are read last first: the one read first is the call's last. Its entry is the
+    // one of its place in the call, and so is its number in the messages.
+    const int place = argument_count - 1 - argument_index;
+    if (place < 0)
         return 0;
-    const PrototypeEntry &e = g_tables.prototypes[list + entry];
-    if (e.passing >= kEndVarargs)
-        return 0;
-    const int number = entry + 1;
-    const bool value_pointer = decl_level(value->declarator, 0) != kDeclNone;
-    const bool entry_pointer = decl_level(e.word, 0) != kDeclNone;
-    if (value->type == kTypeVoid && !value_pointer)
-        error_here(msg(kMsgParseVoidParameter), number);
-    else if (value_pointer != entry_pointer)
+    const std::vector<PrototypeEntry> &area = g_tables.prototypes;
+    for (int i = 0; i <= place; ++i)
+        if (list + i >= static_cast<int>(area.size()) || area[list + i].passing >= kEndVarargs)
+            return 0;  // beyond the list's parameters: not checked
+    const PrototypeEntry &e = area[list + place];
+    // An argument that stands for a fault reported already has nothing more to say.
+    QuietReports quiet(value->quiet != 0);
+    const int number = place + 1;
+    switch (classify_assignment(e.type, value->type, e.word, value->declarator)) {
+    case kAssignStructure:
+    case kAssignScalarPointer:
         trivial_warning_here(msg(kMsgParseWrongParameterType), number);
-    else if (value_pointer && (value->type != e.type || value->declarator != e.word))
+        break;
+    case kAssignLevels:
         trivial_warning_here(msg(kMsgParseWrongParameterModifier), number);
+        break;
+    case kAssignVoid:
+        error_here(msg(kMsgParseVoidParameter), number);
+        break;
+    default:
+        break;
+    }
     return 0;
 }
 

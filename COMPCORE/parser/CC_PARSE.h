@@ -36,11 +36,15 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
 // `new_style`: the parameters were typed inside the parentheses.
 int check_prototype(int parameter_count, bool new_style, symbol *function, bool has_body);
 
-// One argument of a call checked against a prototype without leaving code: reads the argument
-// expression into `value` (its code thrown away unless `no_code` says there is none to throw),
-// and with a prototype (`list` non-zero) checks it against the entry counted from the end
-// (arguments are read last first). 1 when the argument list is already at its end, else 0.
-int check_call_argument(uint16_t list, int argument_index, int entry_count, object *value,
+// One argument of a cofunction's call read and checked against the callee's parameter list:
+// reads the argument expression into `value` (its code thrown away unless `no_code` says the
+// caller keeps it), and with a list (`list` non-zero, prototype checking on) compares it with the
+// parameter of its place: arguments are read last first, `argument_index` counts them so, and
+// `argument_count` is the call's number of arguments. A structure or another scalar type gives
+// "Wrong type for parameter %d.", other levels "Wrong modifier for parameter %d." (both trivial
+// warnings), a void value the error "Passing parameter %d of type void."; a place beyond the
+// list's parameters is not checked. 1 when the argument list is already at its end, else 0.
+int check_call_argument(uint16_t list, int argument_index, int argument_count, object *value,
                         bool no_code);
 
 // Gives every parameter its frame offset and every automatic variable its final one, and leaves

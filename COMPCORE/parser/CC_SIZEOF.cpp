@@ -144,8 +144,7 @@ private:
 
 void check_assignment(object *target, object *value)
 {
-    if (decl_level(value->declarator, 1) == kDeclFunction && cofunction_instances(value) != 0)
-        error_here(msg(kMsgAssignCofunction));
+    (void)refuse_cofunction_value(value);
     if (is_struct_value(target) && is_struct_value(value) &&
         type_size(target->type) != type_size(value->type))
         error_here(msg(kMsgAssignStructSize));

@@ -335,9 +335,11 @@ std::string wait_program(int statements)
 }
 
 // The Z180's cofunctions lie in root: only the Vireon's cross a page.
+// With debug code the run-time pointer checks of a new project's options move the xmem code on
+// by their table's page.
 const Sweep kWaitSweeps[] = {
-    {kProcessorVariants[0], 450, 500}, {kProcessorVariants[1], 510, 570},
-    {kProcessorVariants[2], 450, 500}, {kProcessorVariants[3], 510, 570},
+    {kProcessorVariants[0], 426, 464}, {kProcessorVariants[1], 510, 570},
+    {kProcessorVariants[2], 426, 464}, {kProcessorVariants[3], 510, 570},
 };
 
 class CofunctionWait : public Folder, public ::testing::WithParamInterface<Sweep> {};

@@ -57,9 +57,16 @@ TEST_P(Difftest, PrintsTheReferenceChecksum)
     const std::string options = variant;
     const std::string cpu = options.substr(0, options.find(' '));
     const fs::path image = dir / (name + ".bin");
-    const ToolRun cc = run(dir, tool("kxcc"), "--cpu " + options + separate_id_option(cpu) +
-                                                  " -o '" + image.string() +
-                                                  "' '" + (kData / (name + ".c")).string() + "'");
+    const std::string arguments = "--cpu " + options + separate_id_option(cpu) + " -o '" +
+                                  image.string() + "' '" + (kData / (name + ".c")).string() + "'";
+    ToolRun cc = run(dir, tool("kxcc"), arguments);
+    // A program that fills the Z180's root without them (they were recorded so) is run without
+    // the run-time index checks of a new project's options: the checks' code does not fit.
+    if (cc.status != 0 && cpu == "z180" &&
+        cc.err.find("Out of root code space") != std::string::npos) {
+        write_file(dir / "unchecked.kxp", "[Compiler Options]\nRTC Indices=0\n");
+        cc = run(dir, tool("kxcc"), "--project '" + (dir / "unchecked.kxp").string() + "' " + arguments);
+    }
     ASSERT_EQ(cc.status, 0) << cc.err;
     const ToolRun program = run(dir, tool("kxrun"), std::string("--console --max ") + kMaxSteps +
                                                         " --cpu " + cpu + " '" + image.string() + "'");

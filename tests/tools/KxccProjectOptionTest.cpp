@@ -362,6 +362,57 @@ TEST_F(ProjectOptions, WithoutAProjectTheTypesAreCheckedAsANewProjectChecksThem)
     }
 }
 
+// Without a project kxcc compiles as a new project does: on each processor, with and without
+// debug code, a program's image is the one a new project's file (as the IDE makes one, the
+// golden file of the project tests) gives it, and the run-time index check a new project has
+// stops an index past the array's end with run-time error 229, as it does with the project.
+TEST_F(ProjectOptions, WithoutAProjectTheCompileIsANewProjects)
+{
+    const char *program = R"(
+int a[3];
+int idx;
+int main()
+{
+    idx = 5;
+    a[idx] = 1;
+    printf("ran on\n");
+    return 0;
+}
+)";
+    write_file(dir / "index.c", program);
+    const fs::path fresh = dir / "new.kxp";
+    fs::copy_file(fs::path(KX_TEST_DATA) / "project" / "new.kxp", fresh);
+    for (const ProcessorVariant &v : kProcessorVariants) {
+        SCOPED_TRACE(v.name);
+        const std::string source = " '" + (dir / "index.c").string() + "'";
+        const ToolRun with = run(dir, tool("kxcc"), std::string(v.kxcc) + " --project '" +
+                                                        fresh.string() + "' -o '" +
+                                                        (dir / "with.bin").string() + "'" + source);
+        const ToolRun without = run(dir, tool("kxcc"), std::string(v.kxcc) + " -o '" +
+                                                           (dir / "without.bin").string() + "'" +
+                                                           source);
+        ASSERT_EQ(with.status, 0) << with.err;
+        ASSERT_EQ(without.status, 0) << without.err;
+        EXPECT_EQ(without.err.find("warning"), std::string::npos) << without.err;
+        // The same image, but for the build's time stamp (four bytes of the start-up block)
+        // when the two compiles fell in different seconds.
+        const std::string image = read_file(dir / "without.bin");
+        const std::string other = read_file(dir / "with.bin");
+        ASSERT_FALSE(image.empty());
+        ASSERT_EQ(image.size(), other.size());
+        std::vector<std::size_t> differ;
+        for (std::size_t i = 0; i < image.size(); ++i)
+            if (image[i] != other[i])
+                differ.push_back(i);
+        EXPECT_TRUE(differ.empty() || differ.back() - differ.front() < 4)
+            << differ.size() << " bytes differ, the first at " << differ.front();
+        const ToolRun ran = run(dir, tool("kxrun"), std::string("--console ") + v.kxrun + " '" +
+                                                        (dir / "without.bin").string() + "'");
+        EXPECT_EQ(ran.status, 229) << ran.out << ran.err;
+        EXPECT_EQ(ran.out.find("ran on"), std::string::npos) << ran.out;
+    }
+}
+
 // "Separate Instruction and Data" on a Vireon 3000: the root constants get an area of their own in
 // the map, the program sees the macro, and it runs right with the spaces apart as without them.
 TEST_F(ProjectOptions, SeparateInstructionAndDataLaysTheConstantsApartOnTheVireon3000)

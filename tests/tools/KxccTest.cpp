@@ -698,7 +698,8 @@ INSTANTIATE_TEST_SUITE_P(All, KxccStructConditional, ::testing::ValuesIn(kStruct
 
 // Stores through pointers checked at run time in a compile to a file: a store into a page the
 // program may write goes through, one into flash ends the run with run-time error 228 at the
-// store; without the checks the same program runs to its end.
+// store, also without the option (a new project has the checks on); without the checks (no
+// debug code to make them) the same program runs to its end.
 struct PointerCheckCase {
     const char *name;
     const char *options;
@@ -709,7 +710,7 @@ struct PointerCheckCase {
 const PointerCheckCase kPointerChecks[] = {
     {"writable_page", "--pointer-checks", "buffer", 0},
     {"flash_page_caught", "--pointer-checks", "(char *)0x0100", 228},
-    {"flash_page_unchecked", "", "(char *)0x0100", 0},
+    {"flash_page_caught_as_a_new_project_checks", "", "(char *)0x0100", 228},
     {"without_debug_code_unchecked", "--pointer-checks --nodebug", "(char *)0x0100", 0},
 };
 

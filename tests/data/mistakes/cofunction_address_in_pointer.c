@@ -1,0 +1,12 @@
+// says: error 10: Cofunctions cannot be assigned to function pointers or accessed indirectly.
+int done;
+int r;
+int (*fp)();
+cofunc int work(int a) { yield; return a + 1; }
+int main()
+{
+    while (!done) { costate { waitfordone { r = work(4); } done = 1; } }
+    printf("%d\n", r);
+    fp = &work;
+    return 0;
+}

@@ -1,0 +1,13 @@
+// says: error 9: Cofunctions cannot be assigned to function pointers or accessed indirectly.
+int done;
+int r;
+int (*fp)();
+cofunc int work(int a) { yield; return a + 1; }
+int main()
+{
+    while (!done) { costate { waitfordone { r = work(4); } done = 1; } }
+    fp = work;
+    r = (*fp)();
+    printf("%d\n", r);
+    return 0;
+}

@@ -1,0 +1,8 @@
+// says: error 5: Assignment to read-only variable not allowed.
+const int t[3] = { 10, 20, 30 };
+int main()
+{
+    --*(t + 2);
+    printf("%d\n", t[2]);
+    return 0;
+}

@@ -1,0 +1,8 @@
+// says: error 5: Assignment to read-only variable not allowed.
+const int t[3] = { 10, 20, 30 };
+int main()
+{
+    t[0]++;
+    printf("%d\n", t[0]);
+    return 0;
+}

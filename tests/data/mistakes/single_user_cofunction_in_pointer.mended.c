@@ -1,0 +1,10 @@
+int done;
+int r;
+int (*fp)();
+scofunc int once(int a) { yield; return a * 2; }
+int main()
+{
+    while (!done) { costate { waitfordone { r = once(4); } done = 1; } }
+    printf("%d\n", r);
+    return 0;
+}
