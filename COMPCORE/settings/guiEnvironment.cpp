@@ -842,7 +842,8 @@ void keep_usable_project_name(std::string &name, const std::string &fallback, co
     if (why.empty())
         return;
     const std::string what =
-        "The project name \"" + shown_value(name) + "\" (\"" + value + "\") " + why;
+        "The project name \"" + shown_value(name) + "\" (\"" + value + "\" in " + kSectionCompiler +
+        ") " + why;
     const std::string instead = fallback.empty() ? std::string("no project is named")
                                                  : "\"" + fallback + "\" is used";
     report_refused_setting(what + ".", what + "; " + instead + ".");

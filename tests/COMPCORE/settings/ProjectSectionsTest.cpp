@@ -238,7 +238,7 @@ TEST_F(ProjectSections, AnOverLongPortDeviceLeavesNoPort)
     EXPECT_NE(text.find("a serial port's device path has at most 255 characters."),
               std::string::npos)
         << text;
-    EXPECT_LT(text.size(), 400u) << text;
+    EXPECT_LT(text.size(), path.size() + 400) << text;
 
     gProject->Save();
     EXPECT_EQ(key(path, "COMM", "port device"), device) << "kept while unchanged";

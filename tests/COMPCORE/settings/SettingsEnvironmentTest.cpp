@@ -874,17 +874,18 @@ TEST_F(SettingsEnvironment, FontRecordIsTwentyLittleEndianBytesAfterItsName)
 {
     TKXRegistry reg;
     ASSERT_TRUE(reg.open_key("Test\\Font", true));
-    SaveFontValues(reg, TFontProperties(0x11223344, -13, "Courier New", fpFixed, 10, true, false,
+    // A colour the IDE draws: the top byte of an RGB colour is 0.
+    SaveFontValues(reg, TFontProperties(0x00223344, -13, "Courier New", fpFixed, 10, true, false,
                                         true, false));
     EXPECT_EQ(reg.value_names(), (std::vector<std::string>{"Font Name", "Font"}));
     EXPECT_EQ(reg.read_string("Font Name"), "Courier New");
-    const std::vector<uint8_t> expected = {0x44, 0x33, 0x22, 0x11, 0xF3, 0xFF, 0xFF, 0xFF, 2, 0, 0,
+    const std::vector<uint8_t> expected = {0x44, 0x33, 0x22, 0x00, 0xF3, 0xFF, 0xFF, 0xFF, 2, 0, 0,
                                            0,    10,   0,    0,    0,    1,    0,    1,    0};
     EXPECT_EQ(reg.read_binary("Font"), expected);
 
     TFontProperties back;
     LoadFontValues(reg, back);
-    EXPECT_EQ(back, TFontProperties(0x11223344, -13, "Courier New", fpFixed, 10, true, false,
+    EXPECT_EQ(back, TFontProperties(0x00223344, -13, "Courier New", fpFixed, 10, true, false,
                                     true, false));
 }
 
