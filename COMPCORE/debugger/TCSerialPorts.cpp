@@ -42,6 +42,9 @@ std::string SerialPortShown(const TCOptionsType &settings)
     const std::string path = comm_text(settings.serial_device);
     if (!path.empty())
         return path;
+    // Port 0 names no device (a project whose port could not be used): nothing is opened.
+    if (settings.com_port == 0)
+        return "(none chosen)";
     return "COM" + std::to_string(settings.com_port) + " (" + SerialDeviceName(settings.com_port) +
            ")";
 }

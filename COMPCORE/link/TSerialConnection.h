@@ -9,6 +9,7 @@
 #pragma once
 
 #include "TConnection.h"
+#include "debugger/TCSerialDevice.h"
 #include "debugger/TCSerialPorts.h"
 
 #include <functional>
@@ -20,10 +21,6 @@
 // within each kind: the "ttyS*" that answer as a line (the kernel makes them whether or not a
 // UART is behind them), then every "ttyUSB*", "ttyACM*" and "serial/by-id/*".
 std::vector<std::string> SerialPortsPresent(const std::string &dev = "");
-// Why the device cannot serve as the link ("does not exist", "is not a serial device",
-// "cannot be opened: ...", "has no serial port behind it"); nothing when it can. The line is
-// not set up: the device is only opened to ask whether a port answers.
-std::optional<std::string> SerialDeviceProblem(const std::string &path);
 
 // Where the modem status lines come from: by default the line itself (TIOCMGET). A device
 // without modem lines (a pseudo-terminal) shows none, so tests enter a scripted service that

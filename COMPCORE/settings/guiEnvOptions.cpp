@@ -10,6 +10,8 @@
 #include "core/CC_MISC.h"
 #include "core/guiInterface.h"
 #include "guiProjects.h"
+#include "ShownText.h"
+#include "debugger/TCSerialDevice.h"
 #include "debugger/TCSerialPorts.h"
 
 namespace {
@@ -159,15 +161,12 @@ std::optional<OptionsRefusal> check_serial_port(bool use_tcp, std::string_view p
         return error(OptionsField::SerialPort,
                      "The serial port may hold no line break or other control character");
     if (path->size() >= sizeof(TCOptionsType{}.serial_device))
+        return error(OptionsField::SerialPort, "The serial port's path \"" + shown_value(*path) +
+                                                   "\" is too long: at most 255 characters");
+    // What a load would refuse, refused here with the load's own reason.
+    if (const std::optional<std::string> problem = SerialDeviceProblem(*path))
         return error(OptionsField::SerialPort,
-                     "The serial port's path is too long: at most 255 characters");
-    std::error_code ec;
-    const std::filesystem::file_status st = std::filesystem::status(*path, ec);
-    if (!std::filesystem::exists(st))
-        return error(OptionsField::SerialPort, "Serial port \"" + *path + "\" does not exist");
-    if (!std::filesystem::is_character_file(st))
-        return error(OptionsField::SerialPort,
-                     "\"" + *path + "\" is not a serial device (a character device)");
+                     "Serial port \"" + shown_value(*path) + "\" " + *problem);
     return std::nullopt;
 }
 

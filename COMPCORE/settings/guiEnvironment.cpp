@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "BoundedFormat.h"
+#include "ShownText.h"
 #include "driver/CC_GO.h"
 #include "driver/CC_INIT.h"
 #include "driver/CC_VER.h"
@@ -24,6 +25,11 @@
 std::string SettingsVersionKey;
 
 namespace {
+
+// The longest path and the longest name in it the file system takes (Linux's PATH_MAX, less
+// its NUL, and NAME_MAX).
+constexpr std::size_t kLongestPath = 4096;
+constexpr std::size_t kLongestFileName = 255;
 
 std::string g_registry_path;
 TSettingsWindowHost *g_window_host = nullptr;
@@ -324,6 +330,75 @@ void ReadRegBinary(TKXRegistry &reg, const std::string &name, void *buffer, std:
         std::memcpy(buffer, data->data(), size);
 }
 
+// ---- what a stored value may be -----------------------------------------------------------
+
+bool usable_colour(TColor colour)
+{
+    if ((colour & 0xFF000000u) == 0)
+        return true;
+    switch (colour) {
+    case 0x80000005u: // the window's background
+    case clWindowText:
+    case clAppWorkSpace:
+    case 0x8000000Fu: // the buttons' face
+        return true;
+    default:
+        return false;
+    }
+}
+
+void refuse_stored_value(TKXRegistry &reg, const std::string &name, const std::string &stored,
+                         const std::string &why, const std::string &used)
+{
+    // The key below the settings' own, as a user finds it in the file.
+    std::string key = reg.current_path();
+    const std::string base = settings_key("");
+    if (key.size() >= base.size() && std::equal(base.begin(), base.end(), key.begin(),
+                                                [](char a, char b) {
+                                                    return std::tolower(static_cast<unsigned char>(a)) ==
+                                                           std::tolower(static_cast<unsigned char>(b));
+                                                }))
+        key.erase(0, base.size());
+    const std::string what = "\"" + name + "\" in " + (key.empty() ? "the settings" : key) +
+                             " holds \"" + shown_value(stored) + "\", which " + why;
+    report_refused_setting(what + ".", what + "; \"" + shown_value(used) + "\" is used.");
+}
+
+TColor ReadRegColour(TKXRegistry &reg, const std::string &name, TColor def)
+{
+    const std::optional<int32_t> value = reg.read_integer(name);
+    if (!value)
+        return def;
+    const auto colour = static_cast<TColor>(*value);
+    if (usable_colour(colour))
+        return colour;
+    refuse_stored_value(reg, name, std::to_string(*value), "is no colour",
+                        std::to_string(static_cast<int32_t>(def)));
+    return def;
+}
+
+std::optional<std::string> caption_problem(const std::string &text)
+{
+    if (std::any_of(text.begin(), text.end(), [](char ch) {
+            const auto c = static_cast<unsigned char>(ch);
+            return c < 0x20 || c == 0x7F;
+        }))
+        return "holds control characters";
+    if (text.size() > kCaptionChars)
+        return "is longer than " + std::to_string(kCaptionChars) + " characters";
+    return std::nullopt;
+}
+
+std::string ReadRegCaption(TKXRegistry &reg, const std::string &name, const std::string &def)
+{
+    const std::string text = ReadRegString(reg, name, def);
+    const std::optional<std::string> problem = caption_problem(text);
+    if (!problem)
+        return text;
+    refuse_stored_value(reg, name, text, *problem, def);
+    return def;
+}
+
 // ---- the font record ---------------------------------------------------------------------------
 
 namespace {
@@ -378,9 +453,15 @@ void SaveFontValues(TKXRegistry &reg, TFontProperties font)
 void LoadFontValues(TKXRegistry &reg, TFontProperties &font)
 {
     std::array<uint8_t, kFontRecordBytes> bytes = font_bytes(font);
+    const TColor colour = font.colour;
     font.name = ReadRegString(reg, "Font Name", font.name);
     ReadRegBinary(reg, "Font", bytes.data(), bytes.size());
     font_from_bytes(font, bytes);
+    if (!usable_colour(font.colour)) {
+        refuse_stored_value(reg, "Font", "colour " + std::to_string(static_cast<int32_t>(font.colour)),
+                            "is no colour", "colour " + std::to_string(static_cast<int32_t>(colour)));
+        font.colour = colour;
+    }
 }
 
 // ---- the window host ---------------------------------------------------------------------------
@@ -455,9 +536,18 @@ public:
     }
     void colour(const char *name, TColor &field)
     {
-        int32_t value = static_cast<int32_t>(field);
-        integer(name, value);
-        field = static_cast<TColor>(value);
+        if (m_saving)
+            WriteRegInteger(m_reg, name, static_cast<int32_t>(field));
+        else
+            field = ReadRegColour(m_reg, name, field);
+    }
+    // A text the IDE shows as a window's caption.
+    void caption(const char *name, std::string &field, const std::string &def)
+    {
+        if (m_saving)
+            WriteRegString(m_reg, name, field);
+        else
+            field = ReadRegCaption(m_reg, name, def);
     }
     void font(TFontProperties &field)
     {
@@ -505,7 +595,7 @@ void window_head(SettingsIo &io, DebugWindowSettings &w, bool with_show)
 {
     if (!io.saving())
         io.font(w.font);
-    io.text("Window Name", w.window_name);
+    io.caption("Window Name", w.window_name, w.window_name);
     io.colour("Background Color", w.background_colour);
     if (with_show)
         io.boolean("Show", w.show);
@@ -647,7 +737,7 @@ void watch_window(SettingsIo &io, WatchWindowSettings &w)
         io.font(w.font);
     } else {
         io.font(w.font);
-        io.text("Window Name", w.window_name);
+        io.caption("Window Name", w.window_name, w.window_name);
         io.colour("Background Color", w.background_colour);
         io.boolean("Watches in Flyover", w.watches_in_flyover);
         io.boolean("Errors in Flyover", w.errors_in_flyover);
@@ -726,20 +816,34 @@ void keep_usable_project_name(std::string &name, const std::string &fallback, co
                                   ? fs::path(name)
                                   : fs::path(project_folder()) / name;
         std::error_code ec;
+        const fs::file_status link = fs::symlink_status(path, ec);
         const fs::file_status st = fs::status(path, ec);
-        if (fs::is_directory(st))
+        const fs::path folder = path.parent_path();
+        const bool in_project_folder = folder == fs::path(project_folder());
+        std::size_t longest_part = 0;
+        for (const fs::path &part : path)
+            longest_part = std::max(longest_part, part.native().size());
+        if (path.native().size() >= kLongestPath || longest_part > kLongestFileName) {
+            why = "is too long for a file name";
+        } else if (fs::is_symlink(link)) {
+            // A link at the name is the project's to settle: it sets a link that leads to no
+            // project file aside and says so, once.
+        } else if (fs::is_directory(st)) {
             why = "is a folder, not a project file";
-        else if (fs::exists(st) && !fs::is_regular_file(st))
+        } else if (fs::exists(st) && !fs::is_regular_file(st)) {
             why = "is not an ordinary file";
+        } else if (!in_project_folder && !fs::is_directory(fs::status(folder, ec))) {
+            // The project folder is made at start; any other folder must be there already, or
+            // every save of the project would fail.
+            why = "cannot be written: its folder " + shown_value(folder.string()) +
+                  " does not exist";
+        }
     }
     if (why.empty())
         return;
-    std::string shown = name;
-    for (char &ch : shown)
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
-            ch = '?';
     const std::string what =
-        "The project name \"" + shown + "\" (\"" + value + "\") " + why;
+        "The project name \"" + shown_value(name) + "\" (\"" + value + "\" in " + kSectionCompiler +
+        ") " + why;
     const std::string instead = fallback.empty() ? std::string("no project is named")
                                                  : "\"" + fallback + "\" is used";
     report_refused_setting(what + ".", what + "; " + instead + ".");
@@ -821,7 +925,8 @@ void personality(SettingsIo &io, TIdePreferences &p, TSettingsWindowHost &host)
     std::string key = SettingsVersionKey;
     if (!key.empty() && key.back() == '\\')
         key.pop_back();
-    io.text_defaulting("Distribution", p.distribution, "Korvex Dist. " + key);
+    // Shown as the main window's caption.
+    io.caption("Distribution", p.distribution, "Korvex Dist. " + key);
     io.text("DefaultH", p.default_h);
     help_location(io, "HelpFile", p.help_file, kDefaultHelpFile);
     help_location(io, "HelpIRFile", p.help_ir_file, kDefaultHelpIRFile);

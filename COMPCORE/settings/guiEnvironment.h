@@ -146,6 +146,25 @@ bool ReadRegBool(TKXRegistry &reg, const std::string &name, bool def);
 // Fills the buffer only when the stored value is binary of exactly `size` bytes.
 void ReadRegBinary(TKXRegistry &reg, const std::string &name, void *buffer, std::size_t size);
 
+// ---- what a stored value may be ------------------------------------------------------------
+// A stored value with a shape is checked against it as it is read: one that does not fit (a
+// damaged store, a hand's edit) takes the default, is named with every other value not used
+// (report_refused_setting: one box for the start-up), and the default is what the next save
+// writes back.
+
+// A colour the IDE can draw: 0x00BBGGRR, or one of the system colours it resolves (the
+// window's, its text's, the workspace's, the buttons'). Any other top byte is no colour.
+bool usable_colour(TColor colour);
+TColor ReadRegColour(TKXRegistry &reg, const std::string &name, TColor def);
+// Why a text cannot be shown as a caption (a window's title): a control character, or more
+// than kCaptionChars bytes; nothing when it can.
+inline constexpr std::size_t kCaptionChars = 255;
+std::optional<std::string> caption_problem(const std::string &text);
+std::string ReadRegCaption(TKXRegistry &reg, const std::string &name, const std::string &def);
+// Names a stored value of the open key that is not used, with why and the value used instead.
+void refuse_stored_value(TKXRegistry &reg, const std::string &name, const std::string &stored,
+                         const std::string &why, const std::string &used);
+
 // The window font record as two values: "Font Name" (string) and "Font" (binary, 20 bytes,
 // little-endian):
 //   0 colour (4) | 4 height (4) | 8 pitch (1) | 9 zero (3) | 12 size (4) |

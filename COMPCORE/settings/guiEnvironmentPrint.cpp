@@ -105,8 +105,7 @@ public:
         const int32_t charset = ReadRegInteger(m_reg, key("Charset"), defaults.charset);
         font.charset = charset >= 0 && charset <= 255 ? static_cast<uint8_t>(charset)
                                                       : defaults.charset;
-        font.colour = static_cast<TColor>(
-            ReadRegInteger(m_reg, key("Color"), static_cast<int32_t>(defaults.colour)));
+        font.colour = ReadRegColour(m_reg, key("Color"), defaults.colour);
         const int32_t height = ReadRegInteger(m_reg, key("Height"), defaults.height);
         font.SetHeight(usable_height(height) ? height : defaults.height);
         font.name = ReadRegString(m_reg, key("Name"), defaults.name);
@@ -262,7 +261,7 @@ void LoadEnvironmentFlags(TTextStyleWrapper *wrapper)
     (void)reg.open_key(*key, true);
     TTextStyleWrapper &w = *wrapper;
     const auto colour = [&](const char *name, TColor &field) {
-        field = static_cast<TColor>(ReadRegInteger(reg, name, static_cast<int32_t>(field)));
+        field = ReadRegColour(reg, name, field);
     };
     w.UseDefaultBackColor = ReadRegInteger(reg, "UseDefaultBackColor", w.UseDefaultBackColor) != 0;
     w.UseDefaultForeColor = ReadRegInteger(reg, "UseDefaultForeColor", w.UseDefaultForeColor) != 0;

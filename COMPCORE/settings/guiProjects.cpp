@@ -17,6 +17,7 @@
 #include <set>
 #include <utility>
 
+#include "ShownText.h"
 #include "core/CC_ER.h"
 #include "driver/CC_GO.h"
 #include "core/CC_MISC.h"
@@ -557,7 +558,9 @@ void TKXProject::refuse(const char *section, const char *key, const std::string 
                         const std::string &used, uint32_t reason_id)
 {
     m_refused.push_back({section, key, used});
-    note(GetResString(kMsgProjectValueRefused, m_file_name.c_str(), text.c_str(), key, section,
+    // A value of thousands of characters would push the reason out of the box.
+    note(GetResString(kMsgProjectValueRefused, m_file_name.c_str(), shown_value(text).c_str(), key,
+                      section,
                       GetResString(reason_id).c_str(), used.c_str()),
          false);
 }
@@ -834,8 +837,13 @@ void TKXProject::ReadComm()
     }
     const std::string device = ini.read_string(s, "port device", "");
     if (!set_comm_text(r.serial_device, device)) {
+        // No other port stands in for the one the user chose: the link names none until the
+        // user chooses again, so a load says so and opens nothing (COM1 would open the
+        // machine's first port). The file keeps its port number.
         (void)set_comm_text(r.serial_device, "");
         refuse(s, "port device", device, "", kMsgPortDeviceLength);
+        m_refused.push_back({s, "port", "0"});
+        r.com_port = 0;
     }
     const std::string address = ini.read_string(s, "Net Address", "");
     if (!set_comm_text(r.network_address, address)) {

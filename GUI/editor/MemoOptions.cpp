@@ -385,8 +385,7 @@ int32_t read_in_range(TKXRegistry &reg, const char *name, int32_t def, int32_t l
 
 TColor read_colour(TKXRegistry &reg, const std::string &name, TColor def)
 {
-    const std::optional<int32_t> value = reg.read_integer(name);
-    return value ? static_cast<TColor>(*value) : def;
+    return ReadRegColour(reg, name, def);
 }
 
 std::string read_text(TKXRegistry &reg, const char *name, const std::string &def)

@@ -1973,6 +1973,8 @@ TTextStyle &TfrmEditProperties::ElementStyle(std::size_t element)
 void TfrmEditProperties::BuildElementList()
 {
     const QSignalBlocker quiet(Elements);
+    // Colours the store holds that are none are said in one box, not one for each.
+    const TRefusedSettingsGathering refused;
     Elements->clear();
     ElementWrappers.clear();
     for (std::size_t i = 0; i < ElementStyles.size(); ++i) {

@@ -603,7 +603,12 @@ void TfrmMainWindow::FormShow()
         RestoreToolBars();
         // The floating toolbars were shown before the main window (this runs as it shows):
         // once the window system shows it, they appear again as its own, in front of it.
-        const auto raise = [this] { guarded([&] { RaiseFloatingToolBars(true); }); };
+        const auto raise = [this] {
+            guarded([&] {
+                ClearFloatingToolBarsOfBars();
+                RaiseFloatingToolBars(true);
+            });
+        };
         if (windowHandle() && !windowHandle()->isExposed())
             new TOnFirstExpose(windowHandle(), this, raise);
         else

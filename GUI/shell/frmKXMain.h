@@ -592,7 +592,14 @@ public:
     // consolidated toolbar floating or docking again lays it out.
     void ToolBarIdle();
     void FloatToolBar(QToolBar *toolbar, const QPoint &at);
-    void DockToolBar(QToolBar *toolbar, int x);
+    // Docks the toolbar in the control bar's row that holds the point (control bar
+    // coordinates), at its x.
+    void DockToolBar(QToolBar *toolbar, const QPoint &at);
+    // A floating toolbar dragged with the pointer at the global point: docks it (after the
+    // mouse event at hand) when the pointer is over the shown control bar, and says so.
+    bool DockUnderPointer(QToolBar *toolbar, const QPoint &global);
+    // Floating toolbars over the menu bar or the control bar are moved just below them.
+    void ClearFloatingToolBarsOfBars();
     // The handle a floating toolbar is dragged by (at its right end, beside its buttons): null
     // while it is docked.
     static QWidget *FloatingGrip(const QToolBar *toolbar);

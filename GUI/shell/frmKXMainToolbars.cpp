@@ -29,6 +29,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "controls/DialogWidth.h"
@@ -108,11 +109,13 @@ const char *const kFloatPlace = "kxFloatPlace";
 
 // The handle beside a floating toolbar's buttons, at its right end (which has no frame of its
 // own; the toolbar's layout places the buttons from its left edge): dragged, it moves the
-// toolbar's window; over the control bar the toolbar docks there (the toolbar's move is
-// watched for that).
+// toolbar's window; with the pointer over the control bar the toolbar docks there (told to
+// the main window, which answers whether it docks).
 class TToolBarGrip : public QWidget {
 public:
-    explicit TToolBarGrip(QToolBar *toolbar) : QWidget(toolbar), m_toolbar(toolbar)
+    using PointerOver = std::function<bool(const QPoint &global)>;
+    TToolBarGrip(QToolBar *toolbar, PointerOver docks)
+        : QWidget(toolbar), m_toolbar(toolbar), m_docks(std::move(docks))
     {
         setObjectName(QString::fromLatin1(kGripName));
         setCursor(Qt::SizeAllCursor);
@@ -150,16 +153,28 @@ protected:
     {
         if (!m_dragging || !(event->buttons() & Qt::LeftButton) || !m_toolbar->isWindow())
             return;
-        m_toolbar->move(event->globalPosition().toPoint() - m_offset);
+        const QPoint pointer = event->globalPosition().toPoint();
+        event->accept();
+        // The pointer decides, wherever the toolbar's own corner stands: a toolbar held by
+        // its right-hand part docks as soon as the pointer is over the bar.
+        if (m_docks && m_docks(pointer)) {
+            m_dragging = false;
+            return;
+        }
+        m_toolbar->move(pointer - m_offset);
         // Never past the screen's edges: a toolbar let go there stays whole on the screen.
         FitWindowToScreen(*m_toolbar);
         m_toolbar->setProperty(kFloatPlace, m_toolbar->pos());
-        event->accept();
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton)
-            m_dragging = false;
+        if (event->button() != Qt::LeftButton)
+            return;
+        const bool dragged = m_dragging;
+        m_dragging = false;
+        // Let go over the bar (no move reported on the way there): it docks under the pointer.
+        if (dragged && m_toolbar->isWindow() && m_docks)
+            m_docks(event->globalPosition().toPoint());
     }
 
 private:
@@ -170,6 +185,7 @@ private:
     }
 
     QToolBar *m_toolbar;
+    PointerOver m_docks;
     bool m_dragging = false;
     QPoint m_offset;
 };
@@ -927,7 +943,9 @@ void TfrmMainWindow::FitFloatingGrip(QToolBar *toolbar)
         return;
     int width = toolbar->width();
     if (floating) {
-        grip = new TToolBarGrip(toolbar);
+        grip = new TToolBarGrip(toolbar, [this, toolbar](const QPoint &global) {
+            return DockUnderPointer(toolbar, global);
+        });
         width += kRowLeft;
     } else {
         // Gone at once, so that the toolbar floating again right away gets a new one.
@@ -944,14 +962,66 @@ void TfrmMainWindow::FitFloatingGrip(QToolBar *toolbar)
         grip->show();
 }
 
-void TfrmMainWindow::DockToolBar(QToolBar *toolbar, int x)
+void TfrmMainWindow::DockToolBar(QToolBar *toolbar, const QPoint &at)
 {
     const bool shown = toolbar->isWindow() ? true : !toolbar->isHidden();
     toolbar->setParent(m_toolbar_control, Qt::Widget);
-    toolbar->move(std::max(0, x), kRowTop);
+    // In the row under the point, at its x: the layout orders the row's toolbars by their left.
+    const int row = std::clamp(at.y(), 0, std::max(0, m_toolbar_control->height() - 1)) / kRowSize;
+    toolbar->move(std::max(0, at.x()), kRowTop + row * kRowSize);
     toolbar->setFixedHeight(kButtonHeight);
     toolbar->setVisible(shown);
     PostRelayout();
+}
+
+bool TfrmMainWindow::DockUnderPointer(QToolBar *toolbar, const QPoint &global)
+{
+    if (!toolbar || !toolbar->isWindow() || m_toolbar_control->isHidden() ||
+        !m_toolbar_control->isVisible())
+        return false;
+    const QPoint inside = m_toolbar_control->mapFromGlobal(global);
+    if (!m_toolbar_control->rect().contains(inside))
+        return false;
+    // After the mouse event that asked: the toolbar's handle goes as it docks.
+    QMetaObject::invokeMethod(
+        this,
+        [this, toolbar = QPointer<QToolBar>(toolbar), inside] {
+            if (toolbar && toolbar->isWindow())
+                guarded([&] { DockToolBar(toolbar, inside); });
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+// The window manager's and the stored layout's places may put a floating toolbar over the main
+// window's menus or its control bar, where it hides the menu titles and could not be told from
+// a docked one: it is brought just below them (wholly on the screen still).
+void TfrmMainWindow::ClearFloatingToolBarsOfBars()
+{
+    QRect bars;
+    if (QWidget *menu = menuWidget(); menu && menu->isVisible())
+        bars = QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+    if (m_toolbar_control->isVisible())
+        bars |= QRect(m_toolbar_control->mapToGlobal(QPoint(0, 0)), m_toolbar_control->size());
+    if (bars.isEmpty())
+        return;
+    std::vector<QToolBar *> toolbars;
+    for (const TToolbarEntry &record : m_toolbar_table)
+        toolbars.push_back(record.toolbar);
+    if (m_consolidated)
+        toolbars.push_back(m_consolidated);
+    for (QToolBar *toolbar : toolbars) {
+        if (!toolbar || !toolbar->isWindow() || toolbar->isHidden())
+            continue;
+        const QRect place(toolbar->pos(), toolbar->size());
+        if (!place.intersects(bars))
+            continue;
+        toolbar->move(toolbar->x(), bars.bottom() + 1);
+        FitWindowToScreen(*toolbar);
+        toolbar->setProperty(kFloatPlace, toolbar->pos());
+        if (toolbar == m_consolidated)
+            m_consolidated_float_pos = toolbar->pos();
+    }
 }
 
 // ---- dragging buttons ----------------------------------------------------------------------------
@@ -1225,6 +1295,11 @@ bool TfrmMainWindow::ToolBarEvent(QObject *watched, QEvent *event)
         if (watched == m_toolbar_control && m_hand_floating &&
             (mouse->buttons() & Qt::LeftButton)) {
             if (m_hand_floating->isWindow()) {
+                // Back over the bar it docks under the pointer.
+                if (DockUnderPointer(m_hand_floating, mouse->globalPosition().toPoint())) {
+                    m_hand_floating = nullptr;
+                    return false;
+                }
                 m_hand_floating->move(mouse->globalPosition().toPoint());
                 m_hand_floating->setProperty(kFloatPlace, m_hand_floating->pos());
             } else {
@@ -1267,20 +1342,12 @@ bool TfrmMainWindow::ToolBarEvent(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::Move: {
-        // A floating toolbar moved over the control bar docks there, at the pointer's x.
+        // A floating toolbar docks by the pointer (its handle's drag), never by where its
+        // own corner went: a place given by the program or the window manager leaves it
+        // floating.
         auto *toolbar = qobject_cast<QToolBar *>(watched);
         if (!toolbar || !toolbar->isWindow() || m_toolbar_control->isHidden())
             return false;
-        const QPoint inside = m_toolbar_control->mapFromGlobal(toolbar->pos());
-        if (m_toolbar_control->rect().contains(inside)) {
-            QMetaObject::invokeMethod(
-                this, [this, toolbar = QPointer<QToolBar>(toolbar), x = inside.x()] {
-                    if (toolbar && toolbar->isWindow())
-                        guarded([&] { DockToolBar(toolbar, x); });
-                },
-                Qt::QueuedConnection);
-            return false;
-        }
         // Moved partly off its screen (dragged past an edge): back wholly onto it.
         if (!ScreenArea(*toolbar).contains(toolbar->frameGeometry()))
             QMetaObject::invokeMethod(

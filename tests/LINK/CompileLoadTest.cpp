@@ -16,6 +16,7 @@
 #include "core/SEAM_SETTINGS.h"
 #include "link/TcTargetOperations.h"
 #include "link/guiCompilerInterface.h"
+#include "settings/guiEnvOptions.h"
 
 #include <algorithm>
 #include <cstring>
@@ -530,6 +531,114 @@ TEST_P(BadSerialDevice, IsNamedWithItsReasonBeforeTheLoad)
 
 INSTANTIATE_TEST_SUITE_P(All, BadSerialDevice, ::testing::ValuesIn(kBadDevices),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// OK on the communications page and the load ask one rule: a device the page takes, a load
+// takes; one the load refuses, the page refuses with the same reason. A port the project could
+// not use (a stored name too long for the link) leaves no port at all: the load says so and
+// opens nothing, never the machine's first port in its place.
+struct DeviceKind {
+    const char *name;
+    // The device's path; empty: the stand-in's own pty, a serial line.
+    std::function<std::string(const fs::path &dir)> make;
+    // Why both refuse it; empty: both take it.
+    std::string reason;
+};
+void PrintTo(const DeviceKind &c, std::ostream *os) { *os << c.name; }
+
+const DeviceKind kDeviceKinds[] = {
+    {"missing", [](const fs::path &d) { return (d / "ttyUSB9").string(); }, "does not exist"},
+    {"fifo",
+     [](const fs::path &d) {
+         const std::string f = (d / "ttyFIFO").string();
+         EXPECT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         return f;
+     },
+     "is a FIFO (named pipe), not a serial device"},
+    {"folder",
+     [](const fs::path &d) {
+         fs::create_directories(d / "ttyDIR");
+         return (d / "ttyDIR").string();
+     },
+     "is a folder, not a serial device"},
+    {"regular_file",
+     [](const fs::path &d) {
+         std::ofstream(d / "ttyFILE") << "not a port";
+         return (d / "ttyFILE").string();
+     },
+     "is an ordinary file, not a serial device"},
+    {"dev_null", [](const fs::path &) { return std::string("/dev/null"); },
+     "is a device that is not a serial line"},
+    {"pty_serial_line", [](const fs::path &) { return std::string(); }, ""},
+};
+
+class DeviceAtOkAndAtLoad : public CompileLoad, public ::testing::WithParamInterface<DeviceKind> {
+};
+
+TEST_P(DeviceAtOkAndAtLoad, IsTakenOrRefusedAlikeWithOneReason)
+{
+    start_board();
+    const DeviceKind &c = GetParam();
+    std::string device = c.make(dir);
+    if (device.empty())
+        device = board->pty_path();
+
+    const std::optional<OptionsRefusal> at_ok = check_serial_port(false, device);
+    if (c.reason.empty()) {
+        EXPECT_FALSE(at_ok) << at_ok->text;
+    } else {
+        ASSERT_TRUE(at_ok) << "OK takes what the load refuses";
+        EXPECT_EQ(at_ok->text, "Serial port \"" + device + "\" " + c.reason);
+    }
+
+    SetSerialDevice(kComPort, device);
+    std::string text;
+    try {
+        (void)CompileWithBiosCheck(source);
+    } catch (xErr &e) {
+        text = e.GetText();
+    }
+    if (c.reason.empty()) {
+        EXPECT_EQ(text, "") << "the page took it: the load does too";
+        EXPECT_FALSE(loader().cold_records.empty());
+    } else {
+        EXPECT_NE(text.find(device + ") " + c.reason + ": nothing is loaded."), std::string::npos)
+            << text;
+        EXPECT_TRUE(loader().cold_records.empty()) << "no cold loader went out";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DeviceAtOkAndAtLoad, ::testing::ValuesIn(kDeviceKinds),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A name too long for the link: the page refuses it, the value shortened in the middle so that
+// the reason stays in view; the project's load refuses it too and then names no port (port 0):
+// the load opens nothing, where COM1 would have opened the machine's first port.
+TEST_F(CompileLoad, AnOverLongDeviceNameIsNeverReplacedByAnotherPort)
+{
+    start_board();
+    const std::string device = "/dev/" + std::string(300, 'x');
+    const std::optional<OptionsRefusal> at_ok = check_serial_port(false, device);
+    ASSERT_TRUE(at_ok);
+    EXPECT_LT(at_ok->text.size(), 160u) << at_ok->text;
+    EXPECT_NE(at_ok->text.find("..."), std::string::npos) << at_ok->text;
+    EXPECT_NE(at_ok->text.find("is too long: at most 255 characters"), std::string::npos)
+        << at_ok->text;
+
+    // As the project's load leaves the link for a refused stored port.
+    settings.com_port = 0;
+    SetCommSettings(settings);
+    std::string text;
+    try {
+        (void)CompileWithBiosCheck(source);
+    } catch (xErr &e) {
+        text = e.GetText();
+    }
+    EXPECT_NE(text.find("The serial port (none chosen) names no device: nothing is loaded."),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(loader().cold_records.empty()) << "no port was opened";
+    EXPECT_TRUE(frames().empty());
+}
 
 // ---- the second compile -----------------------------------------------------------------------
 

@@ -112,15 +112,20 @@ struct SerialPortCase {
 void PrintTo(const SerialPortCase &c, std::ostream *out) { *out << c.name; }
 const SerialPortCase kSerialPorts[] = {
     {"Com2", false, "COM2", std::nullopt},
-    {"CharacterDevice", false, " /dev/null ", std::nullopt},
+    // A character device that is no serial line: a load would refuse it, and so does OK.
+    {"CharacterDeviceNotALine", false, " /dev/null ",
+     "Serial port \"/dev/null\" is a device that is not a serial line"},
     {"Missing", false, "/dev/ttyKX404", "Serial port \"/dev/ttyKX404\" does not exist"},
-    {"Folder", false, "/dev", "\"/dev\" is not a serial device (a character device)"},
+    {"Folder", false, "/dev", "Serial port \"/dev\" is a folder, not a serial device"},
     {"RegularFile", false, "/etc/hostname",
-     "\"/etc/hostname\" is not a serial device (a character device)"},
+     "Serial port \"/etc/hostname\" is an ordinary file, not a serial device"},
     {"NeitherComNorPath", false, "ttyUSB0", "Expecting \"COM\"+number or a device path"},
     {"ControlCharacter", false, "/dev/null\n",
      "The serial port may hold no line break or other control character"},
-    {"TooLong", false, nullptr, "The serial port's path is too long: at most 255 characters"},
+    // The path shortened in its middle: the reason stays in view.
+    {"TooLong", false, nullptr,
+     "The serial port's path \"/dev/" + std::string(34, 'x') + "..." + std::string(38, 'x') +
+         "\" is too long: at most 255 characters"},
     {"TcpIgnoresTheBox", true, "/dev/ttyKX404", std::nullopt},
     {"TcpIgnoresBadText", true, "COMx", std::nullopt},
 };

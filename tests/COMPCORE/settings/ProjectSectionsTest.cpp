@@ -9,6 +9,8 @@
 #include "core/CC_ER.h"
 #include "driver/CC_GO.h"
 #include "core/guiInterface.h"
+#include "debugger/TCSerialPorts.h"
+#include "ShownText.h"
 
 namespace fs = std::filesystem;
 
@@ -186,7 +188,8 @@ TEST_P(RefusedComm, IsReportedAndKeptInTheFile)
     const std::string used = std::string(c.key) == "TCP Port" ? "0" : "";
     ASSERT_EQ(boxes().size(), 1u) << box_texts();
     EXPECT_EQ(boxes()[0].caption, "Warning");
-    EXPECT_EQ(boxes()[0].text, "The project file " + path + " holds \"" + c.text + "\" for \"" +
+    EXPECT_EQ(boxes()[0].text, "The project file " + path + " holds \"" + shown_value(c.text) +
+                                   "\" for \"" +
                                    c.key + "\" in section \"COMM\", which cannot be used: " +
                                    c.reason + "\nThe project uses \"" + used +
                                    "\" instead; the file keeps its text until the setting is "
@@ -215,6 +218,32 @@ TEST_P(RefusedComm, IsReportedAndKeptInTheFile)
 
 INSTANTIATE_TEST_SUITE_P(All, RefusedComm, ::testing::ValuesIn(kRefusedComm),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// A stored device name too long for the link: refused, and no other port takes its place (COM1
+// would open the machine's first port): the link names none, so a load opens nothing. The box
+// shows the name shortened in its middle, the reason after it whole; the file keeps its port.
+TEST_F(ProjectSections, AnOverLongPortDeviceLeavesNoPort)
+{
+    const std::string device = "/dev/serial/by-id/" + std::string(300, 'p') + "-end";
+    const std::string path = write("p.kxp", crlf("[COMM]\nport=1\nport device=" + device + "\n"));
+    load(path);
+    EXPECT_EQ(target.settings.com_port, 0u);
+    EXPECT_EQ(comm_text(target.settings.serial_device), "");
+    EXPECT_EQ(SerialDevicePath(target.settings), "") << "no device to open";
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    const std::string &text = boxes()[0].text;
+    EXPECT_EQ(text.find(device), std::string::npos) << "shown whole: " << text;
+    EXPECT_NE(text.find("\"/dev/serial/by-id/ppp"), std::string::npos) << text;
+    EXPECT_NE(text.find("ppp-end\" for \"port device\""), std::string::npos) << text;
+    EXPECT_NE(text.find("a serial port's device path has at most 255 characters."),
+              std::string::npos)
+        << text;
+    EXPECT_LT(text.size(), path.size() + 400) << text;
+
+    gProject->Save();
+    EXPECT_EQ(key(path, "COMM", "port device"), device) << "kept while unchanged";
+    EXPECT_EQ(key(path, "COMM", "port"), "1") << "the user's port number stays in the file";
+}
 
 TEST_F(ProjectSections, TextsThatJustFitAreTaken)
 {
@@ -365,7 +394,8 @@ TEST_P(BadBoard, TakesTheDefaultForThatFieldAlone)
         << gBoardParameters.crystalSpeed << " " << gBoardParameters.ramSize << " "
         << gBoardParameters.flashSize;
     ASSERT_EQ(boxes().size(), 1u) << box_texts();
-    EXPECT_EQ(boxes()[0].text, "The project file " + path + " holds \"" + c.text + "\" for \"" +
+    EXPECT_EQ(boxes()[0].text, "The project file " + path + " holds \"" + shown_value(c.text) +
+                                   "\" for \"" +
                                    c.key + "\" in section \"Targetless Compile\", which cannot be "
                                    "used: " + c.reason + "\nThe project uses \"" + c.used +
                                    "\" instead; the file keeps its text until the setting is "
@@ -474,7 +504,8 @@ TEST_P(BadCompilerValue, IsReportedOnceAndTheFileKeepsItsText)
         "p.kxp", crlf("[Compiler Options]\n" + std::string(c.key) + "=" + c.text + "\n"));
     load(path);
     ASSERT_EQ(boxes().size(), 1u) << box_texts();
-    EXPECT_EQ(boxes()[0].text, "The project file " + path + " holds \"" + c.text + "\" for \"" +
+    EXPECT_EQ(boxes()[0].text, "The project file " + path + " holds \"" + shown_value(c.text) +
+                                   "\" for \"" +
                                    c.key + "\" in section \"Compiler Options\", which cannot be "
                                    "used: " + c.reason + "\nThe project uses \"" + c.used +
                                    "\" instead; the file keeps its text until the setting is "

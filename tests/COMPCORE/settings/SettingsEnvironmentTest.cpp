@@ -874,17 +874,18 @@ TEST_F(SettingsEnvironment, FontRecordIsTwentyLittleEndianBytesAfterItsName)
 {
     TKXRegistry reg;
     ASSERT_TRUE(reg.open_key("Test\\Font", true));
-    SaveFontValues(reg, TFontProperties(0x11223344, -13, "Courier New", fpFixed, 10, true, false,
+    // A colour the IDE draws: the top byte of an RGB colour is 0.
+    SaveFontValues(reg, TFontProperties(0x00223344, -13, "Courier New", fpFixed, 10, true, false,
                                         true, false));
     EXPECT_EQ(reg.value_names(), (std::vector<std::string>{"Font Name", "Font"}));
     EXPECT_EQ(reg.read_string("Font Name"), "Courier New");
-    const std::vector<uint8_t> expected = {0x44, 0x33, 0x22, 0x11, 0xF3, 0xFF, 0xFF, 0xFF, 2, 0, 0,
+    const std::vector<uint8_t> expected = {0x44, 0x33, 0x22, 0x00, 0xF3, 0xFF, 0xFF, 0xFF, 2, 0, 0,
                                            0,    10,   0,    0,    0,    1,    0,    1,    0};
     EXPECT_EQ(reg.read_binary("Font"), expected);
 
     TFontProperties back;
     LoadFontValues(reg, back);
-    EXPECT_EQ(back, TFontProperties(0x11223344, -13, "Courier New", fpFixed, 10, true, false,
+    EXPECT_EQ(back, TFontProperties(0x00223344, -13, "Courier New", fpFixed, 10, true, false,
                                     true, false));
 }
 
@@ -1114,4 +1115,189 @@ TEST_F(SettingsEnvironment, TwoSavesKeepEachOthersValues)
     EXPECT_EQ(reg.read_string("ComboHistory"), "a;b");
     open(reg, kStdio);
     EXPECT_EQ(reg.read_integer("Columns"), 90);
+}
+
+// ---- stored values that are not what they may be ----------------------------------------------
+
+namespace {
+
+// A damaged value of each kind: it is not used (the default is), one box names it, and the
+// value used is what the next save writes back.
+struct DamagedValue {
+    const char *name;
+    const char *key;
+    const char *value;
+    std::function<void(TKXRegistry &)> store;
+    // The field as loaded, and as the store holds it after a save, as text.
+    std::function<std::string()> loaded;
+    std::function<std::string(TKXRegistry &)> saved;
+    std::function<std::string()> fallback;
+};
+void PrintTo(const DamagedValue &c, std::ostream *out) { *out << c.name; }
+
+std::string colour_text(TColor c) { return std::to_string(static_cast<int32_t>(c)); }
+std::string stored_integer(TKXRegistry &reg, const char *name)
+{
+    const std::optional<int32_t> v = reg.read_integer(name);
+    return v ? std::to_string(*v) : "(none)";
+}
+std::string stored_text(TKXRegistry &reg, const char *name)
+{
+    return reg.read_string(name).value_or("(none)");
+}
+std::string distribution_default()
+{
+    std::string key = SettingsVersionKey;
+    if (!key.empty() && key.back() == '\\')
+        key.pop_back();
+    return "Korvex Dist. " + key;
+}
+
+const DamagedValue kDamagedValues[] = {
+    {"colour_of_the_lowest_integer", kEnv, "Line Number Color",
+     [](TKXRegistry &r) { WriteRegInteger(r, "Line Number Color", INT32_MIN); },
+     [] { return colour_text(IdePreferences().line_number_color); },
+     [](TKXRegistry &r) { return stored_integer(r, "Line Number Color"); },
+     [] { return colour_text(TIdePreferences().line_number_color); }},
+    {"colour_with_a_high_byte", kStdio, "Background Color",
+     [](TKXRegistry &r) { WriteRegInteger(r, "Background Color", 0x7F102030); },
+     [] { return colour_text(IdePreferences().stdio.background_colour); },
+     [](TKXRegistry &r) { return stored_integer(r, "Background Color"); },
+     [] { return colour_text(StdioWindowSettings().background_colour); }},
+    {"colour_minus_one", kPers, "Workspace Color",
+     [](TKXRegistry &r) { WriteRegInteger(r, "Workspace Color", -1); },
+     [] { return colour_text(IdePreferences().workspace_color); },
+     [](TKXRegistry &r) { return stored_integer(r, "Workspace Color"); },
+     [] { return colour_text(TIdePreferences().workspace_color); }},
+    {"font_colour_of_the_lowest_integer", kWatch, "Font",
+     [](TKXRegistry &r) {
+         TFontProperties font = WatchWindowSettings().font;
+         font.colour = 0x80000000u;
+         SaveFontValues(r, font);
+     },
+     [] { return colour_text(IdePreferences().watch.font.colour); },
+     [](TKXRegistry &r) {
+         TFontProperties font;
+         font.colour = 1;
+         LoadFontValues(r, font);
+         return colour_text(font.colour);
+     },
+     [] { return colour_text(WatchWindowSettings().font.colour); }},
+    {"caption_with_control_characters", kPers, "Distribution",
+     [](TKXRegistry &r) { WriteRegString(r, "Distribution", "Dist\x1b[2J\r\nowned"); },
+     [] { return IdePreferences().distribution; },
+     [](TKXRegistry &r) { return stored_text(r, "Distribution"); }, distribution_default},
+    {"caption_of_2000_characters", kPers, "Distribution",
+     [](TKXRegistry &r) { WriteRegString(r, "Distribution", std::string(2000, 'd')); },
+     [] { return IdePreferences().distribution; },
+     [](TKXRegistry &r) { return stored_text(r, "Distribution"); }, distribution_default},
+    {"window_name_with_a_line_break", kTrace, "Window Name",
+     [](TKXRegistry &r) { WriteRegString(r, "Window Name", "Trace\nagain"); },
+     [] { return IdePreferences().trace.window_name; },
+     [](TKXRegistry &r) { return stored_text(r, "Window Name"); },
+     [] { return TraceWindowSettings().window_name; }},
+    {"default_project_in_a_missing_folder", kComp, "DefaultProject",
+     [](TKXRegistry &r) { WriteRegString(r, "DefaultProject", "/nonexistent/dir/p.kxp"); },
+     [] { return IdePreferences().default_project; },
+     [](TKXRegistry &r) { return stored_text(r, "DefaultProject"); },
+     [] { return TIdePreferences().default_project; }},
+    {"factory_project_of_300_characters", kComp, "FactoryProject",
+     [](TKXRegistry &r) { WriteRegString(r, "FactoryProject", std::string(296, 'f') + ".kxp"); },
+     [] { return IdePreferences().factory_project; },
+     [](TKXRegistry &r) { return stored_text(r, "FactoryProject"); },
+     [] { return TIdePreferences().factory_project; }},
+};
+
+class DamagedStoredValue : public SettingsEnvironment,
+                           public ::testing::WithParamInterface<DamagedValue> {};
+
+} // namespace
+
+TEST_P(DamagedStoredValue, IsNamedInOneBoxAndItsDefaultIsUsedAndWrittenBack)
+{
+    const DamagedValue &c = GetParam();
+    {
+        TKXRegistry reg;
+        ASSERT_TRUE(reg.open_key(settings_key(c.key), true));
+        c.store(reg);
+        ASSERT_TRUE(reg.save());
+    }
+    {
+        const TRefusedSettingsGathering start_up;
+        LoadEnvironment();
+    }
+    ASSERT_EQ(boxes().size(), 1u);
+    const std::string &text = boxes()[0].text;
+    EXPECT_NE(text.find("\"" + std::string(c.value) + "\""), std::string::npos) << text;
+    EXPECT_NE(text.find(c.key), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line for the value: " << text;
+    EXPECT_LT(text.size(), 500u) << text;
+    EXPECT_EQ(c.loaded(), c.fallback());
+
+    SaveEnvironment();
+    EXPECT_EQ(boxes().size(), 1u);
+    TKXRegistry reg;
+    open(reg, c.key);
+    EXPECT_EQ(c.saved(reg), c.fallback()) << "the value used is the value written back";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DamagedStoredValue, ::testing::ValuesIn(kDamagedValues),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// Values that are what they may be stay as stored: the colours the IDE draws (RGB and the
+// system colours it resolves), a caption of 255 characters, a project in a folder that exists,
+// and a project name that is a link (the project settles a link itself, and says so once).
+TEST_F(SettingsEnvironment, UsableStoredValuesAreTakenAsTheyAre)
+{
+    const fs::path folder = sandbox->config / "projects";
+    fs::create_directories(folder);
+    const std::string in_folder = (folder / "mine.kxp").string();
+    const std::string link = (folder / "link.kxp").string();
+    fs::create_symlink("/dev/zero", link);
+    {
+        TKXRegistry reg;
+        ASSERT_TRUE(reg.open_key(settings_key(kEnv), true));
+        WriteRegInteger(reg, "Line Number Color", 0x00FFFFFF);
+        WriteRegInteger(reg, "Line Number Background Color", static_cast<int32_t>(clWindowText));
+        ASSERT_TRUE(reg.open_key(settings_key(kPers), true));
+        WriteRegInteger(reg, "Workspace Color", static_cast<int32_t>(clAppWorkSpace));
+        WriteRegString(reg, "Distribution", std::string(255, 'd'));
+        ASSERT_TRUE(reg.open_key(settings_key(kComp), true));
+        WriteRegString(reg, "DefaultProject", in_folder);
+        WriteRegString(reg, "FactoryProject", link);
+        ASSERT_TRUE(reg.save());
+    }
+    {
+        const TRefusedSettingsGathering start_up;
+        LoadEnvironment();
+    }
+    EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
+    const TIdePreferences &p = IdePreferences();
+    EXPECT_EQ(p.line_number_color, 0x00FFFFFFu);
+    EXPECT_EQ(p.line_number_background_color, clWindowText);
+    EXPECT_EQ(p.workspace_color, clAppWorkSpace);
+    EXPECT_EQ(p.distribution, std::string(255, 'd'));
+    EXPECT_EQ(p.default_project, in_folder);
+    EXPECT_EQ(p.factory_project, link);
+}
+
+// Many damaged values at once: one box, which names each (up to its limit) and counts the rest.
+TEST_F(SettingsEnvironment, ManyDamagedValuesAreSaidInOneBox)
+{
+    {
+        TKXRegistry reg;
+        for (const DamagedValue &c : kDamagedValues) {
+            ASSERT_TRUE(reg.open_key(settings_key(c.key), true));
+            c.store(reg);
+        }
+        ASSERT_TRUE(reg.save());
+    }
+    {
+        const TRefusedSettingsGathering start_up;
+        LoadEnvironment();
+    }
+    ASSERT_EQ(boxes().size(), 1u);
+    for (const DamagedValue &c : kDamagedValues)
+        EXPECT_NE(boxes()[0].text.find("\"" + std::string(c.value) + "\""), std::string::npos)
+            << c.name << ": " << boxes()[0].text;
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -119,6 +120,85 @@ TEST_F(FloatingToolbarChild, DISABLED_StaysInFrontAfterARestartAndAClick)
     const QPixmap shot = main->screen()->grabWindow(0);
     ASSERT_TRUE(shot.save(out, "PNG"));
     main->close();
+}
+
+// Dragged back by its handle at its right end, the pointer over the control bar while the
+// toolbar's own corner stands over the menus: it docks, by the pointer. A toolbar left floating
+// over the menu bar is brought clear of the menus and the control bar at the next start.
+TEST_F(FloatingToolbarChild, DISABLED_DocksByThePointerAndStartsClearOfTheMenus)
+{
+    const QString out = qEnvironmentVariable("KX_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of FloatingToolbarUnderX only";
+    StoreMainWindowPlace();
+
+    TfrmMainWindow *main = Start(Path("kxw"));
+    QWidget *bar = main->ToolBarControl();
+    QToolBar *edit = main->ToolBar(kEditToolBar);
+    ASSERT_TRUE(edit && edit->isVisible() && !edit->isWindow());
+    const QPoint let_go = main->mapToGlobal(QPoint(320, 260));
+    main->FloatToolBar(edit, let_go);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->pos() == let_go; }, 10000))
+        << "placed where it was let go";
+    QWidget *grip = main->FloatingGrip(edit);
+    ASSERT_NE(grip, nullptr);
+    ASSERT_GT(grip->x(), edit->width() / 2) << "the handle is the toolbar's right-hand part";
+
+    // Held by its handle; the pointer goes to the bar's first row, where the corner would
+    // stand above the bar, over the menu titles.
+    const QPoint held = grip->rect().center();
+    const QPoint pointer = bar->mapToGlobal(QPoint(bar->width() / 2, 3));
+    const QPoint corner = pointer - grip->mapTo(edit, held);
+    ASSERT_FALSE(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).contains(corner))
+        << "the corner is not over the bar";
+    QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, held);
+    QTest::mouseMove(grip, grip->mapFromGlobal(pointer));
+    QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, grip->mapFromGlobal(pointer));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !edit->isWindow(); }, 10000))
+        << "still floating at " << edit->x() << "," << edit->y();
+    EXPECT_EQ(edit->parentWidget(), bar);
+    EXPECT_EQ(main->FloatingGrip(edit), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }, 10000));
+    EXPECT_LT(edit->y(), 26) << "in the row under the pointer, the first";
+
+    // Floated again over the menu titles and left there when the IDE closes.
+    const QPoint over_menus = main->menuBar()->mapToGlobal(QPoint(40, 2));
+    main->FloatToolBar(edit, over_menus);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->pos() == over_menus; }, 10000));
+    ASSERT_TRUE(edit->isWindow()) << "a place given by the program does not dock it";
+    main->close();
+    FinishIde();
+    Settle();
+
+    main = Start(Path("kxw"));
+    bar = main->ToolBarControl();
+    edit = main->ToolBar(kEditToolBar);
+    ASSERT_TRUE(edit && edit->isWindow()) << "the stored layout floats the Edit toolbar";
+    const auto clear_of_the_bars = [&] {
+        const QRect menus(main->menuBar()->mapToGlobal(QPoint(0, 0)), main->menuBar()->size());
+        const QRect buttons(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        const QRect place(edit->pos(), edit->size());
+        return edit->isVisible() && !place.intersects(menus) && !place.intersects(buttons);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(clear_of_the_bars, 10000))
+        << "floats at " << edit->x() << "," << edit->y() << " over the menus or the bar";
+    EXPECT_EQ(edit->x(), over_menus.x()) << "moved down only";
+    ASSERT_TRUE(main->screen()->grabWindow(0).save(out, "PNG"));
+    main->close();
+}
+
+TEST(FloatingToolbarUnderX, DocksByThePointerAndStartsClearOfTheMenus)
+{
+    XServerOptions options;
+    options.window_manager = true;
+    const XScreenshot shot =
+        screenshot_under_x("FloatingToolbarChild.DISABLED_DocksByThePointerAndStartsClearOfTheMenus",
+                           "floating_toolbar_docked_by_the_pointer.png", options);
+    if (shot.skipped)
+        GTEST_SKIP() << "Xvfb or a window manager (openbox) is not installed";
+    ASSERT_TRUE(shot.failure.empty()) << shot.failure;
 }
 
 TEST(FloatingToolbarUnderX, StaysInFrontOfTheMainWindowAfterARestartAndAClick)
