@@ -21,17 +21,6 @@ std::string_view trim(std::string_view s)
     return s;
 }
 
-bool same_name(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // "[name]" gives the name; anything else nothing.
 std::optional<std::string_view> section_name(std::string_view line)
 {
@@ -61,39 +50,22 @@ std::optional<std::string_view> key_name(std::string_view line)
     return trim(line.substr(0, eq));
 }
 
-// Where a section's lines lie: its header and the line after its last line.
-struct SectionSpan {
-    std::size_t header;
-    std::size_t end;
-};
-
-// The first section of that name.
-std::optional<SectionSpan> find_section(const std::vector<std::string> &lines,
-                                        std::string_view section)
+// A name as the comparison sees it: every byte folded to lower case.
+std::string folded(std::string_view name)
 {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto name = section_name(lines[i]);
-        if (!name || !same_name(*name, section))
-            continue;
-        std::size_t end = i + 1;
-        while (end < lines.size() && !section_name(lines[end]))
-            ++end;
-        return SectionSpan{i, end};
-    }
-    return std::nullopt;
+    std::string out(name);
+    for (char &c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
-// The line of the key in the first section of that name.
-std::optional<std::size_t> find_key(const std::vector<std::string> &lines,
-                                    std::string_view section, std::string_view key)
+// The index's name of a key: the section's place in four bytes, then the folded key name.
+std::string key_index_name(std::size_t section, std::string_view key)
 {
-    const auto span = find_section(lines, section);
-    if (!span)
-        return std::nullopt;
-    for (std::size_t i = span->header + 1; i < span->end; ++i)
-        if (const auto name = key_name(lines[i]); name && same_name(*name, key))
-            return i;
-    return std::nullopt;
+    const auto place = static_cast<uint32_t>(section);
+    std::string out(reinterpret_cast<const char *>(&place), sizeof place);
+    out += folded(key);
+    return out;
 }
 
 // The value of a key line: after "=", trimmed, up to a NUL byte.
@@ -101,42 +73,6 @@ std::string value_of(std::string_view line)
 {
     std::string_view value = trim(line.substr(line.find('=') + 1));
     return std::string(value.substr(0, value.find('\0')));
-}
-
-// Sets the key in the lines (see the header for where lines go). `ends` runs beside `lines`:
-// a line put in gets the end of new lines.
-void set_key(std::vector<std::string> &lines, std::vector<IniLineEnd> &ends,
-             std::string_view section, std::string_view key, std::string_view value)
-{
-    const auto span = find_section(lines, section);
-    if (!span) {
-        if (!lines.empty() && !trim(lines.back()).empty()) {
-            lines.emplace_back();
-            ends.push_back(IniLineEnd::New);
-        }
-        lines.push_back("[" + std::string(section) + "]");
-        lines.push_back(std::string(key) + "=" + std::string(value));
-        ends.resize(lines.size(), IniLineEnd::New);
-        return;
-    }
-    std::size_t last_key = span->header;
-    for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        const auto name = key_name(lines[i]);
-        if (!name)
-            continue;
-        if (same_name(*name, key)) {
-            std::string &line = lines[i];
-            std::size_t keep = line.find('=') + 1;
-            while (keep < line.size() && (line[keep] == ' ' || line[keep] == '\t'))
-                ++keep;
-            line = line.substr(0, keep) + std::string(value);
-            return;
-        }
-        last_key = i;
-    }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last_key + 1),
-                 std::string(key) + "=" + std::string(value));
-    ends.insert(ends.begin() + static_cast<std::ptrdiff_t>(last_key + 1), IniLineEnd::New);
 }
 
 // Why names or a value cannot go into a profile file; empty when they can.
@@ -158,6 +94,110 @@ std::string refusal(std::string_view section, std::string_view key, std::string_
 
 } // namespace
 
+// ---- the index -----------------------------------------------------------------------------------
+
+void IniFile::clear_index()
+{
+    m_sections.clear();
+    m_first_section.clear();
+    m_first_key.clear();
+}
+
+void IniFile::index_lines()
+{
+    clear_index();
+    bool first_of_name = false;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const std::string &line = m_lines[i];
+        if (const auto name = section_name(line)) {
+            first_of_name = m_first_section.emplace(folded(*name), m_sections.size()).second;
+            m_sections.push_back({i});
+            continue;
+        }
+        if (m_sections.empty())
+            continue;  // text above the first section holds no key
+        const auto key = key_name(line);
+        if (!key)
+            continue;
+        IndexedSection &section = m_sections.back();
+        section.last_key = i - section.header;
+        // Only the first section of a name is looked in, and the first key of a name counts.
+        if (first_of_name)
+            m_first_key.emplace(key_index_name(m_sections.size() - 1, *key), section.last_key);
+    }
+}
+
+std::optional<std::size_t> IniFile::find_section(std::string_view section) const
+{
+    const auto found = m_first_section.find(folded(section));
+    if (found == m_first_section.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::size_t> IniFile::find_key(std::string_view section, std::string_view key) const
+{
+    const auto place = find_section(section);
+    if (!place)
+        return std::nullopt;
+    const auto found = m_first_key.find(key_index_name(*place, key));
+    if (found == m_first_key.end())
+        return std::nullopt;
+    return m_sections[*place].header + found->second;
+}
+
+void IniFile::set_key(std::string_view section, std::string_view key, std::string_view value)
+{
+    const auto place = find_section(section);
+    if (!place) {
+        if (!m_lines.empty() && !trim(m_lines.back()).empty()) {
+            m_lines.emplace_back();
+            m_ends.push_back(IniLineEnd::New);
+        }
+        const std::size_t header = m_lines.size();
+        m_lines.push_back("[" + std::string(section) + "]");
+        m_lines.push_back(std::string(key) + "=" + std::string(value));
+        m_ends.resize(m_lines.size(), IniLineEnd::New);
+        // A key line that reads as a header ("[a" set to "]") is indexed as any file's is.
+        const auto name = section_name(m_lines[header]);
+        if (!name || section_name(m_lines.back()) || !key_name(m_lines.back())) {
+            index_lines();
+            return;
+        }
+        m_first_section.emplace(folded(*name), m_sections.size());
+        m_first_key.emplace(key_index_name(m_sections.size(), key), 1);
+        m_sections.push_back({header, 1});
+        return;
+    }
+    if (const auto line_number = find_key(section, key)) {
+        std::string &line = m_lines[*line_number];
+        std::size_t keep = line.find('=') + 1;
+        while (keep < line.size() && (line[keep] == ' ' || line[keep] == '\t'))
+            ++keep;
+        line = line.substr(0, keep) + std::string(value);
+        // The text up to "=" stays, and with it the key; a value that makes the line read as
+        // a header makes it one, as it would in the file read again.
+        if (section_name(line))
+            index_lines();
+        return;
+    }
+    IndexedSection &indexed = m_sections[*place];
+    const std::size_t at = indexed.header + indexed.last_key + 1;
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
+                   std::string(key) + "=" + std::string(value));
+    m_ends.insert(m_ends.begin() + static_cast<std::ptrdiff_t>(at), IniLineEnd::New);
+    if (section_name(m_lines[at]) || !key_name(m_lines[at])) {
+        index_lines();
+        return;
+    }
+    // The new line is the section's last key; no key line of the section lies after it, so
+    // only the sections below move down.
+    indexed.last_key += 1;
+    m_first_key.emplace(key_index_name(*place, key), indexed.last_key);
+    for (std::size_t s = *place + 1; s < m_sections.size(); ++s)
+        ++m_sections[s].header;
+}
+
 // ---- reading -----------------------------------------------------------------------------------
 
 IniFile::IniFile(std::string path)
@@ -177,6 +217,7 @@ IniFile::FileState IniFile::read_file()
     m_not_text.clear();
     m_lines.clear();
     m_ends.clear();
+    clear_index();
     m_new_line_end = IniLineEnd::CrLf;
     std::error_code ec;
     const fs::file_status status = fs::status(m_path, ec);
@@ -230,17 +271,13 @@ void IniFile::load_text(std::string_view text)
         first_end = false;
         start = end + (pair ? 2 : 1);
     }
+    index_lines();
 }
 
 bool IniFile::section_has_keys(std::string_view section) const
 {
-    const auto span = find_section(m_lines, section);
-    if (!span)
-        return false;
-    for (std::size_t i = span->header + 1; i < span->end; ++i)
-        if (key_name(m_lines[i]))
-            return true;
-    return false;
+    const auto place = find_section(section);
+    return place && m_sections[*place].last_key != 0;
 }
 
 std::vector<std::pair<std::string, std::string>> IniFile::keys_cut_at_nul() const
@@ -258,7 +295,7 @@ std::vector<std::pair<std::string, std::string>> IniFile::keys_cut_at_nul() cons
         const auto key = key_name(line);
         if (!in_section || !key || line.find('\0', line.find('=')) == std::string::npos)
             continue;
-        if (find_key(m_lines, section, *key) == i)
+        if (find_key(section, *key) == i)
             keys.emplace_back(std::string(section), std::string(*key));
     }
     return keys;
@@ -267,7 +304,7 @@ std::vector<std::pair<std::string, std::string>> IniFile::keys_cut_at_nul() cons
 std::optional<std::string> IniFile::read_string(std::string_view section,
                                                 std::string_view key) const
 {
-    const auto line = find_key(m_lines, section, key);
+    const auto line = find_key(section, key);
     if (!line)
         return std::nullopt;
     return value_of(m_lines[*line]);
@@ -338,7 +375,7 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
     section = trim(section);
     key = trim(key);
     if (m_path.empty()) {
-        set_key(m_lines, m_ends, section, key, value);
+        set_key(section, key, value);
         return true;
     }
     if (m_holding) {
@@ -348,7 +385,7 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
             return fail(not_text_failure());
         if (m_state == FileState::Read && file_is_read_only(m_path))
             return fail("The file is read-only.");
-        set_key(m_lines, m_ends, section, key, value);
+        set_key(section, key, value);
         m_held_changes = true;
         return true;
     }
@@ -362,11 +399,12 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
         return fail("The file is read-only.");
     const std::vector<std::string> lines_before = m_lines;
     const std::vector<IniLineEnd> ends_before = m_ends;
-    set_key(m_lines, m_ends, section, key, value);
+    set_key(section, key, value);
     std::string reason;
     if (!replace_file_contents(m_path, text(), reason)) {
         m_lines = lines_before;
         m_ends = ends_before;
+        index_lines();
         return fail("The file cannot be written: " + reason + ".");
     }
     return true;

@@ -11,6 +11,11 @@
 // LF in a file without any), and every other byte of every other line unchanged, so a round trip
 // changes only the edited values.
 //
+// The lines are read once, in one pass, into an index of the sections (every header, in order)
+// and of the keys of the first section of each name, so that looking a key up, or writing one,
+// costs the same in a file of a hundred thousand sections as in one of ten: a large or hostile
+// file is read in about the time it takes to split it into lines.
+//
 // A file-backed object writes at once: each write reads the file again (so writes of another
 // object in between are kept), changes the one line and replaces the whole file atomically
 // (FileReplace). An object that holds its writes (hold_writes) changes only its lines and
@@ -29,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -101,6 +107,15 @@ public:
 private:
     enum class FileState { None, Missing, Read, Unreadable, NotText };
     FileState read_file();
+    // The index of the lines: built from them, kept by every change of them.
+    void index_lines();
+    void clear_index();
+    // The first section of that name (its place among the sections), if any.
+    std::optional<std::size_t> find_section(std::string_view section) const;
+    // The line of the first key of that name in the first section of that name.
+    std::optional<std::size_t> find_key(std::string_view section, std::string_view key) const;
+    // Sets the key in the lines (see above for where lines go) and keeps the index.
+    void set_key(std::string_view section, std::string_view key, std::string_view value);
     bool fail(std::string why);
     std::string not_text_failure() const;
 
@@ -114,6 +129,20 @@ private:
     FileState m_state = FileState::None;  // what the last read of the file found
     bool m_holding = false;
     bool m_held_changes = false;
+
+    // Every section header in file order, a later one of a name too (it ends the section
+    // before it). A key's line is kept as its distance from its section's header: a key line put
+    // in goes after the last key of its section, so only the headers after it move.
+    struct IndexedSection {
+        std::size_t header;        // line of "[name]"
+        std::size_t last_key = 0;  // distance of the section's last key line; 0: no key
+    };
+    std::vector<IndexedSection> m_sections;
+    // Names folded to lower case as the comparison folds them: the first section of each
+    // name, and the first key of each name in such a section (the key's text is the section's
+    // place in four bytes, then the folded key name).
+    std::unordered_map<std::string, std::size_t> m_first_section;
+    std::unordered_map<std::string, std::size_t> m_first_key;
 };
 
 // Why the bytes are no text settings file: a NUL byte, or a control character other than tab,
