@@ -7,6 +7,9 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -59,15 +62,6 @@ std::string folded(std::string_view name)
     return out;
 }
 
-// The index's name of a key: the section's place in four bytes, then the folded key name.
-std::string key_index_name(std::size_t section, std::string_view key)
-{
-    const auto place = static_cast<uint32_t>(section);
-    std::string out(reinterpret_cast<const char *>(&place), sizeof place);
-    out += folded(key);
-    return out;
-}
-
 // The value of a key line: after "=", trimmed, up to a NUL byte.
 std::string value_of(std::string_view line)
 {
@@ -98,33 +92,36 @@ std::string refusal(std::string_view section, std::string_view key, std::string_
 
 void IniFile::clear_index()
 {
-    m_sections.clear();
+    m_headers.clear();
     m_first_section.clear();
-    m_first_key.clear();
+    m_section_keys.clear();
 }
 
 void IniFile::index_lines()
 {
     clear_index();
-    bool first_of_name = false;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const std::string &line = m_lines[i];
-        if (const auto name = section_name(line)) {
-            first_of_name = m_first_section.emplace(folded(*name), m_sections.size()).second;
-            m_sections.push_back({i});
-            continue;
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        if (const auto name = section_name(m_lines[i])) {
+            m_first_section.emplace(folded(*name), m_headers.size());
+            m_headers.push_back(i);
         }
-        if (m_sections.empty())
-            continue;  // text above the first section holds no key
-        const auto key = key_name(line);
-        if (!key)
-            continue;
-        IndexedSection &section = m_sections.back();
-        section.last_key = i - section.header;
-        // Only the first section of a name is looked in, and the first key of a name counts.
-        if (first_of_name)
-            m_first_key.emplace(key_index_name(m_sections.size() - 1, *key), section.last_key);
-    }
+}
+
+const IniFile::SectionKeys &IniFile::keys_of(std::size_t section) const
+{
+    const auto [at, made] = m_section_keys.try_emplace(section);
+    SectionKeys &keys = at->second;
+    if (!made)
+        return keys;
+    const std::size_t header = m_headers[section];
+    const std::size_t end =
+        section + 1 < m_headers.size() ? m_headers[section + 1] : m_lines.size();
+    for (std::size_t i = header + 1; i < end; ++i)
+        if (const auto key = key_name(m_lines[i])) {
+            keys.first.emplace(folded(*key), i - header);  // the first of a name counts
+            keys.last_key = i - header;
+        }
+    return keys;
 }
 
 std::optional<std::size_t> IniFile::find_section(std::string_view section) const
@@ -140,10 +137,11 @@ std::optional<std::size_t> IniFile::find_key(std::string_view section, std::stri
     const auto place = find_section(section);
     if (!place)
         return std::nullopt;
-    const auto found = m_first_key.find(key_index_name(*place, key));
-    if (found == m_first_key.end())
+    const SectionKeys &keys = keys_of(*place);
+    const auto found = keys.first.find(folded(key));
+    if (found == keys.first.end())
         return std::nullopt;
-    return m_sections[*place].header + found->second;
+    return m_headers[*place] + found->second;
 }
 
 void IniFile::set_key(std::string_view section, std::string_view key, std::string_view value)
@@ -160,13 +158,12 @@ void IniFile::set_key(std::string_view section, std::string_view key, std::strin
         m_ends.resize(m_lines.size(), IniLineEnd::New);
         // A key line that reads as a header ("[a" set to "]") is indexed as any file's is.
         const auto name = section_name(m_lines[header]);
-        if (!name || section_name(m_lines.back()) || !key_name(m_lines.back())) {
+        if (!name || section_name(m_lines.back())) {
             index_lines();
             return;
         }
-        m_first_section.emplace(folded(*name), m_sections.size());
-        m_first_key.emplace(key_index_name(m_sections.size(), key), 1);
-        m_sections.push_back({header, 1});
+        m_first_section.emplace(folded(*name), m_headers.size());
+        m_headers.push_back(header);
         return;
     }
     if (const auto line_number = find_key(section, key)) {
@@ -181,21 +178,22 @@ void IniFile::set_key(std::string_view section, std::string_view key, std::strin
             index_lines();
         return;
     }
-    IndexedSection &indexed = m_sections[*place];
-    const std::size_t at = indexed.header + indexed.last_key + 1;
+    SectionKeys &keys = m_section_keys.at(*place);  // made by find_key
+    const std::size_t at = m_headers[*place] + keys.last_key + 1;
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
                    std::string(key) + "=" + std::string(value));
     m_ends.insert(m_ends.begin() + static_cast<std::ptrdiff_t>(at), IniLineEnd::New);
-    if (section_name(m_lines[at]) || !key_name(m_lines[at])) {
+    if (section_name(m_lines[at])) {
         index_lines();
         return;
     }
     // The new line is the section's last key; no key line of the section lies after it, so
     // only the sections below move down.
-    indexed.last_key += 1;
-    m_first_key.emplace(key_index_name(*place, key), indexed.last_key);
-    for (std::size_t s = *place + 1; s < m_sections.size(); ++s)
-        ++m_sections[s].header;
+    keys.last_key += 1;
+    if (const auto name = key_name(m_lines[at]))
+        keys.first.emplace(folded(*name), keys.last_key);
+    for (std::size_t s = *place + 1; s < m_headers.size(); ++s)
+        ++m_headers[s];
 }
 
 // ---- reading -----------------------------------------------------------------------------------
@@ -212,8 +210,43 @@ bool IniFile::load(const std::string &path)
     return m_state == FileState::Read;
 }
 
+namespace {
+
+// What tells one version of a file from another: a write that replaces it gives it another
+// inode, one in place another size or time.
+struct FileSignature {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified, changed;
+    bool operator==(const FileSignature &o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<FileSignature> signature_of(const std::string &path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileSignature{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// A large file is kept as last read: the project and the settings read one file again for
+// each part of a load, and a file of hundreds of thousands of lines (damaged or hostile) would
+// be split and indexed each time. Ordinary profiles, a few kilobytes, are read afresh.
+constexpr off_t kKeptFileBytes = off_t(256) << 10;
+
+std::mutex g_kept_mutex;
+
+} // namespace
+
 IniFile::FileState IniFile::read_file()
 {
+    static std::optional<std::pair<FileSignature, IniFile>> kept;
     m_not_text.clear();
     m_lines.clear();
     m_ends.clear();
@@ -225,6 +258,22 @@ IniFile::FileState IniFile::read_file()
         return FileState::Missing;
     // A FIFO, a device or a folder is never read (nor written over), and a file is read only
     // up to a limit: no profile is that large, and reading one cannot wait or eat memory.
+    const std::optional<FileSignature> signature = signature_of(m_path);
+    const bool large = signature && signature->size >= kKeptFileBytes;
+    if (large) {
+        const std::lock_guard<std::mutex> lock(g_kept_mutex);
+        if (kept && kept->first == *signature && kept->second.m_path == m_path) {
+            const IniFile &same = kept->second;
+            m_lines = same.m_lines;
+            m_ends = same.m_ends;
+            m_new_line_end = same.m_new_line_end;
+            m_byte_order_mark = same.m_byte_order_mark;
+            m_headers = same.m_headers;
+            m_first_section = same.m_first_section;
+            m_section_keys = same.m_section_keys;
+            return FileState::Read;
+        }
+    }
     std::vector<uint8_t> bytes;
     if (read_regular_file(m_path, kIniMaxFileBytes, bytes) != RegularFileStatus::Read)
         return FileState::Unreadable;
@@ -235,6 +284,11 @@ IniFile::FileState IniFile::read_file()
     if (!m_not_text.empty())
         return FileState::NotText;
     load_text(text);
+    if (large && bytes.size() == static_cast<std::size_t>(signature->size) &&
+        signature_of(m_path) == signature) {
+        const std::lock_guard<std::mutex> lock(g_kept_mutex);
+        kept.emplace(*signature, *this);
+    }
     return FileState::Read;
 }
 
@@ -251,6 +305,13 @@ void IniFile::load_text(std::string_view text)
     m_byte_order_mark = text.starts_with(kByteOrderMark);
     if (m_byte_order_mark)
         text.remove_prefix(kByteOrderMark.size());
+    // A line for each line end at most (CR LF counts twice): a large file is split without
+    // moving its lines again as the list grows.
+    std::size_t ends = 0;
+    for (const char c : text)
+        ends += c == '\n' || c == '\r';
+    m_lines.reserve(ends + 1);
+    m_ends.reserve(ends + 1);
     bool first_end = true;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -277,7 +338,7 @@ void IniFile::load_text(std::string_view text)
 bool IniFile::section_has_keys(std::string_view section) const
 {
     const auto place = find_section(section);
-    return place && m_sections[*place].last_key != 0;
+    return place && keys_of(*place).last_key != 0;
 }
 
 std::vector<std::pair<std::string, std::string>> IniFile::keys_cut_at_nul() const

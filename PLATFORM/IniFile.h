@@ -11,10 +11,11 @@
 // LF in a file without any), and every other byte of every other line unchanged, so a round trip
 // changes only the edited values.
 //
-// The lines are read once, in one pass, into an index of the sections (every header, in order)
-// and of the keys of the first section of each name, so that looking a key up, or writing one,
-// costs the same in a file of a hundred thousand sections as in one of ten: a large or hostile
-// file is read in about the time it takes to split it into lines.
+// The lines are read once, in one pass, into an index of the sections (every header, in order,
+// and the first of each name); a section's keys are indexed the first time one of them is asked
+// for. Looking a key up, or writing one, so costs the same in a file of a hundred thousand
+// sections as in one of ten, and a large or hostile file is read in about the time it takes to
+// split it into lines.
 //
 // A file-backed object writes at once: each write reads the file again (so writes of another
 // object in between are kept), changes the one line and replaces the whole file atomically
@@ -131,18 +132,20 @@ private:
     bool m_held_changes = false;
 
     // Every section header in file order, a later one of a name too (it ends the section
-    // before it). A key's line is kept as its distance from its section's header: a key line put
-    // in goes after the last key of its section, so only the headers after it move.
-    struct IndexedSection {
-        std::size_t header;        // line of "[name]"
-        std::size_t last_key = 0;  // distance of the section's last key line; 0: no key
+    // before it), and the first section of each name by its name folded to lower case as the
+    // comparison folds it. A section's keys are indexed when a key of it is first asked for
+    // (a file of many sections costs no more than its headers): the first line of each key
+    // name, as its distance from the header, and the distance of the section's last key line
+    // (0: no key). A key line put in goes after the last key of its section, so only the
+    // headers after it move.
+    struct SectionKeys {
+        std::unordered_map<std::string, std::size_t> first;
+        std::size_t last_key = 0;
     };
-    std::vector<IndexedSection> m_sections;
-    // Names folded to lower case as the comparison folds them: the first section of each
-    // name, and the first key of each name in such a section (the key's text is the section's
-    // place in four bytes, then the folded key name).
+    std::vector<std::size_t> m_headers;
     std::unordered_map<std::string, std::size_t> m_first_section;
-    std::unordered_map<std::string, std::size_t> m_first_key;
+    mutable std::unordered_map<std::size_t, SectionKeys> m_section_keys;
+    const SectionKeys &keys_of(std::size_t section) const;
 };
 
 // Why the bytes are no text settings file: a NUL byte, or a control character other than tab,
