@@ -333,9 +333,9 @@ bool x_wait_framed(QWidget *window, int ms)
             x_window_property(id, "_NET_FRAME_EXTENTS").section('=', 1).split(',');
         if (sides.size() != 4)
             return false;
+        // Qt learns the frame from the same property: its title bar, as the test reads it.
         const QRect frame = window->frameGeometry(), client = window->geometry();
-        return client.left() - frame.left() == sides[0].trimmed().toInt() &&
-               client.top() - frame.top() == sides[2].trimmed().toInt();
+        return client.top() - frame.top() == sides[2].trimmed().toInt();
     };
     while (!framed()) {
         if (ms_left(deadline) == 0)

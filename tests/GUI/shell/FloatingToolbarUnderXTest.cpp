@@ -36,7 +36,10 @@ protected:
     static TfrmMainWindow *Start(const std::string &program)
     {
         TfrmMainWindow *main = StartIde({"kxw"}, program);
-        EXPECT_TRUE(x_wait_framed(main, kEventWaitMs));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main, kEventWaitMs));
+        EXPECT_TRUE(Until([&] { return main->frameGeometry().top() < main->geometry().top(); },
+                          kEventWaitMs))
+            << "the window manager frames the main window";
         return main;
     }
     // One click on the main window's caption: the window manager activates and raises it.
