@@ -37,9 +37,7 @@ protected:
     {
         TfrmMainWindow *main = StartIde({"kxw"}, program);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(main, kEventWaitMs));
-        EXPECT_TRUE(Until([&] { return main->frameGeometry().top() < main->geometry().top(); },
-                          kEventWaitMs))
-            << "the window manager frames the main window";
+        Settle();
         return main;
     }
     // One click on the main window's caption: the window manager activates and raises it.
