@@ -7,6 +7,9 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -19,17 +22,6 @@ std::string_view trim(std::string_view s)
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
-}
-
-bool same_name(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 // "[name]" gives the name; anything else nothing.
@@ -61,39 +53,13 @@ std::optional<std::string_view> key_name(std::string_view line)
     return trim(line.substr(0, eq));
 }
 
-// Where a section's lines lie: its header and the line after its last line.
-struct SectionSpan {
-    std::size_t header;
-    std::size_t end;
-};
-
-// The first section of that name.
-std::optional<SectionSpan> find_section(const std::vector<std::string> &lines,
-                                        std::string_view section)
+// A name as the comparison sees it: every byte folded to lower case.
+std::string folded(std::string_view name)
 {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto name = section_name(lines[i]);
-        if (!name || !same_name(*name, section))
-            continue;
-        std::size_t end = i + 1;
-        while (end < lines.size() && !section_name(lines[end]))
-            ++end;
-        return SectionSpan{i, end};
-    }
-    return std::nullopt;
-}
-
-// The line of the key in the first section of that name.
-std::optional<std::size_t> find_key(const std::vector<std::string> &lines,
-                                    std::string_view section, std::string_view key)
-{
-    const auto span = find_section(lines, section);
-    if (!span)
-        return std::nullopt;
-    for (std::size_t i = span->header + 1; i < span->end; ++i)
-        if (const auto name = key_name(lines[i]); name && same_name(*name, key))
-            return i;
-    return std::nullopt;
+    std::string out(name);
+    for (char &c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 // The value of a key line: after "=", trimmed, up to a NUL byte.
@@ -101,42 +67,6 @@ std::string value_of(std::string_view line)
 {
     std::string_view value = trim(line.substr(line.find('=') + 1));
     return std::string(value.substr(0, value.find('\0')));
-}
-
-// Sets the key in the lines (see the header for where lines go). `ends` runs beside `lines`:
-// a line put in gets the end of new lines.
-void set_key(std::vector<std::string> &lines, std::vector<IniLineEnd> &ends,
-             std::string_view section, std::string_view key, std::string_view value)
-{
-    const auto span = find_section(lines, section);
-    if (!span) {
-        if (!lines.empty() && !trim(lines.back()).empty()) {
-            lines.emplace_back();
-            ends.push_back(IniLineEnd::New);
-        }
-        lines.push_back("[" + std::string(section) + "]");
-        lines.push_back(std::string(key) + "=" + std::string(value));
-        ends.resize(lines.size(), IniLineEnd::New);
-        return;
-    }
-    std::size_t last_key = span->header;
-    for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        const auto name = key_name(lines[i]);
-        if (!name)
-            continue;
-        if (same_name(*name, key)) {
-            std::string &line = lines[i];
-            std::size_t keep = line.find('=') + 1;
-            while (keep < line.size() && (line[keep] == ' ' || line[keep] == '\t'))
-                ++keep;
-            line = line.substr(0, keep) + std::string(value);
-            return;
-        }
-        last_key = i;
-    }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last_key + 1),
-                 std::string(key) + "=" + std::string(value));
-    ends.insert(ends.begin() + static_cast<std::ptrdiff_t>(last_key + 1), IniLineEnd::New);
 }
 
 // Why names or a value cannot go into a profile file; empty when they can.
@@ -158,6 +88,114 @@ std::string refusal(std::string_view section, std::string_view key, std::string_
 
 } // namespace
 
+// ---- the index -----------------------------------------------------------------------------------
+
+void IniFile::clear_index()
+{
+    m_headers.clear();
+    m_first_section.clear();
+    m_section_keys.clear();
+}
+
+void IniFile::index_lines()
+{
+    clear_index();
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        if (const auto name = section_name(m_lines[i])) {
+            m_first_section.emplace(folded(*name), m_headers.size());
+            m_headers.push_back(i);
+        }
+}
+
+const IniFile::SectionKeys &IniFile::keys_of(std::size_t section) const
+{
+    const auto [at, made] = m_section_keys.try_emplace(section);
+    SectionKeys &keys = at->second;
+    if (!made)
+        return keys;
+    const std::size_t header = m_headers[section];
+    const std::size_t end =
+        section + 1 < m_headers.size() ? m_headers[section + 1] : m_lines.size();
+    for (std::size_t i = header + 1; i < end; ++i)
+        if (const auto key = key_name(m_lines[i])) {
+            keys.first.emplace(folded(*key), i - header);  // the first of a name counts
+            keys.last_key = i - header;
+        }
+    return keys;
+}
+
+std::optional<std::size_t> IniFile::find_section(std::string_view section) const
+{
+    const auto found = m_first_section.find(folded(section));
+    if (found == m_first_section.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::size_t> IniFile::find_key(std::string_view section, std::string_view key) const
+{
+    const auto place = find_section(section);
+    if (!place)
+        return std::nullopt;
+    const SectionKeys &keys = keys_of(*place);
+    const auto found = keys.first.find(folded(key));
+    if (found == keys.first.end())
+        return std::nullopt;
+    return m_headers[*place] + found->second;
+}
+
+void IniFile::set_key(std::string_view section, std::string_view key, std::string_view value)
+{
+    const auto place = find_section(section);
+    if (!place) {
+        if (!m_lines.empty() && !trim(m_lines.back()).empty()) {
+            m_lines.emplace_back();
+            m_ends.push_back(IniLineEnd::New);
+        }
+        const std::size_t header = m_lines.size();
+        m_lines.push_back("[" + std::string(section) + "]");
+        m_lines.push_back(std::string(key) + "=" + std::string(value));
+        m_ends.resize(m_lines.size(), IniLineEnd::New);
+        // A key line that reads as a header ("[a" set to "]") is indexed as any file's is.
+        const auto name = section_name(m_lines[header]);
+        if (!name || section_name(m_lines.back())) {
+            index_lines();
+            return;
+        }
+        m_first_section.emplace(folded(*name), m_headers.size());
+        m_headers.push_back(header);
+        return;
+    }
+    if (const auto line_number = find_key(section, key)) {
+        std::string &line = m_lines[*line_number];
+        std::size_t keep = line.find('=') + 1;
+        while (keep < line.size() && (line[keep] == ' ' || line[keep] == '\t'))
+            ++keep;
+        line = line.substr(0, keep) + std::string(value);
+        // The text up to "=" stays, and with it the key; a value that makes the line read as
+        // a header makes it one, as it would in the file read again.
+        if (section_name(line))
+            index_lines();
+        return;
+    }
+    SectionKeys &keys = m_section_keys.at(*place);  // made by find_key
+    const std::size_t at = m_headers[*place] + keys.last_key + 1;
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
+                   std::string(key) + "=" + std::string(value));
+    m_ends.insert(m_ends.begin() + static_cast<std::ptrdiff_t>(at), IniLineEnd::New);
+    if (section_name(m_lines[at])) {
+        index_lines();
+        return;
+    }
+    // The new line is the section's last key; no key line of the section lies after it, so
+    // only the sections below move down.
+    keys.last_key += 1;
+    if (const auto name = key_name(m_lines[at]))
+        keys.first.emplace(folded(*name), keys.last_key);
+    for (std::size_t s = *place + 1; s < m_headers.size(); ++s)
+        ++m_headers[s];
+}
+
 // ---- reading -----------------------------------------------------------------------------------
 
 IniFile::IniFile(std::string path)
@@ -172,11 +210,47 @@ bool IniFile::load(const std::string &path)
     return m_state == FileState::Read;
 }
 
+namespace {
+
+// What tells one version of a file from another: a write that replaces it gives it another
+// inode, one in place another size or time.
+struct FileSignature {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified, changed;
+    bool operator==(const FileSignature &o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<FileSignature> signature_of(const std::string &path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileSignature{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// A large file is kept as last read: the project and the settings read one file again for
+// each part of a load, and a file of hundreds of thousands of lines (damaged or hostile) would
+// be split and indexed each time. Ordinary profiles, a few kilobytes, are read afresh.
+constexpr off_t kKeptFileBytes = off_t(256) << 10;
+
+std::mutex g_kept_mutex;
+
+} // namespace
+
 IniFile::FileState IniFile::read_file()
 {
+    static std::optional<std::pair<FileSignature, IniFile>> kept;
     m_not_text.clear();
     m_lines.clear();
     m_ends.clear();
+    clear_index();
     m_new_line_end = IniLineEnd::CrLf;
     std::error_code ec;
     const fs::file_status status = fs::status(m_path, ec);
@@ -184,6 +258,22 @@ IniFile::FileState IniFile::read_file()
         return FileState::Missing;
     // A FIFO, a device or a folder is never read (nor written over), and a file is read only
     // up to a limit: no profile is that large, and reading one cannot wait or eat memory.
+    const std::optional<FileSignature> signature = signature_of(m_path);
+    const bool large = signature && signature->size >= kKeptFileBytes;
+    if (large) {
+        const std::lock_guard<std::mutex> lock(g_kept_mutex);
+        if (kept && kept->first == *signature && kept->second.m_path == m_path) {
+            const IniFile &same = kept->second;
+            m_lines = same.m_lines;
+            m_ends = same.m_ends;
+            m_new_line_end = same.m_new_line_end;
+            m_byte_order_mark = same.m_byte_order_mark;
+            m_headers = same.m_headers;
+            m_first_section = same.m_first_section;
+            m_section_keys = same.m_section_keys;
+            return FileState::Read;
+        }
+    }
     std::vector<uint8_t> bytes;
     if (read_regular_file(m_path, kIniMaxFileBytes, bytes) != RegularFileStatus::Read)
         return FileState::Unreadable;
@@ -194,6 +284,11 @@ IniFile::FileState IniFile::read_file()
     if (!m_not_text.empty())
         return FileState::NotText;
     load_text(text);
+    if (large && bytes.size() == static_cast<std::size_t>(signature->size) &&
+        signature_of(m_path) == signature) {
+        const std::lock_guard<std::mutex> lock(g_kept_mutex);
+        kept.emplace(*signature, *this);
+    }
     return FileState::Read;
 }
 
@@ -210,6 +305,13 @@ void IniFile::load_text(std::string_view text)
     m_byte_order_mark = text.starts_with(kByteOrderMark);
     if (m_byte_order_mark)
         text.remove_prefix(kByteOrderMark.size());
+    // A line for each line end at most (CR LF counts twice): a large file is split without
+    // moving its lines again as the list grows.
+    std::size_t ends = 0;
+    for (const char c : text)
+        ends += c == '\n' || c == '\r';
+    m_lines.reserve(ends + 1);
+    m_ends.reserve(ends + 1);
     bool first_end = true;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -230,17 +332,13 @@ void IniFile::load_text(std::string_view text)
         first_end = false;
         start = end + (pair ? 2 : 1);
     }
+    index_lines();
 }
 
 bool IniFile::section_has_keys(std::string_view section) const
 {
-    const auto span = find_section(m_lines, section);
-    if (!span)
-        return false;
-    for (std::size_t i = span->header + 1; i < span->end; ++i)
-        if (key_name(m_lines[i]))
-            return true;
-    return false;
+    const auto place = find_section(section);
+    return place && keys_of(*place).last_key != 0;
 }
 
 std::vector<std::pair<std::string, std::string>> IniFile::keys_cut_at_nul() const
@@ -258,7 +356,7 @@ std::vector<std::pair<std::string, std::string>> IniFile::keys_cut_at_nul() cons
         const auto key = key_name(line);
         if (!in_section || !key || line.find('\0', line.find('=')) == std::string::npos)
             continue;
-        if (find_key(m_lines, section, *key) == i)
+        if (find_key(section, *key) == i)
             keys.emplace_back(std::string(section), std::string(*key));
     }
     return keys;
@@ -267,7 +365,7 @@ std::vector<std::pair<std::string, std::string>> IniFile::keys_cut_at_nul() cons
 std::optional<std::string> IniFile::read_string(std::string_view section,
                                                 std::string_view key) const
 {
-    const auto line = find_key(m_lines, section, key);
+    const auto line = find_key(section, key);
     if (!line)
         return std::nullopt;
     return value_of(m_lines[*line]);
@@ -338,7 +436,7 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
     section = trim(section);
     key = trim(key);
     if (m_path.empty()) {
-        set_key(m_lines, m_ends, section, key, value);
+        set_key(section, key, value);
         return true;
     }
     if (m_holding) {
@@ -348,7 +446,7 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
             return fail(not_text_failure());
         if (m_state == FileState::Read && file_is_read_only(m_path))
             return fail("The file is read-only.");
-        set_key(m_lines, m_ends, section, key, value);
+        set_key(section, key, value);
         m_held_changes = true;
         return true;
     }
@@ -362,11 +460,12 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
         return fail("The file is read-only.");
     const std::vector<std::string> lines_before = m_lines;
     const std::vector<IniLineEnd> ends_before = m_ends;
-    set_key(m_lines, m_ends, section, key, value);
+    set_key(section, key, value);
     std::string reason;
     if (!replace_file_contents(m_path, text(), reason)) {
         m_lines = lines_before;
         m_ends = ends_before;
+        index_lines();
         return fail("The file cannot be written: " + reason + ".");
     }
     return true;

@@ -11,6 +11,12 @@
 // LF in a file without any), and every other byte of every other line unchanged, so a round trip
 // changes only the edited values.
 //
+// The lines are read once, in one pass, into an index of the sections (every header, in order,
+// and the first of each name); a section's keys are indexed the first time one of them is asked
+// for. Looking a key up, or writing one, so costs the same in a file of a hundred thousand
+// sections as in one of ten, and a large or hostile file is read in about the time it takes to
+// split it into lines.
+//
 // A file-backed object writes at once: each write reads the file again (so writes of another
 // object in between are kept), changes the one line and replaces the whole file atomically
 // (FileReplace). An object that holds its writes (hold_writes) changes only its lines and
@@ -29,6 +35,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -101,6 +108,15 @@ public:
 private:
     enum class FileState { None, Missing, Read, Unreadable, NotText };
     FileState read_file();
+    // The index of the lines: built from them, kept by every change of them.
+    void index_lines();
+    void clear_index();
+    // The first section of that name (its place among the sections), if any.
+    std::optional<std::size_t> find_section(std::string_view section) const;
+    // The line of the first key of that name in the first section of that name.
+    std::optional<std::size_t> find_key(std::string_view section, std::string_view key) const;
+    // Sets the key in the lines (see above for where lines go) and keeps the index.
+    void set_key(std::string_view section, std::string_view key, std::string_view value);
     bool fail(std::string why);
     std::string not_text_failure() const;
 
@@ -114,6 +130,22 @@ private:
     FileState m_state = FileState::None;  // what the last read of the file found
     bool m_holding = false;
     bool m_held_changes = false;
+
+    // Every section header in file order, a later one of a name too (it ends the section
+    // before it), and the first section of each name by its name folded to lower case as the
+    // comparison folds it. A section's keys are indexed when a key of it is first asked for
+    // (a file of many sections costs no more than its headers): the first line of each key
+    // name, as its distance from the header, and the distance of the section's last key line
+    // (0: no key). A key line put in goes after the last key of its section, so only the
+    // headers after it move.
+    struct SectionKeys {
+        std::unordered_map<std::string, std::size_t> first;
+        std::size_t last_key = 0;
+    };
+    std::vector<std::size_t> m_headers;
+    std::unordered_map<std::string, std::size_t> m_first_section;
+    mutable std::unordered_map<std::size_t, SectionKeys> m_section_keys;
+    const SectionKeys &keys_of(std::size_t section) const;
 };
 
 // Why the bytes are no text settings file: a NUL byte, or a control character other than tab,

@@ -1,11 +1,14 @@
 // The GUI test harness.
 #include "GuiHarness.h"
+#include "XServerWaits.h"
 
 #include <QApplication>
 #include <cstdlib>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScreen>
+#include <QWindow>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -83,6 +87,179 @@ QProcessEnvironment child_test_environment()
     return env;
 }
 
+namespace {
+
+// How long a test under X waits for the server, the window manager or its child to reach the
+// state it waits for. The bound only ends a wait for what never comes: on a machine at a load of
+// thirty a server or a window manager takes seconds to start, and a child that compiles and loads
+// programs minutes.
+constexpr int kXStartMs = 120000;
+constexpr int kXChildMs = 600000;
+// How often a start is tried again when the program gave up before the state came (a window
+// manager that could not open a display the server had just named).
+constexpr int kXStartTries = 4;
+
+using Clock = std::chrono::steady_clock;
+
+int ms_left(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<long long>(0, left.count()));
+}
+
+// xprop run on the display; its output, or nothing when it could not talk to the display.
+std::optional<QByteArray> xprop_output(const QString &xprop, const QProcessEnvironment &env,
+                                       const QStringList &args)
+{
+    QProcess prop;
+    prop.setProcessEnvironment(env);
+    prop.start(xprop, args);
+    if (!prop.waitForFinished(kXStartMs)) {
+        prop.kill();
+        prop.waitForFinished();
+        return std::nullopt;
+    }
+    if (prop.exitStatus() != QProcess::NormalExit || prop.exitCode() != 0)
+        return std::nullopt;
+    return prop.readAllStandardOutput();
+}
+
+// The window a property names ("NAME(WINDOW): window id # 0x400001"), or 0.
+unsigned long window_named(const QByteArray &output)
+{
+    const qsizetype hash = output.indexOf('#');
+    if (!output.contains("window id") || hash < 0)
+        return 0;
+    bool ok = false;
+    const unsigned long id = output.mid(hash + 1).trimmed().toULong(&ok, 16);
+    return ok ? id : 0;
+}
+
+// The window manager manages the screen once the root window names its check window and that
+// window names itself (a window manager sets both once it owns the screen; a stale property of
+// one that has gone names a window that no longer exists).
+bool window_manager_ready(const QString &xprop, const QProcessEnvironment &env)
+{
+    const auto root = xprop_output(xprop, env, {"-root", "_NET_SUPPORTING_WM_CHECK"});
+    const unsigned long check = root ? window_named(*root) : 0;
+    if (check == 0)
+        return false;
+    const auto own = xprop_output(xprop, env,
+                                  {"-id", QString::number(check), "_NET_SUPPORTING_WM_CHECK"});
+    return own && window_named(*own) == check;
+}
+
+void stop_process(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(kXStartMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+// An Xvfb server on a display of its own choosing (-displayfd: it names the display once it
+// listens), taken as ready when a client can connect to it.
+class XServer {
+public:
+    // False, with the reason in failure, when no server came up in a few tries.
+    bool start(const QString &xvfb, const QString &xprop, const QString &screen)
+    {
+        for (int attempt = 1; attempt <= kXStartTries; ++attempt) {
+            if (start_once(xvfb, xprop, screen))
+                return true;
+            stop_process(m_process);
+            m_failure = "Xvfb (try " + std::to_string(attempt) + "): " + m_failure;
+        }
+        return false;
+    }
+    ~XServer() { stop_process(m_process); }
+
+    QString display() const { return ":" + QString::fromLatin1(m_display); }
+    const std::string &failure() const { return m_failure; }
+
+private:
+    bool start_once(const QString &xvfb, const QString &xprop, const QString &screen)
+    {
+        m_display.clear();
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(xvfb, {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
+        if (!m_process.waitForStarted(kXStartMs)) {
+            m_failure = "it did not start";
+            return false;
+        }
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kXStartMs);
+        QByteArray named;
+        while (!named.contains('\n')) {
+            if (m_process.state() == QProcess::NotRunning || ms_left(deadline) == 0) {
+                m_failure = "it named no display: " +
+                            m_process.readAllStandardError().right(2000).toStdString();
+                return false;
+            }
+            m_process.waitForReadyRead(std::min(ms_left(deadline), 1000));
+            named += m_process.readAllStandardOutput();
+        }
+        m_display = named.trimmed();
+        if (m_display.isEmpty()) {
+            m_failure = "it named no display";
+            return false;
+        }
+        if (xprop.isEmpty())
+            return true;  // -displayfd names the display once the server listens
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display());
+        while (!xprop_output(xprop, env, {"-root", "_NET_SUPPORTING_WM_CHECK"})) {
+            if (m_process.state() == QProcess::NotRunning || ms_left(deadline) == 0) {
+                m_failure = "display " + display().toStdString() + " took no client";
+                return false;
+            }
+            m_process.waitForFinished(std::min(ms_left(deadline), 50));
+        }
+        return true;
+    }
+
+    QProcess m_process;
+    QByteArray m_display;
+    std::string m_failure;
+};
+
+// A window manager (openbox) on the display, taken as ready when it owns the screen; one that
+// exits before that (as when it could not open the display) is started again.
+class XWindowManager {
+public:
+    bool start(const QString &manager, const QString &xprop, const QString &display)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        for (int attempt = 1; attempt <= kXStartTries; ++attempt) {
+            m_process.setProcessEnvironment(env);
+            m_process.setProcessChannelMode(QProcess::MergedChannels);
+            m_process.start(manager, {"--sm-disable"});
+            const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kXStartMs);
+            bool ready = false;
+            while (!(ready = window_manager_ready(xprop, env)) &&
+                   m_process.state() != QProcess::NotRunning && ms_left(deadline) > 0)
+                m_process.waitForFinished(std::min(ms_left(deadline), 50));
+            if (ready && m_process.state() != QProcess::NotRunning)
+                return true;
+            stop_process(m_process);
+            m_output += "(try " + std::to_string(attempt) + ") " +
+                        m_process.readAll().right(2000).toStdString() + "\n";
+        }
+        return false;
+    }
+    ~XWindowManager() { stop_process(m_process); }
+    const std::string &output() const { return m_output; }
+
+private:
+    QProcess m_process;
+    std::string m_output;
+};
+
+} // namespace
+
 XScreenshot screenshot_under_x(const std::string &child_filter, const std::string &kept_name,
                                const XServerOptions &options)
 {
@@ -96,76 +273,35 @@ XScreenshot screenshot_under_x(const std::string &child_filter, const std::strin
         return result;
     }
     const QString screen = QString("%1x%2x24").arg(options.screen.width()).arg(options.screen.height());
-    QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
-    if (!server.waitForStarted(10000)) {
-        result.failure = "Xvfb did not start";
+    XServer server;
+    if (!server.start(xvfb, xprop, screen)) {
+        result.failure = server.failure();
         return result;
     }
-    QByteArray display;
-    for (int i = 0; i < 100 && !display.contains('\n'); ++i) {
-        server.waitForReadyRead(100);
-        display += server.readAllStandardOutput();
+    XWindowManager window_manager;
+    if (options.window_manager && !window_manager.start(manager, xprop, server.display())) {
+        result.failure = "the window manager did not take the screen: " + window_manager.output();
+        return result;
     }
-    display = display.trimmed();
     const fs::path shot_path = fs::temp_directory_path() / ("kx_screenshot_" + std::to_string(getpid()) +
                                                            "_" + kept_name);
-    QByteArray output;
-    bool finished = false;
-    QProcess window_manager;
-    bool managed = !options.window_manager;
-    if (!display.isEmpty() && options.window_manager) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", ":" + QString::fromLatin1(display));
-        window_manager.setProcessEnvironment(env);
-        window_manager.setProcessChannelMode(QProcess::MergedChannels);
-        window_manager.start(manager, {"--sm-disable"});
-        // It manages the screen once the root window names it.
-        for (int i = 0; i < 100 && !managed && window_manager.state() != QProcess::NotRunning;
-             ++i) {
-            QProcess prop;
-            prop.setProcessEnvironment(env);
-            prop.start(xprop, {"-root", "_NET_SUPPORTING_WM_CHECK"});
-            prop.waitForFinished(5000);
-            managed = prop.readAllStandardOutput().contains("window id");
-            if (!managed)
-                window_manager.waitForFinished(100);
-        }
-    }
-    if (!display.isEmpty() && managed) {
-        QProcess child;
-        QProcessEnvironment env = child_test_environment();
-        env.insert("DISPLAY", ":" + QString::fromLatin1(display));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("KX_SCREENSHOT", QString::fromStdString(shot_path.string()));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_also_run_disabled_tests",
-                     QString::fromStdString("--gtest_filter=" + child_filter)});
-        finished = child.waitForFinished(120000);
-        output = child.readAll();
-        if (!finished)
-            child.kill();
-        else if (child.exitCode() != 0)
-            finished = false;
-    }
-    if (window_manager.state() != QProcess::NotRunning) {
-        window_manager.terminate();
-        if (!window_manager.waitForFinished(5000))
-            window_manager.kill();
-    }
-    server.terminate();
-    if (!server.waitForFinished(5000))
-        server.kill();
-    if (display.isEmpty()) {
-        result.failure = "Xvfb named no display";
-        return result;
-    }
-    if (!managed) {
-        result.failure = "the window manager did not take the screen: " +
-                         window_manager.readAll().toStdString();
-        return result;
+    QProcess child;
+    QProcessEnvironment env = child_test_environment();
+    env.insert("DISPLAY", server.display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("KX_SCREENSHOT", QString::fromStdString(shot_path.string()));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests",
+                 QString::fromStdString("--gtest_filter=" + child_filter)});
+    bool finished = child.waitForFinished(kXChildMs);
+    const QByteArray output = child.readAll();
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+    } else if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        finished = false;
     }
     if (!finished) {
         result.failure = output.toStdString();
@@ -182,6 +318,50 @@ XScreenshot screenshot_under_x(const std::string &child_filter, const std::strin
     fs::copy_file(shot_path, kept, fs::copy_options::overwrite_existing, ec);
     fs::remove(shot_path, ec);
     return result;
+}
+
+bool x_wait_framed(QWidget *window, int ms)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
+    if (!QTest::qWaitForWindowExposed(window, ms))
+        return false;
+    const unsigned long id = window->winId();
+    const auto framed = [&] {
+        if (!x_window_property(id, "WM_STATE").contains("window state: Normal"))
+            return false;
+        const QStringList sides =
+            x_window_property(id, "_NET_FRAME_EXTENTS").section('=', 1).split(',');
+        if (sides.size() != 4)
+            return false;
+        // Qt learns the frame from the same property: its title bar, as the test reads it.
+        const QRect frame = window->frameGeometry(), client = window->geometry();
+        return client.top() - frame.top() == sides[2].trimmed().toInt();
+    };
+    while (!framed()) {
+        if (ms_left(deadline) == 0)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QImage x_screen_drawn(QScreen *screen, int ms)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
+    QImage last;
+    for (;;) {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowHandle() && top->windowHandle()->isExposed())
+                top->repaint();
+        QCoreApplication::processEvents();
+        QImage now = screen->grabWindow(0).toImage();
+        if (!last.isNull() && now == last)
+            return now;
+        last = std::move(now);
+        if (ms_left(deadline) == 0)
+            return last;
+        QTest::qWait(50);
+    }
 }
 
 std::vector<unsigned long> x_stacking_order()

@@ -557,3 +557,98 @@ TEST(IniFile, KeysCutAtANulByteAreTheOnesThatCount)
         << "not above the first section, nor in a second section or key of the same name";
     EXPECT_EQ(ini.read_string("s", "a"), "1");
 }
+
+// ---- the index of sections and keys ---------------------------------------------------------------
+
+namespace {
+
+struct IndexWrite {
+    const char *section, *key, *value;
+};
+
+struct IndexCase {
+    const char *name;
+    std::string before;
+    std::vector<IndexWrite> writes;
+};
+
+// Every section and key name the cases use, in other cases than written, and some that are
+// missing.
+const std::vector<std::pair<const char *, const char *>> kProbes = {
+    {"a", "k"},  {"A", "K"},  {"a", "n"},   {"b", "k"},     {"B", "m"},    {"c", "k"},
+    {"c", "x"},  {"d", "k"},  {"new", "k"}, {"NEW", "two"}, {"[x", "y"},   {"x=y", "k"},
+    {"a", "[p"}, {"e", "q"},  {"a", "k2"},  {"b", "n"},     {"none", "k"}, {"a", ""},
+};
+
+const IndexCase kIndexCases[] = {
+    {"keys_put_into_early_sections_move_the_later_ones",
+     "top=1\n[a]\nk=1\n; note\n\n[b]\nk=2\n[c]\nk=3\nx=4\n[d]\nk=5\n",
+     {{"a", "n", "1"}, {"c", "k", "30"}, {"a", "k2", "2"}, {"b", "m", "3"}, {"d", "k", "50"},
+      {"new", "k", "6"}, {"New", "two", "7"}, {"a", "n", "8"}}},
+    {"duplicate_sections_and_keys_keep_the_first",
+     "[a]\nk=1\nk=2\n[b]\nk=1\n[A]\nk=3\nn=4\n[B]\nm=5\n",
+     {{"a", "n", "9"}, {"b", "m", "8"}, {"A", "K", "7"}, {"b", "k", "6"}, {"a", "k2", "5"}}},
+    {"sections_without_keys_and_text_above_them", "head\nk=0\n[a]\n\n[b]\n; c\n[c]\n",
+     {{"b", "k", "1"}, {"a", "k", "2"}, {"c", "x", "3"}, {"a", "n", "4"}}},
+    {"a_key_line_that_becomes_a_header", "[a]\nk=1\n[b]\nk=2\n",
+     {{"a", "[p", "]"}, {"b", "m", "1"}, {"new", "[p", "]"}, {"new", "k", "3"}, {"e", "q", "4"}}},
+    {"a_value_that_makes_its_line_a_header", "[a]\n[p=1\n[b]\nk=2\n",
+     {{"a", "[p", "x]"}, {"b", "n", "1"}, {"a", "k", "5"}, {"x=y", "k", "6"}}},
+    {"a_key_without_a_name", "[a]\n=empty\nk=1\n[b]\n", {{"a", "n", "1"}, {"b", "k", "2"}}},
+};
+
+class IniIndex : public ::testing::TestWithParam<IndexCase> {};
+
+// Everything a reader asks of the object, as text to compare.
+std::string answers(const IniFile &ini)
+{
+    std::string out;
+    for (const auto &[section, key] : kProbes)
+        out += std::string(section) + "/" + key + "=" +
+               ini.read_string(section, key).value_or("(none)") + " keys:" +
+               (ini.section_has_keys(section) ? "yes" : "no") + "\n";
+    for (const auto &[section, key] : ini.keys_cut_at_nul())
+        out += "cut " + section + "/" + key + "\n";
+    return out;
+}
+
+}  // namespace
+
+// The index is kept by each write: after every write the object answers as the same text read
+// afresh does, and the text is the one the writes make line by line.
+TEST_P(IniIndex, AnswersAsTheTextReadAfreshAfterEachWrite)
+{
+    IniFile ini;
+    ini.load_text(GetParam().before);
+    for (const IndexWrite &w : GetParam().writes) {
+        ASSERT_TRUE(ini.write_string(w.section, w.key, w.value)) << ini.error();
+        IniFile fresh;
+        fresh.load_text(ini.text());
+        ASSERT_EQ(answers(ini), answers(fresh))
+            << "after " << w.section << "/" << w.key << "=" << w.value << " in:\n" << ini.text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, IniIndex, ::testing::ValuesIn(kIndexCases),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A file of many sections, as a damaged or hostile project is: a key put into the first section
+// moves the line of every section after it, and each is still found at its own line.
+TEST(IniFile, AKeyPutIntoTheFirstOfManySectionsLeavesEveryLaterKeyFound)
+{
+    constexpr int kSections = 20000;
+    std::string text;
+    for (int i = 0; i < kSections; ++i)
+        text += "[S" + std::to_string(i) + "]\r\nk=" + std::to_string(i) + "\r\n";
+    IniFile ini;
+    ini.load_text(text);
+    ASSERT_TRUE(ini.write_string("s0", "added", "yes"));
+    ASSERT_TRUE(ini.write_string("S9999", "added", "too"));
+    for (const int i : {0, 1, 9998, 9999, 10000, kSections - 1})
+        EXPECT_EQ(ini.read_string("s" + std::to_string(i), "K"), std::to_string(i)) << i;
+    EXPECT_EQ(ini.read_string("S0", "added"), "yes");
+    EXPECT_EQ(ini.read_string("s9999", "ADDED"), "too");
+    EXPECT_EQ(ini.lines()[2], "added=yes");
+    ASSERT_TRUE(ini.write_string("S19999", "k", "last"));
+    EXPECT_EQ(ini.lines().back(), "k=last");
+}

@@ -6,6 +6,7 @@
 // stays closed at the next output and stop; leaving debug mode closes the Evaluate Expression
 // windows. The layout is also looked at on a real X server.
 #include "BoardSession.h"
+#include "XServerWaits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -900,8 +901,7 @@ TEST_F(DebugWindowsUnderX, DISABLED_DefaultLayout)
     StopWithEveryWindowOpen();
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(ExecutionLine().isValid());
-    QTest::qWait(300);
-    const QPixmap shot = Main().screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(Main().screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
 }
 
@@ -1029,8 +1029,7 @@ TEST_P(UserLayoutUnderX, DISABLED_MovedWindowsKeepTheirPlacesThroughF5)
         Settle();
         EXPECT_EQ(Place(windows[i]), moved[i]) << debug_window_name(windows[i]) << " opened again";
     }
-    QTest::qWait(300);
-    const QPixmap shot = Main().screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(Main().screen());
     ASSERT_TRUE(shot.save(qEnvironmentVariable("KX_SCREENSHOT"), "PNG"));
 }
 
@@ -1052,22 +1051,21 @@ TEST_P(UserLayoutUnderX, DISABLED_OneChoiceShowsAClosedOrMinimizedWindow)
     TfrmDockable *watches = debug_windows().Window(DebugWindow::Watches);
     ASSERT_NE(watches, nullptr);
     ASSERT_TRUE(watches->IsFloating());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(watches->Host()));
-    QTest::qWait(300);
+    ASSERT_TRUE(x_wait_framed(watches->Host(), kEventWaitMs));
     auto *close = watches->Host()->findChild<QAbstractButton *>("qt_dockwidget_closebutton");
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
     Settle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Shown(DebugWindow::Watches); }, 10000))
+    ASSERT_TRUE(Until([&] { return !Shown(DebugWindow::Watches); }, kEventWaitMs))
         << "closed by its close box";
     Press(Main().actToggleWatch);
     Settle();
     EXPECT_TRUE(Shown(DebugWindow::Watches)) << "one Window > Watch after the close box";
     watches = debug_windows().Window(DebugWindow::Watches);
     ASSERT_NE(watches, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(watches->Host()));
-    QTest::qWait(300);
-    EXPECT_TRUE(x_stacked_above(watches->Host()->winId(), Main().winId()))
+    ASSERT_TRUE(x_wait_framed(watches->Host(), kEventWaitMs));
+    EXPECT_TRUE(Until([&] { return x_stacked_above(watches->Host()->winId(), Main().winId()); },
+                      kEventWaitMs))
         << "the Watch window is behind the main window";
 
     // Each child window minimized, then its command once.
@@ -1098,7 +1096,7 @@ TEST_P(UserLayoutUnderX, DISABLED_OneChoiceShowsAClosedOrMinimizedWindow)
         Settle();
         EXPECT_FALSE(Shown(window)) << debug_window_name(window);
     }
-    const QPixmap shot = Main().screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(Main().screen());
     ASSERT_TRUE(shot.save(qEnvironmentVariable("KX_SCREENSHOT"), "PNG"));
 }
 
@@ -1107,8 +1105,7 @@ TEST_P(UserLayoutUnderX, DISABLED_OneChoiceShowsAClosedOrMinimizedWindow)
 TEST_P(UserLayoutUnderX, DISABLED_MinimizedWindowsIconsCoverNoShownWindow)
 {
     MinimizeWindowsOneAfterAnother([&] {
-        QTest::qWait(300);
-        const QPixmap shot = Main().screen()->grabWindow(0);
+        const QImage shot = x_screen_drawn(Main().screen());
         EXPECT_TRUE(shot.save(qEnvironmentVariable("KX_SCREENSHOT"), "PNG"));
     });
 }

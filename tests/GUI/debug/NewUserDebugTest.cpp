@@ -8,6 +8,7 @@
 // of three functions goes through the whole session on the pseudo-terminal and on loopback TCP
 // with a pass phrase the board's challenge asks for.
 #include "BoardSession.h"
+#include "XServerWaits.h"
 #include "PlacementModel.h"
 #include "DrivenDialogs.h"
 #include "OptionsDoubles.h"
@@ -691,8 +692,7 @@ TEST_F(NewUserUnderX, DISABLED_StoppedAtTheBreakpoint)
     info.show();
     EXPECT_NE(info.linesCompiled->text(), "0");
     EXPECT_NE(info.totalCode->text(), "");
-    QTest::qWait(300);
-    const QPixmap shot = Main().screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(Main().screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
     info.close();
 }
@@ -727,8 +727,7 @@ TEST_F(NewUserUnderX, DISABLED_AssemblyAndStackWindows)
     ASSERT_NE(stack, nullptr);
     if (QWidget *host = stack->Host())
         host->move(Main().Workspace()->width() - host->width(), 0);
-    QTest::qWait(300);
-    const QPixmap shot = Main().screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(Main().screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
 }
 
@@ -940,8 +939,7 @@ TEST_F(NewUserWindowsUnderX, DISABLED_ConsoleOutput)
     QTest::keyClick(Stdio()->console, Qt::Key_Q);
     ASSERT_TRUE(UntilRow(2, "got q"));
     Stdio()->BringToFront();
-    QTest::qWait(300);
-    const QPixmap shot = Main().screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(Main().screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
 }
 
@@ -962,8 +960,7 @@ TEST_F(NewUserWindowsUnderX, DISABLED_StdioClosedAtAStop)
     EXPECT_EQ(Main().Workspace()->activeSubWindow(), Stdio()->SubWindow()) << "in front";
     QTest::keyClick(Stdio()->console, Qt::Key_Q);
     EXPECT_TRUE(UntilRow(2, "got q")) << "row 2: " << Row(2);
-    QTest::qWait(300);
-    const QPixmap shot = Main().screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(Main().screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
 }
 
@@ -1323,8 +1320,7 @@ TEST_F(NewUserDumpTraceUnderX, DISABLED_DumpAndTrace)
     m_dump->Host()->setGeometry(screen.left() + 20, screen.top() + 60, 620, 300);
     frmTrace->BringToFront();
     m_dump->BringToFront();
-    QTest::qWait(300);
-    const QPixmap shot = Main().screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(Main().screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
     // The changed byte's group drawn inverted: the list's text colour fills its cell.
     const QImage list = m_dump->lbxMemoryDump->viewport()->grab().toImage();

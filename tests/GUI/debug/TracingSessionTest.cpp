@@ -7,6 +7,7 @@
 // that were there, said once, and the IDE usable. Edit > Copy copies the selection of whichever
 // debug window is active. The console shows a block of output up to its first NUL.
 #include "BoardSession.h"
+#include "XServerWaits.h"
 #include "DrivenDialogs.h"
 
 #include <QAction>
@@ -414,8 +415,7 @@ TEST_F(TracingSessionUnderX, DISABLED_TraceWindow)
     frmTrace->Host()->setGeometry(screen.left() + 10, screen.top() + 300, 980, 420);
     frmTrace->lbxTrace->setCurrentRow(TraceRows() - 1);
     frmTrace->BringToFront();
-    QTest::qWait(300);
-    ASSERT_TRUE(Main().screen()->grabWindow(0).save(out, "PNG"));
+    ASSERT_TRUE(x_screen_drawn(Main().screen()).save(out, "PNG"));
 }
 
 // The child of the test below: the trace window after Stop in the traced endless loop.
@@ -436,8 +436,7 @@ TEST_F(TracingSessionUnderX, DISABLED_StoppedInTheLoop)
     frmTrace->BringToFront();
     // The idle pass that updates the commands (QTest's waits never idle).
     Main().UpdateActions();
-    QTest::qWait(300);
-    ASSERT_TRUE(Main().screen()->grabWindow(0).save(out, "PNG"));
+    ASSERT_TRUE(x_screen_drawn(Main().screen()).save(out, "PNG"));
 }
 
 struct ScreenshotCase {

@@ -8,6 +8,7 @@
 // beside the source; after a restart it comes back, whether the Watch command or the start of
 // debugging opens the window. The same session runs on a real X server for screenshots.
 #include "BoardSession.h"
+#include "XServerWaits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -538,7 +539,9 @@ protected:
     {
         const QRect screen = Main().screen()->availableGeometry();
         Main().setGeometry(screen);
-        QTest::qWait(100);
+        // The server's answer resizes the window (and lays out its workspace) in the loop.
+        EXPECT_TRUE(Until([&] { return Main().geometry() == screen; }, kEventWaitMs));
+        Settle();
         const QRect area = Main().Workspace()->rect();
         m_editor->showNormal();
         m_editor->setGeometry(0, 0, area.width() / 2, area.height() - 120);
@@ -548,8 +551,7 @@ protected:
     }
     void Shoot()
     {
-        QTest::qWait(300);
-        const QPixmap shot = Main().screen()->grabWindow(0);
+        const QImage shot = x_screen_drawn(Main().screen());
         ASSERT_TRUE(shot.save(qEnvironmentVariable("KX_SCREENSHOT"), "PNG"));
     }
 };

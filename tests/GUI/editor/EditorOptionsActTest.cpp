@@ -3,6 +3,7 @@
 // draws) checked. Also the key mappings, their tables in the user guide, and the sample memo of
 // the options dialog following a change at once.
 #include "GuiHarness.h"
+#include "XServerWaits.h"
 #include "OptionsDoubles.h"
 
 #include <QCheckBox>
@@ -863,7 +864,7 @@ TEST_F(EditorSymbolsScreenshotChild, DISABLED_CaptureSymbolsAndGutterNumbers)
                     "\t}\n"
                     "}\n");
     TfrmMainWindow *main = StartIde({"kxw", "main.c"}, Path("kxw"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main, GuiTest::kEventWaitMs));
     // The source named on the command line is read once the window is up.
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->Editors().size() == 1u; }, 60000))
         << "the source opens";
@@ -871,8 +872,7 @@ TEST_F(EditorSymbolsScreenshotChild, DISABLED_CaptureSymbolsAndGutterNumbers)
     editor->showMaximized();
     editor->Editor()->setCursorPosition(4, 0);
     editor->ToggleBookmarkClick(1);
-    QTest::qWait(300);
-    const QPixmap shot = main->screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(main->screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
     main->close();
     reset_memo_options();

@@ -498,19 +498,18 @@ TEST_F(ModalOverDescriptionChild, DISABLED_CaptureTheModalDialogOverTheDescripti
     auto *desc = new TfrmFunctionDesc(&Main(), nullptr, "strlen");
     desc->setGeometry(kDescriptionPlace);
     desc->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(desc));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desc, GuiTest::kEventWaitMs));
     dialog.setModal(true);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, GuiTest::kEventWaitMs));
     // The server draws what the program sent a little later: the picture is taken once the
-    // dialog's face is seen at its centre, or after a generous wait when it never is.
+    // dialog's face is seen at its centre, or after the bound a loaded machine meets when it
+    // never is (a dialog under the description).
     QPixmap shot;
-    for (int i = 0; i < 100; ++i) {
+    (void)Until([&] {
         shot = dialog.screen()->grabWindow(0);
-        if (shot.toImage().pixel(kDialogPlace.center()) == kDialogColour)
-            break;
-        QTest::qWait(50);
-    }
+        return shot.toImage().pixel(kDialogPlace.center()) == kDialogColour;
+    }, kEventWaitMs);
     const bool saved = shot.save(out, "PNG");
     dialog.hide();
     EXPECT_TRUE(saved);

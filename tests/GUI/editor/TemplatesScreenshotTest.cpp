@@ -3,6 +3,7 @@
 // Templates page with its popup, and the description of printf. Each picture is kept in
 // build/screenshots/ and checked for what it must show. Without Xvfb they are skipped.
 #include "CommandTestSupport.h"
+#include "XServerWaits.h"
 #include "OptionsDoubles.h"
 
 #include <QImage>
@@ -57,7 +58,7 @@ protected:
         IdePreferences().height = 740;
         Write("main.c", kSource);
         TfrmMainWindow *main = StartIde({"kxw", "main.c"}, Path("kxw"));
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main, GuiTest::kEventWaitMs));
         // The source named on the command line is read once the window is up.
         EXPECT_TRUE(QTest::qWaitFor([&] { return main->Editors().size() == 1u; }, 60000))
             << "the source opens";
@@ -66,8 +67,7 @@ protected:
     }
     static void Shoot(TfrmMainWindow *main)
     {
-        QTest::qWait(300);
-        const QPixmap shot = main->screen()->grabWindow(0);
+        const QImage shot = x_screen_drawn(main->screen());
         ASSERT_TRUE(shot.save(qEnvironmentVariable("KX_SCREENSHOT"), "PNG"));
     }
     void TearDown() override

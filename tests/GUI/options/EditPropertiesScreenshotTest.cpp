@@ -3,6 +3,7 @@
 // read-only as debug mode makes it. The picture must show both colours. Without Xvfb it is
 // skipped.
 #include "OptionsDoubles.h"
+#include "XServerWaits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +50,7 @@ TEST_F(EditPropertiesScreenshotChild, DISABLED_CaptureRedCommentsOnLightYellow)
     IdePreferences().height = 600;
     Write("main.c", kSource);
     TfrmMainWindow *main = StartIde({"kxw", "main.c"}, Path("kxw"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main, GuiTest::kEventWaitMs));
     // The source named on the command line is read once the window is up.
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->Editors().size() == 1u; }, 60000))
         << "the source opens";
@@ -77,8 +78,7 @@ TEST_F(EditPropertiesScreenshotChild, DISABLED_CaptureRedCommentsOnLightYellow)
               16);
     // Debug mode shows the text read-only in its own colour.
     editor->SetReadOnly(true);
-    QTest::qWait(300);
-    const QPixmap shot = main->screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(main->screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
     main->close();
     reset_memo_options();

@@ -1,5 +1,6 @@
 // The status box, the about box and the slot guard.
 #include "GuiHarness.h"
+#include "XServerWaits.h"
 #include "SeamDoubles.h"
 
 #include <QApplication>
@@ -185,8 +186,7 @@ TEST_F(StatusBox, DISABLED_ProgressUnderX)
     EXPECT_EQ(form->windowTitle(), Main().windowTitle());
     EXPECT_LE(form->lblMessage->heightForWidth(form->lblMessage->width()),
               form->lblMessage->height());
-    QTest::qWait(300);
-    ASSERT_TRUE(form->screen()->grabWindow(0).save(out, "PNG"));
+    ASSERT_TRUE(x_screen_drawn(form->screen()).save(out, "PNG"));
     gDialogControl.CloseStatusBox();
 }
 
@@ -209,19 +209,21 @@ TEST_F(StatusBox, DISABLED_FramedWithoutMinimizeOrMaximizeUnderX)
     if (out.isEmpty())
         GTEST_SKIP() << "runs as the child of StatusBoxUnderX only";
     Main().UpdateTitle();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    ASSERT_TRUE(x_wait_framed(&Main(), kEventWaitMs)) << "the window manager frames the IDE";
     gDialogControl.ShowStatusBox(true, "Compiling", "");
     gDialogControl.SizeStatusBoxToText("42 lines compiled");
     TfrmMessageBox *form = Form();
     ASSERT_NE(form, nullptr);
     const unsigned long box = form->windowHandle()->winId();
+    // Framed, mapped and known to Qt with its frame: what follows reads the frame.
+    ASSERT_TRUE(x_wait_framed(form, kEventWaitMs)) << "the window manager frames the box";
     // The window manager names the actions once it has framed the box.
     const auto allowed_actions = [](unsigned long window) {
         QString actions;
         EXPECT_TRUE(Until([&] {
             actions = x_window_property(window, "_NET_WM_ALLOWED_ACTIONS");
             return actions.contains("_NET_WM_ACTION_CLOSE");
-        }, 10000)) << "the box can be closed: " << actions.toStdString();
+        }, kEventWaitMs)) << "the box can be closed: " << actions.toStdString();
         return actions;
     };
     const QString actions = allowed_actions(box);
@@ -235,10 +237,9 @@ TEST_F(StatusBox, DISABLED_FramedWithoutMinimizeOrMaximizeUnderX)
     EXPECT_GT(sides[2].trimmed().toInt(), sides[0].trimmed().toInt() + 8) << extents.toStdString();
     EXPECT_EQ(form->windowTitle(), "Compiling");
     // Still the modal box in front of the main window, with the keyboard (Escape cancels).
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-    EXPECT_TRUE(x_stacked_above(box, Main().winId()));
-    QTest::qWait(300);
-    const QImage screen = form->screen()->grabWindow(0).toImage();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form, kEventWaitMs));
+    EXPECT_TRUE(Until([&] { return x_stacked_above(box, Main().winId()); }, kEventWaitMs));
+    const QImage screen = x_screen_drawn(form->screen());
     ASSERT_TRUE(screen.save(out, "PNG"));
     // Nor does the frame draw them: between the centred title and the close button at the
     // right end, the title bar is its plain shading (alike along each row).
@@ -258,7 +259,7 @@ TEST_F(StatusBox, DISABLED_FramedWithoutMinimizeOrMaximizeUnderX)
         const QPoint close(frame.right() - title_height / 2, frame.top() + title_height / 2);
         QProcess::execute(xdotool, {"mousemove", QString::number(close.x()),
                                     QString::number(close.y()), "click", "1"});
-        EXPECT_TRUE(Until([&] { return form->Cancelled(); }, 10000));
+        EXPECT_TRUE(Until([&] { return form->Cancelled(); }, kEventWaitMs));
         EXPECT_TRUE(form->isVisible()) << "only the holder closes the box";
         EXPECT_THROW(gDialogControl.PumpStatusBoxMessages(), xUserCancel);
     }
@@ -270,7 +271,7 @@ TEST_F(StatusBox, DISABLED_FramedWithoutMinimizeOrMaximizeUnderX)
     QWidget on_top(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
     on_top.resize(200, 100);
     on_top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&on_top));
+    ASSERT_TRUE(x_wait_framed(&on_top, kEventWaitMs));
     gDialogControl.ShowStatusBox(true, "Loading", "");
     form = Form();
     ASSERT_NE(form, nullptr);

@@ -5,6 +5,7 @@
 // The test starts Xvfb and openbox, runs this program again on them with only the child case,
 // which checks the windows as the window manager stacks them. Without them it is skipped.
 #include "GuiHarness.h"
+#include "XServerWaits.h"
 
 #include <QApplication>
 #include <QImage>
@@ -36,8 +37,8 @@ protected:
     static TfrmMainWindow *Start(const std::string &program)
     {
         TfrmMainWindow *main = StartIde({"kxw"}, program);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
-        QTest::qWait(600);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main, kEventWaitMs));
+        Settle();
         return main;
     }
     // One click on the main window's caption: the window manager activates and raises it.
@@ -45,12 +46,14 @@ protected:
     {
         main->raise();
         main->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
-        QTest::qWait(400);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main, kEventWaitMs));
     }
     static void ExpectInFront(QToolBar *toolbar, TfrmMainWindow *main, const char *when)
     {
-        EXPECT_TRUE(x_stacked_above(toolbar->winId(), main->winId()))
+        // The window manager restacks in its own time: wait for the toolbar in front (one
+        // left behind never comes forward by itself).
+        EXPECT_TRUE(Until([&] { return x_stacked_above(toolbar->winId(), main->winId()); },
+                          kEventWaitMs))
             << "the floating toolbar is behind the main window " << when;
     }
     // The control bar as the screen shows it against the control bar drawn afresh: the pixels
@@ -88,14 +91,17 @@ TEST_F(FloatingToolbarChild, DISABLED_StaysInFrontAfterARestartAndAClick)
     ASSERT_TRUE(edit && edit->isVisible() && !edit->isWindow());
     EXPECT_EQ(StalePixels(main), 0) << "the bar as drawn before anything floats";
     main->FloatToolBar(edit, main->mapToGlobal(QPoint(320, 260)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
-    QTest::qWait(400);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit, kEventWaitMs));
+    Settle();
     ASSERT_TRUE(edit->isWindow());
-    EXPECT_EQ(StalePixels(main), 0) << "a handle stays drawn where the toolbar stood";
+    // The bar is drawn again in the event loop's time: a handle left there stays.
+    int stale = -1;
+    EXPECT_TRUE(Until([&] { return (stale = StalePixels(main)) == 0; }, kEventWaitMs))
+        << stale << " pixels: a handle stays drawn where the toolbar stood";
     ExpectInFront(edit, main, "after it was floated");
     // A busy machine's window manager may place the new window later than the wait above.
     const QPoint let_go = main->mapToGlobal(QPoint(320, 260));
-    (void)QTest::qWaitFor([&] { return edit->pos() == let_go; }, 10000);
+    (void)Until([&] { return edit->pos() == let_go; }, kEventWaitMs);
     const QPoint floated_at = edit->pos();
     EXPECT_EQ(floated_at, let_go) << "floated where it was let go";
     ClickTheMainWindow(main);
@@ -108,16 +114,18 @@ TEST_F(FloatingToolbarChild, DISABLED_StaysInFrontAfterARestartAndAClick)
     main = Start(Path("kxw"));
     edit = main->ToolBar(kEditToolBar);
     ASSERT_TRUE(edit && edit->isWindow()) << "the stored layout floats the Edit toolbar";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }, 10000));
-    QTest::qWait(300);
+    ASSERT_TRUE(Until([&] { return edit->isVisible(); }, kEventWaitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit, kEventWaitMs));
     ExpectInFront(edit, main, "after the restart");
+    (void)Until([&] { return edit->pos() == floated_at; }, kEventWaitMs);
     EXPECT_EQ(edit->pos(), floated_at) << "where it floated in the last session";
-    EXPECT_EQ(StalePixels(main), 0) << "a handle drawn where no toolbar stands";
+    EXPECT_TRUE(Until([&] { return (stale = StalePixels(main)) == 0; }, kEventWaitMs))
+        << stale << " pixels: a handle drawn where no toolbar stands";
     ClickTheMainWindow(main);
     ExpectInFront(edit, main, "after a click on the main window (restored)");
     ClickTheMainWindow(main);
     ExpectInFront(edit, main, "after a second click");
-    const QPixmap shot = main->screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(main->screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
     main->close();
 }

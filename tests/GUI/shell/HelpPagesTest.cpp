@@ -2,6 +2,7 @@
 // lists exactly the shortcuts of the main window's commands, and the instruction-set
 // reference's first page renders on a real X server (Xvfb), shown by QTextBrowser.
 #include "GuiHarness.h"
+#include "XServerWaits.h"
 
 #include <QAction>
 #include <QMenu>
@@ -119,9 +120,8 @@ TEST_F(InstructionReferenceScreenshotChild, DISABLED_CaptureTheFirstPage)
     browser.setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
     browser.setGeometry(0, 0, 1000, 740);
     browser.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
-    QTest::qWait(300);
-    const QPixmap shot = browser.screen()->grabWindow(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser, GuiTest::kEventWaitMs));
+    const QImage shot = x_screen_drawn(browser.screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
 }
 

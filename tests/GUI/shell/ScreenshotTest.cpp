@@ -3,6 +3,7 @@
 // test starts Xvfb, runs this program again on it with only the capture case, then checks the
 // picture. Without Xvfb it is skipped.
 #include "GuiHarness.h"
+#include "XServerWaits.h"
 
 #include <QApplication>
 #include <QImage>
@@ -82,7 +83,7 @@ TEST_F(ScreenshotChild, DISABLED_CaptureMainWindow)
     StoreMainWindowPlace(900, 600);
     Write("main.c", kSource);
     TfrmMainWindow *main = StartIde({"kxw", "main.c"}, Path("kxw"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main, GuiTest::kEventWaitMs));
     // The source named on the command line is read once the window is up.
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->Editors().size() == 1u; }, 60000))
         << "the source opens";
@@ -112,8 +113,7 @@ TEST_F(ScreenshotChild, DISABLED_CaptureMainWindow)
     editor->ToggleBookmarkClick(1);
     editor->GetTextEdit()->SetLineMark(pack_position(6, 8), kBreakpointMark);
     editor->GetTextEdit()->SetLineMark(pack_position(2, 0), kExecutionPointMark);
-    QTest::qWait(300);
-    const QPixmap shot = main->screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(main->screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
     main->close();
 }
@@ -167,7 +167,7 @@ TEST_F(ScreenshotChild, DISABLED_CaptureNewUserWindows)
     const std::string project = Write("p.kxp", "[Open Files]\r\nNumber Open=2\r\n" +
                                                   section(1, counter) + section(2, forever_file));
     TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main, GuiTest::kEventWaitMs));
     QTest::qWait(200);
     gProject = std::make_unique<TKXProject>(project);
     gProject->ReadMruOpenFiles();
@@ -229,7 +229,7 @@ TEST_F(ScreenshotChild, DISABLED_CaptureNewUserWindows)
         }
     }
     EXPECT_GT(buttons, 10);
-    const QPixmap shot = main->screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(main->screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
     main->close();
 }
@@ -259,12 +259,12 @@ TEST_F(ScreenshotChild, DISABLED_CaptureMainWindowFromALargerScreen)
         GTEST_SKIP() << "runs as the child of ScreenshotUnderX only";
     StoreMainWindowPlace(1600, 1000);
     TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return main->frameGeometry().height() > main->geometry().height(); }, 10000))
-        << "the window manager framed the window";
-    QTest::qWait(500);
+    ASSERT_TRUE(x_wait_framed(main, kEventWaitMs)) << "the window manager framed the window";
+    // The IDE fits the window once it knows its frame: wait for the window to come onto the
+    // screen (the checks below say what is wrong when it never does).
     const QRect screen = main->screen()->availableGeometry();
+    (void)Until([&] { return main->frameGeometry().topLeft() == screen.topLeft(); },
+                kEventWaitMs);
     ASSERT_EQ(main->screen()->geometry().size(), QSize(1366, 768));
     const QRect frame = main->frameGeometry(), client = main->geometry();
     EXPECT_GT(client.top() - frame.top(), 10) << "a title bar above the client area";
@@ -277,7 +277,7 @@ TEST_F(ScreenshotChild, DISABLED_CaptureMainWindowFromALargerScreen)
     // Not cut more than the frame takes: the window fills the screen it came onto.
     EXPECT_GT(frame.width(), screen.width() - 40);
     EXPECT_GT(frame.height(), screen.height() - 80);
-    const QPixmap shot = main->screen()->grabWindow(0);
+    const QImage shot = x_screen_drawn(main->screen());
     ASSERT_TRUE(shot.save(out, "PNG"));
     main->close();
 }
