@@ -264,19 +264,145 @@ struct Unreachable {
 };
 
 constexpr const char *kInternal =
-    "an internal error: the compiler's own consistency check, no program's mistake";
+    "an internal error: the compiler's own consistency check behind the checks that refuse a "
+    "program's mistake";
+constexpr const char *kNotAMessage =
+    "a caption, status line or frame of the IDE and the message list, not a compiler message";
+constexpr const char *kInstallation =
+    "read from the installation's board and flash information files, not from a program";
+constexpr const char *kHostFile =
+    "a host file error (the file, the folder or the tool, not the program's text); the text "
+    "carries the host's path";
+constexpr const char *kBiosOnly =
+    "said only while the BIOS or a library is compiled: a program's file is neither";
+
 constexpr Unreachable kNotFromAProgram[] = {
-    {620, kInternal},
+    {577, kInstallation},
+    {602, kInternal},
+    {603, kInternal},
+    {616, "the text of the box that ends a failed compile (kxcc prints it as \"error: \"), not "
+          "a message of the list"},
+    {619, kInternal},
+    {620, kInternal}, {621, kInternal}, {622, kInternal}, {623, kInternal}, {624, kInternal},
+    {625, kInternal}, {627, kInternal}, {628, kInternal}, {630, kInternal}, {632, kInternal},
+    {635, kInternal}, {636, kInternal}, {637, kInternal}, {638, kInternal}, {639, kInternal},
+    {640, kInternal}, {641, kInternal}, {643, kInternal}, {644, kInternal}, {647, kInternal},
+    {648, kInternal}, {649, kInternal}, {650, kInternal}, {651, kInternal}, {652, kInternal},
+    {653, kInternal}, {654, kInternal}, {655, kInternal}, {656, kInternal}, {660, kInternal},
+    {661, kInternal}, {665, kInternal}, {666, kInternal}, {667, kInternal}, {668, kInternal},
+    {669, kInternal},
+    {721, kNotAMessage}, {724, kNotAMessage}, {735, kNotAMessage}, {736, kNotAMessage},
+    {737, kNotAMessage}, {739, kNotAMessage}, {743, kNotAMessage}, {809, kNotAMessage},
+    {744, "names a start-up symbol of the BIOS (\"__xexit\", \"dkStartup\"), which the BIOS "
+          "compiled before every program defines"},
+    {747, "the BIOS compiled before every program defines alloc_h"},
+    {748, "the BIOS compiled before every program defines bfree"},
+    {561, kBiosOnly},
+    {782, "no part of the compiler reports it"},
+    {2001, kInternal},
+    {2014, kHostFile},
+    {2029, kBiosOnly},
+    {2079, kHostFile},
+    {2088, "a \"*/\" is matched only when it closes an open comment: outside one it is read as "
+           "'*' and '/', so it is never unmatched"},
+    {2091, "the bracket kinds are the ten the matcher knows: no other is ever unmatched"},
+    {2094, kNotAMessage},
+    {2136, "a dialog text of the IDE's project definitions"},
+    {2138, "a dialog text of the IDE's project definitions"},
+    {2143, kInstallation},
+    {2149, kHostFile},
+    {2150, kHostFile},
+    {2185, kInstallation},
+    {2186, kInstallation},
+    {2187, kInstallation},
+    {7819, kInternal},
+    {7820, kInternal},
+    {7829, kBiosOnly},
+    {7833, kHostFile},
+    {7834, kHostFile},
+    {7836, kHostFile},
+    {7837, kHostFile},
+    {7842, "the runtime library every program is compiled with defines the costatement's type"},
+    {7858, kInternal},
 };
 
 // Messages whose checks and rows are being built on other branches: rows added with the check.
+// Take an entry out once its rows are here (the coverage test says so).
 constexpr Unreachable kRowsOnAnotherBranch[] = {
     {2103, "rows added with the check"},
+    {7822, "rows added with the check"},
+    {7823, "rows added with the check"},
+    {7824, "rows added with the check"},
 };
 
-// Messages a program causes that have no row yet.
+// Messages a program causes (or may cause) that have no row yet, each with what stands in the
+// way: only inside a cascade today, a limit that needs a large program, a form not found yet.
+constexpr const char *kNoRowYet = "a program causes it; no row yet";
+constexpr const char *kOnlyInCascade =
+    "a program causes it, but only together with other messages for the same mistake today";
 constexpr Unreachable kReachableWithoutRowYet[] = {
-    {442, "no row yet"},
+    {399, kOnlyInCascade},
+    {402, "a code generator check behind the parser's type checks; no program found that reaches it"},
+    {403, "a code generator check behind the parser's type checks; no program found that reaches it"},
+    {404, "a code generator check behind the parser's type checks; no program found that reaches it"},
+    {407, "a common area that runs into the heap; no row yet"},
+    {414, kNoRowYet},
+    {428, kNoRowYet},
+    {429, kNoRowYet},
+    {433, "needs a program larger than the xmem code space; no row yet"},
+    {437, kOnlyInCascade},
+    {439, kNoRowYet},
+    {446, kNoRowYet},
+    {450, kOnlyInCascade},
+    {451, kNoRowYet},
+    {455, kNoRowYet},
+    {461, kNoRowYet},
+    {463, "a line that expands past the input's limit; no row yet"},
+    {488, kNoRowYet},
+    {500, "needs more xmem data than the RAM holds; no row yet"},
+    {517, kOnlyInCascade},
+    {520, kNoRowYet},
+    {532, kOnlyInCascade},
+    {539, kOnlyInCascade},
+    {565, kOnlyInCascade},
+    {573, kNoRowYet},
+    {614, "needs more xstrings than the table holds; no row yet"},
+    {746, "only under the project option \"No Bouncers\": main's root entry is otherwise in root"},
+    {757, kNoRowYet},
+    {762, "given on the Z180 only with other messages; no row yet"},
+    {766, "given on the Z180 only; the Vireons say 774 for the same line"},
+    {769, kNoRowYet},
+    {774, kOnlyInCascade},
+    {794, kNoRowYet},
+    {2011, "an initialised I/O variable is refused as 458 today"},
+    {2013, kOnlyInCascade},
+    {2022, kOnlyInCascade},
+    {2023, kNoRowYet},
+    {2024, kOnlyInCascade},
+    {2055, kNoRowYet},
+    {2057, kNoRowYet},
+    {2081, kOnlyInCascade},
+    {2082, kOnlyInCascade},
+    {2083, kOnlyInCascade},
+    {2084, kOnlyInCascade},
+    {2086, kOnlyInCascade},
+    {2092, kOnlyInCascade},
+    {2093, kOnlyInCascade},
+    {2096, kNoRowYet},
+    {2107, kOnlyInCascade},
+    {2132, kOnlyInCascade},
+    {2135, kOnlyInCascade},
+    {2140, "\"auto bbram\" and \"bbram auto\" locals compile silently today"},
+    {2154, kNoRowYet},
+    {2155, "the I/O built-ins are called, not inlined, without the project's inline option"},
+    {2156, kNoRowYet},
+    {3008, kNoRowYet},
+    {3032, kNoRowYet},
+    {7807, kOnlyInCascade},
+    {7809, "needs a switch of more than 4096 cases; no row yet"},
+    {7811, "needs more prototypes than the configured table holds; no row yet"},
+    {7815, kNoRowYet},
+    {7827, kOnlyInCascade},
 };
 
 // The summary of a message text (before its BEL pair) as a pattern: each conversion of the
