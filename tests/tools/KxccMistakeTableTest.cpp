@@ -374,7 +374,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {769, kNoRowYet},
     {774, kOnlyInCascade},
     {794, kNoRowYet},
-    {2011, "an initialised I/O variable is refused as 458 today"},
     {2013, kOnlyInCascade},
     {2022, kOnlyInCascade},
     {2023, kNoRowYet},
