@@ -336,72 +336,63 @@ constexpr Unreachable kRowsOnAnotherBranch[] = {
 };
 
 // Messages a program causes (or may cause) that have no row yet, each with what stands in the
-// way: only inside a cascade today, a limit that needs a large program, a form not found yet.
-constexpr const char *kNoRowYet = "a program causes it; no row yet";
-constexpr const char *kOnlyInCascade =
-    "a program causes it, but only together with other messages for the same mistake today";
+// way: only beside another message for the same mistake today (a row must say one message per
+// mistake), a limit that needs a very large program, an option kxcc does not set, a form not
+// found yet. Each is a row still to write.
+constexpr const char *kNoFormYet = "no program found yet that reaches it alone";
+constexpr const char *kBehindTypeChecks =
+    "a code generator check behind the parser's type checks; no program found that reaches it";
 constexpr Unreachable kReachableWithoutRowYet[] = {
-    {399, kOnlyInCascade},
-    {402, "a code generator check behind the parser's type checks; no program found that reaches it"},
-    {403, "a code generator check behind the parser's type checks; no program found that reaches it"},
-    {404, "a code generator check behind the parser's type checks; no program found that reaches it"},
-    {407, "a common area that runs into the heap; no row yet"},
-    {414, kNoRowYet},
-    {428, kNoRowYet},
-    {429, kNoRowYet},
-    {433, "needs a program larger than the xmem code space; no row yet"},
-    {437, kOnlyInCascade},
-    {439, kNoRowYet},
-    {446, kNoRowYet},
-    {450, kOnlyInCascade},
-    {451, kNoRowYet},
-    {455, kNoRowYet},
-    {461, kNoRowYet},
-    {463, "a line that expands past the input's limit; no row yet"},
-    {488, kNoRowYet},
-    {500, "needs more xmem data than the RAM holds; no row yet"},
-    {517, kOnlyInCascade},
-    {520, kNoRowYet},
-    {532, kOnlyInCascade},
-    {539, kOnlyInCascade},
-    {565, kOnlyInCascade},
-    {573, kNoRowYet},
-    {614, "needs more xstrings than the table holds; no row yet"},
-    {746, "only under the project option \"No Bouncers\": main's root entry is otherwise in root"},
-    {757, kNoRowYet},
-    {762, "given on the Z180 only with other messages; no row yet"},
-    {766, "given on the Z180 only; the Vireons say 774 for the same line"},
-    {769, kNoRowYet},
-    {774, kOnlyInCascade},
-    {794, kNoRowYet},
-    {2013, kOnlyInCascade},
-    {2022, kOnlyInCascade},
-    {2023, kNoRowYet},
-    {2024, kOnlyInCascade},
-    {2055, kNoRowYet},
-    {2057, kNoRowYet},
-    {2081, kOnlyInCascade},
-    {2082, kOnlyInCascade},
-    {2083, kOnlyInCascade},
-    {2084, kOnlyInCascade},
-    {2086, kOnlyInCascade},
-    {2092, kOnlyInCascade},
-    {2093, kOnlyInCascade},
-    {2096, kNoRowYet},
-    {2107, kOnlyInCascade},
-    {2132, kOnlyInCascade},
-    {2135, kOnlyInCascade},
-    {2140, "\"auto bbram\" and \"bbram auto\" locals compile silently today"},
-    {2154, kNoRowYet},
-    {2155, "the I/O built-ins are called, not inlined, without the project's inline option"},
-    {2156, kNoRowYet},
-    {3008, kNoRowYet},
-    {3032, kNoRowYet},
-    {7807, kOnlyInCascade},
-    {7809, "needs a switch of more than 4096 cases; no row yet"},
-    {7811, "needs more prototypes than the configured table holds; no row yet"},
-    {7815, kNoRowYet},
-    {7827, kOnlyInCascade},
+    {402, kBehindTypeChecks},
+    {403, kBehindTypeChecks},
+    {404, kBehindTypeChecks},
+    {407, "a common area that runs into the heap: needs a very large program"},
+    {433, "needs more code than the xmem code space holds"},
+    {439, "said together with 436 for the same assignment"},
+    {446, "only under the project option \"No Bouncers\": an xmem function's address is its root "
+          "entry otherwise"},
+    {450, "said together with 2132 for the same sizeof"},
+    {451, kNoFormYet},
+    {463, "a line that expands past the input's limit: needs a very large macro expansion"},
+    {488, kNoFormYet},
+    {500, "needs more xmem data than the RAM holds"},
+    {517, "said only among the garbage messages (408) of a broken declaration"},
+    {520, kNoFormYet},
+    {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
+    {565, "said together with 546 and 548 for the same initialiser"},
+    {614, "needs more xstrings than the table holds"},
+    {746, "only under the project option \"No Bouncers\": main's address is its root entry "
+          "otherwise"},
+    {757, "the load forms' missing '(' is read as garbage (408) today"},
+    {2013, "said together with 492 for the same file name"},
+    {2022, "said after \"Character constant holds more than one character.\" for the same "
+           "escape"},
+    {2024, "said together with \"Bad input to sizeof in asm code\" for the same operand"},
+    {2055, "said after 492 for the same declaration"},
+    {2081, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2082, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2083, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2084, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2086, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2092, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2093, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2107, "said together with 437 for the same assignment"},
+    {2135, "said among garbage messages (408) of the declaration list that follows"},
+    {2140, "only on a board whose battery-backed RAM is apart from the data RAM; kxcc's board "
+           "has none"},
+    {2154, "the I/O built-ins are inlined only under the project option \"Inline Internal IO "
+           "Functions\", which kxcc leaves off"},
+    {2155, "the I/O built-ins are inlined only under the project option \"Inline Internal IO "
+           "Functions\", which kxcc leaves off"},
+    {2156, "the I/O built-ins are inlined only under the project option \"Inline Internal IO "
+           "Functions\", which kxcc leaves off"},
+    {3032, "only for a processor revision below the ones kxcc compiles for"},
+    {7807, "said together with the keyword warning for the same parameter"},
+    {7809, "a switch of more than 4096 cases also overflows root code (\"Out of root code "
+           "space\")"},
+    {7811, "needs more prototypes than the configured table holds"},
+    {7815, kNoFormYet},
+    {7827, "said together with 7825 for the same return"},
 };
 
 // The summary of a message text (before its BEL pair) as a pattern: each conversion of the
@@ -453,6 +444,9 @@ bool listed(const List &list, uint32_t id)
 
 TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCausesIt)
 {
+    // The ranges hold the parser's, the assembler's and the driver's messages.
+    for (uint32_t id : {399u, 442u, 756u, 2103u, 3000u, 7800u, 7951u})
+        ASSERT_TRUE(in_compiler_ranges(id)) << id;
     std::vector<std::string> said;  // every text some row says
     for (const Row &row : rows())
         for (const Said &s : row.says)
