@@ -254,7 +254,7 @@ struct IdRange {
     uint32_t first, last;
 };
 constexpr IdRange kCompilerMessageIds[] = {
-    {399, 809}, {2001, 2199}, {3000, 3099}, {7800, 7859}, {7951, 7951},
+    {399, 809}, {2001, 2199}, {3000, 3099}, {7101, 7110}, {7800, 7859}, {7951, 7951},
 };
 
 // A message no program causes, and why.
@@ -315,6 +315,9 @@ constexpr Unreachable kNotFromAProgram[] = {
     {2185, kInstallation},
     {2186, kInstallation},
     {2187, kInstallation},
+    {7105, kInternal}, {7106, kInternal}, {7107, kInternal}, {7108, kInternal},
+    {7110, "an internal error: a placement the code generator could not make around a follow-on "
+           "origin (a measured assembly block causes it today; its fix is being built elsewhere)"},
     {7819, kInternal},
     {7820, kInternal},
     {7829, kBiosOnly},
@@ -390,6 +393,8 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {7807, "said together with the keyword warning for the same parameter"},
     {7809, "a switch of more than 4096 cases also overflows root code (\"Out of root code "
            "space\")"},
+    {7101, "needs more code than the root and xmem code spaces together hold"},
+    {7109, kNoFormYet},
     {7811, "needs more prototypes than the configured table holds"},
     {7815, kNoFormYet},
     {7827, "said together with 7825 for the same return"},
