@@ -1188,12 +1188,14 @@ bool check_builtin_arguments(object *node, int code)
         object callee = *node;
         callee.kind = 1;
         callee.declarator = kDeclFunction;
+        // The arguments report what is wrong with them when they are compiled for real; a wrong
+        // count is the built-in's own message (2155) below, not the prototype's count warning
+        // beside it.
+        const bool was_reporting = reporting();
+        set_reporting(false);
         const std::vector<PrototypeEntry> parameters = checked_prototype(&callee, false);
         object *argument = fresh_node();
         uint16_t bytes = 0;
-        // The arguments report what is wrong with them when they are compiled for real.
-        const bool was_reporting = reporting();
-        set_reporting(false);
         (void)push_argument_list(parameters, &callee, argument, bytes, false);
         set_reporting(was_reporting);
         node->sym = own;

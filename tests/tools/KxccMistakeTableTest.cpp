@@ -117,7 +117,17 @@ Row read_row(const fs::path &file)
                     row.cpus.push_back(cpu);
             }
         } else if (starts_with(line, "// kxcc:")) {
-            row.options += " " + trimmed(line.substr(8));
+            // A project named without a folder is a file of the row folder.
+            std::istringstream words(line.substr(8));
+            bool project_follows = false;
+            for (std::string word; words >> word;) {
+                if (project_follows && fs::path(word).is_relative())
+                    word = "'" + (kRowFolder / word).string() + "'";
+                project_follows = word == "--project";
+                row.options += " " + word;
+            }
+            if (project_follows)
+                row.problem += where + "--project names no file\n";
         }
     }
     if (row.cpus.empty())
@@ -325,6 +335,8 @@ constexpr Unreachable kNotFromAProgram[] = {
     {7834, kHostFile},
     {7836, kHostFile},
     {7837, kHostFile},
+    {2154, "the libraries every program is compiled with prototype the inlined I/O built-ins, "
+           "and a program cannot take a prototype back"},
     {7842, "the runtime library every program is compiled with defines the costatement's type"},
     {7858, kInternal},
 };
@@ -383,12 +395,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {2135, "said among garbage messages (408) of the declaration list that follows"},
     {2140, "only on a board whose battery-backed RAM is apart from the data RAM; kxcc's board "
            "has none"},
-    {2154, "the I/O built-ins are inlined only under the project option \"Inline Internal IO "
-           "Functions\", which kxcc leaves off"},
-    {2155, "the I/O built-ins are inlined only under the project option \"Inline Internal IO "
-           "Functions\", which kxcc leaves off"},
-    {2156, "the I/O built-ins are inlined only under the project option \"Inline Internal IO "
-           "Functions\", which kxcc leaves off"},
     {3032, "only for a processor revision below the ones kxcc compiles for"},
     {7807, "said together with the keyword warning for the same parameter"},
     {7809, "a switch of more than 4096 cases also overflows root code (\"Out of root code "
