@@ -364,8 +364,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {407, "a common area that runs into the heap: needs a very large program"},
     {433, "needs more code than the xmem code space holds"},
     {439, "said together with 436 for the same assignment"},
-    {446, "only under the project option \"No Bouncers\": an xmem function's address is its root "
-          "entry otherwise"},
     {450, "said together with 2132 for the same sizeof"},
     {451, kNoFormYet},
     {463, "a line that expands past the input's limit: needs a very large macro expansion"},
@@ -376,8 +374,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
     {565, "said together with 546 and 548 for the same initialiser"},
     {614, "needs more xstrings than the table holds"},
-    {746, "only under the project option \"No Bouncers\": main's address is its root entry "
-          "otherwise"},
     {757, "the load forms' missing '(' is read as garbage (408) today"},
     {2013, "said together with 492 for the same file name"},
     {2022, "said after \"Character constant holds more than one character.\" for the same "
