@@ -2563,14 +2563,15 @@ uint32_t operand_size(const object *node)
     const bool function = obj_is_function(node) && node->declarator != 0 &&
                           first_level(node) != kDeclPointer;
     uint32_t size = 0;
+    bool said = false;  // an array without dimension is named where it is measured
     if (node->address_of) {
         size = 2;  // "&" made a constant address
     } else if (!function && node->type != 11) {
         object pointer = *node;
         push_level(&pointer, kDeclPointer);
-        size = array_object_size(&pointer);
+        size = array_object_size(&pointer, &said);
     }
-    if (size == 0 && node->type != 12) {
+    if (size == 0 && node->type != 12 && !said) {
         if (const char *name = obj_name(node))
             error_here(msg(kMsgExprSizeUnknown), name);
         else

@@ -364,7 +364,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {407, "a common area that runs into the heap: needs a very large program"},
     {433, "needs more code than the xmem code space holds"},
     {439, "said together with 436 for the same assignment"},
-    {450, "said together with 2132 for the same sizeof"},
     {451, kNoFormYet},
     {463, "a line that expands past the input's limit: needs a very large macro expansion"},
     {488, kNoFormYet},
@@ -378,7 +377,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {2013, "said together with 492 for the same file name"},
     {2022, "said after \"Character constant holds more than one character.\" for the same "
            "escape"},
-    {2024, "said together with \"Bad input to sizeof in asm code\" for the same operand"},
     {2055, "said after 492 for the same declaration"},
     {2081, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2082, "the bracket matcher's messages come with other messages for the same bracket today"},
@@ -399,7 +397,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {7109, kNoFormYet},
     {7811, "needs more prototypes than the configured table holds"},
     {7815, kNoFormYet},
-    {7827, "said together with 7825 for the same return"},
 };
 
 // The summary of a message text (before its BEL pair) as a pattern: each conversion of the
