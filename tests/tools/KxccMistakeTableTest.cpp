@@ -337,6 +337,8 @@ constexpr Unreachable kNotFromAProgram[] = {
     {7837, kHostFile},
     {2154, "the libraries every program is compiled with prototype the inlined I/O built-ins, "
            "and a program cannot take a prototype back"},
+    {7811, "the global symbol table fills first: a program's prototypes are names of its own, "
+           "and some 3,700 fill the table that the 8,192 prototypes would need"},
     {7842, "the runtime library every program is compiled with defines the costatement's type"},
     {7858, kInternal},
 };
@@ -372,7 +374,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {520, kNoFormYet},
     {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
     {565, "said together with 546 and 548 for the same initialiser"},
-    {614, "needs more xstrings than the table holds"},
     {757, "the load forms' missing '(' is read as garbage (408) today"},
     {2013, "said together with 492 for the same file name"},
     {2022, "said after \"Character constant holds more than one character.\" for the same "
@@ -391,11 +392,8 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
            "has none"},
     {3032, "only for a processor revision below the ones kxcc compiles for"},
     {7807, "said together with the keyword warning for the same parameter"},
-    {7809, "a switch of more than 4096 cases also overflows root code (\"Out of root code "
-           "space\")"},
     {7101, "needs more code than the root and xmem code spaces together hold"},
     {7109, kNoFormYet},
-    {7811, "needs more prototypes than the configured table holds"},
     {7815, kNoFormYet},
 };
 
