@@ -367,7 +367,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {433, "needs more code than the xmem code space holds"},
     {439, "said together with 436 for the same assignment"},
     {451, kNoFormYet},
-    {463, "a line that expands past the input's limit: needs a very large macro expansion"},
     {488, kNoFormYet},
     {500, "needs more xmem data than the RAM holds"},
     {517, "said only among the garbage messages (408) of a broken declaration"},
