@@ -377,7 +377,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {2013, "said together with 492 for the same file name"},
     {2022, "said after \"Character constant holds more than one character.\" for the same "
            "escape"},
-    {2055, "said after 492 for the same declaration"},
     {2081, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2082, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2083, "the bracket matcher's messages come with other messages for the same bracket today"},
