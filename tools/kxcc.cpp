@@ -4,7 +4,7 @@
 // map beside it (and the listing with --list), and, for a program whose origins are marked
 // "splitbin", the pieces the image is cut into, "<IMAGE stem>N.bin" with "N.hex" twins.
 //   kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug] [--pointer-checks]
-//        [--separate-id] [--project FILE.kxp] file.c
+//        [--separate-id] [--project FILE.kxp] [--bouncers] file.c
 //   kxcc prog.c -o prog.bin && kxrun --console prog.bin
 //
 // The BIOS, "Lib.dir", "kxw.cfg", "Flash.ini" and the libraries come from the staged resources
@@ -72,6 +72,9 @@ struct Options {
     bool debug = true;
     bool pointer_checks = false;
     bool separate_id = false;
+    // xmem functions entered through their root bouncers: the IDE's "No Bouncers" preference
+    // off (it is on by default, as in a new installation).
+    bool bouncers = false;
     // A project whose compiler and debugger keys apply as the IDE's project load applies them;
     // the options given on the command line go over them.
     std::string project;
@@ -84,7 +87,7 @@ void usage(std::FILE *to)
     std::fprintf(to,
                  "usage: kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug]\n"
                  "            [--pointer-checks] [--separate-id] [--project FILE.kxp]\n"
-                 "            file.c\n"
+                 "            [--bouncers] file.c\n"
                  "  -o IMAGE         the image (\"bin\") to write; its \"hex\" twin, the map,\n"
                  "                   the listing and the pieces cut at \"splitbin\" origins\n"
                  "                   (IMAGE's name with 0.bin, 0.hex, 1.bin ...) go beside it\n"
@@ -109,6 +112,8 @@ void usage(std::FILE *to)
                  "                   with the value used instead; without it the options are a\n"
                  "                   new project's (run-time index and pointer checks, inline\n"
                  "                   I/O functions, the type checks, the debug kernel)\n"
+                 "  --bouncers       xmem functions are entered through root bouncers (the\n"
+                 "                   IDE's \"No Bouncers\" preference off; it is on by default)\n"
                  "Exit status: 0 compiled, 1 any error (bad arguments too; no image is left).\n");
 }
 
@@ -138,6 +143,8 @@ std::optional<Options> parse_arguments(int argc, char **argv)
             o.pointer_checks_given = true;
         } else if (arg == "--separate-id") {
             o.separate_id = true;
+        } else if (arg == "--bouncers") {
+            o.bouncers = true;
         } else if (arg == "--project" && i + 1 < argc) {
             o.project = argv[++i];
         } else if (arg == "--help") {
@@ -442,6 +449,7 @@ static int compile_main(int argc, char **argv)
     set_breakpoint_tables(nullptr);
     NoTargetOperations no_target;
     set_target_operations(&no_target);
+    IdePreferences().no_bouncers = !o.bouncers;
 
     // A board like the stand-in, compiled for without a target.
     gTargetlessCompile = 1;

@@ -378,7 +378,13 @@ bool link_required_symbols(int vector_flag)
         return false;
     }
     if (!no_bouncers() && main.address && addr_offset(*main.address) >= window_start()) {
-        record_id(kMsgMainInXmem);
+        // Said at main's definition, where the user mends it.
+        const symbol *function = find_symbol("main", false, kGlobalTable);
+        if (function && function->file && *function->file)
+            (void)report_error_in_file(function->line, function->column, function->file, "%s",
+                                       msg(kMsgMainInXmem));
+        else
+            record_id(kMsgMainInXmem);
         return false;
     }
     Block code(512), second(256);

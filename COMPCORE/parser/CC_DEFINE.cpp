@@ -666,9 +666,13 @@ symbol *define_auto(Definition &d, bool written)
     s->size = static_cast<uint16_t>(d.r.size);
     s->refused = !fits;
     report_size_of_nothing(d);
+    // A pointer keeps its marker for what it points to; an automatic itself is never shared
+    // between interrupt levels or protected across a restart, so the marker is a mistake there.
     if (decl_level(d.r.word, 0) == kDeclPointer)
         s->flags[0] = static_cast<uint8_t>((s->flags[0] & ~(3u << kSymSharingShift)) |
                                            (g_sharing << kSymSharingShift));
+    else if (g_sharing != kShareNone)
+        error_here("%s", msg(kMsgDeclSharedPlacement));
     if (peek() == '=') {
         error_here("%s", msg(written ? kMsgDeclAutoInit : kMsgDeclClassAutoInit));
         skip_declarator_rest();

@@ -1200,12 +1200,14 @@ bool check_builtin_arguments(object *node, int code)
         object callee = *node;
         callee.kind = 1;
         callee.declarator = kDeclFunction;
+        // The arguments report what is wrong with them when they are compiled for real; a wrong
+        // count is the built-in's own message (2155) below, not the prototype's count warning
+        // beside it.
+        const bool was_reporting = reporting();
+        set_reporting(false);
         const std::vector<PrototypeEntry> parameters = checked_prototype(&callee, false);
         object *argument = fresh_node();
         uint16_t bytes = 0;
-        // The arguments report what is wrong with them when they are compiled for real.
-        const bool was_reporting = reporting();
-        set_reporting(false);
         (void)push_argument_list(parameters, &callee, argument, bytes, false);
         set_reporting(was_reporting);
         node->sym = own;
@@ -2609,14 +2611,15 @@ uint32_t operand_size(const object *node)
     const bool function = obj_is_function(node) && node->declarator != 0 &&
                           first_level(node) != kDeclPointer;
     uint32_t size = 0;
+    bool said = false;  // an array without dimension is named where it is measured
     if (node->address_of) {
         size = 2;  // "&" made a constant address
     } else if (!function && node->type != 11) {
         object pointer = *node;
         push_level(&pointer, kDeclPointer);
-        size = array_object_size(&pointer);
+        size = array_object_size(&pointer, &said);
     }
-    if (size == 0 && node->type != 12) {
+    if (size == 0 && node->type != 12 && !said) {
         if (const char *name = obj_name(node))
             error_here(msg(kMsgExprSizeUnknown), name);
         else

@@ -42,7 +42,7 @@ void make_zero(object *node)
 
 // ---- node queries -------------------------------------------------------------------------------------
 
-uint32_t array_object_size(const object *node)
+uint32_t array_object_size(const object *node, bool *said)
 {
     const uint32_t first = decl_level(node->declarator, 0);
     if (first != kDeclArray && first != kDeclPointer)
@@ -62,6 +62,8 @@ uint32_t array_object_size(const object *node)
             product = static_cast<uint32_t>(std::strlen(node->literal) + 1);
         } else {
             cg_error(kMsgCgCannotComputeSize);
+            if (said)
+                *said = true;
             return 0;
         }
     }
@@ -284,9 +286,11 @@ void scale_pointer_operand(IMDExpressionHandling *handling, const char *op)
     object *pointer = handling->left;
     if (pointer->kind == 255 && pending_value() != pointer)
         defer_load(pointer, false);
-    const uint32_t size = array_object_size(pointer);
+    bool said = false;
+    const uint32_t size = array_object_size(pointer, &said);
     if (size == 0) {
-        cg_error(kMsgCgSizeUnknown);
+        if (!said)
+            cg_error(kMsgCgSizeUnknown);
         handling->state = kStateNoSize;
     }
     object element{};
@@ -317,9 +321,11 @@ void scale_pointer_difference(IMDExpressionHandling *handling)
     object *difference = handling->left;
     ConvertCCObject(difference, 2, false, 0);
     handling->result_type = 2;
-    const uint32_t size = array_object_size(&handling->saved_pointer);
+    bool said = false;
+    const uint32_t size = array_object_size(&handling->saved_pointer, &said);
     if (size == 0) {
-        cg_error(kMsgCgSizeUnknown);
+        if (!said)
+            cg_error(kMsgCgSizeUnknown);
         return;
     }
     defer_load(difference, false);

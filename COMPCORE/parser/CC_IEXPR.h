@@ -58,8 +58,9 @@ void scale_pointer_difference(IMDExpressionHandling *handling);
 // The size of what a pointer or array node points to: an array level's first dimension is
 // skipped, the levels behind it multiply (an array level by its dimension; a pointer or
 // function level ends with 2), the type's size ends a walk. 0 for a node that is neither; 450
-// for an array without dimension that is not a string literal.
-uint32_t array_object_size(const object *node);
+// for an array without dimension that is not a string literal, and then `*said` (when given)
+// is set: a caller that names a size of 0 itself says nothing more for that mistake.
+uint32_t array_object_size(const object *node, bool *said = nullptr);
 // 399 for a void value (type 12 without a declarator level); true when the node is not void.
 bool check_not_void(const object *node);
 

@@ -2162,9 +2162,13 @@ int parse_return_statement(int explicit_return)
         // A structure of another type cannot stand for the function's own: refused.
         const bool other_structure = structure && returns_struct() &&
                                      node->type != g_fn.return_type;
+        // A structure returned by a function of no structure type is refused below (7827):
+        // the prototype's mismatch is that one mistake, not a second message.
+        const bool structure_from_scalar = structure && !returns_void() && !returns_struct();
         if (other_structure)
             error_here("%s", msg(kMsgParseReturnIncompatible));
-        else if (!returns_void() && IdePreferences().function_prototypes && !null_pointer &&
+        else if (!returns_void() && !structure_from_scalar &&
+                 IdePreferences().function_prototypes && !null_pointer &&
                  classify_assignment(g_fn.return_type, node->type, g_fn.return_word,
                                      node->declarator) != kAssignCompatible)
             trivial_warning_here("%s", msg(kMsgParseReturnIncompatible));

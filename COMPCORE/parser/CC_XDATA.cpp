@@ -430,7 +430,11 @@ int parse_xmem_declaration(bool in_function_body)
         advance_input(1);
         address = xstring ? xstring_body() : xdata_body();
     } else if (!xstring && peek_across_lines() == '[') {
+        // A dimension in place of the list is that one mistake: the declaration is read over
+        // up to its ";".
         error_here("%s", msg(kMsgXdataNotConstant));
+        skip_to_semicolon();
+        ended = true;
     } else {
         report_missing(xstring ? "{...}" : "{...} / [...]");
         skip_to_semicolon();  // what stands there instead is no part of a list: one report

@@ -468,9 +468,9 @@ std::vector<MessageCase> builtin_message_cases()
 {
     const std::string ip = "void ipset(int level);\nvoid ipres();\n";
     return {
+        // The built-in's own count says it: not the prototype's count beside it.
         {"ReadPortWithTwoArguments", kPortPrototypes + "int f() { return RdPortI(1, 2); }\n",
-         {"Wrong number of arguments to builtin inline function.",
-          "Too many arguments versus prototype."}},
+         {"Wrong number of arguments to builtin inline function."}},
         {"BitWritePortWithFour",
          kPortPrototypes + "char sh;\nint f() { BitWrPortI(1, &sh, 1, 2); return 0; }\n", {}},
         {"BitWithoutItsPrototype", "int BIT();\nint f() { return BIT(&c, 1); }\n",

@@ -376,9 +376,9 @@ TEST_F(UnaryRun, SizeofInsideADeclarationKeepsTheDeclaration)
 TEST_F(UnaryRun, AFailingSizeofInsideADeclarationKeepsTheDeclaration)
 {
     build("extern int ev[];\nlong e[sizeof(ev) + 1], e2;\nchar q[(int], q2;\n");
+    // The array without dimension is named once, where its size is measured.
     EXPECT_EQ(summaries(), (std::vector<std::string>{"Cannot compute size.", "Invalid expression.",
-                                                     "Missing character ')'.",
-                                                     "The size of ev cannot be determined."}));
+                                                     "Missing character ')'."}));
     ASSERT_NE(global("e2"), nullptr);
     EXPECT_EQ(global("e2")->type, 4);
     EXPECT_EQ(global("e2")->declarator, 0u);
@@ -401,8 +401,7 @@ TEST_F(UnaryRun, SizeofInAssemblyReportsABadOperand)
 {
     build("extern int ev[];\n#asm\n ld hl, sizeof ev\n#endasm\nint after;\n");
     EXPECT_EQ(summaries(), (std::vector<std::string>{"Bad input to sizeof in asm code",
-                                                     "Cannot compute size.",
-                                                     "The size of ev cannot be determined."}));
+                                                     "Cannot compute size."}));
     EXPECT_NE(global("after"), nullptr);
 }
 
@@ -510,7 +509,7 @@ const BadCase kBad[] = {
     {"indirection_of_an_int", "*n;", {"Not a pointer, cannot dereference."}},
     {"complement_of_a_float", "~f;", {"Operands and/or operator incompatible."}},
     {"two_dimensional_cast", "(int [2][3])a;", {"Too many dimensions."}},
-    {"unknown_size", "sizeof(ev);", {"Cannot compute size.", "The size of ev cannot be determined."}},
+    {"unknown_size", "sizeof(ev);", {"Cannot compute size."}},
     {"object_too_large", "sizeof(big);", {"Object too large for sizeof."}},
     {"type_too_large", "sizeof(long [10000]);", {"Object too large for sizeof."}},
     {"increment_of_an_initialised_variable", "k++;", {"Assignment to read-only variable not allowed."}},

@@ -317,9 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "d"},
         BadCase{"OnlyRefusedValues", "int i;\nxdata d { i, i };",
                 {"Constant expression expected.", "Constant expression expected."}, "d"},
+        // The dimension is that one mistake: the declaration is read over to its ";".
         BadCase{"SizedXdata", "xdata d[10];",
-                {"Non-constant xdata not supported in this version of Korvex. Use xalloc instead.",
-                 "; is missing/expected."},
+                {"Non-constant xdata not supported in this version of Korvex. Use xalloc instead."},
                 "d"},
         BadCase{"XdataWithoutList", "xdata d 5;", {"{...} / [...] is missing/expected."}, "d"},
         BadCase{"XstringWithoutList", "xstring m \"a\";", {"{...} is missing/expected."}, "m"},

@@ -1,0 +1,9 @@
+// ansi_parameter_after_old_style.c with its mistake mended: it compiles with no message.
+int f(int a, int b) { return a + b; }
+int main()
+{
+    int r;
+    r = 0;
+    r = f(1, 2);
+    return r;
+}

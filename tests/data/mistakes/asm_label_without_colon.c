@@ -1,0 +1,10 @@
+// says: error 7: Missing ':'
+int main()
+{
+    int r;
+    r = 0;
+#asm
+foo ld a,3
+#endasm
+    return r;
+}

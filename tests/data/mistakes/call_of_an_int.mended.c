@@ -1,0 +1,9 @@
+// call_of_an_int.c with its mistake mended: it compiles with no message.
+int a(int v) { return v; }
+int main()
+{
+    int r;
+    r = 0;
+    r = a(1);
+    return r;
+}

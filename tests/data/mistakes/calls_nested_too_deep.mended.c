@@ -1,0 +1,9 @@
+// calls_nested_too_deep.c with its mistake mended: it compiles with no message.
+int f(int a) { return a; }
+int main()
+{
+    int r;
+    r = 0;
+    r = f(f(f(f(f(f(f(f(f(f(1))))))))));
+    return r;
+}

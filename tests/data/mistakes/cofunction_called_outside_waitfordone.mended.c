@@ -1,0 +1,9 @@
+// cofunction_called_outside_waitfordone.c with its mistake mended: it compiles with no message.
+cofunc int work(int a) { return a; }
+int main()
+{
+    int r;
+    r = 0;
+    costate { waitfordone { r = work(1); } }
+    return r;
+}

@@ -1,0 +1,8 @@
+// corg_directive.c with its mistake mended: it compiles with no message.
+int main()
+{
+    int r;
+    r = 0;
+    r = 1;
+    return r;
+}

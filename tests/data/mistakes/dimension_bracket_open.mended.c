@@ -1,0 +1,9 @@
+// dimension_bracket_open.c with its mistake mended: it compiles with no message.
+int a[3];
+int main()
+{
+    int r;
+    r = 0;
+    r = a[0];
+    return r;
+}

@@ -1,0 +1,8 @@
+// else_without_if.c with its mistake mended: it compiles with no message.
+int main()
+{
+    int r;
+    r = 0;
+    if (r) r = 0; else r = 1;
+    return r;
+}

@@ -1,0 +1,9 @@
+// function_definition_in_a_prototype.c with its mistake mended: it compiles with no message.
+int f(int a);
+int main()
+{
+    int r;
+    r = 0;
+    r = 1;
+    return r;
+}

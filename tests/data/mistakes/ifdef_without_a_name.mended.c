@@ -1,0 +1,10 @@
+// ifdef_without_a_name.c with its mistake mended: it compiles with no message.
+#ifdef X
+#endif
+int main()
+{
+    int r;
+    r = 0;
+    r = 1;
+    return r;
+}

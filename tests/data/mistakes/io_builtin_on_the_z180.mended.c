@@ -1,0 +1,10 @@
+// io_builtin_on_the_z180.c with its mistake mended: it compiles with no message.
+
+
+int main()
+{
+    int r;
+    r = 0;
+    r = 1;
+    return r;
+}

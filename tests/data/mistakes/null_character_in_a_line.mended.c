@@ -1,0 +1,8 @@
+// null_character_in_a_line.c with its mistake mended: it compiles with no message.
+int main()
+{
+    int r;
+    r = 0;
+    r = 1;
+    return r;
+}

@@ -1,0 +1,8 @@
+// pragma_nowarn_unknown_option.c with its mistake mended: it compiles with no message.
+int main()
+{
+    int r;
+    r = 0;
+    r = 1;
+    return r;
+}

@@ -1,0 +1,9 @@
+// precompile_without_arguments.c with its mistake mended: it compiles with no message.
+
+int main()
+{
+    int r;
+    r = 0;
+    r = 1;
+    return r;
+}

@@ -1,0 +1,13 @@
+// prototype_unlike_definition.c with its mistake mended: it compiles with no message.
+int f(int a, int b);
+int f(int a, int b)
+{
+    return a + b;
+}
+int main()
+{
+    int r;
+    r = 0;
+    r = 1;
+    return r;
+}

@@ -1,0 +1,10 @@
+// says: error 8: Expecting ','.
+char b[60];
+int g;
+int main()
+{
+    int r;
+    r = 0;
+    slice(b 60, 1) { g = 1; }
+    return r;
+}

@@ -1,0 +1,9 @@
+// too_many_arguments.c with its mistake mended: it compiles with no message.
+int f(int a) { return a; }
+int main()
+{
+    int r;
+    r = 0;
+    r = f(1);
+    return r;
+}

@@ -1,0 +1,8 @@
+// unmatched_open_parenthesis.c with its mistake mended: it compiles with no message.
+int main()
+{
+    int r;
+    r = 0;
+    r = (1 + 2);
+    return r;
+}

@@ -1,0 +1,9 @@
+// void_variable.c with its mistake mended: it compiles with no message.
+int v;
+int main()
+{
+    int r;
+    r = 0;
+    r = 1;
+    return r;
+}

@@ -1,0 +1,11 @@
+// web_authentication_redeclared_differently.c with its mistake mended: it compiles with no message.
+int w;
+#web w auth=basic
+#web w auth=basic
+int main()
+{
+    int r;
+    r = 0;
+    r = 1;
+    return r;
+}

@@ -1,0 +1,524 @@
+// The mistake table: one row per compiler message, each a real program with one mistake compiled
+// through kxcc, beside the same program mended. A row is a pair of files in
+// tests/data/mistakes/: NAME.c says in its leading comments every message kxcc must give for it,
+// in order ("// says: error 12: text", the line counted in the file itself), may restrict its
+// processors ("// cpu: 2000 3000") and add options ("// kxcc: --nodebug"); NAME.mended.c must
+// compile on the same processors with no message at all. The runner compiles every row found in
+// the folder on each of its processors and checks the messages, their kinds, lines and count
+// exactly; a refused compile leaves no image (nor its hex twin or map) at the output's place,
+// a compile with warnings only writes one, and the mended program gives an image.
+//
+// Beside it, the table's coverage: every message of the compiler's message table is said by
+// some row, or stands below with the reason no program causes it.
+#include "KxccSupport.h"
+
+#include "StringResources.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kxcc_test;
+
+const fs::path kRowFolder = fs::path(KX_TEST_DATA) / "mistakes";
+const char *const kMendedSuffix = ".mended.c";
+const char *const kAllProcessors[] = {"2000", "3000", "z180"};
+
+// One message as a row says it and as kxcc prints it, without its column.
+struct Said {
+    bool error = true;
+    int line = 0;
+    std::string text;
+    std::string file;  // empty: the row's own file
+};
+
+std::string shown(const Said &s)
+{
+    return std::string(s.error ? "error " : "warning ") + (s.file.empty() ? "" : s.file + ":") +
+           std::to_string(s.line) + ": " + s.text;
+}
+
+void PrintTo(const Said &s, std::ostream *os) { *os << shown(s); }
+
+std::string shown(const std::vector<Said> &list)
+{
+    std::string all;
+    for (const Said &s : list)
+        all += "    " + shown(s) + "\n";
+    return all.empty() ? "    (nothing)\n" : all;
+}
+
+struct Row {
+    std::string name;  // NAME of NAME.c
+    fs::path file, mended;
+    std::vector<Said> says;
+    std::vector<std::string> cpus;
+    std::string options;  // added to kxcc's command line
+    std::string problem;  // what is wrong with the row's own form, when something is
+};
+
+bool starts_with(const std::string &text, const std::string &head)
+{
+    return text.rfind(head, 0) == 0;
+}
+
+std::string trimmed(std::string text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\t'))
+        text.pop_back();
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// "error 12: text" or "warning 7: text".
+std::optional<Said> parse_said(const std::string &text)
+{
+    static const std::regex form(R"((error|warning) ([0-9]+): (.+))");
+    std::smatch m;
+    if (!std::regex_match(text, m, form))
+        return std::nullopt;
+    return Said{m[1] == "error", std::stoi(m[2]), m[3], ""};
+}
+
+Row read_row(const fs::path &file)
+{
+    Row row;
+    const std::string base = file.filename().string();
+    row.name = base.substr(0, base.size() - 2);
+    row.file = file;
+    row.mended = file.parent_path() / (row.name + kMendedSuffix);
+    std::istringstream in(read_file(file));
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        line = trimmed(line);
+        const std::string where = base + ":" + std::to_string(number) + ": ";
+        if (starts_with(line, "// says:")) {
+            const std::optional<Said> said = parse_said(trimmed(line.substr(8)));
+            if (said)
+                row.says.push_back(*said);
+            else
+                row.problem += where + "a says line is \"// says: error|warning LINE: text\"\n";
+        } else if (starts_with(line, "// cpu:")) {
+            std::istringstream words(line.substr(7));
+            for (std::string cpu; words >> cpu;) {
+                if (std::find(std::begin(kAllProcessors), std::end(kAllProcessors), cpu) ==
+                    std::end(kAllProcessors))
+                    row.problem += where + "no processor \"" + cpu + "\" (2000, 3000 or z180)\n";
+                else
+                    row.cpus.push_back(cpu);
+            }
+        } else if (starts_with(line, "// kxcc:")) {
+            // A project named without a folder is a file of the row folder.
+            std::istringstream words(line.substr(8));
+            bool project_follows = false;
+            for (std::string word; words >> word;) {
+                if (project_follows && fs::path(word).is_relative())
+                    word = "'" + (kRowFolder / word).string() + "'";
+                project_follows = word == "--project";
+                row.options += " " + word;
+            }
+            if (project_follows)
+                row.problem += where + "--project names no file\n";
+        }
+    }
+    if (row.cpus.empty())
+        row.cpus.assign(std::begin(kAllProcessors), std::end(kAllProcessors));
+    if (row.says.empty())
+        row.problem += base + ": the row says no message\n";
+    if (!fs::exists(row.mended))
+        row.problem += base + ": the mended program " + row.mended.filename().string() +
+                       " is missing\n";
+    return row;
+}
+
+// Every row of the folder, by name.
+const std::vector<Row> &rows()
+{
+    static const std::vector<Row> all = [] {
+        std::vector<Row> found;
+        std::error_code ec;
+        for (const fs::directory_entry &e : fs::directory_iterator(kRowFolder, ec)) {
+            const std::string base = e.path().filename().string();
+            const bool mended = base.size() > std::string(kMendedSuffix).size() &&
+                                base.ends_with(kMendedSuffix);
+            if (e.is_regular_file() && base.ends_with(".c") && !mended)
+                found.push_back(read_row(e.path()));
+        }
+        std::sort(found.begin(), found.end(),
+                  [](const Row &a, const Row &b) { return a.name < b.name; });
+        return found;
+    }();
+    return all;
+}
+
+struct RowOnProcessor {
+    const Row *row;
+    std::string cpu;
+};
+void PrintTo(const RowOnProcessor &r, std::ostream *os) { *os << r.row->name << " " << r.cpu; }
+
+std::vector<RowOnProcessor> rows_on_processors()
+{
+    std::vector<RowOnProcessor> all;
+    for (const Row &row : rows())
+        for (const std::string &cpu : row.cpus)
+            all.push_back({&row, cpu});
+    return all;
+}
+
+// What a compile printed: the messages, and every other line that is not a message's detail or
+// the note of the written image (an "error: " of a failed compile, a trimmed list's note).
+struct Printed {
+    std::vector<Said> messages;
+    std::vector<std::string> other;
+};
+
+Printed printed(const std::string &err, const std::string &own_file)
+{
+    static const std::regex message(R"((error|warning) ([^:]*):([0-9]+):[0-9]+: (.*))");
+    const std::string success(string_resource(7133));  // the note of the written image
+    Printed p;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, message))
+            p.messages.push_back({m[1] == "error", std::stoi(m[3]), trimmed(m[4]),
+                                  m[2] == own_file ? "" : m[2].str()});
+        else if (!starts_with(line, "    ") && line != "note: " + success)
+            p.other.push_back(line);
+    }
+    return p;
+}
+
+bool operator==(const Said &a, const Said &b)
+{
+    return a.error == b.error && a.line == b.line && a.text == b.text && a.file == b.file;
+}
+
+// The outputs a compile to `image` writes: the image, its hex twin and the map.
+std::vector<fs::path> outputs_of(const fs::path &image)
+{
+    fs::path hex = image, map = image;
+    return {image, hex.replace_extension(".hex"), map.replace_extension(".map")};
+}
+
+class KxccMistakeTable : public Folder, public ::testing::WithParamInterface<RowOnProcessor> {
+protected:
+    ToolRun compile(const fs::path &source, const fs::path &image, const Row &row)
+    {
+        return run(dir, tool("kxcc"), "--cpu " + GetParam().cpu + row.options + " -o '" +
+                                          image.string() + "' '" + source.string() + "'");
+    }
+};
+
+TEST_P(KxccMistakeTable, SaysItsMessagesAndTheMendedProgramCompilesClean)
+{
+    const Row &row = *GetParam().row;
+    ASSERT_EQ(row.problem, "");
+
+    const fs::path image = dir / "row.bin";
+    const ToolRun refused = compile(row.file, image, row);
+    const Printed got = printed(refused.err, row.file.filename().string());
+    EXPECT_EQ(got.messages, row.says) << "kxcc said:\n" << shown(got.messages)
+                                      << "the row says:\n" << shown(row.says) << refused.err;
+    EXPECT_TRUE(got.other.empty()) << "besides the messages kxcc printed:\n" << refused.err;
+    const bool any_error = std::any_of(row.says.begin(), row.says.end(),
+                                       [](const Said &s) { return s.error; });
+    if (any_error) {
+        EXPECT_EQ(refused.status, 1) << refused.err;
+        for (const fs::path &output : outputs_of(image))
+            EXPECT_FALSE(fs::exists(output)) << output << " written by a refused compile";
+    } else {
+        EXPECT_EQ(refused.status, 0) << "a compile with warnings only gives its image\n"
+                                     << refused.err;
+        EXPECT_TRUE(fs::exists(image)) << refused.err;
+    }
+
+    const fs::path mended_image = dir / "mended.bin";
+    const ToolRun mended = compile(row.mended, mended_image, row);
+    const Printed clean = printed(mended.err, row.mended.filename().string());
+    EXPECT_TRUE(clean.messages.empty() && clean.other.empty())
+        << row.mended.filename() << " is not clean:\n" << mended.err;
+    EXPECT_EQ(mended.status, 0) << mended.err;
+    EXPECT_TRUE(fs::exists(mended_image)) << mended.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KxccMistakeTable, ::testing::ValuesIn(rows_on_processors()),
+                         [](const auto &i) { return i.param.row->name + "_" + i.param.cpu; });
+
+// ---- coverage ----------------------------------------------------------------------------------
+
+// The compiler's messages: the ids of the message table the compiler driver, the source input,
+// the preprocessor, the parser, the code generator and the inline assembler report from. A
+// message added to these ranges needs a row, or a place in one of the lists below.
+struct IdRange {
+    uint32_t first, last;
+};
+constexpr IdRange kCompilerMessageIds[] = {
+    {399, 809}, {2001, 2199}, {3000, 3099}, {7101, 7110}, {7800, 7859}, {7951, 7951},
+};
+
+// A message no program causes, and why.
+struct Unreachable {
+    uint32_t id;
+    const char *reason;
+};
+
+constexpr const char *kInternal =
+    "an internal error: the compiler's own consistency check behind the checks that refuse a "
+    "program's mistake";
+constexpr const char *kNotAMessage =
+    "a caption, status line or frame of the IDE and the message list, not a compiler message";
+constexpr const char *kInstallation =
+    "read from the installation's board and flash information files, not from a program";
+constexpr const char *kHostFile =
+    "a host file error (the file, the folder or the tool, not the program's text); the text "
+    "carries the host's path";
+constexpr const char *kBiosOnly =
+    "said only while the BIOS or a library is compiled: a program's file is neither";
+
+constexpr Unreachable kNotFromAProgram[] = {
+    {577, kInstallation},
+    {602, kInternal},
+    {603, kInternal},
+    {616, "the text of the box that ends a failed compile (kxcc prints it as \"error: \"), not "
+          "a message of the list"},
+    {619, kInternal},
+    {620, kInternal}, {621, kInternal}, {622, kInternal}, {623, kInternal}, {624, kInternal},
+    {625, kInternal}, {627, kInternal}, {628, kInternal}, {630, kInternal}, {632, kInternal},
+    {635, kInternal}, {636, kInternal}, {637, kInternal}, {638, kInternal}, {639, kInternal},
+    {640, kInternal}, {641, kInternal}, {643, kInternal}, {644, kInternal}, {647, kInternal},
+    {648, kInternal}, {649, kInternal}, {650, kInternal}, {651, kInternal}, {652, kInternal},
+    {653, kInternal}, {654, kInternal}, {655, kInternal}, {656, kInternal}, {660, kInternal},
+    {661, kInternal}, {665, kInternal}, {666, kInternal}, {667, kInternal}, {668, kInternal},
+    {669, kInternal},
+    {721, kNotAMessage}, {724, kNotAMessage}, {735, kNotAMessage}, {736, kNotAMessage},
+    {737, kNotAMessage}, {739, kNotAMessage}, {743, kNotAMessage}, {809, kNotAMessage},
+    {744, "names a start-up symbol of the BIOS (\"__xexit\", \"dkStartup\"), which the BIOS "
+          "compiled before every program defines"},
+    {747, "the BIOS compiled before every program defines alloc_h"},
+    {748, "the BIOS compiled before every program defines bfree"},
+    {561, kBiosOnly},
+    {782, "no part of the compiler reports it"},
+    {2001, kInternal},
+    {2014, kHostFile},
+    {2029, kBiosOnly},
+    {2079, kHostFile},
+    {2088, "a \"*/\" is matched only when it closes an open comment: outside one it is read as "
+           "'*' and '/', so it is never unmatched"},
+    {2091, "the bracket kinds are the ten the matcher knows: no other is ever unmatched"},
+    {2094, kNotAMessage},
+    {2136, "a dialog text of the IDE's project definitions"},
+    {2138, "a dialog text of the IDE's project definitions"},
+    {2143, kInstallation},
+    {2149, kHostFile},
+    {2150, kHostFile},
+    {2185, kInstallation},
+    {2186, kInstallation},
+    {2187, kInstallation},
+    {7105, kInternal}, {7106, kInternal}, {7107, kInternal}, {7108, kInternal},
+    {7110, "an internal error: a placement the code generator could not make around a follow-on "
+           "origin (a measured assembly block causes it today; its fix is being built elsewhere)"},
+    {7819, kInternal},
+    {7820, kInternal},
+    {7829, kBiosOnly},
+    {7833, kHostFile},
+    {7834, kHostFile},
+    {7836, kHostFile},
+    {7837, kHostFile},
+    {2154, "the libraries every program is compiled with prototype the inlined I/O built-ins, "
+           "and a program cannot take a prototype back"},
+    {7811, "the global symbol table fills first: a program's prototypes are names of its own, "
+           "and some 3,700 fill the table that the 8,192 prototypes would need"},
+    {7842, "the runtime library every program is compiled with defines the costatement's type"},
+    {7858, kInternal},
+};
+
+// Messages whose checks and rows are being built on other branches: rows added with the check.
+// Take an entry out once its rows are here (the coverage test says so).
+constexpr Unreachable kRowsOnAnotherBranch[] = {
+    {2103, "rows added with the check"},
+    {7822, "rows added with the check"},
+    {7823, "rows added with the check"},
+    {7824, "rows added with the check"},
+};
+
+// Messages a program causes (or may cause) that have no row yet, each with what stands in the
+// way: only beside another message for the same mistake today (a row must say one message per
+// mistake), a limit that needs a very large program, an option kxcc does not set, a form not
+// found yet. Each is a row still to write.
+constexpr const char *kNoFormYet = "no program found yet that reaches it alone";
+constexpr const char *kBehindTypeChecks =
+    "a code generator check behind the parser's type checks; no program found that reaches it";
+constexpr Unreachable kReachableWithoutRowYet[] = {
+    {402, kBehindTypeChecks},
+    {403, kBehindTypeChecks},
+    {404, kBehindTypeChecks},
+    {407, "a common area that runs into the heap: needs a very large program"},
+    {433, "needs more code than the xmem code space holds"},
+    {439, "said together with 436 for the same assignment; the assignment's checks are being "
+          "changed elsewhere now"},
+    {451, kNoFormYet},
+    {488, kNoFormYet},
+    {500, "needs more xmem data than the RAM holds"},
+    {517, "said only among the garbage messages (408) of a broken declaration"},
+    {520, kNoFormYet},
+    {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
+    {565, "said together with 546 and 548 for the same initialiser"},
+    {757, "the load forms' missing '(' is read as garbage (408) today"},
+    {2013, "said together with 492 (the open string of the line) for the same file name; the "
+           "expansion's reading of literals is being changed elsewhere now"},
+    {2022, "said after \"Character constant holds more than one character.\" for the same "
+           "escape"},
+    {2081, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2082, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2083, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2084, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2086, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2092, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2093, "the bracket matcher's messages come with other messages for the same bracket today"},
+    {2107, "said together with 437 for the same assignment; the assignment's checks are being "
+           "changed elsewhere now"},
+    {2135, "said among garbage messages (408) of the declaration list that follows"},
+    {2140, "only on a board whose battery-backed RAM is apart from the data RAM; kxcc's board "
+           "has none"},
+    {3032, "only for a processor revision below the ones kxcc compiles for"},
+    {7807, "said together with the keyword warning for the same parameter; the function "
+           "definition's reading is being changed elsewhere now"},
+    {7101, "needs more code than the root and xmem code spaces together hold"},
+    {7109, kNoFormYet},
+    {7815, kNoFormYet},
+};
+
+// The summary of a message text (before its BEL pair) as a pattern: each conversion of the
+// format stands for what it may print.
+std::regex summary_pattern(std::string_view text)
+{
+    // A row's says line is read without its trailing blanks: so is the summary.
+    std::string_view summary = text.substr(0, text.find("\a\a"));
+    while (!summary.empty() && summary.back() == ' ')
+        summary.remove_suffix(1);
+    std::string pattern;
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+        const char c = summary[i];
+        if (c == '%' && i + 1 < summary.size() && summary[i + 1] == '%') {
+            pattern += "%";
+            ++i;
+        } else if (c == '%') {
+            std::size_t j = i + 1;
+            while (j < summary.size() && std::string_view("-+ #0123456789.*lh").find(summary[j]) !=
+                                             std::string_view::npos)
+                ++j;
+            const char conversion = j < summary.size() ? summary[j] : 's';
+            pattern += conversion == 's'   ? R"([\s\S]*)"
+                       : conversion == 'c' ? R"([\s\S])"
+                       : conversion == 'x' || conversion == 'X' ? "[0-9A-Fa-f]+"
+                                                                : " *-?[0-9]+";
+            i = j;
+        } else if (std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos) {
+            pattern += std::string("\\") + c;
+        } else {
+            pattern += c;
+        }
+    }
+    return std::regex(pattern);
+}
+
+bool in_compiler_ranges(uint32_t id)
+{
+    return std::any_of(std::begin(kCompilerMessageIds), std::end(kCompilerMessageIds),
+                       [id](const IdRange &r) { return id >= r.first && id <= r.last; });
+}
+
+template <typename List>
+bool listed(const List &list, uint32_t id)
+{
+    return std::any_of(std::begin(list), std::end(list),
+                       [id](const auto &entry) { return entry.id == id; });
+}
+
+TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCausesIt)
+{
+    // The ranges hold the parser's, the assembler's and the driver's messages.
+    for (uint32_t id : {399u, 442u, 756u, 2103u, 3000u, 7800u, 7951u})
+        ASSERT_TRUE(in_compiler_ranges(id)) << id;
+    std::vector<std::string> said;  // every text some row says
+    for (const Row &row : rows())
+        for (const Said &s : row.says)
+            said.push_back(s.text);
+
+    int with_row = 0, unreachable = 0, elsewhere = 0, waiting = 0;
+    for (const StringResource *r = string_table_begin(); r != string_table_end(); ++r) {
+        if (!in_compiler_ranges(r->id))
+            continue;
+        const std::regex pattern = summary_pattern(r->text);
+        const bool has_row = std::any_of(said.begin(), said.end(), [&](const std::string &s) {
+            return std::regex_match(s, pattern);
+        });
+        const bool not_from_program = listed(kNotFromAProgram, r->id);
+        const bool on_other_branch = listed(kRowsOnAnotherBranch, r->id);
+        const bool no_row_yet = listed(kReachableWithoutRowYet, r->id);
+        SCOPED_TRACE("message " + std::to_string(r->id) + " \"" +
+                     std::string(std::string_view(r->text).substr(
+                         0, std::string_view(r->text).find("\a\a"))) +
+                     "\"");
+        const int places = int(not_from_program) + int(on_other_branch) + int(no_row_yet);
+        if (has_row) {
+            ++with_row;
+            EXPECT_EQ(places, 0) << "a row says it now: take it out of its list";
+        } else {
+            EXPECT_EQ(places, 1) << "no row says it: add a row in tests/data/mistakes, or "
+                                    "the reason no program causes it";
+            unreachable += not_from_program;
+            elsewhere += on_other_branch;
+            waiting += no_row_yet;
+        }
+    }
+    // A listed id names a message of the table.
+    const auto exists = [](uint32_t id) { return !string_resource(id).empty(); };
+    for (const auto &e : kNotFromAProgram)
+        EXPECT_TRUE(exists(e.id) && in_compiler_ranges(e.id)) << e.id;
+    for (const auto &e : kRowsOnAnotherBranch)
+        EXPECT_TRUE(exists(e.id) && in_compiler_ranges(e.id)) << e.id;
+    for (const auto &e : kReachableWithoutRowYet)
+        EXPECT_TRUE(exists(e.id) && in_compiler_ranges(e.id)) << e.id;
+    std::printf("compiler messages: %d with a row, %d no program causes, %d with rows on "
+                "another branch, %d caused by a program but without a row yet\n",
+                with_row, unreachable, elsewhere, waiting);
+}
+
+// The runner reads what kxcc prints as a row reads it: a says line and its printed twin match,
+// a form the runner cannot read is said, not taken as a row that says nothing.
+TEST(KxccMistakeTableCoverage, RowFormsAreReadAsWritten)
+{
+    const std::optional<Said> said = parse_said("warning 7: Wrong type for parameter 1.");
+    ASSERT_TRUE(said.has_value());
+    EXPECT_FALSE(said->error);
+    EXPECT_EQ(said->line, 7);
+    EXPECT_FALSE(parse_said("error twelve: text").has_value());
+    EXPECT_FALSE(parse_said("note 3: text").has_value());
+    const Printed p = printed("error row.c:12:5: Invalid expression.\n    detail line\n"
+                              "warning lib.lib:3:1: later\nnote: Object file created successfully\n"
+                              "error: Too many or fatal compilation error.\n",
+                              "row.c");
+    ASSERT_EQ(p.messages.size(), 2u);
+    EXPECT_EQ(shown(p.messages[0]), "error 12: Invalid expression.");
+    EXPECT_EQ(shown(p.messages[1]), "warning lib.lib:3: later");
+    EXPECT_EQ(p.other, std::vector<std::string>{"error: Too many or fatal compilation error."});
+    EXPECT_TRUE(std::regex_match("Wrong type for parameter 12.",
+                                 summary_pattern("Wrong type for parameter %d.")));
+    EXPECT_TRUE(std::regex_match("x is out of scope/ not declared.",
+                                 summary_pattern("%s is out of scope/ not declared.\a\adetail")));
+    EXPECT_FALSE(std::regex_match("Missing ')'", summary_pattern("Missing '('")));
+}
+
+}  // namespace
