@@ -343,14 +343,14 @@ std::string not_project_reason(const IniFile &ini)
 {
     if (ini.lines().empty())
         return {};
-    for (const std::string &line : ini.lines()) {
+    for (const std::string_view line : ini.lines()) {
         const std::size_t open = line.find_first_not_of(" \t");
-        if (open == std::string::npos || line[open] != '[')
+        if (open == std::string_view::npos || line[open] != '[')
             continue;
         const std::size_t close = line.find(']', open);
-        if (close == std::string::npos)
+        if (close == std::string_view::npos)
             continue;
-        const std::string name = line.substr(open + 1, close - open - 1);
+        const std::string name(line.substr(open + 1, close - open - 1));
         for (const char *section : kProjectSections)
             if (equal_ignoring_case(name, section))
                 return {};
