@@ -592,9 +592,10 @@ std::string ini_text_refusal(std::string_view text)
     std::size_t start = 0;
     while (start < text.size()) {
         ++number;
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
+        // A byte loop: find_first_of would search the two ends for every byte of the file.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
         std::string_view line = text.substr(start, end - start);
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         // A key's value may hold anything but a line break: it reads up to a NUL byte.
