@@ -406,6 +406,10 @@ bool IniFile::section_has_keys(std::string_view section) const
 std::vector<std::pair<std::string, std::string>> IniFile::keys_cut_at_nul() const
 {
     std::vector<std::pair<std::string, std::string>> keys;
+    // Every line is text read (a line put in never holds a NUL byte): a text without one has
+    // no such key, and its lines need no look.
+    if (std::memchr(m_text.data(), '\0', m_text.size()) == nullptr)
+        return keys;
     std::string_view section;
     bool in_section = false;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
