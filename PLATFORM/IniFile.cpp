@@ -4,12 +4,11 @@
 #include "FileReplace.h"
 #include "RegularFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <mutex>
-
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -53,13 +52,44 @@ std::optional<std::string_view> key_name(std::string_view line)
     return trim(line.substr(0, eq));
 }
 
+// A byte as the comparison sees it: A-Z folded to lower case.
+char fold(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // A name as the comparison sees it: every byte folded to lower case.
 std::string folded(std::string_view name)
 {
     std::string out(name);
     for (char &c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = fold(c);
     return out;
+}
+
+bool same_name(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i]))
+            return false;
+    return true;
+}
+
+// FNV-1a of the folded name, its bits then mixed (names alike, "S1" .. "S300000", would
+// otherwise crowd the table's low bits); never 0.
+uint32_t name_hash(std::string_view name)
+{
+    uint64_t h = 14695981039346656037ULL;
+    for (const char c : name) {
+        h ^= static_cast<unsigned char>(fold(c));
+        h *= 1099511628211ULL;
+    }
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    return static_cast<uint32_t>(h) ? static_cast<uint32_t>(h) : 1;
 }
 
 // The value of a key line: after "=", trimmed, up to a NUL byte.
@@ -94,17 +124,71 @@ void IniFile::clear_index()
 {
     m_headers.clear();
     m_first_section.clear();
+    m_named_sections = 0;
     m_section_keys.clear();
+}
+
+std::string_view IniFile::header_name(std::size_t section) const
+{
+    return section_name(line(m_headers[section])).value_or(std::string_view());
+}
+
+void IniFile::add_first_section(std::size_t section, std::string_view name)
+{
+    if (4 * (m_named_sections + 1) > 3 * m_first_section.size()) {
+        // Grown to twice the size, the names placed again.
+        std::vector<SectionSlot> old(std::max<std::size_t>(16, 2 * m_first_section.size()));
+        old.swap(m_first_section);
+        const std::size_t mask = m_first_section.size() - 1;
+        for (const SectionSlot &slot : old)
+            if (slot.section != 0) {
+                std::size_t i = slot.hash & mask;
+                while (m_first_section[i].section != 0)
+                    i = (i + 1) & mask;
+                m_first_section[i] = slot;
+            }
+    }
+    const uint32_t hash = name_hash(name);
+    const std::size_t mask = m_first_section.size() - 1;
+    std::size_t i = hash & mask;
+    for (; m_first_section[i].section != 0; i = (i + 1) & mask)
+        if (m_first_section[i].hash == hash &&
+            same_name(header_name(m_first_section[i].section - 1), name))
+            return;  // the first of a name counts
+    m_first_section[i] = {hash, static_cast<uint32_t>(section + 1)};
+    ++m_named_sections;
 }
 
 void IniFile::index_lines()
 {
     clear_index();
-    for (std::size_t i = 0; i < m_lines.size(); ++i)
-        if (const auto name = section_name(m_lines[i])) {
-            m_first_section.emplace(folded(*name), m_headers.size());
-            m_headers.push_back(i);
-        }
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const std::string_view text = line(i);
+        // Only a line whose first byte past the blanks is "[" can be a header.
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first != std::string_view::npos && text[first] == '[' && section_name(text))
+            m_headers.push_back(static_cast<uint32_t>(i));
+    }
+    // The table made once at its size.
+    std::size_t slots = 16;
+    while (3 * slots < 4 * (m_headers.size() + 1))
+        slots *= 2;
+    m_first_section.assign(slots, SectionSlot{});
+    for (std::size_t s = 0; s < m_headers.size(); ++s)
+        add_first_section(s, header_name(s));
+}
+
+void IniFile::set_line(std::size_t i, std::string text)
+{
+    Line &l = m_lines[i];
+    if (l.added) {
+        m_added[l.at] = std::move(text);
+        return;
+    }
+    l.added = true;
+    l.at = static_cast<uint32_t>(m_added.size());
+    l.size = 0;
+    m_added.push_back(std::move(text));
 }
 
 const IniFile::SectionKeys &IniFile::keys_of(std::size_t section) const
@@ -117,7 +201,7 @@ const IniFile::SectionKeys &IniFile::keys_of(std::size_t section) const
     const std::size_t end =
         section + 1 < m_headers.size() ? m_headers[section + 1] : m_lines.size();
     for (std::size_t i = header + 1; i < end; ++i)
-        if (const auto key = key_name(m_lines[i])) {
+        if (const auto key = key_name(line(i))) {
             keys.first.emplace(folded(*key), i - header);  // the first of a name counts
             keys.last_key = i - header;
         }
@@ -126,10 +210,15 @@ const IniFile::SectionKeys &IniFile::keys_of(std::size_t section) const
 
 std::optional<std::size_t> IniFile::find_section(std::string_view section) const
 {
-    const auto found = m_first_section.find(folded(section));
-    if (found == m_first_section.end())
+    if (m_first_section.empty())
         return std::nullopt;
-    return found->second;
+    const uint32_t hash = name_hash(section);
+    const std::size_t mask = m_first_section.size() - 1;
+    for (std::size_t i = hash & mask; m_first_section[i].section != 0; i = (i + 1) & mask)
+        if (m_first_section[i].hash == hash &&
+            same_name(header_name(m_first_section[i].section - 1), section))
+            return m_first_section[i].section - 1;
+    return std::nullopt;
 }
 
 std::optional<std::size_t> IniFile::find_key(std::string_view section, std::string_view key) const
@@ -147,50 +236,53 @@ std::optional<std::size_t> IniFile::find_key(std::string_view section, std::stri
 void IniFile::set_key(std::string_view section, std::string_view key, std::string_view value)
 {
     const auto place = find_section(section);
+    const auto added_line = [this](std::string text) {
+        Line l;
+        l.added = true;
+        l.at = static_cast<uint32_t>(m_added.size());
+        m_added.push_back(std::move(text));
+        return l;
+    };
     if (!place) {
-        if (!m_lines.empty() && !trim(m_lines.back()).empty()) {
-            m_lines.emplace_back();
-            m_ends.push_back(IniLineEnd::New);
-        }
+        if (!m_lines.empty() && !trim(line(m_lines.size() - 1)).empty())
+            m_lines.push_back(added_line({}));
         const std::size_t header = m_lines.size();
-        m_lines.push_back("[" + std::string(section) + "]");
-        m_lines.push_back(std::string(key) + "=" + std::string(value));
-        m_ends.resize(m_lines.size(), IniLineEnd::New);
+        m_lines.push_back(added_line("[" + std::string(section) + "]"));
+        m_lines.push_back(added_line(std::string(key) + "=" + std::string(value)));
         // A key line that reads as a header ("[a" set to "]") is indexed as any file's is.
-        const auto name = section_name(m_lines[header]);
-        if (!name || section_name(m_lines.back())) {
+        const auto name = section_name(line(header));
+        if (!name || section_name(line(m_lines.size() - 1))) {
             index_lines();
             return;
         }
-        m_first_section.emplace(folded(*name), m_headers.size());
-        m_headers.push_back(header);
+        m_headers.push_back(static_cast<uint32_t>(header));
+        add_first_section(m_headers.size() - 1, *name);
         return;
     }
     if (const auto line_number = find_key(section, key)) {
-        std::string &line = m_lines[*line_number];
-        std::size_t keep = line.find('=') + 1;
-        while (keep < line.size() && (line[keep] == ' ' || line[keep] == '\t'))
+        const std::string_view old = line(*line_number);
+        std::size_t keep = old.find('=') + 1;
+        while (keep < old.size() && (old[keep] == ' ' || old[keep] == '\t'))
             ++keep;
-        line = line.substr(0, keep) + std::string(value);
+        set_line(*line_number, std::string(old.substr(0, keep)) + std::string(value));
         // The text up to "=" stays, and with it the key; a value that makes the line read as
         // a header makes it one, as it would in the file read again.
-        if (section_name(line))
+        if (section_name(line(*line_number)))
             index_lines();
         return;
     }
     SectionKeys &keys = m_section_keys.at(*place);  // made by find_key
     const std::size_t at = m_headers[*place] + keys.last_key + 1;
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
-                   std::string(key) + "=" + std::string(value));
-    m_ends.insert(m_ends.begin() + static_cast<std::ptrdiff_t>(at), IniLineEnd::New);
-    if (section_name(m_lines[at])) {
+                   added_line(std::string(key) + "=" + std::string(value)));
+    if (section_name(line(at))) {
         index_lines();
         return;
     }
     // The new line is the section's last key; no key line of the section lies after it, so
     // only the sections below move down.
     keys.last_key += 1;
-    if (const auto name = key_name(m_lines[at]))
+    if (const auto name = key_name(line(at)))
         keys.first.emplace(folded(*name), keys.last_key);
     for (std::size_t s = *place + 1; s < m_headers.size(); ++s)
         ++m_headers[s];
@@ -210,125 +302,95 @@ bool IniFile::load(const std::string &path)
     return m_state == FileState::Read;
 }
 
-namespace {
-
-// What tells one version of a file from another: a write that replaces it gives it another
-// inode, one in place another size or time.
-struct FileSignature {
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    timespec modified, changed;
-    bool operator==(const FileSignature &o) const
-    {
-        return device == o.device && inode == o.inode && size == o.size &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
-               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
-std::optional<FileSignature> signature_of(const std::string &path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    return FileSignature{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
-
-// A large file is kept as last read: the project and the settings read one file again for
-// each part of a load, and a file of hundreds of thousands of lines (damaged or hostile) would
-// be split and indexed each time. Ordinary profiles, a few kilobytes, are read afresh.
-constexpr off_t kKeptFileBytes = off_t(256) << 10;
-
-std::mutex g_kept_mutex;
-
-} // namespace
-
 IniFile::FileState IniFile::read_file()
 {
-    static std::optional<std::pair<FileSignature, IniFile>> kept;
     m_not_text.clear();
+    m_text.clear();
+    m_added.clear();
     m_lines.clear();
-    m_ends.clear();
     clear_index();
     m_new_line_end = IniLineEnd::CrLf;
+    m_byte_order_mark = false;
     std::error_code ec;
     const fs::file_status status = fs::status(m_path, ec);
     if (!fs::exists(status))
         return FileState::Missing;
     // A FIFO, a device or a folder is never read (nor written over), and a file is read only
     // up to a limit: no profile is that large, and reading one cannot wait or eat memory.
-    const std::optional<FileSignature> signature = signature_of(m_path);
-    const bool large = signature && signature->size >= kKeptFileBytes;
-    if (large) {
-        const std::lock_guard<std::mutex> lock(g_kept_mutex);
-        if (kept && kept->first == *signature && kept->second.m_path == m_path) {
-            const IniFile &same = kept->second;
-            m_lines = same.m_lines;
-            m_ends = same.m_ends;
-            m_new_line_end = same.m_new_line_end;
-            m_byte_order_mark = same.m_byte_order_mark;
-            m_headers = same.m_headers;
-            m_first_section = same.m_first_section;
-            m_section_keys = same.m_section_keys;
-            return FileState::Read;
-        }
-    }
-    std::vector<uint8_t> bytes;
-    if (read_regular_file(m_path, kIniMaxFileBytes, bytes) != RegularFileStatus::Read)
+    std::string text;
+    if (read_regular_text(m_path, kIniMaxFileBytes, text) != RegularFileStatus::Read)
         return FileState::Unreadable;
-    const std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
     // Lines of a binary file would be kept and written back around the keys put in: such a
     // file holds nothing for us, and only a user's save replaces it (start_over).
     m_not_text = ini_text_refusal(text);
     if (!m_not_text.empty())
         return FileState::NotText;
-    load_text(text);
-    if (large && bytes.size() == static_cast<std::size_t>(signature->size) &&
-        signature_of(m_path) == signature) {
-        const std::lock_guard<std::mutex> lock(g_kept_mutex);
-        kept.emplace(*signature, *this);
-    }
+    m_text = std::move(text);
+    split_text();
     return FileState::Read;
+}
+
+void IniFile::load_text(std::string_view text)
+{
+    m_text.assign(text);
+    split_text();
 }
 
 // A CR, an LF or the pair ends a line; each line keeps its own end for the write, and the first
 // end found is the one new lines get (CR LF in a file without any).
-void IniFile::load_text(std::string_view text)
+void IniFile::split_text()
 {
+    m_added.clear();
     m_lines.clear();
-    m_ends.clear();
     m_new_line_end = IniLineEnd::CrLf;
+    const std::string_view text(m_text);
     // An editor's UTF-8 byte order mark is no part of the first line: left there it would
     // hide the first section's name, and a write would add that section a second time.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     m_byte_order_mark = text.starts_with(kByteOrderMark);
-    if (m_byte_order_mark)
-        text.remove_prefix(kByteOrderMark.size());
-    // A line for each line end at most (CR LF counts twice): a large file is split without
-    // moving its lines again as the list grows.
+    std::size_t start = m_byte_order_mark ? kByteOrderMark.size() : 0;
+    // A line for each line end at most (CR LF counts twice): the list is made once.
     std::size_t ends = 0;
     for (const char c : text)
-        ends += c == '\n' || c == '\r';
+        ends += static_cast<std::size_t>((c == '\n') | (c == '\r'));
     m_lines.reserve(ends + 1);
-    m_ends.reserve(ends + 1);
     bool first_end = true;
-    std::size_t start = 0;
+    const char *const base = text.data();
+    const char *const last = base + text.size();
+    const auto find_byte = [](const char *from, const char *to, char c) {
+        return static_cast<const char *>(std::memchr(from, c, static_cast<std::size_t>(to - from)));
+    };
+    // The first LF and CR (nullptr: none left), found again below once passed.
+    const char *next_lf = base;
+    const char *next_cr = base;
+    if (start < text.size()) {
+        next_lf = find_byte(base + start, last, '\n');
+        next_cr = find_byte(base + start, last, '\r');
+    }
     while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            m_lines.emplace_back(text.substr(start));
-            m_ends.push_back(IniLineEnd::None);
+        // The next LF and the next CR are each looked for again only once passed, so a file
+        // of one end kind is not searched to its end for the other at every line.
+        const std::size_t rest = text.size() - start;
+        if (next_lf && next_lf < base + start)
+            next_lf = find_byte(base + start, last, '\n');
+        if (next_cr && next_cr < base + start)
+            next_cr = find_byte(base + start, last, '\r');
+        const char *stop = !next_cr ? next_lf : !next_lf ? next_cr : std::min(next_lf, next_cr);
+        Line l;
+        l.at = static_cast<uint32_t>(start);
+        if (!stop) {
+            l.size = static_cast<uint32_t>(rest);
+            l.end = IniLineEnd::None;
+            m_lines.push_back(l);
             break;
         }
-        const bool pair = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        const IniLineEnd kind = pair ? IniLineEnd::CrLf
-                                : text[end] == '\r' ? IniLineEnd::Cr
-                                                    : IniLineEnd::Lf;
-        m_lines.emplace_back(text.substr(start, end - start));
-        m_ends.push_back(kind);
+        const std::size_t end = static_cast<std::size_t>(stop - base);
+        const bool pair = *stop == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        l.size = static_cast<uint32_t>(end - start);
+        l.end = pair ? IniLineEnd::CrLf : *stop == '\r' ? IniLineEnd::Cr : IniLineEnd::Lf;
+        m_lines.push_back(l);
         if (first_end)
-            m_new_line_end = kind;
+            m_new_line_end = l.end;
         first_end = false;
         start = end + (pair ? 2 : 1);
     }
@@ -344,10 +406,14 @@ bool IniFile::section_has_keys(std::string_view section) const
 std::vector<std::pair<std::string, std::string>> IniFile::keys_cut_at_nul() const
 {
     std::vector<std::pair<std::string, std::string>> keys;
+    // Every line is text read (a line put in never holds a NUL byte): a text without one has
+    // no such key, and its lines need no look.
+    if (std::memchr(m_text.data(), '\0', m_text.size()) == nullptr)
+        return keys;
     std::string_view section;
     bool in_section = false;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const std::string &line = m_lines[i];
+        const std::string_view line = this->line(i);
         if (const auto name = section_name(line)) {
             section = *name;
             in_section = true;
@@ -368,7 +434,7 @@ std::optional<std::string> IniFile::read_string(std::string_view section,
     const auto line = find_key(section, key);
     if (!line)
         return std::nullopt;
-    return value_of(m_lines[*line]);
+    return value_of(this->line(*line));
 }
 
 std::string IniFile::read_string(std::string_view section, std::string_view key,
@@ -409,9 +475,10 @@ const char *line_end_text(IniLineEnd end)
 std::string IniFile::text() const
 {
     std::string out = m_byte_order_mark ? "\xEF\xBB\xBF" : "";
+    out.reserve(m_text.size() + 64);
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        out += m_lines[i];
-        IniLineEnd end = i < m_ends.size() ? m_ends[i] : IniLineEnd::New;
+        out += line(i);
+        IniLineEnd end = m_lines[i].end;
         // A last line without an end gets one only when lines were put in after it.
         if (end == IniLineEnd::New || (end == IniLineEnd::None && i + 1 < m_lines.size()))
             end = m_new_line_end;
@@ -458,13 +525,13 @@ bool IniFile::write_string(std::string_view section, std::string_view key,
         return fail(not_text_failure());
     if (state == FileState::Read && file_is_read_only(m_path))
         return fail("The file is read-only.");
-    const std::vector<std::string> lines_before = m_lines;
-    const std::vector<IniLineEnd> ends_before = m_ends;
+    const std::vector<Line> lines_before = m_lines;
+    const std::vector<std::string> added_before = m_added;
     set_key(section, key, value);
     std::string reason;
     if (!replace_file_contents(m_path, text(), reason)) {
         m_lines = lines_before;
-        m_ends = ends_before;
+        m_added = added_before;
         index_lines();
         return fail("The file cannot be written: " + reason + ".");
     }
@@ -529,9 +596,10 @@ std::string ini_text_refusal(std::string_view text)
     std::size_t start = 0;
     while (start < text.size()) {
         ++number;
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
+        // A byte loop: find_first_of would search the two ends for every byte of the file.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
         std::string_view line = text.substr(start, end - start);
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         // A key's value may hold anything but a line break: it reads up to a NUL byte.

@@ -11,11 +11,13 @@
 // LF in a file without any), and every other byte of every other line unchanged, so a round trip
 // changes only the edited values.
 //
-// The lines are read once, in one pass, into an index of the sections (every header, in order,
-// and the first of each name); a section's keys are indexed the first time one of them is asked
-// for. Looking a key up, or writing one, so costs the same in a file of a hundred thousand
+// The file is read into one buffer, and split once, in one pass, into line spans over it and an
+// index of the sections (every header, in order, and the first of each name in a hash table of
+// the folded names); a section's keys are indexed the first time one of them is asked for. No
+// line is copied and no name folded to be read: only a changed or added line is kept on its
+// own. Looking a key up, or writing one, so costs the same in a file of a hundred thousand
 // sections as in one of ten, and a large or hostile file is read in about the time it takes to
-// split it into lines.
+// find its line ends.
 //
 // A file-backed object writes at once: each write reads the file again (so writes of another
 // object in between are kept), changes the one line and replaces the whole file atomically
@@ -32,6 +34,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +49,50 @@ inline constexpr std::size_t kIniMaxFileBytes = std::size_t(16) << 20;
 // How a line of the file ends: as read, or New for a line put in (written with the file's
 // first end); None only for a last line without an end.
 enum class IniLineEnd : uint8_t { New, None, Lf, Cr, CrLf };
+
+class IniFile;
+
+// The lines of an IniFile as they stand (a view: valid until the file object changes).
+class IniLines {
+public:
+    class iterator {
+    public:
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using reference = std::string_view;
+        using pointer = void;
+        using iterator_category = std::forward_iterator_tag;
+        iterator() = default;
+        iterator(const IniLines *lines, std::size_t at) : m_lines(lines), m_at(at) {}
+        std::string_view operator*() const { return (*m_lines)[m_at]; }
+        iterator &operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        bool operator==(const iterator &o) const { return m_at == o.m_at; }
+
+    private:
+        const IniLines *m_lines = nullptr;
+        std::size_t m_at = 0;
+    };
+    explicit IniLines(const IniFile &file) : m_file(&file) {}
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    std::string_view operator[](std::size_t i) const;
+    std::string_view back() const { return (*this)[size() - 1]; }
+    iterator begin() const { return iterator(this, 0); }
+    iterator end() const { return iterator(this, size()); }
+
+private:
+    const IniFile *m_file;
+};
 
 class IniFile {
 public:
@@ -100,7 +147,15 @@ public:
     // replaces the file with the text and them.
     void start_over(std::string_view text);
 
-    const std::vector<std::string> &lines() const { return m_lines; }
+    IniLines lines() const { return IniLines(*this); }
+    std::size_t line_count() const { return m_lines.size(); }
+    // The text of line i, without its end.
+    std::string_view line(std::size_t i) const
+    {
+        const Line &l = m_lines[i];
+        return l.added ? std::string_view(m_added[l.at])
+                       : std::string_view(m_text).substr(l.at, l.size);
+    }
     // The contents as written: every line with its own end.
     std::string text() const;
     const std::string &path() const { return m_path; }
@@ -120,9 +175,23 @@ private:
     bool fail(std::string why);
     std::string not_text_failure() const;
 
+    // Splits m_text (taken as the whole contents) into its lines and indexes them.
+    void split_text();
+
     std::string m_path;
-    std::vector<std::string> m_lines;
-    std::vector<IniLineEnd> m_ends;  // beside m_lines
+    // A line: a span of m_text as read, or (added) a line put in or changed, in m_added.
+    // Eight bytes a line: a large file's lines cost little memory to list.
+    struct Line {
+        uint32_t at = 0;         // offset in m_text, or index in m_added
+        uint32_t size : 28 = 0;  // of a span of m_text (a file is far smaller than 256 MB)
+        uint32_t added : 1 = 0;
+        IniLineEnd end : 3 = IniLineEnd::New;
+    };
+    std::string m_text;                // the contents as read (a byte order mark included)
+    std::vector<std::string> m_added;  // lines put in or changed
+    std::vector<Line> m_lines;
+    // Puts the text in m_added as line i's text (its end stays).
+    void set_line(std::size_t i, std::string text);
     IniLineEnd m_new_line_end = IniLineEnd::CrLf;
     bool m_byte_order_mark = false;  // the text began with UTF-8's; it is written back first
     std::string m_error;
@@ -142,11 +211,24 @@ private:
         std::unordered_map<std::string, std::size_t> first;
         std::size_t last_key = 0;
     };
-    std::vector<std::size_t> m_headers;
-    std::unordered_map<std::string, std::size_t> m_first_section;
+    std::vector<uint32_t> m_headers;
+    // Open addressing over the folded names' hashes: a slot holds the hash and the section's
+    // place + 1 (0: empty); the table is kept at most half full.
+    struct SectionSlot {
+        uint32_t hash = 0;
+        uint32_t section = 0;
+    };
+    std::vector<SectionSlot> m_first_section;
+    std::size_t m_named_sections = 0;
+    // Adds the section (its place among m_headers) unless one of its name is already there.
+    void add_first_section(std::size_t section, std::string_view name);
+    std::string_view header_name(std::size_t section) const;
     mutable std::unordered_map<std::size_t, SectionKeys> m_section_keys;
     const SectionKeys &keys_of(std::size_t section) const;
 };
+
+inline std::size_t IniLines::size() const { return m_file->line_count(); }
+inline std::string_view IniLines::operator[](std::size_t i) const { return m_file->line(i); }
 
 // Why the bytes are no text settings file: a NUL byte, or a control character other than tab,
 // form feed and vertical tab, on a line outside the value of a key ("name=value"), as a binary

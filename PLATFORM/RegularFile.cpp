@@ -23,8 +23,8 @@ struct Descriptor {
 
 // Reads the file up to `limit` bytes; a longer one is refused, or cut at the limit when `cut`
 // is given.
-RegularFileStatus read_up_to(const std::string &path, std::size_t limit,
-                             std::vector<uint8_t> &bytes, bool *cut)
+template <typename Bytes>
+RegularFileStatus read_up_to(const std::string &path, std::size_t limit, Bytes &bytes, bool *cut)
 {
     bytes.clear();
     if (cut)
@@ -43,7 +43,10 @@ RegularFileStatus read_up_to(const std::string &path, std::size_t limit,
 
     // One byte past the limit tells a file that grew beyond it from one that fits exactly.
     const std::size_t wanted = limit + 1;
-    bytes.resize(std::min(wanted, st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 4096));
+    // Room for the size the file has and one byte more, so that the read that finds its end
+    // needs no larger buffer.
+    bytes.resize(
+        std::min(wanted, st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096));
     std::size_t have = 0;
     for (;;) {
         if (have == bytes.size()) {
@@ -99,10 +102,7 @@ RegularFileStatus read_regular_file_head(const std::string &path, std::size_t li
 
 RegularFileStatus read_regular_text(const std::string &path, std::size_t limit, std::string &text)
 {
-    std::vector<uint8_t> bytes;
-    const RegularFileStatus status = read_regular_file(path, limit, bytes);
-    text.assign(bytes.begin(), bytes.end());
-    return status;
+    return read_up_to(path, limit, text, nullptr);
 }
 
 std::string regular_file_refusal(const std::string &path, RegularFileStatus status,

@@ -97,7 +97,7 @@ void BM_SaveIntoProjectFile(benchmark::State &state)
 BENCHMARK(BM_SaveIntoProjectFile)->Arg(20)->Arg(300000)->Unit(benchmark::kMillisecond);
 
 // The compiler's options, debugger options and definitions of the project, as kxcc --project
-// reads them (each part reads the file on its own).
+// reads them (the parts of the load share one read of the file).
 void BM_LoadCompileSettings(benchmark::State &state)
 {
     const std::string path = project_file(static_cast<int>(state.range(0)));

@@ -344,14 +344,14 @@ std::string not_project_reason(const IniFile &ini)
 {
     if (ini.lines().empty())
         return {};
-    for (const std::string &line : ini.lines()) {
+    for (const std::string_view line : ini.lines()) {
         const std::size_t open = line.find_first_not_of(" \t");
-        if (open == std::string::npos || line[open] != '[')
+        if (open == std::string_view::npos || line[open] != '[')
             continue;
         const std::size_t close = line.find(']', open);
-        if (close == std::string::npos)
+        if (close == std::string_view::npos)
             continue;
-        const std::string name = line.substr(open + 1, close - open - 1);
+        const std::string name(line.substr(open + 1, close - open - 1));
         for (const char *section : kProjectSections)
             if (equal_ignoring_case(name, section))
                 return {};
@@ -534,6 +534,28 @@ private:
     IniFile *m_ini = nullptr;
     bool m_outermost = false;
 };
+
+class TKXProject::LoadedFile {
+public:
+    explicit LoadedFile(TKXProject &project) : m_project(project), m_before(project.m_loaded)
+    {
+        m_project.m_loaded = std::make_shared<const IniFile>(m_project.m_file_name);
+    }
+    ~LoadedFile() { m_project.m_loaded = m_before; }
+    LoadedFile(const LoadedFile &) = delete;
+    LoadedFile &operator=(const LoadedFile &) = delete;
+
+private:
+    TKXProject &m_project;
+    const std::shared_ptr<const IniFile> m_before;
+};
+
+std::shared_ptr<const IniFile> TKXProject::file_to_read() const
+{
+    if (m_loaded && m_loaded->path() == m_file_name)
+        return m_loaded;
+    return std::make_shared<const IniFile>(m_file_name);
+}
 
 void TKXProject::note(const std::string &line, bool error)
 {
@@ -785,7 +807,8 @@ void TKXProject::SetDefines(const std::string &text)
 
 void TKXProject::ReadDefines()
 {
-    const IniFile ini(m_file_name);
+    const std::shared_ptr<const IniFile> held = file_to_read();
+    const IniFile &ini = *held;
     m_defines_text = defines_from_file(ini.read_string(kSectionDefines, "Defines", ""));
 }
 
@@ -803,7 +826,8 @@ void TKXProject::WriteDefines()
 
 void TKXProject::ReadComm()
 {
-    const IniFile ini(m_file_name);
+    const std::shared_ptr<const IniFile> held = file_to_read();
+    const IniFile &ini = *held;
     const char *s = kSectionComm;
     TCOptionsType &r = gProjectCommDefaults;
     r.com_port = u32_of(ini, s, "port", 1);
@@ -979,7 +1003,8 @@ bool ParseBoardParameters(const std::string &text, BoardParameters &record, std:
 // user hears of it once, by the key's name. The string made of checked texts then parses.
 void TKXProject::ReadTargetless()
 {
-    const IniFile ini(m_file_name);
+    const std::shared_ptr<const IniFile> held = file_to_read();
+    const IniFile &ini = *held;
     const char *s = kSectionTargetless;
     // An integer key: its value, the fallback when missing, nothing when its text is unusable.
     const auto integer = [&](const char *key, long long fallback, long long low,
@@ -1056,7 +1081,8 @@ void TKXProject::WriteTargetless()
 // as another number, so it takes the default and the user is told.
 void TKXProject::ReadMaxErrors()
 {
-    const IniFile ini(m_file_name);
+    const std::shared_ptr<const IniFile> held = file_to_read();
+    const IniFile &ini = *held;
     const char *s = kSectionCompilerOptions;
     const auto maximum = [&](const char *key) {
         const std::optional<std::string> text = ini.read_string(s, key);
@@ -1083,7 +1109,8 @@ void TKXProject::WriteMaxErrors()
 
 void TKXProject::ReadCompilerOptions()
 {
-    const IniFile ini(m_file_name);
+    const std::shared_ptr<const IniFile> held = file_to_read();
+    const IniFile &ini = *held;
     const char *s = kSectionCompilerOptions;
     ProjectCompilerChoices &c = g_choices;
     c.rtc_indices = flag(ini, s, "RTC Indices", true);
@@ -1152,7 +1179,8 @@ void TKXProject::WriteCompilerOptions()
 
 void TKXProject::ReadBiosMemoryMode()
 {
-    const IniFile ini(m_file_name);
+    const std::shared_ptr<const IniFile> held = file_to_read();
+    const IniFile &ini = *held;
     const int64_t mode = number(ini, kSectionCompilerOptions, "BIOS Memory Mode", 0);
     // 0 flash, 1 RAM, 2 fast RAM; any other would reach the compile as no BIOS memory at all.
     if (mode < 0 || mode > 2)
@@ -1173,7 +1201,8 @@ void TKXProject::WriteBiosMemoryMode()
 
 void TKXProject::ReadRestrictWatch()
 {
-    const IniFile ini(m_file_name);
+    const std::shared_ptr<const IniFile> held = file_to_read();
+    const IniFile &ini = *held;
     IdePreferences().restrict_watch_expressions =
         flag(ini, kSectionCompilerOptions, "Restrict Watch Expressions", false);
 }
@@ -1191,7 +1220,8 @@ void TKXProject::WriteRestrictWatch()
 
 void TKXProject::ReadDebugOptions()
 {
-    const IniFile ini(m_file_name);
+    const std::shared_ptr<const IniFile> held = file_to_read();
+    const IniFile &ini = *held;
     const char *s = kSectionDebugOptions;
     TIdePreferences &p = IdePreferences();
     const auto integer = [&](const char *key, int32_t fallback) {
@@ -1282,7 +1312,7 @@ void TKXProject::write_switch(const char *section, const char *key, bool on)
 
 void TKXProject::ReadIncludeRST()
 {
-    IdePreferences().include_rst28 = flag(IniFile(m_file_name), kSectionIncludeRst,
+    IdePreferences().include_rst28 = flag(*file_to_read(), kSectionIncludeRst,
                                              "Include RST", true);
 }
 
@@ -1293,7 +1323,7 @@ void TKXProject::WriteIncludeRST()
 
 void TKXProject::ReadIncludeBIOS()
 {
-    IdePreferences().include_bios = flag(IniFile(m_file_name), kSectionIncludeBios,
+    IdePreferences().include_bios = flag(*file_to_read(), kSectionIncludeBios,
                                             "Include BIOS", true);
 }
 
@@ -1304,7 +1334,7 @@ void TKXProject::WriteIncludeBIOS()
 
 void TKXProject::ReadPollTarget()
 {
-    gPollEnabled = flag(IniFile(m_file_name), kSectionPollTarget, "Poll target while running",
+    gPollEnabled = flag(*file_to_read(), kSectionPollTarget, "Poll target while running",
                            true);
 }
 
@@ -1317,7 +1347,8 @@ void TKXProject::WritePollTarget()
 
 void TKXProject::ReadFiles()
 {
-    const IniFile ini(m_file_name);
+    const std::shared_ptr<const IniFile> held = file_to_read();
+    const IniFile &ini = *held;
     const char *s = kSectionKorvexFiles;
     TIdePreferences &p = IdePreferences();
     p.default_source_file = ini.read_string(s, "Default Source File", "");
@@ -1367,7 +1398,7 @@ void TKXProject::WriteFiles()
 
 void TKXProject::ReadCompression()
 {
-    gZimportUtility = IniFile(m_file_name).read_string(kSectionCompression,
+    gZimportUtility = file_to_read()->read_string(kSectionCompression,
                                                        "Zimport External Utility",
                                                        kDefaultZimportUtility);
 }
@@ -1453,7 +1484,8 @@ std::string numbered_section(const char *prefix, int k)
 // A count larger than the entries present costs nothing: the first missing path ends the group.
 void TKXProject::ReadMruOpenFiles()
 {
-    const IniFile ini(m_file_name);
+    const std::shared_ptr<const IniFile> held = file_to_read();
+    const IniFile &ini = *held;
     const int64_t count = ini.read_integer(kSectionMruFiles, "FileCount", 0);
     const int64_t limit = std::min<int64_t>(count, IdePreferences().mru_file_limit);
     MruClear();
@@ -1642,7 +1674,8 @@ bool TKXProject::CheckWritable()
     // they give their defaults, and nothing but a save of the user's writes it, so the question
     // about its write protection is not asked.
     remember_file();
-    const IniFile file(m_file_name);
+    const LoadedFile loaded(*this);
+    const IniFile &file = *m_loaded;
     m_not_text = file.not_text();
     if (!m_not_text.empty()) {
         note(GetResString(kMsgProjectNotText, m_file_name.c_str(), m_not_text.c_str()), true);
@@ -1680,7 +1713,8 @@ bool TKXProject::Update()
 
 void TKXProject::keep_values_with_nul()
 {
-    const IniFile ini(m_file_name);
+    const std::shared_ptr<const IniFile> held = file_to_read();
+    const IniFile &ini = *held;
     const std::vector<std::pair<std::string, std::string>> cut = ini.keys_cut_at_nul();
     // A file full of them is said in a few lines.
     constexpr int kNamed = 3;
@@ -1813,7 +1847,8 @@ bool TKXProject::LoadCompileSettings()
     if (!m_not_text.empty())
         return false;
     remember_file();
-    const IniFile file(m_file_name);
+    const LoadedFile loaded(*this);
+    const IniFile &file = *m_loaded;
     m_not_text = file.not_text();
     if (m_not_text.empty())
         m_not_text = not_project_reason(file);

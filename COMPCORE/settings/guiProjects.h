@@ -229,6 +229,13 @@ private:
     // A NUL byte inside a key's value: the readers took the text before it; the file keeps the
     // line until the setting is changed, and the user hears of it once.
     void keep_values_with_nul();
+    // The project file for a part of a load to read: the one read at the load's start, shared
+    // by all its parts (none of them writes), so a large file is read once and every part
+    // sees the same text; outside a load, the file as it is now.
+    std::shared_ptr<const IniFile> file_to_read() const;
+    std::shared_ptr<const IniFile> m_loaded;
+    // Reads the file for the parts of a load until the returned guard ends.
+    class LoadedFile;
     // Writes a key, unless the load refused the file's text there and the value is still the
     // one used instead; a failed write goes into the report.
     void put(IniFile &ini, const char *section, const char *key, const std::string &text);
