@@ -569,19 +569,17 @@ private:
 
     void Check()
     {
-        const QRect frame = m_widget->frameGeometry(), client = m_widget->geometry();
-        // A window system that frames nothing, or a window the user has since maximized or
-        // minimized, is left as it is (and no longer followed).
+        // A window the user has since maximized or minimized is left as it is (and no longer
+        // followed); one the window system frames not at all is never fitted.
         if (m_widget->windowState() != Qt::WindowNoState) {
             m_timer.stop();
             deleteLater();
             return;
         }
-        if (frame.height() <= client.height())
-            return;
-        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                               frame.right() - client.right(), frame.bottom() - client.bottom());
-        if (margins == m_fitted)
+        // Asked of the native window each time: the widget keeps the first frame it was told
+        // of, which may be one the window manager named before it had built the title bar.
+        const QMargins margins = m_widget->windowHandle()->frameMargins();
+        if (margins.isNull() || margins == m_fitted)
             return;
         m_fitted = margins;
         m_fit(margins);
