@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -71,11 +72,22 @@ void FitDialogToCaption(QWidget &dialog)
         dialog.resize(wanted, dialog.height());
 }
 
+// The frame as the window system now names it. A widget keeps the first frame it was told of,
+// and a window manager may first name a frame reckoned while it still builds it (the title bar
+// missing), then its own: the native window is asked each time.
+static QRect WindowFrame(const QWidget &window)
+{
+    const QWindow *handle = window.isWindow() ? window.windowHandle() : nullptr;
+    if (handle && !handle->frameMargins().isNull())
+        return handle->geometry().marginsAdded(handle->frameMargins());
+    return window.frameGeometry();
+}
+
 // The screen under the middle of the window's frame; one it only touches, or none, gives the
 // screen nearest to that point (a stored place from a larger screen lies partly off all).
 QRect ScreenArea(const QWidget &window)
 {
-    const QPoint middle = window.frameGeometry().center();
+    const QPoint middle = WindowFrame(window).center();
     const QScreen *screen = window.isWindow() ? QGuiApplication::screenAt(middle) : nullptr;
     if (!screen && window.isWindow()) {
         int64_t nearest = -1;
@@ -104,6 +116,9 @@ QMargins WindowFrameMargins(const QWidget &window)
 {
     if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
         return QMargins();
+    const QWindow *handle = window.isWindow() ? window.windowHandle() : nullptr;
+    if (handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
     const QRect frame = window.frameGeometry(), inside = window.geometry();
     if (frame.height() > inside.height())
         return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
@@ -127,10 +142,18 @@ void FitWindowToScreen(QWidget &window)
         window.resize(width, height);
     // Wholly on the free area where it fits, else its top left corner (the title bar) on it.
     const int outer_width = width + extra_width, outer_height = height + extra_height;
-    QPoint at = window.frameGeometry().topLeft();
+    const QRect frame = WindowFrame(window);
+    QPoint at = frame.topLeft();
     at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer_width)));
     at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer_height)));
-    if (at != window.frameGeometry().topLeft())
+    if (at == frame.topLeft())
+        return;
+    // Moved by its client area where the frame is known (a move by the frame would go by the
+    // one the widget kept), else by its frame, which the window system then puts around it.
+    const QWindow *handle = window.windowHandle();
+    if (handle && !handle->frameMargins().isNull())
+        window.move(window.pos() + (at - frame.topLeft()));
+    else
         window.move(at);
 }
 

@@ -17,12 +17,15 @@
 #include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStyle>
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <system_error>
 #include <unistd.h>
 
@@ -511,58 +514,107 @@ void TfrmMainWindow::ApplyWindowPlacement()
 
 namespace {
 
-// Waits for the first exposure of the main window's native window (the window system has
-// framed it by then, where it frames windows at all), then hands it on once.
-class FirstExposure : public QObject {
+// Follows the frame the window system gives the main window while it starts. The frame is known
+// only some time after the window is first shown, and a window manager may name it in steps (a
+// frame reckoned from the window tree first, its own extents later, in no fixed order with the
+// first exposure when the machine is busy). Each frame that differs from the one the window was
+// last fitted with is handed on, until the start-up is long past.
+class FrameFollower : public QObject {
 public:
-    FirstExposure(QWindow *window, std::function<void()> then)
-        : QObject(window), m_then(std::move(then))
+    FrameFollower(QWidget *widget, std::function<void(const QMargins &)> fit)
+        : QObject(widget), m_widget(widget), m_fit(std::move(fit))
     {
-        window->installEventFilter(this);
+        m_widget->windowHandle()->installEventFilter(this);
+        m_widget->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), std::move(m_then));
-            deleteLater();
+        switch (event->type()) {
+        case QEvent::Expose:
+            if (!m_timer.isActive() && m_widget->windowHandle()->isExposed()) {
+                m_timer.start(kCheckMs, this);
+                m_life.start();
+            }
+            [[fallthrough]];
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (m_timer.isActive())
+                QMetaObject::invokeMethod(this, [this] { Check(); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
         }
         return false;
     }
 
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_timer.timerId())
+            return QObject::timerEvent(event);
+        if (m_life.hasExpired(kFollowMs)) {
+            m_timer.stop();
+            deleteLater();
+            return;
+        }
+        Check();
+    }
+
 private:
-    std::function<void()> m_then;
+    // Often enough that no one sees the window stand cut, seldom enough to cost nothing.
+    static constexpr int kCheckMs = 50;
+    // Long enough for a window manager on a loaded machine to have named its frame.
+    static constexpr qint64 kFollowMs = 30000;
+
+    void Check()
+    {
+        // A window the user has since maximized or minimized is left as it is (and no longer
+        // followed); one the window system frames not at all is never fitted.
+        if (m_widget->windowState() != Qt::WindowNoState) {
+            m_timer.stop();
+            deleteLater();
+            return;
+        }
+        // Asked of the native window each time: the widget keeps the first frame it was told
+        // of, which may be one the window manager named before it had built the title bar.
+        const QMargins margins = m_widget->windowHandle()->frameMargins();
+        if (margins.isNull() || margins == m_fitted)
+            return;
+        m_fitted = margins;
+        m_fit(margins);
+    }
+
+    QWidget *m_widget;
+    std::function<void(const QMargins &)> m_fit;
+    QBasicTimer m_timer;
+    QElapsedTimer m_life;
+    QMargins m_fitted;
 };
 
 } // namespace
 
 void TfrmMainWindow::KeepFrameOnScreenOnceFramed()
 {
-    QWindow *handle = windowHandle();
-    if (!handle)
+    if (!windowHandle())
         return;
     // The client area the stored place asks for, and where it went with the frame reckoned.
     const TIdePreferences &prefs = IdePreferences();
-    const QRect stored(prefs.left, prefs.top, prefs.width, prefs.height), reckoned = geometry();
-    new FirstExposure(handle, [this, stored, reckoned] {
+    const QRect stored(prefs.left, prefs.top, prefs.width, prefs.height);
+    auto placed = std::make_shared<QRect>(geometry());
+    new FrameFollower(this, [this, stored, placed](const QMargins &margins) {
         guarded([&] {
             // With the frame the window got (a title bar of another height than the one
-            // reckoned) the stored place is fitted again where the window still stands there,
-            // so that no gap is left for a larger frame, and the frame is brought wholly onto
-            // the screen in any case. A window system that frames nothing, or a window the
-            // user has since maximized, is left as it is.
-            const bool framed = frameGeometry().height() > geometry().height();
-            if (!framed || windowState() != Qt::WindowNoState)
-                return;
-            if (geometry() == reckoned) {
-                const QRect place =
-                    client_place_within(stored, WindowFrameMargins(*this), ScreenArea(*this));
+            // reckoned) the stored place is fitted again where the window still stands where
+            // it was put, so that no gap is left for a larger frame, and the frame is brought
+            // wholly onto the screen in any case. A window the user has moved is not moved back.
+            if (geometry() == *placed) {
+                const QRect place = client_place_within(stored, margins, ScreenArea(*this));
                 if (place != geometry())
                     setGeometry(place);
             }
             FitWindowToScreen(*this);
+            *placed = geometry();
         });
     });
 }

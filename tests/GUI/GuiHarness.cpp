@@ -333,9 +333,10 @@ bool x_wait_framed(QWidget *window, int ms)
             x_window_property(id, "_NET_FRAME_EXTENTS").section('=', 1).split(',');
         if (sides.size() != 4)
             return false;
-        // Qt learns the frame from the same property: its title bar, as the test reads it.
-        const QRect frame = window->frameGeometry(), client = window->geometry();
-        return client.top() - frame.top() == sides[2].trimmed().toInt();
+        // Qt learns the frame from the same property: its title bar, as the test reads it. The
+        // native window is asked (the widget keeps the first frame it was told of).
+        const QWindow *handle = window->windowHandle();
+        return handle && handle->frameMargins().top() == sides[2].trimmed().toInt();
     };
     while (!framed()) {
         if (ms_left(deadline) == 0)

@@ -37,7 +37,8 @@ protected:
     static TfrmMainWindow *Start(const std::string &program)
     {
         TfrmMainWindow *main = StartIde({"kxw"}, program);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(main, kEventWaitMs));
+        EXPECT_TRUE(x_wait_framed(main, kEventWaitMs))
+            << "the window manager frames the main window";
         Settle();
         return main;
     }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -263,10 +264,13 @@ TEST_F(ScreenshotChild, DISABLED_CaptureMainWindowFromALargerScreen)
     // The IDE fits the window once it knows its frame: wait for the window to come onto the
     // screen (the checks below say what is wrong when it never does).
     const QRect screen = main->screen()->availableGeometry();
-    (void)Until([&] { return main->frameGeometry().topLeft() == screen.topLeft(); },
+    // The frame where the window system has it (the widget keeps the first frame it was told
+    // of, which may be one named before the title bar was built).
+    const QWindow *handle = main->windowHandle();
+    (void)Until([&] { return handle->frameGeometry().topLeft() == screen.topLeft(); },
                 kEventWaitMs);
     ASSERT_EQ(main->screen()->geometry().size(), QSize(1366, 768));
-    const QRect frame = main->frameGeometry(), client = main->geometry();
+    const QRect frame = handle->frameGeometry(), client = handle->geometry();
     EXPECT_GT(client.top() - frame.top(), 10) << "a title bar above the client area";
     EXPECT_TRUE(screen.contains(frame))
         << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
