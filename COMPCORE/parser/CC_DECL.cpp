@@ -338,39 +338,6 @@ bool top_level_directive(bool &interleave)
     return true;
 }
 
-// A "{" where an item begins: a function's body whose header ended with a ";" (a prototype's),
-// or a block outside every function. Said once at its "{", and read over to its own "}" with the
-// brackets, strings and character constants in it, which say nothing more.
-void read_over_body_without_header()
-{
-    static constexpr uint32_t kMsgBodyWithoutHeader = 7532;
-    error_here("%s", msg(kMsgBodyWithoutHeader));
-    int depth = 0;
-    char quote = 0;
-    for (;;) {
-        char c = *input_pointer();
-        if (c == '\0') {
-            skip_blanks_across_lines();
-            if (*input_pointer() == '\0')
-                return;
-            quote = 0;  // a literal ends with its line
-            continue;
-        }
-        if (quote) {
-            advance_input(c == '\\' && input_pointer()[1] ? 2 : 1);
-            quote = c == quote ? 0 : quote;
-            continue;
-        }
-        advance_input(1);
-        if (c == '"' || c == '\'')
-            quote = c;
-        else if (c == '{')
-            ++depth;
-        else if (c == '}' && --depth == 0)
-            return;
-    }
-}
-
 void parse_item(bool &interleave)
 {
     if (read_over_stray_endasm())
@@ -386,10 +353,6 @@ void parse_item(bool &interleave)
     // The one line of a watch compile.
     if (watch() && match_keyword("dkDoWatchExpression")) {
         compile_watch_expression();
-        return;
-    }
-    if (*input_pointer() == '{') {
-        read_over_body_without_header();
         return;
     }
     // A one-line asm outside every function: said once, and its line (instruction or C line)
@@ -440,6 +403,39 @@ void complete_bios_end_jump()
 }
 
 }  // namespace
+
+// A "{" where an item begins: a function's body whose header ended with a ";" (a prototype's),
+// or a block outside every function. Said once at its "{", and read over to its own "}" with the
+// brackets, strings and character constants in it, which say nothing more.
+void read_over_body_without_header()
+{
+    static constexpr uint32_t kMsgBodyWithoutHeader = 7532;
+    error_here("%s", msg(kMsgBodyWithoutHeader));
+    int depth = 0;
+    char quote = 0;
+    for (;;) {
+        char c = *input_pointer();
+        if (c == '\0') {
+            skip_blanks_across_lines();
+            if (*input_pointer() == '\0')
+                return;
+            quote = 0;  // a literal ends with its line
+            continue;
+        }
+        if (quote) {
+            advance_input(c == '\\' && input_pointer()[1] ? 2 : 1);
+            quote = c == quote ? 0 : quote;
+            continue;
+        }
+        advance_input(1);
+        if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '{')
+            ++depth;
+        else if (c == '}' && --depth == 0)
+            return;
+    }
+}
 
 // ---- declaration flags ---------------------------------------------------------------------------
 

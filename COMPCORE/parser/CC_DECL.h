@@ -133,3 +133,7 @@ enum : uint32_t {
     kMsgMemmapInFunction = 7462,
     kMsgCommonUnmatched = 2180,
 };
+
+// A "{" where an item begins: a function's body whose header ended with a ";" (a prototype's),
+// or a block outside every function. Said once at its "{" and read over to its own "}".
+void read_over_body_without_header();

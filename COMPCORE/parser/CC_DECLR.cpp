@@ -1640,7 +1640,15 @@ namespace {
 
 class DeclarationParser : public DeclarationSeam {
 public:
-    bool parse_external_declaration() override { return parse_declarations(1) != 0; }
+    bool parse_external_declaration() override
+    {
+        // The header before a body reads the body too: a "{" that begins an item has none.
+        if (peek() == '{') {
+            read_over_body_without_header();
+            return true;
+        }
+        return parse_declarations(1) != 0;
+    }
 };
 
 DeclarationParser g_parser;
