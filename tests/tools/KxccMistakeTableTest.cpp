@@ -343,15 +343,6 @@ constexpr Unreachable kNotFromAProgram[] = {
     {7858, kInternal},
 };
 
-// Messages whose checks and rows are being built on other branches: rows added with the check.
-// Take an entry out once its rows are here (the coverage test says so).
-constexpr Unreachable kRowsOnAnotherBranch[] = {
-    {2103, "rows added with the check"},
-    {7822, "rows added with the check"},
-    {7823, "rows added with the check"},
-    {7824, "rows added with the check"},
-};
-
 // Messages a program causes (or may cause) that have no row yet, each with what stands in the
 // way: only beside another message for the same mistake today (a row must say one message per
 // mistake), a limit that needs a very large program, an option kxcc does not set, a form not
@@ -456,7 +447,7 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
         for (const Said &s : row.says)
             said.push_back(s.text);
 
-    int with_row = 0, unreachable = 0, elsewhere = 0, waiting = 0;
+    int with_row = 0, unreachable = 0, waiting = 0;
     for (const StringResource *r = string_table_begin(); r != string_table_end(); ++r) {
         if (!in_compiler_ranges(r->id))
             continue;
@@ -465,13 +456,12 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
             return std::regex_match(s, pattern);
         });
         const bool not_from_program = listed(kNotFromAProgram, r->id);
-        const bool on_other_branch = listed(kRowsOnAnotherBranch, r->id);
-        const bool no_row_yet = listed(kReachableWithoutRowYet, r->id);
+            const bool no_row_yet = listed(kReachableWithoutRowYet, r->id);
         SCOPED_TRACE("message " + std::to_string(r->id) + " \"" +
                      std::string(std::string_view(r->text).substr(
                          0, std::string_view(r->text).find("\a\a"))) +
                      "\"");
-        const int places = int(not_from_program) + int(on_other_branch) + int(no_row_yet);
+        const int places = int(not_from_program) + int(no_row_yet);
         if (has_row) {
             ++with_row;
             EXPECT_EQ(places, 0) << "a row says it now: take it out of its list";
@@ -479,7 +469,6 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
             EXPECT_EQ(places, 1) << "no row says it: add a row in tests/data/mistakes, or "
                                     "the reason no program causes it";
             unreachable += not_from_program;
-            elsewhere += on_other_branch;
             waiting += no_row_yet;
         }
     }
@@ -487,13 +476,11 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
     const auto exists = [](uint32_t id) { return !string_resource(id).empty(); };
     for (const auto &e : kNotFromAProgram)
         EXPECT_TRUE(exists(e.id) && in_compiler_ranges(e.id)) << e.id;
-    for (const auto &e : kRowsOnAnotherBranch)
-        EXPECT_TRUE(exists(e.id) && in_compiler_ranges(e.id)) << e.id;
     for (const auto &e : kReachableWithoutRowYet)
         EXPECT_TRUE(exists(e.id) && in_compiler_ranges(e.id)) << e.id;
-    std::printf("compiler messages: %d with a row, %d no program causes, %d with rows on "
-                "another branch, %d caused by a program but without a row yet\n",
-                with_row, unreachable, elsewhere, waiting);
+    std::printf("compiler messages: %d with a row, %d no program causes, %d caused by a "
+                "program but without a row yet\n",
+                with_row, unreachable, waiting);
 }
 
 // The runner reads what kxcc prints as a row reads it: a says line and its printed twin match,
