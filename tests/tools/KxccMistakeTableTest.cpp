@@ -356,8 +356,7 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {404, kBehindTypeChecks},
     {407, "a common area that runs into the heap: needs a very large program"},
     {433, "needs more code than the xmem code space holds"},
-    {439, "said together with 436 for the same assignment; the assignment's checks are being "
-          "changed elsewhere now"},
+    {439, "said together with 436 for the same assignment"},
     {451, kNoFormYet},
     {488, kNoFormYet},
     {500, "needs more xmem data than the RAM holds"},
@@ -365,11 +364,8 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {520, kNoFormYet},
     {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
     {565, "said together with 546 and 548 for the same initialiser"},
-    {757, "the load forms' missing '(' is read as garbage (408) today"},
-    {2013, "said together with 492 (the open string of the line) for the same file name; the "
-           "expansion's reading of literals is being changed elsewhere now"},
-    {2022, "said after \"Character constant holds more than one character.\" for the same "
-           "escape"},
+    {757, "the inline assembler does not say it yet: a load form's missing '(' is read as "
+          "garbage (408)"},
     {2081, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2082, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2083, "the bracket matcher's messages come with other messages for the same bracket today"},
@@ -377,9 +373,8 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {2086, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2092, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2093, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2107, "said together with 437 for the same assignment; the assignment's checks are being "
-           "changed elsewhere now"},
-    {2135, "said among garbage messages (408) of the declaration list that follows"},
+    {2135, "said after \"Expects ';'.\" and the body without its header, for the same "
+           "missing declaration list"},
     {2140, "only on a board whose battery-backed RAM is apart from the data RAM; kxcc's board "
            "has none"},
     {3032, "only for a processor revision below the ones kxcc compiles for"},
