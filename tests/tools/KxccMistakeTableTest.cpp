@@ -356,7 +356,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {404, kBehindTypeChecks},
     {407, "a common area that runs into the heap: needs a very large program"},
     {433, "needs more code than the xmem code space holds"},
-    {439, "said together with 436 for the same assignment"},
     {451, kNoFormYet},
     {488, kNoFormYet},
     {500, "needs more xmem data than the RAM holds"},
