@@ -359,7 +359,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {451, kNoFormYet},
     {488, kNoFormYet},
     {500, "needs more xmem data than the RAM holds"},
-    {517, "said only among the garbage messages (408) of a broken declaration"},
     {520, kNoFormYet},
     {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
     {565, "said together with 546 and 548 for the same initialiser"},
