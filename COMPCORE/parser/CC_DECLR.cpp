@@ -1314,8 +1314,12 @@ int one_declaration(bool global)
     if (global) {
         if (answer == 1)
             return 1;
-        if (answer == 2)
-            return 0;
+        if (answer == 2) {
+            // A name with neither a type nor a function behind it ("x;") is said once: its
+            // ";" closes it, not garbage to say again.
+            skip_blanks_across_lines();
+            return match_text(";") ? 1 : 0;
+        }
     }
     // A declaration that reported a fault already may have lost its ";" over it.
     skip_blanks_across_lines();

@@ -3442,7 +3442,11 @@ object *gen_assignment(object *target, const char *op, uint16_t mode, AST *tree)
     const bool value_refused = errors_seen() != errors_before_value;
     QuietReports quiet(target->quiet != 0 || value->quiet != 0);
     target->quiet |= value->quiet;
-    if (!value_refused)
+    // Two structures of different sizes are refused below (439): that says what is wrong, and
+    // the warning that their types differ would say it again.
+    const bool sizes_refused = op[0] == '\0' && target_struct && is_struct_value(value) &&
+                               tag_size(target->type) != tag_size(value->type);
+    if (!value_refused && !sizes_refused)
         report_assignment_mismatch(
             classify_assignment(target->type, value->type, target->declarator, value->declarator),
             target, value);

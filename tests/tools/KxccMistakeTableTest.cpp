@@ -343,15 +343,6 @@ constexpr Unreachable kNotFromAProgram[] = {
     {7858, kInternal},
 };
 
-// Messages whose checks and rows are being built on other branches: rows added with the check.
-// Take an entry out once its rows are here (the coverage test says so).
-constexpr Unreachable kRowsOnAnotherBranch[] = {
-    {2103, "rows added with the check"},
-    {7822, "rows added with the check"},
-    {7823, "rows added with the check"},
-    {7824, "rows added with the check"},
-};
-
 // Messages a program causes (or may cause) that have no row yet, each with what stands in the
 // way: only beside another message for the same mistake today (a row must say one message per
 // mistake), a limit that needs a very large program, an option kxcc does not set, a form not
@@ -365,20 +356,14 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {404, kBehindTypeChecks},
     {407, "a common area that runs into the heap: needs a very large program"},
     {433, "needs more code than the xmem code space holds"},
-    {439, "said together with 436 for the same assignment; the assignment's checks are being "
-          "changed elsewhere now"},
     {451, kNoFormYet},
     {488, kNoFormYet},
     {500, "needs more xmem data than the RAM holds"},
-    {517, "said only among the garbage messages (408) of a broken declaration"},
     {520, kNoFormYet},
     {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
     {565, "said together with 546 and 548 for the same initialiser"},
-    {757, "the load forms' missing '(' is read as garbage (408) today"},
-    {2013, "said together with 492 (the open string of the line) for the same file name; the "
-           "expansion's reading of literals is being changed elsewhere now"},
-    {2022, "said after \"Character constant holds more than one character.\" for the same "
-           "escape"},
+    {757, "the inline assembler does not say it yet: a load form's missing '(' is read as "
+          "garbage (408)"},
     {2081, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2082, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2083, "the bracket matcher's messages come with other messages for the same bracket today"},
@@ -386,9 +371,8 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {2086, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2092, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2093, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2107, "said together with 437 for the same assignment; the assignment's checks are being "
-           "changed elsewhere now"},
-    {2135, "said among garbage messages (408) of the declaration list that follows"},
+    {2135, "said after \"Expects ';'.\" and the body without its header, for the same "
+           "missing declaration list"},
     {2140, "only on a board whose battery-backed RAM is apart from the data RAM; kxcc's board "
            "has none"},
     {3032, "only for a processor revision below the ones kxcc compiles for"},
@@ -456,7 +440,7 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
         for (const Said &s : row.says)
             said.push_back(s.text);
 
-    int with_row = 0, unreachable = 0, elsewhere = 0, waiting = 0;
+    int with_row = 0, unreachable = 0, waiting = 0;
     for (const StringResource *r = string_table_begin(); r != string_table_end(); ++r) {
         if (!in_compiler_ranges(r->id))
             continue;
@@ -465,13 +449,12 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
             return std::regex_match(s, pattern);
         });
         const bool not_from_program = listed(kNotFromAProgram, r->id);
-        const bool on_other_branch = listed(kRowsOnAnotherBranch, r->id);
-        const bool no_row_yet = listed(kReachableWithoutRowYet, r->id);
+            const bool no_row_yet = listed(kReachableWithoutRowYet, r->id);
         SCOPED_TRACE("message " + std::to_string(r->id) + " \"" +
                      std::string(std::string_view(r->text).substr(
                          0, std::string_view(r->text).find("\a\a"))) +
                      "\"");
-        const int places = int(not_from_program) + int(on_other_branch) + int(no_row_yet);
+        const int places = int(not_from_program) + int(no_row_yet);
         if (has_row) {
             ++with_row;
             EXPECT_EQ(places, 0) << "a row says it now: take it out of its list";
@@ -479,7 +462,6 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
             EXPECT_EQ(places, 1) << "no row says it: add a row in tests/data/mistakes, or "
                                     "the reason no program causes it";
             unreachable += not_from_program;
-            elsewhere += on_other_branch;
             waiting += no_row_yet;
         }
     }
@@ -487,13 +469,11 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
     const auto exists = [](uint32_t id) { return !string_resource(id).empty(); };
     for (const auto &e : kNotFromAProgram)
         EXPECT_TRUE(exists(e.id) && in_compiler_ranges(e.id)) << e.id;
-    for (const auto &e : kRowsOnAnotherBranch)
-        EXPECT_TRUE(exists(e.id) && in_compiler_ranges(e.id)) << e.id;
     for (const auto &e : kReachableWithoutRowYet)
         EXPECT_TRUE(exists(e.id) && in_compiler_ranges(e.id)) << e.id;
-    std::printf("compiler messages: %d with a row, %d no program causes, %d with rows on "
-                "another branch, %d caused by a program but without a row yet\n",
-                with_row, unreachable, elsewhere, waiting);
+    std::printf("compiler messages: %d with a row, %d no program causes, %d caused by a "
+                "program but without a row yet\n",
+                with_row, unreachable, waiting);
 }
 
 // The runner reads what kxcc prints as a row reads it: a says line and its printed twin match,

@@ -250,10 +250,8 @@ struct StructFault {
     std::vector<std::string> messages;
 };
 const StructFault kStructFaults[] = {
-    {"different_sizes",
-     "u1 = s2;",
-     {"Can only assign struct to struct of the same type.",
-      "Invalid structure assignment, different sizes."}},
+    // The sizes say what is wrong: no second word that the types differ.
+    {"different_sizes", "u1 = s2;", {"Invalid structure assignment, different sizes."}},
     {"structure_to_scalar",
      "a = s2;",
      {"Can only assign struct to struct of the same type.", "Operands and/or operator incompatible."}},

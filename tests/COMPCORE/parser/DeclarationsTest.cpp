@@ -267,8 +267,8 @@ const Fault kFaults[] = {
     {"NonConstantInitialiser", "int v;\nconst int w = v;", {"Constant initializer expected."}},
     {"TooManyInitialisers", "const char t[2] = {1, 2, 3};", {"} is missing/expected."}},
     {"ListOpenAtEnd", "const int t[] = {1, 2", {"} is missing/expected."}},
-    {"ImplicitVariable", "x;",
-     {"Need function definition or declaration.", "Syntax error - or garbage at end of program."}},
+    // Its ";" ends it: no garbage said after the one message.
+    {"ImplicitVariable", "x;", {"Need function definition or declaration."}},
     {"UnsizedWithoutInitialiser", "int a[];", {"Dimension missing."}},
     {"StructureNotDefined", "struct later s;", {"Struct use before definition."}},
     {"ExternThenDefinition", "extern int e;\nint e;", {}},

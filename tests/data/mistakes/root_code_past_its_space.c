@@ -1,4 +1,4 @@
-// says: error 1329: Out of root code space, try moving code to XMEM.
+// says: error 1323: Out of root code space, try moving code to XMEM.
 // The Z180 code is longer: its root code ends at another line.
 // cpu: 2000 3000
 long g;
