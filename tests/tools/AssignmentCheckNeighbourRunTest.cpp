@@ -195,8 +195,9 @@ TEST_P(AssignmentCheckNeighbour, CompilesWithoutAWordAndRunsAsCMeansIt)
     for (std::string line; std::getline(lines, line);)
         warnings += line.rfind("warning ", 0) == 0;
     EXPECT_EQ(warnings, r.program.said ? 1 : 0) << cc.err;
-    if (r.program.said)
+    if (r.program.said) {
         EXPECT_NE(cc.err.find(r.program.said), std::string::npos) << cc.err;
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Programs, AssignmentCheckNeighbour, ::testing::ValuesIn(runs()),
                          [](const auto &i) {
