@@ -532,8 +532,6 @@ struct SliceLeave {
     const char *name;
     const char *body;  // R's body
 };
-void PrintTo(const SliceLeave &l, std::ostream *os) { *os << l.name; }
-
 const SliceLeave kSliceLeaves[] = {
     {"return", "    slice(40, 1) {\n        if (k == 1) return 1;\n        gv = gv + 1;\n"
                "        yield;\n        gv = gv + 100;\n        dn = 1;\n    }\n    return 0;\n"},
