@@ -347,10 +347,25 @@ TEST_F(NewUser, TheIdesListingIsTheOneKxccWrites)
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }();
     ASSERT_FALSE(text.empty());
+    // kxcc compiles as a new project does: the IDE here compiles with a new project's options
+    // too (its run-time checks and inline I/O functions), and with listings.
+    const CompilerOptions saved_options = compiler_options();
+    const TIdePreferences saved_preferences = IdePreferences();
     compiler_options().list_files = 1;
-    struct NoLists {
-        ~NoLists() { compiler_options().list_files = 0; }
-    } no_lists;
+    compiler_options().rtc_indices = 1;
+    compiler_options().rtc_pointers = 1;
+    compiler_options().inline_io = 1;
+    compiler_options().type_check = TypeCheckOptions{1, 1, 1};
+    IdePreferences().rtc_pointers = true;
+    struct PutBack {
+        const CompilerOptions &options;
+        const TIdePreferences &preferences;
+        ~PutBack()
+        {
+            compiler_options() = options;
+            IdePreferences() = preferences;
+        }
+    } put_back{saved_options, saved_preferences};
     TfrmEdit *editor = Main().OpenFile(Write("xmemfar.c", text));
     ASSERT_NE(editor, nullptr);
     Press(Main().actCompile);
