@@ -34,6 +34,7 @@
 #include "shell/frmKXSplash.h"
 #include "core/guiExceptions.h"
 #include "settings/guiKXPreferences.h"
+#include "ShownText.h"
 #include "shell/guiHosts.h"
 #include "shell/kxwStartup.h"
 
@@ -805,7 +806,8 @@ TEST_P(StoredProject, ThatIsNoOrdinaryFileIsRefusedOnce)
     for (const ScriptedBoxes::Shown &box : m_boxes.shown)
         shown += "[" + box.text + "] ";
     ASSERT_EQ(m_boxes.shown.size(), 1u) << shown;
-    EXPECT_NE(m_boxes.shown[0].text.find(target), std::string::npos) << shown;
+    // A long name is shown with its middle left out, its end (the file's own name) kept.
+    EXPECT_NE(m_boxes.shown[0].text.find(shown_value(target)), std::string::npos) << shown;
     EXPECT_NE(m_boxes.shown[0].text.find(c.value), std::string::npos) << shown;
     ASSERT_TRUE(gProject);
     EXPECT_EQ(gProject->FileName(), (fs::path(project_folder()) / "Default.kxp").string());
