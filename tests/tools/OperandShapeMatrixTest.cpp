@@ -186,9 +186,12 @@ std::optional<Val> binary(const std::string &op, const Val &a, const Val &b, boo
     }
     const int64_t p = x->integer(), q = y->integer();
     int64_t r = 0;
-    if (op == "+") r = p + q;
-    else if (op == "-") r = p - q;
-    else if (op == "*") r = p * q;
+    // Two unsigned longs' product passes 64 bits: wrapped, it keeps the 32 bits the type keeps
+    // (a signed long's exact product always fits).
+    const auto wrap = [](uint64_t v) { return static_cast<int64_t>(v); };
+    if (op == "+") r = wrap(uint64_t(p) + uint64_t(q));
+    else if (op == "-") r = wrap(uint64_t(p) - uint64_t(q));
+    else if (op == "*") r = wrap(uint64_t(p) * uint64_t(q));
     else if (op == "/" || op == "%") {
         if (q == 0)
             return std::nullopt;
