@@ -120,8 +120,9 @@ void usage(std::FILE *to)
                  "                   IDE's \"No Bouncers\" preference off; it is on by default)\n"
                  "  --cpu-revision N the processor's revision, 0 to 255, as a board's \"CPU\n"
                  "                   Revision\" gives it (default: the board stand-in's, 3 on\n"
-                 "                   the 2000 and the Z180, 1 on the 3000); the 2000's first\n"
-                 "                   revisions (0 to 2) run with code wait states\n"
+                 "                   the 2000 and the Z180, 1 on the 3000); for the 2000's\n"
+                 "                   first revisions (0 to 2) the assembler warns of the\n"
+                 "                   forms that fail under code wait states\n"
                  "Exit status: 0 compiled, 1 any error (bad arguments too; no image is left).\n");
 }
 

@@ -1,6 +1,6 @@
 // says: warning 13: Instruction 'bit b, (ix+d)' should not be used if code wait states are being used.
-// The first revisions of the 2000 (0 to 2) run their code with wait states: the row is for
-// the 2000.
+// Only the first revisions of the 2000 (0 to 2) fail at these forms under code wait states:
+// the row is for the 2000.
 // cpu: 2000
 // kxcc: --cpu-revision 2
 char flags;
