@@ -4,7 +4,7 @@
 // map beside it (and the listing with --list), and, for a program whose origins are marked
 // "splitbin", the pieces the image is cut into, "<IMAGE stem>N.bin" with "N.hex" twins.
 //   kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug] [--pointer-checks]
-//        [--separate-id] [--project FILE.kxp] [--bouncers] file.c
+//        [--separate-id] [--project FILE.kxp] [--bouncers] [--cpu-revision N] file.c
 //   kxcc prog.c -o prog.bin && kxrun --console prog.bin
 //
 // The BIOS, "Lib.dir", "kxw.cfg", "Flash.ini" and the libraries come from the staged resources
@@ -43,6 +43,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -68,6 +69,9 @@ struct Options {
     std::string image;  // the image file ("bin" or "bpf")
     bool image_given = false;  // by -o; else named after the source and the image written
     int cpu = 2000; // 180: the Z180, as "#pragma Zilog180" selects it
+    // The processor's revision, as a board's "CPU Revision" gives it (the project's targetless
+    // board, or the attached board's report): the stand-in's when none is given.
+    std::optional<int> cpu_revision;
     bool list = false;
     bool debug = true;
     bool pointer_checks = false;
@@ -87,7 +91,7 @@ void usage(std::FILE *to)
     std::fprintf(to,
                  "usage: kxcc [-o IMAGE] [--cpu 2000|3000|z180] [--list] [--nodebug]\n"
                  "            [--pointer-checks] [--separate-id] [--project FILE.kxp]\n"
-                 "            [--bouncers] file.c\n"
+                 "            [--bouncers] [--cpu-revision N] file.c\n"
                  "  -o IMAGE         the image (\"bin\") to write; its \"hex\" twin, the map,\n"
                  "                   the listing and the pieces cut at \"splitbin\" origins\n"
                  "                   (IMAGE's name with 0.bin, 0.hex, 1.bin ...) go beside it\n"
@@ -114,6 +118,11 @@ void usage(std::FILE *to)
                  "                   I/O functions, the type checks, the debug kernel)\n"
                  "  --bouncers       xmem functions are entered through root bouncers (the\n"
                  "                   IDE's \"No Bouncers\" preference off; it is on by default)\n"
+                 "  --cpu-revision N the processor's revision, 0 to 255, as a board's \"CPU\n"
+                 "                   Revision\" gives it (default: the board stand-in's, 3 on\n"
+                 "                   the 2000 and the Z180, 1 on the 3000); for the 2000's\n"
+                 "                   first revisions (0 to 2) the assembler warns of the\n"
+                 "                   forms that fail under code wait states\n"
                  "Exit status: 0 compiled, 1 any error (bad arguments too; no image is left).\n");
 }
 
@@ -147,6 +156,18 @@ std::optional<Options> parse_arguments(int argc, char **argv)
             o.bouncers = true;
         } else if (arg == "--project" && i + 1 < argc) {
             o.project = argv[++i];
+        } else if (arg == "--cpu-revision" && i + 1 < argc) {
+            const std::string text = argv[++i];
+            char *end = nullptr;
+            errno = 0;
+            const long revision = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || errno != 0 || revision < 0 || revision > 255 ||
+                !std::isdigit(static_cast<unsigned char>(text[0]))) {
+                std::fprintf(stderr, "kxcc: --cpu-revision takes 0 to 255, not '%s'\n",
+                             text.c_str());
+                return std::nullopt;
+            }
+            o.cpu_revision = static_cast<int>(revision);
         } else if (arg == "--help") {
             usage(stdout);
             std::exit(0);
@@ -453,7 +474,9 @@ static int compile_main(int argc, char **argv)
 
     // A board like the stand-in, compiled for without a target.
     gTargetlessCompile = 1;
-    gBoardParameters.cpuId = o.cpu == 3000 ? 0x101 : 0x003;
+    // A CPU id is the model's page (0x100 for the 3000) and the revision in its low byte.
+    gBoardParameters.cpuId =
+        (o.cpu == 3000 ? 0x100 : 0) + o.cpu_revision.value_or(o.cpu == 3000 ? 1 : 3);
     // The processor selector names the target of both compiles: 0 the Z180, 1 the Vireon set.
     set_processor_selector(o.cpu == 180 ? 0 : 1);
     gBoardParameters.ramSize = 512;

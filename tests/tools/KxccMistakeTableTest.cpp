@@ -341,6 +341,13 @@ constexpr Unreachable kNotFromAProgram[] = {
            "and some 3,700 fill the table that the 8,192 prototypes would need"},
     {7842, "the runtime library every program is compiled with defines the costatement's type"},
     {7858, kInternal},
+    {500, "xdata in a RAM area of its own (the separate-data mode) is never laid out: every "
+          "xdata and xstring block is placed in the xmem code space, where running out is "
+          "\"Out of xmem code space, use a larger ROM/RAM.\", so the RAM area's bound is "
+          "never reached"},
+    {7101, "the space message of the watch code and of the null cache: watch code is made only "
+           "for the debugger's watch expressions (kxcc compiles none), and no program's code is "
+           "emitted to the null cache, which stands for no origin"},
 };
 
 // Messages a program causes (or may cause) that have no row yet, each with what stands in the
@@ -354,11 +361,8 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {402, kBehindTypeChecks},
     {403, kBehindTypeChecks},
     {404, kBehindTypeChecks},
-    {407, "a common area that runs into the heap: needs a very large program"},
-    {433, "needs more code than the xmem code space holds"},
     {451, kNoFormYet},
     {488, kNoFormYet},
-    {500, "needs more xmem data than the RAM holds"},
     {520, kNoFormYet},
     {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
     {565, "said together with 546 and 548 for the same initialiser"},
@@ -373,12 +377,8 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {2093, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2135, "said after \"Expects ';'.\" and the body without its header, for the same "
            "missing declaration list"},
-    {2140, "only on a board whose battery-backed RAM is apart from the data RAM; kxcc's board "
-           "has none"},
-    {3032, "only for a processor revision below the ones kxcc compiles for"},
     {7807, "said together with the keyword warning for the same parameter; the function "
            "definition's reading is being changed elsewhere now"},
-    {7101, "needs more code than the root and xmem code spaces together hold"},
     {7109, kNoFormYet},
     {7815, kNoFormYet},
 };

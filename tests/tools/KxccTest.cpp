@@ -180,6 +180,12 @@ const BadCase kBad[] = {
     {"two_sources", "%s/prog.c %s/prog.c", "one source file only"},
     {"unknown_option", "--fast %s/prog.c", "unknown option '--fast'"},
     {"unknown_cpu", "--cpu 4000 %s/prog.c", "--cpu takes 2000, 3000 or z180, not '4000'"},
+    {"revision_past_a_byte", "--cpu-revision 256 %s/prog.c",
+     "--cpu-revision takes 0 to 255, not '256'"},
+    {"negative_revision", "--cpu-revision -1 %s/prog.c",
+     "--cpu-revision takes 0 to 255, not '-1'"},
+    {"revision_not_a_number", "--cpu-revision 2x %s/prog.c",
+     "--cpu-revision takes 0 to 255, not '2x'"},
     {"image_is_the_source", "-o %s/prog.c %s/prog.c", "would replace the source"},
     {"hex_twin_is_the_source", "-o %s/prog.bin %s/prog.hex", "would replace the source"},
 };
