@@ -356,10 +356,8 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {404, kBehindTypeChecks},
     {407, "a common area that runs into the heap: needs a very large program"},
     {433, "needs more code than the xmem code space holds"},
-    {451, kNoFormYet},
     {488, kNoFormYet},
     {500, "needs more xmem data than the RAM holds"},
-    {520, kNoFormYet},
     {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
     {565, "said together with 546 and 548 for the same initialiser"},
     {757, "the inline assembler does not say it yet: a load form's missing '(' is read as "
