@@ -378,7 +378,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
            "definition's reading is being changed elsewhere now"},
     {7101, "needs more code than the root and xmem code spaces together hold"},
     {7109, kNoFormYet},
-    {7815, kNoFormYet},
 };
 
 // The summary of a message text (before its BEL pair) as a pattern: each conversion of the
