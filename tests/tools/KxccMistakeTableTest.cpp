@@ -351,7 +351,6 @@ constexpr const char *kNoFormYet = "no program found yet that reaches it alone";
 constexpr const char *kBehindTypeChecks =
     "a code generator check behind the parser's type checks; no program found that reaches it";
 constexpr Unreachable kReachableWithoutRowYet[] = {
-    {402, kBehindTypeChecks},
     {403, kBehindTypeChecks},
     {404, kBehindTypeChecks},
     {407, "a common area that runs into the heap: needs a very large program"},
