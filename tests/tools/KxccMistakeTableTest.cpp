@@ -292,7 +292,6 @@ constexpr Unreachable kNotFromAProgram[] = {
     {603, kInternal},
     {616, "the text of the box that ends a failed compile (kxcc prints it as \"error: \"), not "
           "a message of the list"},
-    {619, kInternal},
     {620, kInternal}, {621, kInternal}, {622, kInternal}, {623, kInternal}, {624, kInternal},
     {625, kInternal}, {627, kInternal}, {628, kInternal}, {630, kInternal}, {632, kInternal},
     {635, kInternal}, {636, kInternal}, {637, kInternal}, {638, kInternal}, {639, kInternal},
@@ -351,7 +350,6 @@ constexpr const char *kNoFormYet = "no program found yet that reaches it alone";
 constexpr const char *kBehindTypeChecks =
     "a code generator check behind the parser's type checks; no program found that reaches it";
 constexpr Unreachable kReachableWithoutRowYet[] = {
-    {403, kBehindTypeChecks},
     {404, kBehindTypeChecks},
     {407, "a common area that runs into the heap: needs a very large program"},
     {433, "needs more code than the xmem code space holds"},
