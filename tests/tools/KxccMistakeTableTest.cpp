@@ -347,10 +347,7 @@ constexpr Unreachable kNotFromAProgram[] = {
 // mistake), a limit that needs a very large program, an option kxcc does not set, a form not
 // found yet. Each is a row still to write.
 constexpr const char *kNoFormYet = "no program found yet that reaches it alone";
-constexpr const char *kBehindTypeChecks =
-    "a code generator check behind the parser's type checks; no program found that reaches it";
 constexpr Unreachable kReachableWithoutRowYet[] = {
-    {404, kBehindTypeChecks},
     {407, "a common area that runs into the heap: needs a very large program"},
     {433, "needs more code than the xmem code space holds"},
     {488, kNoFormYet},
