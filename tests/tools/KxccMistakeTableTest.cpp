@@ -350,7 +350,6 @@ constexpr const char *kNoFormYet = "no program found yet that reaches it alone";
 constexpr Unreachable kReachableWithoutRowYet[] = {
     {407, "a common area that runs into the heap: needs a very large program"},
     {433, "needs more code than the xmem code space holds"},
-    {488, kNoFormYet},
     {500, "needs more xmem data than the RAM holds"},
     {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
     {565, "said together with 546 and 548 for the same initialiser"},
