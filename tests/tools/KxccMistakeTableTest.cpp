@@ -325,6 +325,13 @@ constexpr Unreachable kNotFromAProgram[] = {
     {2186, kInstallation},
     {2187, kInstallation},
     {7105, kInternal}, {7106, kInternal}, {7107, kInternal}, {7108, kInternal},
+    {7109, "a cache written with no origin bound: the BIOS compiled before every program binds "
+           "one for each kind a program writes (root and xmem code, constants, root variables; "
+           "watch code exactly when watch code is restricted, the one setting under which that "
+           "cache says it), a program's origin directives only add or bind origins (apply, "
+           "resume, batterybacked; a debug or nodebug cache takes code only once bound), and the "
+           "Z180 has no origin directives; programs declaring each kind with and without those "
+           "options, with bbram, xmem, nodebug code and constants, compiled without it"},
     {7110, "an internal error: a placement the code generator could not make around a follow-on "
            "origin (a measured assembly block causes it today; its fix is being built elsewhere)"},
     {7819, kInternal},
@@ -368,7 +375,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {7807, "said together with the keyword warning for the same parameter; the function "
            "definition's reading is being changed elsewhere now"},
     {7101, "needs more code than the root and xmem code spaces together hold"},
-    {7109, kNoFormYet},
 };
 
 // The summary of a message text (before its BEL pair) as a pattern: each conversion of the
