@@ -1013,7 +1013,7 @@ object *name_primary(object *node, const char *name)
     case 9:  // enumeration constants
         set_constant(node, 2, static_cast<uint32_t>(static_cast<int32_t>(entry->value)));
         return node;
-    default:  // a type name: said once, as a refused name is
+    default:  // a name that is no value (a type name): said once, as a refused name is
         error_here(msg(kMsgExprNotAName));
         make_unsigned_zero(node);
         node->quiet = 1;
