@@ -1268,6 +1268,12 @@ void encode_instruction(Context &ctx)
         for (;;) {
             if (count == 3) fail(kMsgSyntaxGarbage);
             ops[count++] = parse_operand();
+            // Every ldp form has one operand in brackets: a ')' after a bare register or
+            // address closes a bracket that was never opened.
+            const Operand::Kind kind = ops[count - 1].kind;
+            if (row.encoder == AsmEncoder::Ldp && g_s.token == ')' &&
+                (kind == Operand::Reg || kind == Operand::Imm))
+                fail(kMsgMissingOpenParen);
             if (g_s.token != ',') break;
             next_asm_token();
         }

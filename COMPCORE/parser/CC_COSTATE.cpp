@@ -1303,8 +1303,18 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
             advance_input(1);
         else
             report_missing_char('=');
+        // The value is stored through the target's address: an array has none to give (it is
+        // no place a value is assigned to), wherever it lies, its address in the registers
+        // already or not. Asking for it says so, and nothing is stored.
+        bool array_refused = false;
+        if (target->quiet == 0 && decl_level(target->declarator, 0) == kDeclArray) {
+            object probe = *target;
+            set_obj_flag(&probe, addressInRegisters, false);
+            gen_load_address_hl(&probe);
+            array_refused = true;
+        }
         // A target said already (a name declared nowhere) takes nothing: its one message.
-        const bool stands = target->quiet == 0;
+        const bool stands = target->quiet == 0 && !array_refused;
         if (stands && !is_directly_addressable(target)) {
             if (target->kind == 2)
                 target->work[0] = 1;

@@ -994,8 +994,10 @@ object *name_primary(object *node, const char *name)
         break;
     case 2:
         if (g_auto_blocked) {
+            // Said once: what the use does with the value says nothing more.
             error_here(msg(kMsgExprAutoNotAllowed));
             make_unsigned_zero(node);
+            node->quiet = 1;
             return node;
         }
         offset = static_cast<uint32_t>(static_cast<int32_t>(entry->value));
@@ -1011,9 +1013,10 @@ object *name_primary(object *node, const char *name)
     case 9:  // enumeration constants
         set_constant(node, 2, static_cast<uint32_t>(static_cast<int32_t>(entry->value)));
         return node;
-    default:
+    default:  // a name that is no value (a type name): said once, as a refused name is
         error_here(msg(kMsgExprNotAName));
         make_unsigned_zero(node);
+        node->quiet = 1;
         return node;
     }
     const uint32_t first = decl_level(entry->declarator, 0);

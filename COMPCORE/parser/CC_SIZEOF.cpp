@@ -689,7 +689,9 @@ void call(object *node)
         return;
     }
     const bool direct = !through_pointer && obj_is_function(node);
-    const bool indirect = through_pointer || node->kind == 254 || node->kind == 255;
+    // A function reached through a pointer ("(*fp)()") is called through it, as in code.
+    const bool indirect = through_pointer || node->kind == 254 || node->kind == 255 ||
+                          (!direct && node->dereferenced);
     if (cofunction_instances(node) != 0)
         error_here(msg(kMsgSizeofCofunctionCall));
     if (indirect && node->type >= 16 && decl_level(node->declarator, 1) == kDeclNone)

@@ -17,6 +17,9 @@
 //   pointers reach is written through them, and so is what the functions of an initialised table
 //   give; a pointer the program made from an initialised
 //   array compiles (the write lies on a path the run never takes).
+// - A whole array takes no cofunction's value in "waitfordone" (403): an element does, of a
+//   global, a local, a static, a member and a member reached through a pointer, by a constant
+//   and by a computed index, of int, char and long arrays.
 #include "KxccSupport.h"
 
 #include <sstream>
@@ -160,6 +163,33 @@ int main()
      "xyz\n",
      // The table is read-only, what its functions give is not.
      "Initialized variables are placed in flash as constants."},
+    {"waitfordone_array_elements", R"(
+struct Box { int v[3]; char c[2]; };
+struct Box box;
+struct Box *bp;
+int g[4];
+long lg[2];
+cofunc int co[4](int a) { yield; return a * 3; }
+int main()
+{
+    int loc[3], i, done;
+    static int st[2];
+    bp = &box;
+    i = 2;
+    done = 0;
+    while (!done) {
+        costate {
+            waitfordone { g[1] = co[0](1); loc[i] = co[1](2); st[0] = co[2](3); box.v[2] = co[3](4); }
+            waitfordone { bp->v[0] = co[0](5); bp->c[1] = co[1](6); lg[1] = co[2](7); g[i + 1] = co[3](8); }
+            done = 1;
+        }
+    }
+    printf("%d %d %d %d\n", g[1], loc[2], st[0], box.v[2]);
+    printf("%d %d %ld %d\n", box.v[0], box.c[1], lg[1], g[3]);
+    return 0;
+}
+)",
+     "3 6 9 12\n15 18 21 24\n"},
 };
 
 struct ProgramRun {

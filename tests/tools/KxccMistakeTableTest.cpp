@@ -292,7 +292,6 @@ constexpr Unreachable kNotFromAProgram[] = {
     {603, kInternal},
     {616, "the text of the box that ends a failed compile (kxcc prints it as \"error: \"), not "
           "a message of the list"},
-    {619, kInternal},
     {620, kInternal}, {621, kInternal}, {622, kInternal}, {623, kInternal}, {624, kInternal},
     {625, kInternal}, {627, kInternal}, {628, kInternal}, {630, kInternal}, {632, kInternal},
     {635, kInternal}, {636, kInternal}, {637, kInternal}, {638, kInternal}, {639, kInternal},
@@ -326,6 +325,13 @@ constexpr Unreachable kNotFromAProgram[] = {
     {2186, kInstallation},
     {2187, kInstallation},
     {7105, kInternal}, {7106, kInternal}, {7107, kInternal}, {7108, kInternal},
+    {7109, "a cache written with no origin bound: the BIOS compiled before every program binds "
+           "one for each kind a program writes (root and xmem code, constants, root variables; "
+           "watch code exactly when watch code is restricted, the one setting under which that "
+           "cache says it), a program's origin directives only add or bind origins (apply, "
+           "resume, batterybacked; a debug or nodebug cache takes code only once bound), and the "
+           "Z180 has no origin directives; programs declaring each kind with and without those "
+           "options, with bbram, xmem, nodebug code and constants, compiled without it"},
     {7110, "an internal error: a placement the code generator could not make around a follow-on "
            "origin (a measured assembly block causes it today; its fix is being built elsewhere)"},
     {7819, kInternal},
@@ -354,20 +360,9 @@ constexpr Unreachable kNotFromAProgram[] = {
 // way: only beside another message for the same mistake today (a row must say one message per
 // mistake), a limit that needs a very large program, an option kxcc does not set, a form not
 // found yet. Each is a row still to write.
-constexpr const char *kNoFormYet = "no program found yet that reaches it alone";
-constexpr const char *kBehindTypeChecks =
-    "a code generator check behind the parser's type checks; no program found that reaches it";
 constexpr Unreachable kReachableWithoutRowYet[] = {
-    {402, kBehindTypeChecks},
-    {403, kBehindTypeChecks},
-    {404, kBehindTypeChecks},
-    {451, kNoFormYet},
-    {488, kNoFormYet},
-    {520, kNoFormYet},
     {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
     {565, "said together with 546 and 548 for the same initialiser"},
-    {757, "the inline assembler does not say it yet: a load form's missing '(' is read as "
-          "garbage (408)"},
     {2081, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2082, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2083, "the bracket matcher's messages come with other messages for the same bracket today"},
@@ -379,8 +374,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
            "missing declaration list"},
     {7807, "said together with the keyword warning for the same parameter; the function "
            "definition's reading is being changed elsewhere now"},
-    {7109, kNoFormYet},
-    {7815, kNoFormYet},
 };
 
 // The summary of a message text (before its BEL pair) as a pattern: each conversion of the

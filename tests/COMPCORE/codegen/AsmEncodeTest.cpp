@@ -353,6 +353,12 @@ const ErrorCase kErrors[] = {
      "Must specify destination as logical or physical address using root or xmem keyword."},
     {"align_zero", kF2000, "align 0", "Alignment value must be positive."},
     {"ldp_bad", kF2000, "ldp de,(0x1234)", "Invalid operand."},
+    // A ')' closing no '(' in an ldp form: the bracket the form reads through is missing.
+    {"ldp_source_without_open_bracket", kF2000, "ldp hl,0x1234)", "Missing '('"},
+    {"ldp_destination_without_open_bracket", kF3000, "ldp 0x1234),iy", "Missing '('"},
+    {"ldp_pointer_register_without_open_bracket", kF2000, "ldp hl,ix)", "Missing '('"},
+    // Only ldp reads it so: a stray ')' after another load is text past its end.
+    {"ld_stray_close_bracket", kF2000, "ld hl,0x1234)", "Syntax error - or garbage at end of program."},
     {"unrecognized_token", kF2000, "ld a,\x01", "Unrecognized Token"},
 };
 
