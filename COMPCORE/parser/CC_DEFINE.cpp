@@ -548,9 +548,10 @@ symbol *define_static(Definition &d)
             error_here("%s", msg(kMsgDeclIoInitializer));
             io = kIoNone;
         } else if (!watch_compile() && !declared_const) {
-            trivial_warning_here("%s", msg(kMsgDeclInitializedInFlash));
-            if (pointer)
-                trivial_warning_here("%s", msg(kMsgDeclConstPointer));
+            // A pointer is told where its own "const" goes (its base type's would not make it
+            // constant); the general advice would only say the same thing again.
+            trivial_warning_here("%s", msg(pointer ? kMsgDeclConstPointer
+                                                   : kMsgDeclInitializedInFlash));
         }
         if (d.storage == kStorageExtern)
             d.storage = kStorageNoneGlobal;  // an extern with its data is its definition

@@ -360,7 +360,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {488, kNoFormYet},
     {500, "needs more xmem data than the RAM holds"},
     {520, kNoFormYet},
-    {565, "said together with 546 and 548 for the same initialiser"},
     {757, "the inline assembler does not say it yet: a load form's missing '(' is read as "
           "garbage (408)"},
     {2081, "the bracket matcher's messages come with other messages for the same bracket today"},
