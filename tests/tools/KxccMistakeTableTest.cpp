@@ -369,8 +369,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {2086, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2092, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2093, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2135, "said after \"Expects ';'.\" and the body without its header, for the same "
-           "missing declaration list"},
     {2140, "only on a board whose battery-backed RAM is apart from the data RAM; kxcc's board "
            "has none"},
     {3032, "only for a processor revision below the ones kxcc compiles for"},
