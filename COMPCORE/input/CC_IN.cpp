@@ -375,6 +375,13 @@ void trivial_warning_at(int line, int column, const char *format, ...) {
     va_end(args);
 }
 
+void serious_warning_at(int line, int column, const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    warning_at_v(1, line, column, format, args);
+    va_end(args);
+}
+
 void error_here(const char *format, ...) {
     va_list args;
     va_start(args, format);

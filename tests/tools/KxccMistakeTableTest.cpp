@@ -372,8 +372,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {2140, "only on a board whose battery-backed RAM is apart from the data RAM; kxcc's board "
            "has none"},
     {3032, "only for a processor revision below the ones kxcc compiles for"},
-    {7807, "said together with the keyword warning for the same parameter; the function "
-           "definition's reading is being changed elsewhere now"},
     {7101, "needs more code than the root and xmem code spaces together hold"},
     {7109, kNoFormYet},
     {7815, kNoFormYet},
