@@ -447,6 +447,15 @@ symbol *find_symbol(const char *name, bool kind_filter, SymbolTableId table) {
 
 symbol *last_symbol_found() { return g_last_found; }
 
+namespace {
+bool g_keyword_said_by_caller = false;
+} // namespace
+
+KeywordNameSaidByCaller::KeywordNameSaidByCaller() : m_was(g_keyword_said_by_caller) {
+    g_keyword_said_by_caller = true;
+}
+KeywordNameSaidByCaller::~KeywordNameSaidByCaller() { g_keyword_said_by_caller = m_was; }
+
 symbol *add_symbol(const char *name, uint32_t declarator, int32_t type, int16_t value,
                    uint8_t kind, const uint16_t *dims, int dim_count) {
     assert(!g_area.empty() && "allocate_symbol_tables runs before any declaration");
@@ -454,8 +463,8 @@ symbol *add_symbol(const char *name, uint32_t declarator, int32_t type, int16_t 
     make_key(name, key);
     if (!g_local_scope)
         reserve_symbol_areas();
-    if (is_keyword(key))
-        serious_warning_here("%s is a keyword and should not be used as an identifier.", key);
+    if (is_keyword(key) && !g_keyword_said_by_caller)
+        serious_warning_here(kKeywordAsIdentifier, key);
 
     SymbolTableId id = kLocalTable;
     bool filter = false;
@@ -556,7 +565,7 @@ static char mangle_high_letter(unsigned number) {
 
 int mangle_local_name(char *name, unsigned number) {
     if (is_keyword(name))
-        serious_warning_here("%s is a keyword and should not be used as an identifier.", name);
+        serious_warning_here(kKeywordAsIdentifier, name);
     std::size_t len = std::strlen(name);
     if (len > 29) {
         name[28] = name[len - 1];

@@ -42,6 +42,21 @@ inline constexpr std::size_t kMaxIdentifier = 32; // characters kept of a name
 // ---- keywords -----------------------------------------------------------------------------------
 // The language's 60 keywords, hashed h = h * 17 + c (signed char) over at most 16 characters.
 bool is_keyword(const char *name);
+// The serious warning for a keyword taken as a name (with the name).
+inline constexpr const char *kKeywordAsIdentifier =
+    "%s is a keyword and should not be used as an identifier.";
+// While one lives, a keyword entered as a name is not warned of by the table: the caller says
+// it (a function's parameter, whose header knows only at its end whether a body follows).
+class KeywordNameSaidByCaller {
+public:
+    KeywordNameSaidByCaller();
+    ~KeywordNameSaidByCaller();
+    KeywordNameSaidByCaller(const KeywordNameSaidByCaller &) = delete;
+    KeywordNameSaidByCaller &operator=(const KeywordNameSaidByCaller &) = delete;
+
+private:
+    bool m_was;
+};
 int keyword_index(const char *name); // 0..59, or -1
 uint16_t keyword_hash_value(const char *text);
 const char *keyword_text(int index);  // nullptr out of range

@@ -375,6 +375,13 @@ void trivial_warning_at(int line, int column, const char *format, ...) {
     va_end(args);
 }
 
+void serious_warning_at(int line, int column, const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    warning_at_v(1, line, column, format, args);
+    va_end(args);
+}
+
 void error_here(const char *format, ...) {
     va_list args;
     va_start(args, format);
@@ -1405,6 +1412,7 @@ struct ExpansionState {
     bool ordinary_line = false;
     std::size_t produced = 0;
     bool aborted = false;
+    bool slots_full_said = false;  // a line's macros ran past the last slot
 };
 ExpansionState g_x;
 
@@ -1754,7 +1762,13 @@ void expand_macro_call(CellQueue &in, macroinfo *info, const Cell &name_pos) {
         }
     }
     if (slot == 0) {
-        error_here(msg(539), kSlots - 1);
+        // Past the last slot the call is refused, said once for the line at the name: like a
+        // call refused for its arguments it stands as an operand of its own, so that the line
+        // around it reads as written, with nothing more to say than this.
+        if (!g_x.slots_full_said)
+            error_at(name_pos.line, name_pos.col, msg(539), kSlots - 1);
+        g_x.slots_full_said = true;
+        stand_in();
         return;
     }
     g_x.slots[slot] = info;
@@ -1988,6 +2002,7 @@ void expand_macros() {
     }
     g_x.produced = 0;
     g_x.aborted = false;
+    g_x.slots_full_said = false;
     std::vector<Cell> out;
     expand_cells(in, out);
     std::size_t literals = 0;

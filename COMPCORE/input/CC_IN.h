@@ -335,8 +335,9 @@ uint32_t current_line();
 uint16_t current_column();
 void serious_warning_here(const char *format, ...);
 void trivial_warning_here(const char *format, ...);
-// A trivial warning at a given source position (a declaration read earlier).
+// A trivial or serious warning at a given source position (a declaration read earlier).
 void trivial_warning_at(int line, int column, const char *format, ...);
+void serious_warning_at(int line, int column, const char *format, ...);
 void error_here(const char *format, ...);
 // An error at a given source position (a character of the expanded line whose position is known).
 void error_at(int line, int column, const char *format, ...);

@@ -1599,6 +1599,33 @@ BrokenListEnd skip_broken_parameter_list()
     return end;
 }
 
+namespace {
+
+// The names of an old-style list declared with no type ("a; b;" after "f(a, b)"): the list of
+// declarations is what is missing, said once. Such declarations are read over as far as they
+// name the list's own parameters, so that the body after them is read as the function's.
+void read_over_typeless_parameter_declarations()
+{
+    while (is_ident_here()) {
+        const char *from = input_pointer();
+        const char *past = from;
+        while (is_identifier_char(static_cast<unsigned char>(*past)))
+            ++past;
+        const std::string name(from, std::min<std::size_t>(static_cast<std::size_t>(past - from),
+                                                           kMaxIdentifier));
+        if (!find_symbol(name.c_str(), false, kLocalTable))
+            return;
+        const char *next = past;
+        while (*next == ' ' || *next == '\t')
+            ++next;
+        if (*next != ',' && *next != ';')
+            return;
+        advance_input(static_cast<std::size_t>(next + 1 - from));
+    }
+}
+
+}  // namespace
+
 int parse_old_style_parameters()
 {
     int read = 0;
@@ -1622,8 +1649,10 @@ int parse_old_style_parameters()
         if (type == kTypeNone)
             type = read_unknown_type_name(TypePlace::parameter);
         if (type == kTypeNone) {
-            if (!read)
+            if (!read) {
                 error_here("%s", msg(kMsgDeclOldStyleMissing));
+                read_over_typeless_parameter_declarations();
+            }
             return read;
         }
         if (type == kTypeBadStruct) {

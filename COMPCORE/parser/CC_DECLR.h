@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // ---- codes ---------------------------------------------------------------------------------------
 
@@ -148,6 +149,15 @@ int parse_abstract_declarator(int32_t type);
 int parse_parameter_list();
 // Old-style parameter declarations between ")" and "{": 1 when at least one was read.
 int parse_old_style_parameters();
+// A parameter of the list a function header reads, named by a keyword, and where it stands: the
+// header says it once it knows whether a body follows (whose refusal is the message then).
+struct KeywordParameter {
+    int line = 0;
+    int column = 0;
+    std::string name;
+};
+// The keyword-named parameters defined since the last take, in order; taking empties the list.
+std::vector<KeywordParameter> take_keyword_parameters();
 // Where reading over a parameter list the parameter parser could not finish stopped: at and
 // past the list's own ")", past the ";" that ended the declaration (the list never closed), or
 // before a "{", a "}" or the end of the input.

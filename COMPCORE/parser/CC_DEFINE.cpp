@@ -548,9 +548,10 @@ symbol *define_static(Definition &d)
             error_here("%s", msg(kMsgDeclIoInitializer));
             io = kIoNone;
         } else if (!watch_compile() && !declared_const) {
-            trivial_warning_here("%s", msg(kMsgDeclInitializedInFlash));
-            if (pointer)
-                trivial_warning_here("%s", msg(kMsgDeclConstPointer));
+            // A pointer is told where its own "const" goes (its base type's would not make it
+            // constant); the general advice would only say the same thing again.
+            trivial_warning_here("%s", msg(pointer ? kMsgDeclConstPointer
+                                                   : kMsgDeclInitializedInFlash));
         }
         if (d.storage == kStorageExtern)
             d.storage = kStorageNoneGlobal;  // an extern with its data is its definition
@@ -680,6 +681,8 @@ symbol *define_auto(Definition &d, bool written)
     return s;
 }
 
+std::vector<KeywordParameter> g_keyword_parameters;
+
 // A parameter: an array is passed as a pointer. Its frame offset is the function's to give.
 // Its entry (nullptr for an old-style declaration of a name the list does not hold).
 symbol *define_parameter(Definition &d, int context)
@@ -719,6 +722,12 @@ symbol *define_parameter(Definition &d, int context)
         r.size = 2;
     }
     const symbol *earlier = find_symbol(r.name, false, kLocalTable);
+    std::optional<KeywordNameSaidByCaller> keyword_held;
+    if (is_keyword(r.name)) {
+        g_keyword_parameters.push_back(
+            {static_cast<int>(current_line()), current_column(), r.name});
+        keyword_held.emplace();
+    }
     symbol *s = add_symbol(r.name, r.word, d.type, 0, kStorageAuto, r.dims, r.dim_count);
     if (earlier && s == earlier) {
         // A name the list holds already, said as a name defined before: the parameter keeps its
@@ -794,6 +803,13 @@ bool name_in_place_of_comma(symbol *entry, bool &said)
 }
 
 }  // namespace
+
+std::vector<KeywordParameter> take_keyword_parameters()
+{
+    std::vector<KeywordParameter> taken;
+    taken.swap(g_keyword_parameters);
+    return taken;
+}
 
 void set_sharing_marker(uint16_t marker) { g_sharing = marker; }
 void set_io_attribute(uint8_t space) { g_io = space; }

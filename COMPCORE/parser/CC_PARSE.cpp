@@ -1178,6 +1178,7 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     set_local_scope(true);
     local_declaration_scope() = LocalDeclarationScope{g_fn.name, false, 0};
 
+    (void)take_keyword_parameters();  // what an earlier header left behind it
     int count = -1;
     bool invalid = false;
     // A list the parameter parser could not read to its end: no prototype is kept of it (the
@@ -1286,6 +1287,13 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
 
     const int unusable = broken ? 0 : check_prototype(g_fn.parameters, count >= 1, fn, body);
     g_body_read = body;
+    // A parameter named by a keyword: a body after it is refused, which says it at the name;
+    // a declaration only, or a list that said something else, is warned of each such name.
+    const std::vector<KeywordParameter> keyword_names = take_keyword_parameters();
+    const bool name_refused = body && invalid && errors_seen() == list_reports;
+    if (!name_refused)
+        for (const KeywordParameter &k : keyword_names)
+            serious_warning_at(k.line, k.column, kKeywordAsIdentifier, k.name.c_str());
     if (!body) {
         output_pending_stubs();
         return (count >= 1 && g_fn.parameters > 0) || list_follows != 2 ? 0 : 1;
@@ -1293,7 +1301,10 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     if (!brace_missing)
         (void)match_text("{");
     if (unusable || invalid || result_undefined) {
-        if (invalid && errors_seen() == list_reports)
+        if (name_refused && !keyword_names.empty())
+            error_at(keyword_names.front().line, keyword_names.front().column, "%s",
+                     msg(kMsgParseInvalidArgumentName));
+        else if (name_refused)
             error_here("%s", msg(kMsgParseInvalidArgumentName));
         skip_group('{', '}');
         output_pending_stubs();

@@ -361,8 +361,6 @@ constexpr Unreachable kNotFromAProgram[] = {
 // mistake), a limit that needs a very large program, an option kxcc does not set, a form not
 // found yet. Each is a row still to write.
 constexpr Unreachable kReachableWithoutRowYet[] = {
-    {539, "said together with \"Expression nested too deeply.\" for the same macro nest"},
-    {565, "said together with 546 and 548 for the same initialiser"},
     {2081, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2082, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2083, "the bracket matcher's messages come with other messages for the same bracket today"},
@@ -370,10 +368,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {2086, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2092, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2093, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2135, "said after \"Expects ';'.\" and the body without its header, for the same "
-           "missing declaration list"},
-    {7807, "said together with the keyword warning for the same parameter; the function "
-           "definition's reading is being changed elsewhere now"},
 };
 
 // The summary of a message text (before its BEL pair) as a pattern: each conversion of the
