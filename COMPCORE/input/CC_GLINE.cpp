@@ -749,6 +749,16 @@ void compile_pending_modules(bool force) {
 
 void set_bracket_suppression(bool on) { g_bracket_suppressed = on; }
 std::size_t bracket_depth() { return g_brackets.size(); }
+bool program_brackets_left_open() { return g_in.program_left_open; }
+
+bool closer_said_by_matcher(char wanted, char at, int line, int column) {
+    if (at == '\0')
+        return g_in.program_left_open;
+    if ((at != ')' && at != ']') || at == wanted || g_bracket_suppressed)
+        return false;
+    note_bracket(at, line, column);
+    return true;
+}
 void clear_brackets() { g_brackets.clear(); }
 
 void note_bracket(char c, int line, int column) {

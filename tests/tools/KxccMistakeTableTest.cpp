@@ -316,6 +316,8 @@ constexpr Unreachable kNotFromAProgram[] = {
     {2088, "a \"*/\" is matched only when it closes an open comment: outside one it is read as "
            "'*' and '/', so it is never unmatched"},
     {2091, "the bracket kinds are the ten the matcher knows: no other is ever unmatched"},
+    {2093, "every closer the matcher is given (}, ], ), */, #endasm) has its text, so a closer "
+           "that meets another opener is said with 2092: no closer is left without one"},
     {2094, kNotAMessage},
     {2136, "a dialog text of the IDE's project definitions"},
     {2138, "a dialog text of the IDE's project definitions"},
@@ -364,13 +366,6 @@ constexpr Unreachable kReachableWithoutRowYet[] = {
     {565, "said together with 546 and 548 for the same initialiser"},
     {757, "the inline assembler does not say it yet: a load form's missing '(' is read as "
           "garbage (408)"},
-    {2081, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2082, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2083, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2084, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2086, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2092, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2093, "the bracket matcher's messages come with other messages for the same bracket today"},
     {2135, "said after \"Expects ';'.\" and the body without its header, for the same "
            "missing declaration list"},
     {2140, "only on a board whose battery-backed RAM is apart from the data RAM; kxcc's board "
