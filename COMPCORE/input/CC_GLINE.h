@@ -248,5 +248,14 @@ bool program_brackets_left_open();
 // so that the matcher says it with the line of the bracket it leaves open. True when the
 // matcher said it, or when the input ended after the program's open brackets were said.
 bool closer_said_by_matcher(char wanted, char at, int line, int column);
+// While one lives, a declarator's dimension is read: its "[" was not noted, so a "]" in it is
+// never taken for another closer.
+class UnnotedDimension {
+public:
+    UnnotedDimension();
+    ~UnnotedDimension();
+    UnnotedDimension(const UnnotedDimension &) = delete;
+    UnnotedDimension &operator=(const UnnotedDimension &) = delete;
+};
 // Forgets the bracket stack without reports (start of a compile).
 void clear_brackets();
