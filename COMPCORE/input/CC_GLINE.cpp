@@ -749,6 +749,28 @@ void compile_pending_modules(bool force) {
 
 void set_bracket_suppression(bool on) { g_bracket_suppressed = on; }
 std::size_t bracket_depth() { return g_brackets.size(); }
+bool program_brackets_left_open() { return g_in.program_left_open; }
+
+// The "[" of a declarator's dimension is read without being noted: a "]" inside it is its own.
+static int g_unnoted_dimensions = 0;
+UnnotedDimension::UnnotedDimension() { ++g_unnoted_dimensions; }
+UnnotedDimension::~UnnotedDimension() { --g_unnoted_dimensions; }
+
+bool closer_said_by_matcher(char wanted, char at, int line, int column) {
+    if (at == '\0')
+        return g_in.program_left_open;
+    if ((at != ')' && at != ']') || at == wanted || g_bracket_suppressed)
+        return false;
+    // A closer that closes a bracket opened around this one ("a[(i + 1]") is that bracket's:
+    // the one left open here is the mistake, said by the reader that wanted its closer.
+    const int opener = at == ']' ? 4 : 6;
+    if ((at == ']' && g_unnoted_dimensions > 0) ||
+        std::any_of(g_brackets.begin(), g_brackets.end(),
+                    [opener](const MatchBlockInfo &b) { return b.kind == opener; }))
+        return false;
+    note_bracket(at, line, column);
+    return true;
+}
 void clear_brackets() { g_brackets.clear(); }
 
 void note_bracket(char c, int line, int column) {

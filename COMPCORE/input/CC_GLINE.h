@@ -241,5 +241,21 @@ void report_unmatched_brackets();
 // While set, noting and matching do nothing.
 void set_bracket_suppression(bool on);
 std::size_t bracket_depth();
+// True once the program's text ended with something open (a bracket, a comment, an "#if") and
+// that was said there: a closer the parse then misses at the end is that report's, said already.
+bool program_brackets_left_open();
+// A closing bracket of the other kind where `wanted` (")" or "]") belongs: consumed and noted,
+// so that the matcher says it with the line of the bracket it leaves open. True when the
+// matcher said it, or when the input ended after the program's open brackets were said.
+bool closer_said_by_matcher(char wanted, char at, int line, int column);
+// While one lives, a declarator's dimension is read: its "[" was not noted, so a "]" in it is
+// never taken for another closer.
+class UnnotedDimension {
+public:
+    UnnotedDimension();
+    ~UnnotedDimension();
+    UnnotedDimension(const UnnotedDimension &) = delete;
+    UnnotedDimension &operator=(const UnnotedDimension &) = delete;
+};
 // Forgets the bracket stack without reports (start of a compile).
 void clear_brackets();

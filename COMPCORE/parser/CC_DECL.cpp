@@ -363,6 +363,13 @@ void parse_item(bool &interleave)
         clear_line();
         return;
     }
+    // A closing bracket where an item begins ("}" one too many after a function) closes
+    // nothing here: the bracket matcher says it, and it goes alone.
+    if (const char c = *input_pointer(); c == '}' || c == ')' || c == ']') {
+        note_bracket(c, current_line(), current_column());
+        advance_input(1);
+        return;
+    }
     if (declaration_seam().parse_external_declaration())
         return;
     error_here("%s", msg(kMsgGarbageAtEnd));

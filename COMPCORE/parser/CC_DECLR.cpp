@@ -172,7 +172,10 @@ Dimension read_dimension()
     }
     Dimension d{1, false};
     const int reports = errors_seen();
-    const int32_t read = static_cast<int32_t>(parse_long_constant_expression());
+    const int32_t read = [] {
+        UnnotedDimension dimension;
+        return static_cast<int32_t>(parse_long_constant_expression());
+    }();
     if (errors_seen() != reports) {
         d.refused = true;
     } else if (read > kMaxDimension) {

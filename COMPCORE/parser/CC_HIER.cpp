@@ -1067,6 +1067,12 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
                 refuse_assigned_comma_result(node);
             return node;
         }
+        // "(1 + 2]": the "]" is said by the bracket matcher, and read as the ")".
+        if (closer_said_by_matcher(')', at(), current_line(), current_column())) {
+            if (at() != '\0')
+                advance_input(1);
+            return node;
+        }
         // The parse goes on as if the ")" were there; an expression that already reported
         // what is wrong inside gets no second report for it.
         if (errors_seen() == reports)
@@ -1161,6 +1167,11 @@ void close_builtin_list()
     skip_white();
     if (at() == ')') {
         consume();
+        return;
+    }
+    if (closer_said_by_matcher(')', at(), current_line(), current_column())) {
+        if (at() != '\0')
+            advance_input(1);
         return;
     }
     report_missing_char(')');
@@ -1598,6 +1609,12 @@ void require_closing(char c)
     skip_white();
     if (at() == c) {
         consume();
+        return;
+    }
+    // A closer of the other kind is the bracket matcher's to say, and is read as `c`.
+    if (closer_said_by_matcher(c, at(), current_line(), current_column())) {
+        if (at() != '\0')
+            advance_input(1);
         return;
     }
     report_missing_char(c);

@@ -283,8 +283,16 @@ int match_text(const char *text)
 void expect_text(const char *text)
 {
     skip_blanks_across_lines();
-    if (!match_text(text))
-        report_missing(text);
+    if (match_text(text))
+        return;
+    // ")" closed by "]" or the other way: the bracket matcher says it, and it is read as `text`.
+    if ((text[0] == ')' || text[0] == ']') && text[1] == '\0' &&
+        closer_said_by_matcher(text[0], *input_pointer(), current_line(), current_column())) {
+        if (*input_pointer())
+            advance_input(1);
+        return;
+    }
+    report_missing(text);
 }
 
 void report_missing(const char *text) { error_here(msg(kMsgMissingExpected), text); }

@@ -200,8 +200,16 @@ void expect_char(char c)
 {
     const char text[2] = {c, 0};
     skip_blanks_across_lines();
-    if (!match_text(text))
-        report_missing_char(c);
+    if (match_text(text))
+        return;
+    // ")" closed by "]" or the other way: the bracket matcher says it, and it is read as `c`.
+    if ((c == ')' || c == ']') &&
+        closer_said_by_matcher(c, *input_pointer(), current_line(), current_column())) {
+        if (*input_pointer())
+            advance_input(1);
+        return;
+    }
+    report_missing_char(c);
 }
 
 bool at_word(const char *word)

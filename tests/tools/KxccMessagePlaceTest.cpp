@@ -35,7 +35,7 @@ struct EndCase {
 
 const EndCase kEnds[] = {
     {"backslash_after_a_declaration", "int x\\", "error prog.c:5:7: Bad declaration"},
-    {"backslash_after_a_closing_brace", "}\\", "error prog.c:5:1: Syntax error - or garbage at end of program."},
+    {"backslash_after_a_closing_brace", "}\\", "error prog.c:5:1: Unmatched '}'."},
     {"lone_cofunc", "cofunc", "error prog.c:5:7: Need function definition or declaration."},
     {"lone_cofunc_and_a_line_end", "cofunc\n", "error prog.c:5:7: Need function definition or declaration."},
     {"unclosed_parameter_list", "int f(int a,", "error prog.c:5:13: Missing character ')'."},

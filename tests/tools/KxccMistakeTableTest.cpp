@@ -315,6 +315,8 @@ constexpr Unreachable kNotFromAProgram[] = {
     {2088, "a \"*/\" is matched only when it closes an open comment: outside one it is read as "
            "'*' and '/', so it is never unmatched"},
     {2091, "the bracket kinds are the ten the matcher knows: no other is ever unmatched"},
+    {2093, "every closer the matcher is given (}, ], ), */, #endasm) has its text, so a closer "
+           "that meets another opener is said with 2092: no closer is left without one"},
     {2094, kNotAMessage},
     {2136, "a dialog text of the IDE's project definitions"},
     {2138, "a dialog text of the IDE's project definitions"},
@@ -354,20 +356,6 @@ constexpr Unreachable kNotFromAProgram[] = {
     {7101, "the space message of the watch code and of the null cache: watch code is made only "
            "for the debugger's watch expressions (kxcc compiles none), and no program's code is "
            "emitted to the null cache, which stands for no origin"},
-};
-
-// Messages a program causes (or may cause) that have no row yet, each with what stands in the
-// way: only beside another message for the same mistake today (a row must say one message per
-// mistake), a limit that needs a very large program, an option kxcc does not set, a form not
-// found yet. Each is a row still to write.
-constexpr Unreachable kReachableWithoutRowYet[] = {
-    {2081, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2082, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2083, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2084, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2086, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2092, "the bracket matcher's messages come with other messages for the same bracket today"},
-    {2093, "the bracket matcher's messages come with other messages for the same bracket today"},
 };
 
 // The summary of a message text (before its BEL pair) as a pattern: each conversion of the
@@ -427,7 +415,7 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
         for (const Said &s : row.says)
             said.push_back(s.text);
 
-    int with_row = 0, unreachable = 0, waiting = 0;
+    int with_row = 0, unreachable = 0;
     for (const StringResource *r = string_table_begin(); r != string_table_end(); ++r) {
         if (!in_compiler_ranges(r->id))
             continue;
@@ -436,31 +424,25 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
             return std::regex_match(s, pattern);
         });
         const bool not_from_program = listed(kNotFromAProgram, r->id);
-            const bool no_row_yet = listed(kReachableWithoutRowYet, r->id);
         SCOPED_TRACE("message " + std::to_string(r->id) + " \"" +
                      std::string(std::string_view(r->text).substr(
                          0, std::string_view(r->text).find("\a\a"))) +
                      "\"");
-        const int places = int(not_from_program) + int(no_row_yet);
         if (has_row) {
             ++with_row;
-            EXPECT_EQ(places, 0) << "a row says it now: take it out of its list";
+            EXPECT_FALSE(not_from_program) << "a row says it now: take it out of the list";
         } else {
-            EXPECT_EQ(places, 1) << "no row says it: add a row in tests/data/mistakes, or "
-                                    "the reason no program causes it";
+            EXPECT_TRUE(not_from_program) << "no row says it: add a row in tests/data/mistakes, "
+                                             "or the reason no program causes it";
             unreachable += not_from_program;
-            waiting += no_row_yet;
         }
     }
     // A listed id names a message of the table.
     const auto exists = [](uint32_t id) { return !string_resource(id).empty(); };
     for (const auto &e : kNotFromAProgram)
         EXPECT_TRUE(exists(e.id) && in_compiler_ranges(e.id)) << e.id;
-    for (const auto &e : kReachableWithoutRowYet)
-        EXPECT_TRUE(exists(e.id) && in_compiler_ranges(e.id)) << e.id;
-    std::printf("compiler messages: %d with a row, %d no program causes, %d caused by a "
-                "program but without a row yet\n",
-                with_row, unreachable, waiting);
+    std::printf("compiler messages: %d with a row, %d no program causes\n", with_row,
+                unreachable);
 }
 
 // The runner reads what kxcc prints as a row reads it: a says line and its printed twin match,

@@ -1,4 +1,4 @@
-// says: error 9: Syntax error - or garbage at end of program.
+// says: error 9: Unmatched '}'.
 int main()
 {
     int r;
