@@ -363,13 +363,6 @@ void parse_item(bool &interleave)
         clear_line();
         return;
     }
-    // A closing bracket where an item begins ("}" one too many after a function) closes
-    // nothing here: the bracket matcher says it, and it goes alone.
-    if (const char c = *input_pointer(); c == '}' || c == ')' || c == ']') {
-        note_bracket(c, current_line(), current_column());
-        advance_input(1);
-        return;
-    }
     if (declaration_seam().parse_external_declaration())
         return;
     error_here("%s", msg(kMsgGarbageAtEnd));
@@ -410,6 +403,18 @@ void complete_bios_end_jump()
 }
 
 }  // namespace
+
+// A closing bracket where an item begins ("}" one too many after a function) closes nothing
+// there: the bracket matcher says it, and it goes alone.
+bool read_over_stray_closer()
+{
+    const char c = *input_pointer();
+    if (c != '}' && c != ')' && c != ']')
+        return false;
+    note_bracket(c, current_line(), current_column());
+    advance_input(1);
+    return true;
+}
 
 // A "{" where an item begins: a function's body whose header ended with a ";" (a prototype's),
 // or a block outside every function. Said once at its "{", and read over to its own "}" with the

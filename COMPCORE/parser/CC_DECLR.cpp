@@ -1678,6 +1678,8 @@ class DeclarationParser : public DeclarationSeam {
 public:
     bool parse_external_declaration() override
     {
+        if (read_over_stray_closer())
+            return true;
         // The header before a body reads the body too: a "{" that begins an item has none.
         if (peek() == '{') {
             read_over_body_without_header();
