@@ -252,6 +252,19 @@ std::vector<QRect> icon_places(const std::vector<QSize> &icons, const QRect &are
 
 // The workspace host. It tells the form its normal bounds as they change (a maximized or
 // minimized child has none of its own to read back), and runs the form's show and close.
+// Runs a change of a host's state (closed, hidden, minimized, shown again) so that the editor
+// in front stays there: the workspace and the focus would otherwise pass to whichever window
+// comes next, an editor among them.
+static void keeping_front_editor(TfrmDockable *form, const std::function<void()> &change)
+{
+    TfrmMainWindow *main = form ? form->MainWindow() : nullptr;
+    if (!main) {
+        change();
+        return;
+    }
+    main->KeepFrontEditorThrough(change);
+}
+
 class TDockableSubWindow : public QMdiSubWindow {
 public:
     explicit TDockableSubWindow(TfrmDockable *form) : m_form(form) {}
@@ -260,8 +273,16 @@ public:
         if (m_form)
             m_form->HostGone();
     }
+    void setVisible(bool visible) override
+    {
+        keeping_front_editor(m_form, [&] { QMdiSubWindow::setVisible(visible); });
+    }
 
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        keeping_front_editor(m_form, [&] { QMdiSubWindow::changeEvent(event); });
+    }
     void showEvent(QShowEvent *event) override
     {
         QMdiSubWindow::showEvent(event);
@@ -288,7 +309,7 @@ protected:
             if (m_form)
                 m_form->MarkFreed();
             setAttribute(Qt::WA_DeleteOnClose);
-            QMdiSubWindow::closeEvent(event);
+            keeping_front_editor(m_form, [&] { QMdiSubWindow::closeEvent(event); });
             return;
         }
         event->ignore();
@@ -322,6 +343,10 @@ public:
     {
         if (m_form)
             m_form->HostGone();
+    }
+    void setVisible(bool visible) override
+    {
+        keeping_front_editor(m_form, [&] { QDockWidget::setVisible(visible); });
     }
 
 protected:

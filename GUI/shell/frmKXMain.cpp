@@ -326,6 +326,8 @@ TfrmMainWindow::~TfrmMainWindow()
 {
     // The windows going below are no reason to lay out the icons from lists half taken down.
     static_cast<TWorkspace *>(m_workspace)->StopArranging();
+    // Nor is an editor brought to the front as they go (see KeepFrontEditorThrough).
+    ++m_keeping_front_editor;
     // The dockable windows leave the list and save their placement while the list is whole;
     // one still up takes its place as it is now.
     while (!m_dockables.empty()) {

@@ -258,6 +258,13 @@ public:
     void GetOpenFileNames(std::vector<std::string> &names) const;
     // The editor in front (the current one, else the top-most), or none.
     TfrmEdit *FirstEditor() const;
+    // Runs `change` to a window that is no editor (a debug window or the messages closing,
+    // hiding, minimizing or coming back) and then puts the editor that was in front back in
+    // front, should the change have brought another there: the workspace activates the next
+    // window in its own order as the active one goes (and the focus moves into whatever window
+    // follows in the focus chain), which made another editor current, and F5 then compiled
+    // that editor's file. Only the user's choice changes the editor in front.
+    void KeepFrontEditorThrough(const std::function<void()> &change);
 
     // Status bar. A locked panel keeps its text until it is unlocked.
     void SetStatusPanelText(const std::string &text, int panel) override;
@@ -794,6 +801,7 @@ private:
     int m_mru_separator = -1; // the File menu's last separator: recently-used items follow it
     TfrmEdit *m_active_editor = nullptr;
     bool m_editors_maximized = false; // the state the current editor had last
+    int m_keeping_front_editor = 0;   // KeepFrontEditorThrough calls under way
     int m_untitled_counter = 0;
     std::string m_last_project_file, m_last_project_dir;
     TfrmEditProperties *m_edit_properties = nullptr;

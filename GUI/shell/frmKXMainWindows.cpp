@@ -491,6 +491,27 @@ void TfrmMainWindow::ToggleAndFill(DebugWindow window, TDebugWindows &windows,
     }
 }
 
+// ---- the editor in front -------------------------------------------------------------------------
+
+void TfrmMainWindow::KeepFrontEditorThrough(const std::function<void()> &change)
+{
+    // A change inside another (the close of a window hides it) is the outer one's.
+    if (m_keeping_front_editor > 0) {
+        change();
+        return;
+    }
+    const QPointer<TfrmEdit> front = FirstEditor();
+    ++m_keeping_front_editor;
+    struct Done {
+        int &depth;
+        ~Done() { --depth; }
+    } done{m_keeping_front_editor};
+    change();
+    // An editor the change closed (or one being closed) is not brought back.
+    if (front && !front->Closing() && front->isVisible() && FirstEditor() != front)
+        m_workspace->setActiveSubWindow(front);
+}
+
 // ---- help ----------------------------------------------------------------------------------------
 
 void TfrmMainWindow::OpenHelpUrl(const std::string &value_name, const std::string &def)

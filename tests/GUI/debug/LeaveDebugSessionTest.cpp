@@ -3,12 +3,17 @@
 // Project Close, Close Connection, Ctrl+Y, a lost link), the program running or stopped, traced
 // or not, loads at the first try; the debug windows show the board's values at the stops after a
 // load whatever state (minimized, closed, shown) they were in at the load; leaving debug mode
-// keeps the editor the user had in front.
+// keeps the editor the user had in front, and so does every change of a debug window (opened,
+// minimized, restored, closed by its title bar or by the Window menu): F5 compiles that editor.
 #include "BoardSession.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include <cstdio>
@@ -493,7 +498,190 @@ TEST_P(EditorInFront, DISABLED_IsKeptByF4)
     Shoot();
 }
 
+// ---- the editor in front through the debug windows' own changes -------------------------------
+
+// What the user does to a debug window: with its title bar's buttons (the window clicked into
+// first, so that it is the active one) or with the Window menu.
+enum class WindowStep {
+    MinimizeByBox, RestoreByBox, CloseByBox, OpenByMenu, MinimizeByMenu, RestoreByMenu, CloseByMenu,
+    CloseAllByMenu
+};
+
+const char *step_name(WindowStep step)
+{
+    switch (step) {
+    case WindowStep::MinimizeByBox: return "minimized by its box";
+    case WindowStep::RestoreByBox: return "restored by its box";
+    case WindowStep::CloseByBox: return "closed by its box";
+    case WindowStep::OpenByMenu: return "opened by the Window menu";
+    case WindowStep::MinimizeByMenu: return "minimized by Window > Minimize > Debug Windows";
+    case WindowStep::RestoreByMenu: return "restored by Window > Restore > Debug Windows";
+    case WindowStep::CloseByMenu: return "closed by its Window menu item";
+    case WindowStep::CloseAllByMenu: return "closed by Window > Close > Debug Windows";
+    }
+    return "";
+}
+
+constexpr WindowStep kWindowSteps[] = {
+    WindowStep::OpenByMenu,    WindowStep::MinimizeByBox,  WindowStep::RestoreByBox,
+    WindowStep::CloseByBox,    WindowStep::OpenByMenu,     WindowStep::MinimizeByMenu,
+    WindowStep::RestoreByMenu, WindowStep::CloseByMenu,    WindowStep::OpenByMenu,
+    WindowStep::MinimizeByBox, WindowStep::OpenByMenu,     WindowStep::CloseAllByMenu,
+};
+
+class EditorInFrontOfDebugWindows : public LeaveDebugSession {
+protected:
+    QMdiSubWindow *SubOf(DebugWindow window)
+    {
+        TfrmDockable *form = debug_windows().Window(window);
+        return form ? form->SubWindow() : nullptr;
+    }
+    // The user clicks into the window: it is the active one.
+    void ClickInto(DebugWindow window)
+    {
+        QMdiSubWindow *sub = SubOf(window);
+        ASSERT_NE(sub, nullptr) << debug_window_name(window) << " is up in the workspace";
+        QWidget *inside = sub->widget() ? sub->widget() : sub;
+        QTest::mouseClick(inside, Qt::LeftButton, {}, QPoint(inside->width() / 2, inside->height() / 2));
+        Settle();
+        Main().Workspace()->setActiveSubWindow(sub);
+        Settle();
+    }
+    // The mouse on a button of the window's title bar, as the user clicks it.
+    void ClickTitleBarButton(DebugWindow window, QStyle::SubControl control)
+    {
+        QMdiSubWindow *sub = SubOf(window);
+        ASSERT_NE(sub, nullptr);
+        QStyleOptionTitleBar bar;
+        bar.initFrom(sub);
+        bar.subControls = QStyle::SC_All;
+        bar.titleBarFlags = sub->windowFlags();
+        bar.titleBarState = sub->windowState();
+        const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub) + 4;
+        bar.rect = QRect(0, 0, sub->width(), height);
+        const QRect button = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, control, sub);
+        ASSERT_TRUE(button.isValid());
+        QMouseEvent move(QEvent::MouseMove, QPointF(button.center()),
+                         QPointF(sub->mapToGlobal(button.center())), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(sub, &move);
+        QTest::mousePress(sub, Qt::LeftButton, {}, button.center());
+        QTest::mouseRelease(sub, Qt::LeftButton, {}, button.center());
+        Settle();
+    }
+    void Take(const WindowRow &row, WindowStep step)
+    {
+        switch (step) {
+        case WindowStep::MinimizeByBox:
+            ClickInto(row.window);
+            if (!HasFatalFailure())
+                ClickTitleBarButton(row.window, QStyle::SC_TitleBarMinButton);
+            if (!HasFatalFailure()) {
+                ASSERT_TRUE(Until([&] { return SubOf(row.window)->isMinimized(); }));
+            }
+            break;
+        case WindowStep::RestoreByBox:
+            // The icon's restore button.
+            ASSERT_NE(SubOf(row.window), nullptr);
+            ASSERT_TRUE(SubOf(row.window)->isMinimized());
+            ClickTitleBarButton(row.window, QStyle::SC_TitleBarNormalButton);
+            if (!HasFatalFailure()) {
+                ASSERT_TRUE(Until([&] { return !SubOf(row.window)->isMinimized(); }));
+            }
+            break;
+        case WindowStep::CloseByBox:
+            ClickInto(row.window);
+            if (!HasFatalFailure())
+                ClickTitleBarButton(row.window, QStyle::SC_TitleBarCloseButton);
+            ASSERT_FALSE(Shown(row.window));
+            break;
+        case WindowStep::OpenByMenu:
+            // Its item opens it, or brings it back from an icon (on a window up it closes it).
+            if (!Shown(row.window) || !SubOf(row.window) || SubOf(row.window)->isMinimized())
+                Press(Main().*row.toggle);
+            Until([this] { return !Main().CommandsBusy(); });
+            ASSERT_TRUE(Shown(row.window));
+            break;
+        case WindowStep::MinimizeByMenu:
+            ClickInto(row.window);
+            if (!HasFatalFailure())
+                Press(Main().actMinimizeDebug);
+            break;
+        case WindowStep::RestoreByMenu:
+            Press(Main().actRestoreDebugWindows);
+            break;
+        case WindowStep::CloseByMenu:
+            ClickInto(row.window);
+            if (!HasFatalFailure())
+                Press(Main().*row.toggle);
+            Until([this] { return !Main().CommandsBusy(); });
+            ASSERT_FALSE(Shown(row.window));
+            break;
+        case WindowStep::CloseAllByMenu:
+            ClickInto(row.window);
+            if (!HasFatalFailure())
+                Press(Main().actCloseDebugWindows);
+            Until([this] { return !Main().CommandsBusy(); });
+            ASSERT_FALSE(Shown(row.window));
+            break;
+        }
+        Settle();
+    }
+    // The editor the workspace shows in front: the top-most of the editors.
+    TfrmEdit *TopEditor()
+    {
+        const std::vector<TfrmEdit *> editors = Main().EditorsFrontFirst();
+        return editors.empty() ? nullptr : editors.front();
+    }
+    static std::string NameOf(const TfrmEdit *editor)
+    {
+        return editor ? std::filesystem::path(editor->FileName()).filename().string() : "none";
+    }
+};
+
+// Two editors, either in front: each debug window opened, minimized, restored and closed by its
+// title bar's buttons and by the Window menu leaves that editor in front (the top-most of the
+// editors, and the one the editor commands act on), and F5 then compiles its file.
+TEST_P(EditorInFrontOfDebugWindows, DISABLED_StaysThroughEveryWindowsChanges)
+{
+    TfrmEdit *loop = OpenTheLoop();
+    ASSERT_NE(loop, nullptr);
+    TfrmEdit *other = Main().OpenFile(Write("other.c", kOtherLoop));
+    ASSERT_NE(other, nullptr);
+    std::string why;
+    for (TfrmEdit *front : {loop, other}) {
+        const std::string in_front = NameOf(front) + " in front";
+        Main().Workspace()->setActiveSubWindow(front);
+        Settle();
+        ASSERT_TRUE(F5LoadsAndStops(why)) << in_front << ": " << why;
+        for (const WindowRow &row : kWindowRows) {
+            for (const WindowStep step : kWindowSteps) {
+                const std::string name = in_front + ", " + debug_window_name(row.window) + " " +
+                                         step_name(step);
+                Take(row, step);
+                ASSERT_FALSE(HasFatalFailure()) << name;
+                EXPECT_EQ(NameOf(TopEditor()), NameOf(front)) << name << ": the top-most editor";
+                EXPECT_EQ(NameOf(Main().FirstEditor()), NameOf(front)) << name;
+                if (Main().ActiveEditorWindow()) {
+                    EXPECT_EQ(NameOf(Main().ActiveEditorWindow()), NameOf(front))
+                        << name << ": the current editor";
+                }
+            }
+            ASSERT_TRUE(F5LoadsAndStops(why))
+                << in_front << ", after " << debug_window_name(row.window) << ": " << why;
+            const bool other_loaded = find_symbol("other", false, kGlobalTable) != nullptr;
+            EXPECT_EQ(other_loaded, front == other)
+                << in_front << ", after " << debug_window_name(row.window) << ": F5 loaded "
+                << (other_loaded ? "other.c" : "loop.c");
+        }
+    }
+    EXPECT_EQ(BoxesShown(), "");
+    Shoot();
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, EditorInFront, ::testing::Bool(),
+                         [](const auto &i) { return std::string(i.param ? "Tcp" : "Pty"); });
+INSTANTIATE_TEST_SUITE_P(Links, EditorInFrontOfDebugWindows, ::testing::Bool(),
                          [](const auto &i) { return std::string(i.param ? "Tcp" : "Pty"); });
 
 // ---- the parents, each starting its child on an X server with a window manager ---------------
@@ -523,6 +711,10 @@ const UnderXCase kUnderX[] = {
     {"WindowsTcp", "Links/WindowsAtTheLoad.DISABLED_ShowTheBoardsValuesAtEveryStop/Tcp", -1},
     {"EditorPty", "Links/EditorInFront.DISABLED_IsKeptByF4/Pty", -1},
     {"EditorTcp", "Links/EditorInFront.DISABLED_IsKeptByF4/Tcp", -1},
+    {"DebugWindowsPty",
+     "Links/EditorInFrontOfDebugWindows.DISABLED_StaysThroughEveryWindowsChanges/Pty", -1},
+    {"DebugWindowsTcp",
+     "Links/EditorInFrontOfDebugWindows.DISABLED_StaysThroughEveryWindowsChanges/Tcp", -1},
 };
 
 class LeaveDebugUnderX : public ::testing::TestWithParam<UnderXCase> {};
