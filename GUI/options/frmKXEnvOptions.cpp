@@ -36,11 +36,14 @@
 #include "guiOptionsHost.h"
 #include "settings/guiProjects.h"
 #include "link/TSerialConnection.h"
+#include "ShownText.h"
 
 namespace {
 
 
 constexpr const char *kDefaultPortList = "COM1,COM2,COM3,COM4,COM5,COM6,COM7,COM8";
+// The serial port box is as wide as this many characters, whatever the list holds.
+constexpr int kSerialPortShownChars = 24;
 constexpr const char *kVerifyOn =
     "Verify the processor.\r\n(Try disabling if you can't get the PC to find the target)";
 constexpr const char *kVerifyOff = "Assume a valid target is connected.";
@@ -209,6 +212,11 @@ void TfrmEnvOptions::BuildCommunicationsPage()
     cboSerialPort = named_control<QComboBox>(gbxSerial, "cboSerialPort");
     cboSerialPort->setEditable(true);
     cboSerialPort->setInsertPolicy(QComboBox::NoInsert);
+    // A long path in the list (a stored port, a device's name by its id) would make the box,
+    // and the dialog with it, as wide as the path: the box keeps a width of its own and shows
+    // the path scrolled.
+    cboSerialPort->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboSerialPort->setMinimumContentsLength(kSerialPortShownChars);
     for (int i = 1; i <= 8; ++i)
         cboSerialPort->addItem(QStringLiteral("COM%1").arg(i));
     lblSerialPort = label(gbxSerial, "lblSerialPort", "Serial &Port", cboSerialPort);
@@ -235,7 +243,10 @@ void TfrmEnvOptions::BuildCommunicationsPage()
     gbxTcTrace = group(page, "gbxTcTrace", " Communication Trace ");
     chkTcLogging = named_control<QCheckBox>(gbxTcTrace, "chkTcLogging", "Enable TC &Logging");
     lblTcTraceFile = named_control<QLabel>(gbxTcTrace, "lblTcTraceFile");
-    lblTcTraceFile->setText(qpath("Written to " + TcTraceFilePath()));
+    // A path is one word to the label's wrapping: a long one is shortened in its middle, as the
+    // boxes quote it, and its whole text is the label's tip.
+    lblTcTraceFile->setText(qpath("Written to " + shown_value(TcTraceFilePath())));
+    lblTcTraceFile->setToolTip(qpath(TcTraceFilePath()));
     lblTcTraceFile->setWordWrap(true);
     lblTcTraceFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column(gbxTcTrace, {chkTcLogging, lblTcTraceFile});
@@ -892,10 +903,15 @@ void TfrmEnvOptions::ShowSerialDevice()
         return;
     }
     const std::optional<std::string> problem = SerialDeviceProblem(path);
-    std::string shown = (serial_device_path(text) ? path : "Opens " + path);
+    // The label wraps at blanks only, and a path has none: a long one (typed, pasted) would
+    // widen the dialog past the screen with every character, OK and Cancel with it. It is
+    // shortened in its middle as the boxes quote it; the tip holds it whole.
+    const std::string named = shown_value(path);
+    std::string shown = (serial_device_path(text) ? named : "Opens " + named);
     if (problem)
         shown += (serial_device_path(text) ? " " : ", which ") + *problem;
     lblSerialDevice->setText(qpath(shown));
+    lblSerialDevice->setToolTip(named == path ? QString() : qpath(path));
 }
 
 void TfrmEnvOptions::ShowTraceCapacity(std::optional<uint32_t> capacity)

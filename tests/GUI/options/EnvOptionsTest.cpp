@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -43,6 +44,7 @@
 #include "options/frmKXEnvOptions.h"
 #include "options/frmKXTargetless.h"
 #include "settings/guiEnvironment.h"
+#include "ShownText.h"
 
 namespace {
 
@@ -550,6 +552,40 @@ TEST_F(EnvOptions, ThePortListOffersTheMachinesDevicesAndSaysWhatAPortOpens)
     }
     ::close(master);
     std::filesystem::remove_all(dev);
+}
+
+// A serial path typed character by character, and one stored in the port list, of hundreds of
+// characters: the line under the box names the device with the path's middle left out as the
+// boxes quote it (the whole path in its tip), and the dialog never grows past the screen: OK
+// and Cancel stay on it. OK still takes the whole path typed.
+TEST_F(EnvOptions, ALongSerialPathNeverWidensTheDialogPastTheScreen)
+{
+    const std::string stored = "/dev/serial/by-path/" + std::string(300, 's') + "-port0";
+    IdePreferences().serial_port_list = "COM1,COM2," + stored;
+    TfrmEnvOptions &d = Open();
+    QCoreApplication::processEvents();
+    const QRect screen = d.screen()->availableGeometry();
+    const auto on_the_screen = [&](const QWidget *widget) {
+        return screen.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+    };
+    ASSERT_LE(d.width(), screen.width()) << "with a long port in the list";
+    const int width = d.width();
+    const std::string path = "/dev/serial/by-id/usb-" + std::string(400, 'x') + "-if00";
+    for (std::size_t typed = 1; typed <= path.size(); typed += 29) {
+        d.cboSerialPort->setEditText(QString::fromStdString(path.substr(0, typed)));
+        QCoreApplication::processEvents();
+        ASSERT_LE(d.width(), screen.width()) << typed << " characters typed";
+    }
+    d.cboSerialPort->setEditText(QString::fromStdString(path));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.lblSerialDevice->text().toStdString(), shown_value(path) + " does not exist");
+    EXPECT_EQ(d.lblSerialDevice->toolTip().toStdString(), path);
+    EXPECT_LE(d.width(), width + width / 4) << "about as wide as it opened";
+    EXPECT_TRUE(on_the_screen(d.btnOK));
+    EXPECT_TRUE(on_the_screen(d.btnCancel));
+    // A short one needs no tip.
+    d.cboSerialPort->setEditText(QStringLiteral("/dev/ttyKX404"));
+    EXPECT_EQ(d.lblSerialDevice->toolTip(), QString());
 }
 
 TEST_F(EnvOptions, AStoredPortTheListLacksIsKept)
