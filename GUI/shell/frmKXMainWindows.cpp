@@ -546,8 +546,12 @@ void TfrmMainWindow::OpenHelpLocation(const std::string &location)
         show_error("File not found");
         return;
     }
+    // The desktop refuses a file it has no program for (no browser for a page, nothing that
+    // hands files on): the file is fine, so the box says what is missing and where the file
+    // is, for the user to open it another way.
     if (!document_opener().OpenFile(file))
-        show_error("The file \"" + file + "\" could not be opened.");
+        show_error("No program to show \"" + fs::path(file).filename().string() +
+                   "\" was found on this desktop. The file is at " + file + ".");
 }
 
 // The I/O register reference the build makes, unless the settings name another.

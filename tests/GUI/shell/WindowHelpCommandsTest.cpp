@@ -473,6 +473,22 @@ TEST_F(WindowHelp, ContentsAndKeystrokesOpenTheStagedGuidePages)
     EXPECT_TRUE(m_boxes.shown.empty());
 }
 
+// A desktop with no program to show the page (no browser, nothing that hands files on): the
+// file is there, so the box says what is missing and where the file is, for the user to open it
+// another way; it does not call the file one that could not be opened.
+TEST_F(WindowHelp, ContentsWithoutAProgramToShowThePageSaysWhereItIs)
+{
+    const std::string guide = Write("docs/guide.html", "<html></html>");
+    m_opener.answer = false;
+    Main().actContents->trigger();
+    EXPECT_EQ(m_opener.calls, std::vector<std::string>{"file " + guide});
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, "No program to show \"guide.html\" was found on this "
+                                     "desktop. The file is at " +
+                                         guide + ".");
+    EXPECT_EQ(m_boxes.shown[0].caption, "Error");
+}
+
 TEST_F(WindowHelp, TheInstructionReferenceIsTheFileBesideTheProgram)
 {
     IdePreferences().help_ir_file = "asm.chm";
