@@ -133,7 +133,16 @@ void TColorConsoleView::paintEvent(QPaintEvent *)
 void TColorConsoleView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    // A view that showed the cursor's row goes on showing it at its new size: a window made
+    // over what was printed while it was closed is sized more than once as it is placed, and
+    // a smaller height left the newest lines below the view. A view the user scrolled back
+    // stays where it is.
+    const QScrollBar *bar = verticalScrollBar();
+    const int row = m_model.GetCursor().Y;
+    const bool followed = row >= bar->value() && row < bar->value() + bar->pageStep();
     UpdateExtent();
+    if (followed)
+        Track();
 }
 
 TConsolePoint TColorConsoleView::CellAt(QPoint at) const

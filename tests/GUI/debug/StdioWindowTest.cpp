@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 #include <filesystem>
@@ -147,6 +148,38 @@ TEST_F(StdioWindow, AWindowClosedAtAStopOpensAtTheNextOutputWithNothingLost)
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Row(0), "next run");
     EXPECT_EQ(Row(1), "");
+}
+
+// "Automatic Vertical Scroll" on: the window opened again after the program printed more lines
+// than it shows while it was closed shows the newest of them (the cursor's row in view), as it
+// does when they come while it is open.
+TEST_F(StdioWindow, ReopenedAfterOutputWhileClosedShowsTheNewestLine)
+{
+    IdePreferences().stdio.vertical_scroll = true;
+    IdePreferences().stdio.auto_open = false;
+    Run();
+    debug_windows().Toggle(DebugWindow::Stdio);
+    Settle();
+    ASSERT_NE(Window(), nullptr);
+    Write("first\n");
+    Window()->CloseWindow();
+    Settle();
+    ASSERT_FALSE(debug_windows().IsShown(DebugWindow::Stdio));
+    for (int i = 1; i <= 200; ++i)
+        Write("line " + std::to_string(i) + "\n");
+    debug_windows().Toggle(DebugWindow::Stdio);
+    Settle();
+    TfrmStdio *w = Window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->console->isVisible());
+    const TConsolePoint cursor = w->Model().GetCursor();
+    EXPECT_EQ(Row(cursor.Y - 1), "line 200");
+    const int first = w->console->verticalScrollBar()->value();
+    const int shown = w->console->viewport()->height() / w->console->CellSize().height();
+    ASSERT_GT(shown, 0);
+    EXPECT_LE(first, cursor.Y - 1) << "the newest line is below the view's top";
+    EXPECT_LT(cursor.Y, first + shown) << "rows " << first << " to " << first + shown - 1
+                                       << " shown, the cursor on row " << cursor.Y;
 }
 
 TEST_F(StdioWindow, InEditModeNothingIsShownOrLogged)
