@@ -144,9 +144,16 @@ void report_settings_damage(TKXRegistry &reg)
         return;
     std::string text = "The settings file " + damage->file + " could not be read (" +
                        damage->reason + ")";
-    if (!damage->kept_as.empty())
+    if (!damage->kept_as.empty()) {
         text += "; it was kept as " + damage->kept_as;
-    show_error(text + ". The settings start from their defaults.");
+        show_error(text + ". The settings start from their defaults.");
+    } else {
+        // What stands at the name (a FIFO, a folder, a link to a device) could not be read nor
+        // moved aside, so no save can replace it: that is said here, once, and a failed save
+        // of this session (the close's, which writes the toolbars first) says nothing more.
+        g_save_failure_reported.insert(damage->file);
+        show_error(text + ". The settings start from their defaults and are not saved.");
+    }
     // Within a batch this is its one report: saves that then fail on the same file say nothing
     // new.
     if (g_save_batch_depth > 0)

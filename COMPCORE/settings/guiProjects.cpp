@@ -1951,9 +1951,12 @@ void LoadStartUpProject(const std::string &command_line_project)
     }
     TIdePreferences &p = IdePreferences();
     std::string chosen = gDefaultProjectPath;
+    // A stored name with something at it is taken as the same name on the command line is: a
+    // link there that leads to a device, a FIFO or a folder is refused below with its box, not
+    // dropped without a word. A name with nothing at it (the project was deleted) is not.
     if (!command_line_project.empty())
         chosen = command_line_project;
-    else if (is_file(p.project))
+    else if (!p.project.empty() && fs::exists(p.project, ec))
         chosen = p.project;
     // A project that is there but cannot be read would load as nothing but defaults and be
     // saved over at the end; one that is no ordinary file (a FIFO, a device, a folder) is never

@@ -296,21 +296,25 @@ TEST_F(Startup, RealSettingsStoreKeepsThePlacementBetweenRuns)
 }
 
 // A settings store the IDE cannot read or write, through the real start-up and close: the user
-// hears of it once before the main window and once when the close cannot save (a store whose
-// save failure was said at start-up is not said again), the session runs on the defaults, and
-// the file is left as it was (a damaged one is kept aside whole).
+// hears of it once, before the main window (a store that can neither be read nor set aside, a
+// FIFO, a folder, a link to a device, is said there not to be saved, and the close's failed
+// save, which writes the toolbars first, says nothing of a toolbar the user never touched), the
+// session runs on the defaults, and the file is left as it was (a damaged one is kept aside
+// whole).
 struct BadStoreCase {
     const char *name;
     std::function<void(const std::string &file)> make;
     std::size_t at_start, at_exit;  // boxes up to the main window's show, and in all at the end
     const char *kept_as;            // where the bytes stay ("": the store's own path)
+    bool neither_read_nor_saved = false;  // said so at the start, and only there
 };
 
 const BadStoreCase kBadStores[] = {
-    {"fifo", [](const std::string &f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, 1, 2, ""},
-    {"folder", [](const std::string &f) { fs::create_directories(f + "/x"); }, 1, 2, ""},
-    {"link_to_dev_zero", [](const std::string &f) { fs::create_symlink("/dev/zero", f); }, 1, 2,
-     ""},
+    {"fifo", [](const std::string &f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, 1, 1, "",
+     true},
+    {"folder", [](const std::string &f) { fs::create_directories(f + "/x"); }, 1, 1, "", true},
+    {"link_to_dev_zero", [](const std::string &f) { fs::create_symlink("/dev/zero", f); }, 1, 1,
+     "", true},
     {"empty_file", [](const std::string &f) { std::ofstream(f, std::ios::binary); }, 1, 1,
      ".damaged"},
     {"truncated_in_a_value",
@@ -377,6 +381,10 @@ TEST_P(BadSettingsStore, IsReportedOnceAtStartAndOnceAtAFailedSave)
     EXPECT_EQ(m_boxes.shown.size(), c.at_exit) << shown;
     for (const ScriptedBoxes::Shown &box : m_boxes.shown)
         EXPECT_NE(box.text.find(registry), std::string::npos) << box.text;
+    if (c.neither_read_nor_saved && !m_boxes.shown.empty())
+        EXPECT_NE(m_boxes.shown[0].text.find("start from their defaults and are not saved."),
+                  std::string::npos)
+            << shown;
     const std::string kept = registry + c.kept_as;
     if (std::string(c.kept_as).empty()) {
         EXPECT_EQ(fs::symlink_status(registry).type(), type_before);
@@ -751,6 +759,9 @@ struct StoredProjectCase {
     const char *name;
     const char *value; // "DefaultProject" or "Project"
     std::function<std::string(const std::string &dir)> make;
+    // A link at the name: the start-up refuses it as it refuses the same name on the command
+    // line, in its own words.
+    bool link = false;
 };
 void PrintTo(const StoredProjectCase &c, std::ostream *os) { *os << c.name; }
 
@@ -777,6 +788,26 @@ const StoredProjectCase kStoredProjects[] = {
          EXPECT_EQ(::mkfifo((d + "/f.kxp").c_str(), 0600), 0);
          return d + "/f.kxp";
      }},
+    {"last_link_to_dev_zero", "Project",
+     [](const std::string &d) {
+         fs::create_symlink("/dev/zero", d + "/zero.kxp");
+         return d + "/zero.kxp";
+     },
+     true},
+    {"last_link_to_a_fifo", "Project",
+     [](const std::string &d) {
+         EXPECT_EQ(::mkfifo((d + "/f").c_str(), 0600), 0);
+         fs::create_symlink(d + "/f", d + "/f.kxp");
+         return d + "/f.kxp";
+     },
+     true},
+    {"last_link_to_a_folder", "Project",
+     [](const std::string &d) {
+         fs::create_directories(d + "/a");
+         fs::create_symlink(d + "/a", d + "/a.kxp");
+         return d + "/a.kxp";
+     },
+     true},
 };
 
 class StoredProject : public Startup, public ::testing::WithParamInterface<StoredProjectCase> {};
@@ -806,9 +837,15 @@ TEST_P(StoredProject, ThatIsNoOrdinaryFileIsRefusedOnce)
     for (const ScriptedBoxes::Shown &box : m_boxes.shown)
         shown += "[" + box.text + "] ";
     ASSERT_EQ(m_boxes.shown.size(), 1u) << shown;
-    // A long name is shown with its middle left out, its end (the file's own name) kept.
-    EXPECT_NE(m_boxes.shown[0].text.find(shown_value(target)), std::string::npos) << shown;
-    EXPECT_NE(m_boxes.shown[0].text.find(c.value), std::string::npos) << shown;
+    if (c.link) {
+        EXPECT_EQ(m_boxes.shown[0].text.rfind("The project file " + target + " cannot be read (it is ", 0),
+                  0u)
+            << shown;
+    } else {
+        // A long name is shown with its middle left out, its end (the file's own name) kept.
+        EXPECT_NE(m_boxes.shown[0].text.find(shown_value(target)), std::string::npos) << shown;
+        EXPECT_NE(m_boxes.shown[0].text.find(c.value), std::string::npos) << shown;
+    }
     ASSERT_TRUE(gProject);
     EXPECT_EQ(gProject->FileName(), (fs::path(project_folder()) / "Default.kxp").string());
     EXPECT_EQ(fs::symlink_status(target).type(), type_before) << "left as it was";
