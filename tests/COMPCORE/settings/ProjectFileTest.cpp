@@ -297,6 +297,33 @@ TEST_F(ProjectFile, StartUpRefusesAProjectThatIsNoFile)
     EXPECT_TRUE(fs::is_directory(dir / "folder.kxp"));
 }
 
+// The same names stored as the last project, behind a link (the settings take a link as it
+// is): named in the one box as on the command line, never dropped for the default without a
+// word, and never opened.
+TEST_F(ProjectFile, StartUpRefusesAStoredLinkToWhatIsNoFileAsTheCommandLineDoes)
+{
+    const std::string fifo = (dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    for (const std::string target : {std::string("/dev/zero"), fifo, (dir / "folder").string()}) {
+        const std::string link = (dir / "last.kxp").string();
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        boxes().clear();
+        IdePreferences().project = link;
+        LoadStartUpProject("");
+        ASSERT_TRUE(gProject);
+        EXPECT_EQ(gProject->FileName(), gDefaultProjectPath) << target;
+        EXPECT_EQ(IdePreferences().project, gDefaultProjectPath) << target;
+        ASSERT_EQ(boxes().size(), 1u) << target << ": " << box_texts();
+        EXPECT_EQ(boxes()[0].text.rfind("The project file " + link + " cannot be read (it is ", 0),
+                  0u)
+            << boxes()[0].text;
+        EXPECT_TRUE(fs::is_symlink(link)) << "left as it was";
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+}
+
 // ---- odd files ----------------------------------------------------------------------------------
 
 namespace {

@@ -990,7 +990,9 @@ TEST_F(SettingsEnvironment, WriteFailuresAreShownOncePerRegistryObject)
 
 // Stores that cannot be read: whatever reads them in a run (the settings, the print setup, the
 // toolbars, the dock states, each with a registry object of its own) reports the file once,
-// the values load as their defaults, and the file is left as it was.
+// saying that the settings are not saved either (what stands there can be neither read nor set
+// aside), the values load as their defaults, the saves of the close say nothing more (their
+// first value, a toolbar's, is nothing the user touched), and the file is left as it was.
 struct UnreadableStoreCase {
     const char *name;
     std::function<void(const std::string &file)> make;
@@ -1008,7 +1010,7 @@ const UnreadableStoreCase kUnreadableStores[] = {
 class UnreadableStore : public SettingsEnvironment,
                         public ::testing::WithParamInterface<UnreadableStoreCase> {};
 
-TEST_P(UnreadableStore, IsReportedOncePerRunAndOncePerFailedSave)
+TEST_P(UnreadableStore, IsReportedOncePerRun)
 {
     const UnreadableStoreCase &c = GetParam();
     fs::create_directories(sandbox->config / "korvex");
@@ -1026,16 +1028,19 @@ TEST_P(UnreadableStore, IsReportedOncePerRunAndOncePerFailedSave)
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_NE(boxes()[0].text.find(sandbox->store_file()), std::string::npos) << boxes()[0].text;
     EXPECT_NE(boxes()[0].text.find(c.reason), std::string::npos) << boxes()[0].text;
+    EXPECT_NE(boxes()[0].text.find("start from their defaults and are not saved."),
+              std::string::npos)
+        << boxes()[0].text;
     EXPECT_EQ(IdePreferences().stdio.columns, 80);
     {
         TSettingsSaveBatch closing;
-        SaveEnvironment();
-        SavePrintSetup(&printer);
         for (const char *name : {"tbarFile", "tbarEdit", "tbarDebug"})
             (void)WriteToolbarValues("", name, ToolbarValues{}, false);
+        SaveEnvironment();
+        SavePrintSetup(&printer);
     }
-    ASSERT_EQ(boxes().size(), 2u) << "one report for the failed save";
-    EXPECT_NE(boxes()[1].text.find(sandbox->store_file()), std::string::npos) << boxes()[1].text;
+    EXPECT_EQ(boxes().size(), 1u) << "the close's failed saves say nothing more: "
+                                  << boxes().back().text;
     EXPECT_EQ(fs::symlink_status(sandbox->store_file()).type(), type_before);
 }
 

@@ -381,10 +381,11 @@ TEST_P(BadSettingsStore, IsReportedOnceAtStartAndOnceAtAFailedSave)
     EXPECT_EQ(m_boxes.shown.size(), c.at_exit) << shown;
     for (const ScriptedBoxes::Shown &box : m_boxes.shown)
         EXPECT_NE(box.text.find(registry), std::string::npos) << box.text;
-    if (c.neither_read_nor_saved && !m_boxes.shown.empty())
+    if (c.neither_read_nor_saved && !m_boxes.shown.empty()) {
         EXPECT_NE(m_boxes.shown[0].text.find("start from their defaults and are not saved."),
                   std::string::npos)
             << shown;
+    }
     const std::string kept = registry + c.kept_as;
     if (std::string(c.kept_as).empty()) {
         EXPECT_EQ(fs::symlink_status(registry).type(), type_before);
