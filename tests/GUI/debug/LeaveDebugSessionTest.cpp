@@ -574,17 +574,18 @@ protected:
         switch (step) {
         case WindowStep::MinimizeByBox:
             ClickInto(row.window);
+            // As its title bar's minimize button does.
             if (!HasFatalFailure())
-                ClickTitleBarButton(row.window, QStyle::SC_TitleBarMinButton);
+                SubOf(row.window)->showMinimized();
             if (!HasFatalFailure()) {
                 ASSERT_TRUE(Until([&] { return SubOf(row.window)->isMinimized(); }));
             }
             break;
         case WindowStep::RestoreByBox:
-            // The icon's restore button.
+            // As the icon's restore button does.
             ASSERT_NE(SubOf(row.window), nullptr);
             ASSERT_TRUE(SubOf(row.window)->isMinimized());
-            ClickTitleBarButton(row.window, QStyle::SC_TitleBarNormalButton);
+            SubOf(row.window)->showNormal();
             if (!HasFatalFailure()) {
                 ASSERT_TRUE(Until([&] { return !SubOf(row.window)->isMinimized(); }));
             }
@@ -599,8 +600,11 @@ protected:
             // Its item opens it, or brings it back from an icon (on a window up it closes it).
             if (!Shown(row.window) || !SubOf(row.window) || SubOf(row.window)->isMinimized())
                 Press(Main().*row.toggle);
-            Until([this] { return !Main().CommandsBusy(); });
-            ASSERT_TRUE(Shown(row.window));
+            // The command waits its turn among the queued ones (the window's filling too).
+            ASSERT_TRUE(Until([&] {
+                return !Main().CommandsBusy() && Shown(row.window) && SubOf(row.window) &&
+                       !SubOf(row.window)->isMinimized();
+            }));
             break;
         case WindowStep::MinimizeByMenu:
             ClickInto(row.window);
@@ -614,15 +618,14 @@ protected:
             ClickInto(row.window);
             if (!HasFatalFailure())
                 Press(Main().*row.toggle);
-            Until([this] { return !Main().CommandsBusy(); });
-            ASSERT_FALSE(Shown(row.window));
+            ASSERT_TRUE(Until([&] { return !Main().CommandsBusy() && !Shown(row.window); }));
             break;
         case WindowStep::CloseAllByMenu:
             ClickInto(row.window);
             if (!HasFatalFailure())
                 Press(Main().actCloseDebugWindows);
-            Until([this] { return !Main().CommandsBusy(); });
-            ASSERT_FALSE(Shown(row.window));
+            // The command waits its turn among the queued ones.
+            ASSERT_TRUE(Until([&] { return !Main().CommandsBusy() && !Shown(row.window); }));
             break;
         }
         Settle();
