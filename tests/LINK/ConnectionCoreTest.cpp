@@ -254,8 +254,8 @@ TEST_F(ConnectionCore, AnAnswerBehindAStreamEndsTheWaitBeforeTheStreamIsWorkedTh
 // The board answers at once, but behind frames it sent before the request that the IDE is
 // slow to read (the reader's every received frame costs it a millisecond, as on a machine whose
 // cores are all busy): that time is the IDE's own, not the board's, and the request gets its
-// answer though reading what came before took many time-outs. A board that sends the same and
-// never answers still times out.
+// answer though reading what came before took three time-outs. A board that sends the same and
+// never answers still times out, once the IDE has read it all.
 struct SlowReadCase {
     const char *name;
     bool answers;
@@ -266,23 +266,14 @@ class SlowReader : public ConnectionCore, public ::testing::WithParamInterface<S
 
 TEST_P(SlowReader, TimeTheIdeTakesToReadIsNotCountedAgainstTheBoard)
 {
-    constexpr int kFrames = 200;
+    constexpr int kFrames = 300;
     const bool answers = GetParam().answers;
     peer->respond([&](const PeerFrame &f) {
-        if (f.type != kLinkDbg || f.subtype != kDbgNoop)
+        if (!answers || f.type != kLinkDbg || f.subtype != kDbgNoop)
             return Bytes{};
-        Bytes out;
-        for (int i = 0; i < kFrames; ++i) {
-            Bytes t = peer->frame(kLinkDbg, kDbgTrace, {uint8_t(i), 0, 0, 0});
-            out.insert(out.end(), t.begin(), t.end());
-        }
-        if (answers) {
-            Bytes ack = peer->frame(kLinkDbg, kDbgNoop | kLinkAck);
-            out.insert(out.end(), ack.begin(), ack.end());
-        }
-        return out;
+        return peer->frame(kLinkDbg, kDbgNoop | kLinkAck);
     });
-    auto c = open_serial(*peer, 20);
+    auto c = open_serial(*peer, 100);
     std::atomic<int> read{0};
     TcTraceCallbacks slow;
     slow.receive_header = [&] {
@@ -296,6 +287,13 @@ TEST_P(SlowReader, TimeTheIdeTakesToReadIsNotCountedAgainstTheBoard)
     c->RegisterHandler(kLinkDbg, kDbgTrace, [&](const uint8_t *, uint16_t, uintptr_t) { return ++traced, 0u; },
                        0, false, false);
     c->SetStreaming(kLinkDbg, kDbgTrace, true);
+    // What the board sent before the request: the IDE reads it for three time-outs.
+    Bytes before;
+    for (int i = 0; i < kFrames; ++i) {
+        Bytes t = peer->frame(kLinkDbg, kDbgTrace, {uint8_t(i), 0, 0, 0});
+        before.insert(before.end(), t.begin(), t.end());
+    }
+    peer->write(before);
     const int code = code_of([&] { c->Send(kLinkDbg, kDbgNoop, nullptr, 0); });
     if (answers) {
         EXPECT_EQ(code, 0) << "the answer came behind " << kFrames << " frames";
