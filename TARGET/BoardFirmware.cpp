@@ -202,6 +202,10 @@ void BoardFirmware::power_cycle()
     reset_kernel();
     m_raw_stage = RawStage::idle;
     close_tcp();
+    if (m_tcp_newcomer) {
+        tcp_newcomer_closed();
+        m_out.newcomer_close();
+    }
 }
 
 // --- sending --------------------------------------------------------------------------------
@@ -410,9 +414,8 @@ void BoardFirmware::raw_byte(uint8_t byte, uint32_t baud)
 
 void BoardFirmware::tcp_connected()
 {
-    m_tcp_reader.reset();
-    m_link = LinkKind::tcp;
-    m_tcp_auth = TcpAuth::waiting;
+    m_newcomer_reader.reset();
+    m_tcp_newcomer = true;
     if (m_config.challenge) {
         m_challenge = *m_config.challenge;
     } else {
@@ -431,14 +434,60 @@ void BoardFirmware::tcp_connected()
     std::vector<uint8_t> p(1 + 16);
     p[0] = m_config.challenge_method;
     std::copy(m_challenge.begin(), m_challenge.end(), p.begin() + 1);
-    send(kLinkDbg, kDbgChallenge, p);
+    // Straight to the newcomer: not through send(), which would flush the running program's
+    // output onto whatever link the session is on and could spoil the frame for a test's fault.
+    m_out.newcomer_write(build_link_frame(kLinkDbg, kDbgChallenge, p, false));
+}
+
+// Until it has answered, a newcomer's frames are logged and ignored; a right answer makes it
+// the session's host (what followed the answer in the same bytes is its session's first
+// requests), any other answer closes it.
+void BoardFirmware::tcp_newcomer_input(std::span<const uint8_t> bytes)
+{
+    if (!m_tcp_newcomer)
+        return;
+    log_raw(LinkKind::tcp, 0, bytes);
+    std::vector<LinkMessage> messages = m_newcomer_reader.feed(bytes);
+    size_t i = 0;
+    for (; i < messages.size(); ++i) {
+        const LinkMessage &m = messages[i];
+        log_frame(LinkKind::tcp, m, 0);
+        if (!m.valid || (m.subtype & (kLinkAck | kLinkNak)) || m.type != kLinkDbg ||
+            m.subtype != kDbgChallengeResponse)
+            continue;
+        if (!challenge_answered(m)) {
+            tcp_newcomer_closed();
+            m_out.newcomer_close();
+            return;
+        }
+        break;
+    }
+    if (i == messages.size())
+        return;
+    // The session changes hands: the host before goes, as when it closes.
+    m_out.newcomer_take_over();
+    m_tcp_reader = std::move(m_newcomer_reader);
+    m_newcomer_reader.reset();
+    m_tcp_newcomer = false;
+    m_tcp_session = true;
+    m_link = LinkKind::tcp;
+    for (++i; i < messages.size() && m_tcp_session; ++i)
+        deliver(LinkKind::tcp, std::move(messages[i]), 0);
+}
+
+void BoardFirmware::tcp_newcomer_closed()
+{
+    m_tcp_newcomer = false;
+    m_newcomer_reader.reset();
 }
 
 void BoardFirmware::tcp_input(std::span<const uint8_t> bytes)
 {
+    if (!m_tcp_session)
+        return;
     log_raw(LinkKind::tcp, 0, bytes);
     for (LinkMessage &m : m_tcp_reader.feed(bytes)) {
-        if (m_tcp_auth == TcpAuth::none)
+        if (!m_tcp_session)
             break; // the connection was dropped by a frame before
         deliver(LinkKind::tcp, std::move(m), 0);
     }
@@ -446,21 +495,15 @@ void BoardFirmware::tcp_input(std::span<const uint8_t> bytes)
 
 void BoardFirmware::tcp_closed()
 {
-    m_tcp_auth = TcpAuth::none;
+    m_tcp_session = false;
     m_tcp_reader.reset();
     m_link = LinkKind::serial;
 }
 
-// A response other than the one expected drops the connection.
-void BoardFirmware::check_challenge_response(const LinkMessage &m)
+bool BoardFirmware::challenge_answered(const LinkMessage &m) const
 {
-    bool good = m.payload.size() >= 16 &&
-                std::equal(m_expected_response.begin(), m_expected_response.end(), m.payload.begin());
-    if (!good) {
-        close_tcp();
-        return;
-    }
-    m_tcp_auth = TcpAuth::ok;
+    return m.payload.size() >= 16 &&
+           std::equal(m_expected_response.begin(), m_expected_response.end(), m.payload.begin());
 }
 
 // --- frames ---------------------------------------------------------------------------------
@@ -475,11 +518,6 @@ void BoardFirmware::deliver(LinkKind link, LinkMessage message, uint32_t baud)
         if (message.type == kLinkDbg && (message.subtype & kLinkSubtypeMask) == kDbgStdio)
             ++m_stdio_acks;
         return; // the host's acknowledgement of something the board sent
-    }
-    if (link == LinkKind::tcp && m_tcp_auth != TcpAuth::ok) {
-        if (message.type == kLinkDbg && message.subtype == kDbgChallengeResponse)
-            check_challenge_response(message);
-        return;
     }
     if (m_silent > 0) {
         --m_silent;

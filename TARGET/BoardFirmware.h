@@ -131,7 +131,14 @@ class FirmwareOutput {
 public:
     virtual ~FirmwareOutput() = default;
     virtual void link_write(LinkKind link, std::vector<uint8_t> bytes, uint32_t rate) = 0;
+    // Closes the TCP session's host (the one that answered the challenge).
     virtual void link_close_tcp() = 0;
+    // The TCP host that connected last and has not answered its challenge yet (the newcomer):
+    // its challenge, its close, and its taking the session over once it answered (the
+    // session's host, if any, is closed without a word to the firmware).
+    virtual void newcomer_write(std::vector<uint8_t> bytes) = 0;
+    virtual void newcomer_close() = 0;
+    virtual void newcomer_take_over() = 0;
     // The board was reset: what it had queued for the link and not yet sent is gone.
     virtual void link_discard(LinkKind link) = 0;
 };
@@ -179,7 +186,14 @@ public:
     // --- input from the links ---
     // Bytes off the serial line and the speed the host's side of the line is set to.
     void serial_input(std::span<const uint8_t> bytes, uint32_t baud);
+    // TCP: a host that connects is a newcomer and gets the challenge and nothing else until
+    // it answers it; the right answer makes it the session's host (the one before it, if any,
+    // is closed), a wrong one closes it. Until then the session's host keeps its session and
+    // everything the board says. A newcomer replaces an earlier one that has not answered.
     void tcp_connected();
+    void tcp_newcomer_input(std::span<const uint8_t> bytes);
+    void tcp_newcomer_closed();
+    // The session's host: what it sends, and its going away.
     void tcp_input(std::span<const uint8_t> bytes);
     void tcp_closed();
 
@@ -205,7 +219,8 @@ public:
     uint8_t trace_flags() const { return m_trace_flags; }
     uint8_t send_flags() const { return m_send_flags; }
     uint16_t debug_tag() const { return m_debug_tag; }
-    bool tcp_authenticated() const { return m_tcp_auth == TcpAuth::ok; }
+    bool tcp_authenticated() const { return m_tcp_session; }
+    bool tcp_newcomer() const { return m_tcp_newcomer; }
     const std::array<uint8_t, 16> &last_challenge() const { return m_challenge; }
     const std::set<uint32_t> &breakpoints() const { return m_breakpoints; }
     const std::vector<Watch> &watches() const { return m_watches; }
@@ -251,7 +266,6 @@ private:
         source_into,      // to the next hook
         source_over,      // to the next hook at this call depth or above
     };
-    enum class TcpAuth : uint8_t { none, waiting, ok };
     enum class RawStage : uint8_t { idle, records, header, expect_cc, image };
 
     // ConsoleDevice
@@ -268,7 +282,7 @@ private:
     void dispatch_sys(const LinkMessage &m);
     void dispatch_dbg(const LinkMessage &m);
     void dispatch_loader(const LinkMessage &m);
-    void check_challenge_response(const LinkMessage &m);
+    [[nodiscard]] bool challenge_answered(const LinkMessage &m) const;
     void send(uint8_t type, uint8_t subtype, std::span<const uint8_t> payload = {});
     void send_raw(std::span<const uint8_t> bytes);
     void ack(const LinkMessage &m, std::span<const uint8_t> payload = {});
@@ -350,8 +364,11 @@ private:
     SerialFrameReader m_serial_reader;
     StreamFrameReader m_tcp_reader;
 
-    // TCP
-    TcpAuth m_tcp_auth = TcpAuth::none;
+    // TCP: the session's host answered its challenge; the newcomer has not yet (its frames are
+    // read by m_newcomer_reader, and it waits for m_expected_response).
+    bool m_tcp_session = false;
+    bool m_tcp_newcomer = false;
+    StreamFrameReader m_newcomer_reader;
     std::array<uint8_t, 16> m_challenge{};
     std::array<uint8_t, 16> m_expected_response{};
 

@@ -169,6 +169,7 @@ void BoardStandIn::stop()
     }
     m_started = false;
     close_fd(m_client);
+    close_fd(m_newcomer);
     close_fd(m_listen);
     close_fd(m_udp);
     close_fd(m_master);
@@ -213,6 +214,35 @@ void BoardStandIn::link_write(LinkKind link, std::vector<uint8_t> bytes, uint32_
 }
 
 void BoardStandIn::link_close_tcp() { close_client(); }
+
+void BoardStandIn::newcomer_write(std::vector<uint8_t> bytes)
+{
+    if (m_newcomer < 0)
+        return;
+    m_newcomer_out.bytes.insert(m_newcomer_out.bytes.end(), bytes.begin(), bytes.end());
+}
+
+void BoardStandIn::newcomer_close()
+{
+    if (m_newcomer >= 0)
+        ::shutdown(m_newcomer, SHUT_RDWR);
+    close_fd(m_newcomer);
+    m_newcomer_out = {};
+}
+
+// The newcomer answered: the session's host before it goes, and what of the challenge the
+// socket has not taken yet goes first on the session's queue.
+void BoardStandIn::newcomer_take_over()
+{
+    close_client();
+    m_client = m_newcomer;
+    m_newcomer = -1;
+    if (m_newcomer_out.sent < m_newcomer_out.bytes.size()) {
+        m_tcp_queued += m_newcomer_out.bytes.size() - m_newcomer_out.sent;
+        m_tcp_out.push_back(std::move(m_newcomer_out));
+    }
+    m_newcomer_out = {};
+}
 
 void BoardStandIn::link_discard(LinkKind link)
 {
@@ -345,6 +375,8 @@ void BoardStandIn::loop()
             if (m_client >= 0)
                 fds.push_back({m_client, short((input_held(LinkKind::tcp) ? 0 : POLLIN) |
                                                (m_tcp_out.empty() ? 0 : POLLOUT)), 0});
+            if (m_newcomer >= 0)
+                fds.push_back({m_newcomer, short(POLLIN | (m_newcomer_out.bytes.empty() ? 0 : POLLOUT)), 0});
             if (m_udp >= 0)
                 fds.push_back({m_udp, POLLIN, 0});
             if (m_firmware->wants_cpu()) {
@@ -390,6 +422,8 @@ void BoardStandIn::loop()
                 accept_client();
             } else if (p.fd == m_client && (p.revents & (POLLIN | POLLHUP | POLLERR))) {
                 read_client();
+            } else if (p.fd == m_newcomer && (p.revents & (POLLIN | POLLHUP | POLLERR))) {
+                read_newcomer();
             } else if (p.fd == m_udp) {
                 answer_discovery();
             }
@@ -397,6 +431,7 @@ void BoardStandIn::loop()
         if (cpu_may_run())
             m_firmware->run_slice();
         write_serial(Clock::now());
+        write_newcomer();
         write_client();
         m_changed.notify_all();
     }
@@ -450,18 +485,55 @@ void BoardStandIn::write_serial(Clock::time_point now)
     }
 }
 
-// One host at a time: a new connection replaces the old one.
+// One host at a time: a new connection is a newcomer that gets its challenge; it replaces the
+// session's host only once it has answered it (and an earlier newcomer at once).
 void BoardStandIn::accept_client()
 {
     int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0)
         return;
-    if (m_client >= 0)
-        drop_client();
+    if (m_newcomer >= 0)
+        drop_newcomer();
     int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    m_client = fd;
+    m_newcomer = fd;
     m_firmware->tcp_connected();
+}
+
+void BoardStandIn::drop_newcomer()
+{
+    newcomer_close();
+    m_firmware->tcp_newcomer_closed();
+}
+
+void BoardStandIn::read_newcomer()
+{
+    uint8_t buffer[kReadSize];
+    ssize_t n = ::recv(m_newcomer, buffer, sizeof buffer, 0);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return;
+    if (n <= 0) {
+        drop_newcomer();
+        return;
+    }
+    m_firmware->tcp_newcomer_input(std::span<const uint8_t>(buffer, size_t(n)));
+}
+
+void BoardStandIn::write_newcomer()
+{
+    Chunk &c = m_newcomer_out;
+    while (m_newcomer >= 0 && c.sent < c.bytes.size()) {
+        ssize_t n = ::send(m_newcomer, c.bytes.data() + c.sent, c.bytes.size() - c.sent, MSG_NOSIGNAL);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return;
+        if (n <= 0) {
+            drop_newcomer();
+            return;
+        }
+        c.sent += size_t(n);
+    }
+    if (c.sent == c.bytes.size())
+        c = {};
 }
 
 void BoardStandIn::read_client()

@@ -124,6 +124,9 @@ private:
     // FirmwareOutput (called with the lock held)
     void link_write(LinkKind link, std::vector<uint8_t> bytes, uint32_t rate) override;
     void link_close_tcp() override;
+    void newcomer_write(std::vector<uint8_t> bytes) override;
+    void newcomer_close() override;
+    void newcomer_take_over() override;
     void link_discard(LinkKind link) override;
 
     void wake();
@@ -143,6 +146,9 @@ private:
     void write_client();
     void close_client();
     void drop_client();
+    void read_newcomer();
+    void write_newcomer();
+    void drop_newcomer();
     void answer_discovery();
 
     StandInConfig m_config;
@@ -156,7 +162,9 @@ private:
 
     int m_wake = -1;
     int m_master = -1, m_slave = -1;
-    int m_listen = -1, m_client = -1;
+    // m_client: the host that answered its challenge (the session's); m_newcomer: the one
+    // that connected last and has not answered yet, which gets nothing but its challenge.
+    int m_listen = -1, m_client = -1, m_newcomer = -1;
     int m_udp = -1;
     std::string m_pty_path;
     uint16_t m_tcp_port = 0;
@@ -166,6 +174,7 @@ private:
     size_t m_serial_queued = 0;
     std::deque<Chunk> m_tcp_out;
     size_t m_tcp_queued = 0;
+    Chunk m_newcomer_out; // the challenge, while the socket has not taken it all
     Clock::time_point m_in_next{};  // paced: the line delivers its next byte then
     Clock::time_point m_out_next{}; // paced: the line takes the next byte then
     bool m_held = false;            // the CPU waits for its line, since m_held_since

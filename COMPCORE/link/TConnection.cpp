@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,13 @@ TLinkTimings &link_timings()
 }
 
 namespace {
+
+int64_t steady_ns()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // The callback that runs now (GUI thread): its connection and the delivery it came in, so that
 // `ReplyMessage` can release that connection's reader.
@@ -490,15 +498,27 @@ void TConnection::SendAndWait(uint8_t type, uint8_t subtype, const uint8_t *payl
         ReplyMessage();
 
     LocalWait wait(*this, type, sub);
-    if (!no_send)
+    int64_t sent = steady_ns(), reading_at_send = reading_time(sent);
+    const auto send = [&] {
+        sent = steady_ns();
+        reading_at_send = reading_time(sent);
         SendFrame(type, subtype, payload, length);
+    };
+    if (!no_send)
+        send();
     LocalWait::End end = LocalWait::End::woken;
+    uint32_t wait_ms = GetResponseTimeout();
     while (!GetArrived(type, sub) && reader_failure() == 0) {
-        end = wait.run(GetResponseTimeout());
+        end = wait.run(wait_ms);
+        wait_ms = GetResponseTimeout();
         if (end == LocalWait::End::woken)
             continue;
         if (end != LocalWait::End::timeout)
             break;
+        if (const uint32_t left = board_time_left(sent, reading_at_send)) {
+            wait_ms = left;
+            continue;
+        }
         if (retries == 0)
             break;
         --retries;
@@ -511,7 +531,7 @@ void TConnection::SendAndWait(uint8_t type, uint8_t subtype, const uint8_t *payl
             if (m_frames.receiving(type, sub))
                 m_frames.drop();
         }
-        SendFrame(type, subtype, payload, length);
+        send();
     }
     const bool arrived = GetArrived(type, sub);
     SetArrived(type, sub, false);
@@ -537,6 +557,39 @@ void TConnection::SendAndWait(uint8_t type, uint8_t subtype, const uint8_t *payl
         m_link_error.pending = false;
         throw xConnectionErr(kLinkRefused);
     }
+}
+
+// The time the reader has spent on input since it started (ns), at `now`.
+int64_t TConnection::reading_time(int64_t now) const
+{
+    const int64_t since = m_reading_since; // first: a stretch ending meanwhile counts twice
+    const int64_t total = m_reading_total; // at worst, which only waits longer
+    return total + (since != 0 ? now - since : 0);
+}
+
+// What is left (ms, 0: nothing) of a request's response time-out when its wait's timer ends.
+// The board is given the whole time-out, counted from the send, less the time the reader spent
+// meanwhile on input that was there to read: while the IDE reads what the board sent before its
+// answer (a traced run's packets pile up in the line while the IDE is busy, and a reader that
+// shares the cores with much else takes long over them), the answer cannot be seen however
+// early it came, and that time is the IDE's own. An answer read and not yet delivered (the
+// GUI thread was busy) is waited for too. A board that says nothing more still times out, as
+// one that keeps sending to a reader that keeps up with it and never answers.
+uint32_t TConnection::board_time_left(int64_t sent, int64_t reading_at_send)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_queue_mutex);
+        if (!m_replies.empty())
+            return std::max<uint32_t>(1, link_timings().queue_poll_ms);
+    }
+    if (!m_reader_running)
+        return 0;
+    const int64_t now = steady_ns();
+    const int64_t board_time = (now - sent) - (reading_time(now) - reading_at_send);
+    const int64_t left = int64_t(GetResponseTimeout()) * 1000000 - board_time;
+    if (left <= 0)
+        return 0;
+    return uint32_t(std::max<int64_t>(1, (left + 999999) / 1000000));
 }
 
 // --- The reader thread ----------------------------------------------------------------------------
@@ -643,6 +696,17 @@ void TConnection::ReceiveStep()
     if (m_stop)
         EndReader(0);
     WaitForInput();
+    // From here until the line is read to its end, the time is the IDE's own.
+    struct Reading {
+        TConnection &c;
+        ~Reading()
+        {
+            const int64_t since = c.m_reading_since;
+            c.m_reading_total += steady_ns() - since;
+            c.m_reading_since = 0;
+        }
+    } reading{*this};
+    m_reading_since = steady_ns();
     for (;;) {
         const size_t count = ReadBytes();
         if (count == 0)

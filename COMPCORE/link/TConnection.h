@@ -274,6 +274,7 @@ private:
 
     void reader_main();
     void await_outer_answer(uint8_t type, uint8_t sub);
+    uint32_t board_time_left(int64_t sent, int64_t reading_at_send);
     // WaitWritable and WaitInputPumping: until `fd` is ready to write (or has input).
     bool WaitReady(int fd, uint32_t ms, bool write);
     // 0 while a reader runs; otherwise the code requests fail with.
@@ -345,4 +346,12 @@ private:
     bool m_closing = false;
     std::shared_ptr<char> m_alive = std::make_shared<char>(0);
     int m_draining = 0; // deliveries running now, further up this thread's stack
+    // A request's time-out counts the board's time only, not the time the IDE takes to read
+    // what the board sent (a traced run's packets piled up in the line while the IDE was busy,
+    // read by a reader that shares the cores with everything else): the steady_clock time (ns)
+    // the reader has spent on input that was there to read, in stretches that ended, and the
+    // start of the stretch under way (0: the reader waits for input).
+    std::atomic<int64_t> m_reading_total{0};
+    std::atomic<int64_t> m_reading_since{0};
+    int64_t reading_time(int64_t now) const;
 };

@@ -251,6 +251,64 @@ TEST_F(ConnectionCore, AnAnswerBehindAStreamEndsTheWaitBeforeTheStreamIsWorkedTh
         ASSERT_EQ(order[std::size_t(i)], i & 0xFFFF);
 }
 
+// The board answers at once, but behind frames it sent before the request that the IDE is
+// slow to read (the reader's every received frame costs it a millisecond, as on a machine whose
+// cores are all busy): that time is the IDE's own, not the board's, and the request gets its
+// answer though reading what came before took three time-outs. A board that sends the same and
+// never answers still times out, once the IDE has read it all.
+struct SlowReadCase {
+    const char *name;
+    bool answers;
+};
+void PrintTo(const SlowReadCase &c, std::ostream *os) { *os << c.name; }
+
+class SlowReader : public ConnectionCore, public ::testing::WithParamInterface<SlowReadCase> {};
+
+TEST_P(SlowReader, TimeTheIdeTakesToReadIsNotCountedAgainstTheBoard)
+{
+    constexpr int kFrames = 300;
+    const bool answers = GetParam().answers;
+    peer->respond([&](const PeerFrame &f) {
+        if (!answers || f.type != kLinkDbg || f.subtype != kDbgNoop)
+            return Bytes{};
+        return peer->frame(kLinkDbg, kDbgNoop | kLinkAck);
+    });
+    auto c = open_serial(*peer, 100);
+    std::atomic<int> read{0};
+    TcTraceCallbacks slow;
+    slow.receive_header = [&] {
+        ++read;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    };
+    c->SetTraceCallbacks(slow);
+    int traced = 0;
+    c->RegisterHandler(kLinkDbg, kDbgTrace, [&](const uint8_t *, uint16_t, uintptr_t) { return ++traced, 0u; },
+                       0, false, false);
+    c->SetStreaming(kLinkDbg, kDbgTrace, true);
+    // What the board sent before the request: the IDE reads it for three time-outs.
+    Bytes before;
+    for (int i = 0; i < kFrames; ++i) {
+        Bytes t = peer->frame(kLinkDbg, kDbgTrace, {uint8_t(i), 0, 0, 0});
+        before.insert(before.end(), t.begin(), t.end());
+    }
+    peer->write(before);
+    const int code = code_of([&] { c->Send(kLinkDbg, kDbgNoop, nullptr, 0); });
+    if (answers) {
+        EXPECT_EQ(code, 0) << "the answer came behind " << kFrames << " frames";
+        EXPECT_EQ(read.load(), kFrames + 1);
+    } else {
+        EXPECT_EQ(code, kLinkTimeout) << "a board that never answers still times out";
+        EXPECT_EQ(read.load(), kFrames) << "after the IDE had read what the board sent";
+    }
+    EXPECT_TRUE(pump_until([&] { return traced == kFrames; }));
+}
+
+const SlowReadCase kSlowReads[] = {{"answers", true}, {"never_answers", false}};
+INSTANTIATE_TEST_SUITE_P(Cases, SlowReader, ::testing::ValuesIn(kSlowReads),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // A callback message that a request waits for (registered with a callback and "waits") ends
 // the wait once the callback has run.
 TEST_F(ConnectionCore, ACallbackMessageEndsTheRequestWaitingForIt)

@@ -180,7 +180,8 @@ TEST(BoardTcp, LoaderRequestsAreAckedAndLogged)
     }
 }
 
-// One host at a time: a second connection replaces the first, which the board closes.
+// One host at a time: a second connection that answers its challenge replaces the first,
+// which the board closes.
 TEST(BoardTcp, NewConnectionReplacesTheOld)
 {
     auto board = start_board(tcp_config());
@@ -192,6 +193,140 @@ TEST(BoardTcp, NewConnectionReplacesTheOld)
     EXPECT_TRUE(first->closed_by_board());
     auto link = second->request(kLinkDbg, kDbgLinkRequest, {3});
     ASSERT_TRUE(link && link->ack());
+}
+
+// A traced loop that prints one character a round; the rounds are counted at 0x8100.
+const char *kPrintingLoop = R"(
+        rst 0x28
+s0:     ld hl, 0
+loop:   rst 0x28
+l1:     ld a, 'x'
+        ioe ld (0xFFF0), a
+        inc hl
+        ld (0x8100), hl
+        jr loop
+)";
+
+// What a second host does after its challenge, while the first runs a traced program that
+// prints: nothing, a wrong answer, the right one.
+enum class Newcomer { silent, wrong_answer, right_answer };
+struct NewcomerCase {
+    const char *name;
+    Newcomer does;
+};
+void PrintTo(const NewcomerCase &c, std::ostream *os) { *os << c.name; }
+
+const NewcomerCase kNewcomers[] = {
+    {"silent", Newcomer::silent},
+    {"wrong_answer", Newcomer::wrong_answer},
+    {"right_answer", Newcomer::right_answer},
+};
+
+class SecondHost : public ::testing::TestWithParam<NewcomerCase> {};
+
+// Reads frames until `stdio` STDIO frames and as many trace packets came; false when the
+// output stopped first.
+bool output_flows(Host &host, size_t count)
+{
+    size_t stdio = 0, trace = 0;
+    while (stdio < count || trace < count) {
+        auto f = host.message();
+        if (!f)
+            return false;
+        stdio += f->type == kLinkDbg && f->kind() == kDbgStdio;
+        trace += f->type == kLinkDbg && f->kind() == kDbgTrace;
+    }
+    return true;
+}
+
+// A host that has not answered its challenge gets nothing but the challenge, the session's
+// host keeps its session and the program's output until the newcomer answers right, and
+// then the newcomer takes the session over (and the output with it).
+TEST_P(SecondHost, GetsNothingButTheChallengeUntilItAnswers)
+{
+    const NewcomerCase &c = GetParam();
+    const std::string phrase = "open sesame";
+    StandInConfig config = debug_config();
+    config.firmware.challenge_method = 1;
+    config.firmware.pass_phrase = phrase;
+    Program program = assemble(std::string(kProgramPrologue) + kPrintingLoop);
+    ASSERT_EQ(program.errors, "");
+    BoardStandIn board(config);
+    ASSERT_TRUE(board.with_firmware([&](BoardFirmware &fw) { return fw.board().load(0, program.bytes); }));
+    std::string error;
+    ASSERT_TRUE(board.start(error)) << error;
+    auto first = open_tcp_session(board, phrase);
+    ASSERT_TRUE(first);
+    first->send(kLinkDbg, kDbgStartProgram);
+    ASSERT_TRUE(acked(first->answer(kLinkDbg, kDbgStartProgram)));
+    ASSERT_TRUE(acked(first->request(kLinkDbg, kDbgSetTraceFlags, {0x81})));
+    ASSERT_TRUE(acked(first->request(kLinkDbg, kDbgRunProgram)));
+    first->others.clear();
+    ASSERT_TRUE(output_flows(*first, 20));
+
+    auto second = open_tcp(board);
+    ASSERT_TRUE(second);
+    auto challenge = second->next();
+    ASSERT_TRUE(challenge);
+    ASSERT_EQ(challenge->kind(), kDbgChallenge);
+    ASSERT_TRUE(board.wait_until([](const BoardFirmware &fw) { return fw.tcp_newcomer(); }));
+
+    if (c.does == Newcomer::right_answer) {
+        second->send(kLinkDbg, kDbgChallengeResponse, challenge_response(challenge->payload, phrase));
+        EXPECT_TRUE(first->closed_by_board()) << "the session changed hands";
+        EXPECT_TRUE(output_flows(*second, 20)) << "the program's output goes to the new host";
+        EXPECT_TRUE(acked(second->request(kLinkDbg, kDbgStopProgram)));
+        EXPECT_TRUE(board.with_firmware([](BoardFirmware &fw) { return fw.tcp_authenticated() && !fw.tcp_newcomer(); }));
+        return;
+    }
+    if (c.does == Newcomer::wrong_answer) {
+        second->send(kLinkDbg, kDbgChallengeResponse, challenge_response(challenge->payload, phrase + "!"));
+        EXPECT_TRUE(second->closed_by_board());
+    }
+    // Many rounds of output after the second host came, all of them to the first.
+    ASSERT_TRUE(output_flows(*first, 200)) << "the first host keeps its session and its output";
+    EXPECT_EQ(hex(second->pending()), "") << "nothing but the challenge went to the second host";
+    auto stop = first->request(kLinkDbg, kDbgStopProgram);
+    ASSERT_TRUE(acked(stop)) << "the first host is still answered";
+    EXPECT_EQ(hex(second->pending()), "");
+    EXPECT_TRUE(board.with_firmware([&](BoardFirmware &fw) {
+        return fw.tcp_authenticated() && fw.tcp_newcomer() == (c.does == Newcomer::silent);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondHost, ::testing::ValuesIn(kNewcomers),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A newcomer that goes away without answering leaves the session as it was; one that sends
+// requests before its answer is answered none of them, and the session's host meets none.
+TEST(BoardTcp, NewcomerThatLeavesOrAsksFirstChangesNothing)
+{
+    auto board = start_board(tcp_config(1, "pw"));
+    ASSERT_TRUE(board);
+    auto first = open_tcp_session(*board, "pw");
+    ASSERT_TRUE(first);
+    {
+        auto gone = open_tcp(*board);
+        ASSERT_TRUE(gone && gone->next());
+    }
+    auto asks = open_tcp(*board);
+    ASSERT_TRUE(asks);
+    auto challenge = asks->next();
+    ASSERT_TRUE(challenge);
+    asks->send(kLinkDbg, kDbgLinkRequest, {3});
+    asks->send(kLinkSys, kSysNoop);
+    auto link = first->request(kLinkDbg, kDbgLinkRequest, {3});
+    ASSERT_TRUE(acked(link));
+    EXPECT_TRUE(first->others.empty()) << describe(first->others.front());
+    EXPECT_EQ(hex(asks->pending()), "");
+    // Its answer and a request in one write: the request is the new session's first.
+    Bytes both = build_link_frame(kLinkDbg, kDbgChallengeResponse, challenge_response(challenge->payload, "pw"), false);
+    Bytes request = build_link_frame(kLinkDbg, kDbgLinkRequest, Bytes{3}, false);
+    both.insert(both.end(), request.begin(), request.end());
+    asks->write_bytes(both);
+    EXPECT_TRUE(acked(asks->answer(kLinkDbg, kDbgLinkRequest)));
+    EXPECT_TRUE(asks->others.empty()) << describe(asks->others.front());
+    EXPECT_TRUE(first->closed_by_board());
 }
 
 TEST(BoardTcp, ScriptedCloseDropsTheConnection)
@@ -237,7 +372,7 @@ TEST_P(LogFlood, LogStaysWithinItsBounds)
         for (size_t i = 0; i < c.frames; ++i) {
             Bytes payload(c.payload, uint8_t(i));
             Bytes frame = build_link_frame(kLinkSys, kSysNoop, payload, false);
-            fw.tcp_input(frame);
+            fw.tcp_newcomer_input(frame);
         }
     });
     board.with_firmware([&](BoardFirmware &fw) {
