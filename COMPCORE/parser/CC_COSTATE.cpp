@@ -1576,19 +1576,12 @@ void parse_waitfordone(object *result, int assignment)
     }
     (void)gen_jump(header, kOpJp);
 
-    // Done: the value at offset 10, sign-extended.
+    // Done, by whichever way: the runtime ends the pass and marks every call ended, so that the
+    // body entered again here after a jump runs none of them; the value at offset 10,
+    // sign-extended, in HL.
     define_label(done, here(), kLabelLocal);
     (void)load_state_block_address();
-    outasm("ld b, 0");
-    outasm("ld c, 0xa");
-    outasm("add hl, bc");
-    outasm("ld l, (hl)");
-    outasm("bit 7, l");
-    outasm("ld h, 0");
-    const std::string positive = make_unique_label("KXLAB");
-    outasm("jr z, %s", positive.c_str());
-    outasm("dec h");
-    define_label(positive.c_str(), here(), kLabelLocal);
+    (void)gen_call_named("wfd_done_");
     char aborted[32];
     std::snprintf(aborted, sizeof aborted, "wfd%03x_abort", number & 0xFFF);
     define_label(aborted, here(), kLabelLocal);
