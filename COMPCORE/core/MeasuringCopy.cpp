@@ -13,15 +13,22 @@
 #include "core/SEAM_TARGET.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+// A copy that says nothing for this long is stuck (a lock another thread of the IDE held when it
+// was made, say): it is ended and the block taken for one that does not fit. Measuring a block
+// takes milliseconds.
+constexpr int kCopySilenceSeconds = 60;
 
 bool g_in_copy = false;
 int g_channel = -1;  // in a copy: its end of the socket pair
@@ -126,13 +133,19 @@ std::optional<uint32_t> measure_in_copy(const std::function<uint32_t()> &measure
     }
     ::close(ends[1]);
     const int channel = ends[0];
+    timeval silence{kCopySilenceSeconds, 0};
+    (void)::setsockopt(channel, SOL_SOCKET, SO_RCVTIMEO, &silence, sizeof silence);
     struct Reap {
         pid_t pid;
         int channel;
+        bool answered = false;
         ~Reap()
         {
-            // Closing our end first ends a copy still waiting for an answer.
+            // Closing our end first ends a copy still waiting for an answer; one that gave no
+            // answer is ended (it is ours, by its id).
             ::close(channel);
+            if (!answered)
+                ::kill(pid, SIGKILL);
             wait_for(pid);
         }
     } reap{pid, channel};
@@ -150,8 +163,10 @@ std::optional<uint32_t> measure_in_copy(const std::function<uint32_t()> &measure
                 return std::nullopt;
             continue;
         case Kind::Measured:
+            reap.answered = true;
             return message.first;
         case Kind::Failed:
+            reap.answered = true;
             return std::nullopt;
         }
         return std::nullopt;

@@ -23,7 +23,8 @@
 using TargetReader = std::function<void(uint32_t addr, uint32_t count, uint8_t *bytes)>;
 
 // Runs `measure` in a copy of the process and returns what it returned; nullopt when no copy
-// could be made, when `measure` threw, or when the copy ended without a word. Nothing `measure`
+// could be made, when `measure` threw, or when the copy ended without a word or said nothing for
+// a minute (it is ended then). Nothing `measure`
 // changes is seen here. A copy made inside a copy runs `measure` in place (it is thrown away).
 [[nodiscard]] std::optional<uint32_t> measure_in_copy(const std::function<uint32_t()> &measure,
                                                       const TargetReader &read_target);
