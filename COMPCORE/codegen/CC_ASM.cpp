@@ -1766,15 +1766,14 @@ bool assemble_statement(const char *&input, bool debug_flag)
     ctx.address = host().asm_code_address();
 
     // a C statement inside assembly
-    {
+    if (statement_is_c_line(input)) {
         const char *q = input;
-        while (*q == ' ' || *q == '\t') ++q;
-        if ((q[0] == 'c' || q[0] == 'C') && !ident_char(static_cast<unsigned char>(q[1])) && q[1] != ':') {
-            const char *cursor = q + 1;
-            if (host().asm_c_statement(cursor)) {
-                input = cursor + std::strlen(cursor);
-                return false;
-            }
+        while (*q == ' ' || *q == '\t')
+            ++q;
+        const char *cursor = q + 1;
+        if (host().asm_c_statement(cursor)) {
+            input = cursor + std::strlen(cursor);
+            return false;
         }
     }
 
@@ -1823,6 +1822,42 @@ bool assemble_statement(const char *&input, bool debug_flag)
     }
     input = g_s.p;
     return false;
+}
+
+bool statement_is_c_line(const char *statement)
+{
+    const char *q = statement;
+    while (*q == ' ' || *q == '\t')
+        ++q;
+    return (q[0] == 'c' || q[0] == 'C') && !ident_char(static_cast<unsigned char>(q[1])) &&
+           q[1] != ':';
+}
+
+const char *find_c_line(const char *line)
+{
+    const char *statement = line;
+    for (const char *p = line; *p;) {
+        if (p == statement) {
+            while (*p == ' ' || *p == '\t')
+                ++p;
+            if (statement_is_c_line(p))
+                return p;
+        }
+        if (*p == '"') {
+            // The scanner's string: up to the next double quote.
+            const char *close = std::strchr(p + 1, '"');
+            p = close ? close + 1 : p + std::strlen(p);
+        } else if (*p == '\'' && p[1] && p[2] == '\'') {
+            p += 3;
+        } else if (*p == ';') {
+            return nullptr;
+        } else if (*p == '$') {
+            statement = ++p;
+        } else {
+            ++p;
+        }
+    }
+    return nullptr;
 }
 
 void assemble_line(const char *text, bool debug_flag)

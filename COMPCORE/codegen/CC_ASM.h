@@ -190,6 +190,14 @@ bool assemble_statement(const char *&input, bool debug_flag);
 // Assembles every statement of one line.
 void assemble_line(const char *text, bool debug_flag = false);
 
+// Whether the statement at `statement` (blanks before it read over) is a C line: the word c (either
+// case) alone, no label "c:". Its C statement is the rest of the line, "$" and ";" included.
+[[nodiscard]] bool statement_is_c_line(const char *statement);
+// The word c of the C line of an assembly line (the first of its statements, separated by "$",
+// that is one), or nullptr when none comes before the line's end or its ";" comment. The
+// assembler's strings and character constants are read over as it reads them, without escapes.
+[[nodiscard]] const char *find_c_line(const char *line);
+
 // The value of a macro whose text is a number (C rules: 0x hexadecimal, leading 0 octal, else
 // decimal), ending there or at a blank; false for any other macro or none.
 [[nodiscard]] bool macro_numeric_value(const std::string &name, int32_t &value);

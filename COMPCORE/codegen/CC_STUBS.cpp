@@ -84,11 +84,6 @@ void push_pending_stub(symbol *function)
 }
 
 std::size_t pending_stub_count() { return g_pending.size(); }
-void drop_pending_stubs_after(std::size_t count)
-{
-    if (count < g_pending.size())
-        g_pending.resize(count);
-}
 void set_stub_output_context(StubOutputContext context) { g_context = std::move(context); }
 void set_stub_call_mode(bool on) { g_stub_call_mode = on; }
 bool stub_call_mode() { return g_stub_call_mode; }

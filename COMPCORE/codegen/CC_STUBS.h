@@ -30,8 +30,6 @@ inline constexpr int kRootStubAddressSlot = 1;
 // stub that assembly text uses as a value. Last in, first out.
 void push_pending_stub(symbol *function);
 std::size_t pending_stub_count();
-// Drops the stubs queued after the first `count` (those of code that was only measured).
-void drop_pending_stubs_after(std::size_t count);
 
 struct StubOutputContext {
     std::function<bool()> stub_call_mode;        // references go through root entry stubs

@@ -1113,36 +1113,6 @@ void set_zero_hl(bool on) { g_zero_hl = on; }
 bool zero_hl() { return g_zero_hl; }
 void forget_hl_contents() { g_hl = HlContents{}; }
 
-struct CodegenMarkers {
-    int16_t stack_offset;
-    int16_t pending_adjust[2];
-    object *pending;
-    bool pending_keep;
-    bool hl_watch;
-    bool zero_hl;
-    HlContents hl;
-    uint32_t last_transfer;
-};
-
-std::shared_ptr<const CodegenMarkers> save_codegen_markers()
-{
-    return std::make_shared<const CodegenMarkers>(CodegenMarkers{
-        g_stack_offset, {g_pending_adjust[0], g_pending_adjust[1]}, g_pending, g_pending_keep,
-        g_hl_watch, g_zero_hl, g_hl, g_last_transfer});
-}
-
-void restore_codegen_markers(const CodegenMarkers &markers)
-{
-    g_stack_offset = markers.stack_offset;
-    g_pending_adjust[0] = markers.pending_adjust[0];
-    g_pending_adjust[1] = markers.pending_adjust[1];
-    g_pending = markers.pending;
-    g_pending_keep = markers.pending_keep;
-    g_hl_watch = markers.hl_watch;
-    g_zero_hl = markers.zero_hl;
-    g_hl = markers.hl;
-    g_last_transfer = markers.last_transfer;
-}
 uint32_t last_transfer_address() { return g_last_transfer; }
 void note_last_transfer() { g_last_transfer = current_code_cache().current; }
 

@@ -326,12 +326,6 @@ void set_zero_hl(bool on);
 bool zero_hl();
 // Forget what HL was stored to.
 void forget_hl_contents();
-// What the markers above hold (stack offset, pending adjustments and value, what HL holds, the
-// last transfer): taken before code that is only measured and put back after it, so that the
-// real pass over the same text starts from the same markers.
-struct CodegenMarkers;
-std::shared_ptr<const CodegenMarkers> save_codegen_markers();
-void restore_codegen_markers(const CodegenMarkers &markers);
 // The code address after the last load, store, push or pop (the moves record it).
 uint32_t last_transfer_address();
 void note_last_transfer();

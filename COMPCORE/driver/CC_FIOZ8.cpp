@@ -136,41 +136,6 @@ EmitCache *extra_code_cache(int which)
     return (which == 0 || which == 1) ? g_ptr.extra[which] : nullptr;
 }
 
-struct EmitCacheSnapshot {
-    CachePointers pointers;
-    std::vector<std::pair<EmitCache *, std::unique_ptr<EmitCache>>> copies;
-};
-
-std::shared_ptr<const EmitCacheSnapshot> save_emit_caches()
-{
-    auto snapshot = std::make_shared<EmitCacheSnapshot>();
-    snapshot->pointers = g_ptr;
-    EmitCache *named[] = {g_ptr.root_code,       g_ptr.xmem_code, g_ptr.watch_code,
-                          g_ptr.constants,       g_ptr.root_variables,
-                          g_ptr.kind6_variables, g_ptr.data,      g_ptr.constants_in_code,
-                          g_ptr.current,         g_ptr.extra[0],  g_ptr.extra[1],
-                          g_ptr.battery_backed,  &g_live.second_variables};
-    for (EmitCache *cache : named) {
-        if (!cache)
-            continue;
-        const bool known = std::any_of(snapshot->copies.begin(), snapshot->copies.end(),
-                                       [cache](const auto &c) { return c.first == cache; });
-        if (known)
-            continue;
-        auto copy = std::make_unique<EmitCache>(cache->direction, 1);
-        *copy = *cache;
-        snapshot->copies.emplace_back(cache, std::move(copy));
-    }
-    return snapshot;
-}
-
-void restore_emit_caches(const EmitCacheSnapshot &snapshot)
-{
-    g_ptr = snapshot.pointers;
-    for (const auto &[cache, copy] : snapshot.copies)
-        *cache = *copy;
-}
-
 EmitCache &battery_backed_cache() { return *g_ptr.battery_backed; }
 void set_battery_backed_cache(EmitCache &cache) { g_ptr.battery_backed = &cache; }
 void make_constant_cache_the_constant_target() { g_ptr.constants_in_code = g_ptr.constants; }

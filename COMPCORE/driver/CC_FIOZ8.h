@@ -101,12 +101,6 @@ void set_xmem_code_cache(EmitCache &cache);
 // removes one. The origin options "debug" and "nodebug" install theirs as 0 and 1.
 void set_extra_code_cache(int which, EmitCache *cache);
 EmitCache *extra_code_cache(int which);
-// Every cache the program-wide pointers name, and the pointers, as they stand: taken before
-// code that is only measured and put back after it (positions, held bytes, origins), so that
-// the real pass writes where the measuring pass did and nothing it placed stays placed.
-struct EmitCacheSnapshot;
-std::shared_ptr<const EmitCacheSnapshot> save_emit_caches();
-void restore_emit_caches(const EmitCacheSnapshot &snapshot);
 // The battery-backed variable cache: the root variable cache until an origin is marked
 // "batterybacked".
 EmitCache &battery_backed_cache();

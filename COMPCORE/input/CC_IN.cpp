@@ -191,6 +191,14 @@ bool is_ident_start(char c) { return is_identifier_start(static_cast<unsigned ch
 bool is_ident_char(char c) { return is_identifier_char(static_cast<unsigned char>(c)); }
 bool is_blank_char(char c) { return c == ' ' || c == '\t' || c == '\f' || c == 0x1A; }
 
+const char *c_literal_end(const char *open) {
+    const char quote = *open;
+    const char *p = open + 1;
+    while (*p && *p != quote)
+        p += p[0] == '\\' && p[1] ? 2 : 1;
+    return *p ? p + 1 : nullptr;
+}
+
 const char *input_pointer() { return g_lex.ptr; }
 void set_input_pointer(const char *p) {
     g_lex.ptr = p ? p : "";
@@ -625,8 +633,9 @@ bool append_char(char c, const CharRecord &pos) {
     return append_char(r);
 }
 
-bool line_starts_c_statement() {
-    return g_line.length() >= 2 && (g_line[0] == 'c' || g_line[0] == 'C') && !is_ident_char(g_line[1]);
+// A C line has begun on the line so far (at its start or after a "$"): a ";" is C's then.
+bool c_line_begun() {
+    return find_c_line(std::string(g_line.data(), g_line.length()).c_str()) != nullptr;
 }
 
 } // namespace
@@ -744,7 +753,7 @@ void read_logical_line() {
             prev = c;
             continue;
         }
-        if (c == ';' && in_asm && !line_starts_c_statement()) {
+        if (c == ';' && in_asm && !c_line_begun()) {
             CharRecord k;
             do
                 read_raw_char(k);
@@ -1204,16 +1213,13 @@ std::size_t open_string_in_body(const char *text) {
     for (const char *p = text; *p; ++p) {
         if (*p != '"' && *p != '\'')
             continue;
-        const char q = *p;
-        const char *e = p + 1;
-        while (*e && *e != q)
-            e += e[0] == '\\' && e[1] ? 2 : 1;
-        if (!*e) {
-            if (q == '"')
+        const char *e = c_literal_end(p);
+        if (!e) {
+            if (*p == '"')
                 return static_cast<std::size_t>(p - text);
             continue;
         }
-        p = e;
+        p = e - 1;
     }
     return std::string::npos;
 }

@@ -166,6 +166,10 @@ void point_lexer_at_recorded_line(const AsmLineText &line, std::size_t at);
 [[nodiscard]] bool is_ident_start(char c);
 [[nodiscard]] bool is_ident_char(char c);
 [[nodiscard]] bool is_blank_char(char c);
+// Just past the C string or character constant that opens at `open` (a '"' or '\''), read with
+// its escapes ("\"" closes nothing); nullptr when nothing closes it before the text's end. The
+// one reader of C literals for the text of a C line, wherever on its line the C line begins.
+[[nodiscard]] const char *c_literal_end(const char *open);
 
 // ---------------------------------------------------------------------------------------------
 // Logical lines and conditional sections.

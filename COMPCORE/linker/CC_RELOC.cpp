@@ -504,14 +504,6 @@ const QBFixupRec *find_label(const char *name, uint32_t flags)
 
 void begin_label_trial() { ++g_trial.depth; }
 
-void end_label_trial()
-{
-    if (g_trial.depth > 0 && --g_trial.depth == 0) {
-        g_trial.local.clear();
-        g_trial.global.clear();
-    }
-}
-
 bool label_trial_open() { return g_trial.depth > 0; }
 
 namespace {

@@ -128,13 +128,10 @@ void define_label(const char *name, ADDR24 address, uint32_t flags);
 // `define_label`, then the label leaves the table of each scope named in the flags.
 void define_asm_label(const char *name, ADDR24 address, uint32_t flags);
 
-// A measuring pass (the trial of an "#asm" block): while it is open, labels defined go to a
-// scratch table of their own and references queue nothing; a reference finds a label of the
-// real tables or one the measuring pass defined. Closing it forgets all it defined, so that
-// the real pass over the same text finds the tables as the measuring pass did. Nested opens
-// share the outermost one.
+// A measuring pass (the trial of an "#asm" block, in a copy of the compile that is thrown away):
+// once it is open, labels defined go to a scratch table of their own and references queue
+// nothing; a reference finds a label of the real tables or one the measuring pass defined.
 void begin_label_trial();
-void end_label_trial();
 [[nodiscard]] bool label_trial_open();
 
 // Closes scopes: bit 1 the local table, bit 2 the global table, bit 4 silent (no undefined-label

@@ -13,6 +13,7 @@
 #include "core/guiExceptions.h"
 #include "core/guiInterface.h"
 #include "core/CompileOutputs.h"
+#include "core/MeasuringCopy.h"
 #include "settings/guiKXPreferences.h"
 
 #include <algorithm>
@@ -173,6 +174,9 @@ void write_trace_record(uint32_t addr, uint32_t count, const uint8_t *bytes)
 
 void ui_send(uint16_t count, uint32_t addr, const uint8_t *bytes)
 {
+    // A measuring copy of the compile writes nothing: its files and link are the compile's.
+    if (in_measuring_copy())
+        return;
     if (code_suppression_counter() != 0)
         error_here("%s", msg(kMsgImproperUiSend));
     const uint8_t flags = output_flags();

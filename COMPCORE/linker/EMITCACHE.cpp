@@ -9,6 +9,7 @@
 
 #include "StringResources.h"
 #include "input/CC_IN.h"
+#include "core/MeasuringCopy.h"
 
 #include <cassert>
 #include <climits>
@@ -457,15 +458,18 @@ void EmitCache::OutOfSpace() {}
 void EmitCache::AfterEnsure() {}
 void EmitCache::JumpToFollower() {}
 
-// Bytes of a measuring pass never leave: the caches are put back as they stood before it.
+// Bytes of a measuring pass never leave: the copy of the compile it runs in is thrown away.
 void EmitCache::WriteOut(uint32_t addr, uint32_t n, const uint8_t *bytes)
 {
     if (g_host->no_output_counter() <= 0 && !g_host->output_suppressed())
         g_host->send_block(addr, n, bytes);
 }
 
+// A measuring copy of the compile holds no link: the compile that made it reads for it.
 void EmitCache::ReadBack(uint32_t addr, uint32_t n, uint8_t *bytes)
 {
+    if (read_target_through_parent(addr, n, bytes))
+        return;
     g_host->read_target(addr, n, bytes);
 }
 

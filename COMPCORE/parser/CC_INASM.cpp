@@ -1,7 +1,8 @@
 // CC_INASM: the block reader for "#asm" ... "#endasm" and for the generated lines of `outasm`.
 // Every line is first taken whole, with the source line and column of each character, and then
-// handed to the assembler statement by statement; a trial pass records the lines it measured and
-// the real pass assembles those records again, so the input is read exactly once.
+// handed to the assembler statement by statement. A block near the end of an xmem origin is read
+// into records first, measured in a throw-away copy of the compile, placed, and assembled from
+// the records, so the input is read exactly once.
 // Called through the parser seam (top-level loop, statement parser, `outasm`).
 #include "CC_INASM.h"
 
@@ -24,9 +25,12 @@
 #include "core/SEAM_PARSER.h"
 #include "core/CC_OBJ.h"
 #include "core/CC_STAB.h"
+#include "core/MeasuringCopy.h"
 #include "core/SEAM_TARGET.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -325,31 +329,29 @@ CompileAsmHost g_host;
 constexpr uint32_t kMsgAsmLineTakesBrace = 7951;
 
 // Where a "}" that closes no "{" of its own stands in the text of a one-line "asm" (an offset
-// from `text`), or npos. An assembly comment (";" outside a C line) ends the search; a quoted
-// string or character constant is read over, in a C line with its escapes ("\"}" holds no
+// from `text`), or npos. Before its C line (wherever on the line that begins) the text is read
+// as the assembler reads it: its strings have no escapes and a ";" begins a comment that ends the
+// search; in the C line a string or character constant is read as C reads it ("\"}" holds no
 // brace that closes anything).
 std::size_t stray_closing_brace(const char *text)
 {
-    const char *p = text;
-    while (is_blank_char(*p))
-        ++p;
-    const bool c_line = (*p == 'c' || *p == 'C') && is_blank_char(p[1]);
+    const char *c_line = find_c_line(text);
     int open = 0;
-    for (; *p; ++p) {
-        if (c_line && (*p == '"' || *p == '\'')) {
-            const char quote = *p;
-            while (p[1] && p[1] != quote)
-                p += p[1] == '\\' && p[2] ? 2 : 1;
-            if (p[1])
-                ++p;
-        } else if (*p == '"') {
+    for (const char *p = text; *p; ++p) {
+        const bool in_c = c_line && p >= c_line;
+        if (in_c && (*p == '"' || *p == '\'')) {
+            const char *end = c_literal_end(p);
+            if (!end)
+                break;
+            p = end - 1;
+        } else if (!in_c && *p == '"') {
             while (p[1] && p[1] != '"')
                 ++p;
             if (p[1])
                 ++p;
-        } else if (*p == '\'' && p[1] && p[2] == '\'') {
+        } else if (!in_c && *p == '\'' && p[1] && p[2] == '\'') {
             p += 2;
-        } else if (*p == ';' && !c_line) {
+        } else if (!in_c && *p == ';') {
             break;
         } else if (*p == '{') {
             ++open;
@@ -450,7 +452,9 @@ bool at_block_end(BlockEnd &end)
 bool input_used_up() { return end_of_input() && !*input_pointer(); }
 
 // Reads lines up to "#endasm" (or the end of input, which reports the open brackets, the "#asm"
-// among them) and assembles them; with `record`, keeps every assembled line there.
+// among them) and assembles them; with `record`, keeps every line there unassembled (what the
+// block's directives change holds for all of its lines then, as it does when they are
+// assembled from the record).
 void read_block(int asm_flag, std::vector<AsmLineText> *record, BlockEnd &end,
                 uint32_t stop_line)
 {
@@ -492,8 +496,9 @@ void read_block(int asm_flag, std::vector<AsmLineText> *record, BlockEnd &end,
         }
         AsmLineText line = capture_source_line();
         if (record)
-            record->push_back(line);  // as read: assembling may rewrite a C statement's line
-        assemble_captured(line, asm_flag);
+            record->push_back(std::move(line));
+        else
+            assemble_captured(line, asm_flag);
     }
 }
 
@@ -530,55 +535,36 @@ private:
     BreakpointTables &real_;
 };
 
-// The measuring pass of a block runs where and as the real pass will (in the live caches, with
-// the function's labels, switch, loops and tables as they are), so that it measures what the
-// real pass emits; everything it changed is put back when it ends: the caches (positions, held
-// bytes; nothing it emits is written out), the statement parser's state (C labels, pending
-// gotos, breaks and continues, case labels, prototypes, local records), the label tables (its
-// labels go to a scratch table, its references queue no fix-up), the label counter, statement
-// marks and loop stack, the code generator's markers (stack offset, pending value, what HL
-// holds), the literal pool, the pending root stubs, the map and the debugger's tables (nothing
-// is recorded meanwhile).
-class MeasuringPass {
-public:
-    MeasuringPass()
-        : caches_(save_emit_caches()), statements_(save_statement_parser_state()),
-          services_(begin_measuring_label_services()), markers_(save_codegen_markers()),
-          literals_(literal_pool()),
-          stubs_(pending_stub_count()), tables_(breakpoint_tables()), measured_tables_(tables_)
-    {
-        begin_label_trial();
-        pause_map_recording(true);
-        set_breakpoint_tables(&measured_tables_);
-        ++g_trial_depth;
-    }
-    ~MeasuringPass()
-    {
-        if (g_trial_depth)
-            --g_trial_depth;
-        set_breakpoint_tables(&tables_);
-        pause_map_recording(false);
-        end_label_trial();
-        drop_pending_stubs_after(stubs_);
-        restore_literal_pool(literals_);
-        restore_codegen_markers(*markers_);
-        end_measuring_label_services(services_);
-        restore_statement_parser_state(*statements_);
-        restore_emit_caches(*caches_);
-    }
-    MeasuringPass(const MeasuringPass &) = delete;
-    MeasuringPass &operator=(const MeasuringPass &) = delete;
+uint32_t distance(ADDR24 from, ADDR24 to)
+{
+    return addr_to_physical(to) - addr_to_physical(from);
+}
 
-private:
-    std::shared_ptr<const EmitCacheSnapshot> caches_;
-    std::shared_ptr<const StatementParserState> statements_;
-    LabelServicesState services_;
-    std::shared_ptr<const CodegenMarkers> markers_;
-    LiteralPool literals_;
-    std::size_t stubs_;
-    BreakpointTables &tables_;
-    MeasuredBreakpointTables measured_tables_;
-};
+// The size of a block's recorded lines as the real pass will assemble them here, measured in a
+// copy of the compile (`measure_in_copy`): the copy assembles them where and as the real pass
+// will (in the live caches, with the function's labels, switch, loops and tables as they are),
+// in the trial's ways (its labels go to a scratch table, its references queue no fix-up, no
+// room is reserved, nothing is reported, written out or recorded for the map or the debugger),
+// and reports the size only. Whatever its C lines declare or its statements change stays in the
+// copy, which is thrown away: there is nothing to put back. Without a size (no copy could be
+// made) the block is taken for one that does not fit.
+std::optional<uint32_t> measure_block(std::vector<AsmLineText> lines, int asm_flag, ADDR24 start)
+{
+    return measure_in_copy(
+        [&]() -> uint32_t {
+            ++g_trial_depth;
+            begin_label_trial();
+            pause_map_recording(true);
+            MeasuredBreakpointTables tables(breakpoint_tables());
+            set_breakpoint_tables(&tables);
+            for (AsmLineText &line : lines)
+                assemble_captured(line, asm_flag);
+            return distance(start, xmem_code_cache().current);
+        },
+        [](uint32_t addr, uint32_t count, uint8_t *bytes) {
+            emit_cache_host().read_target(addr, count, bytes);
+        });
+}
 
 // Only for a block in the xmem code cache whose position lies within 4096 bytes of the last byte
 // of its segment, when the segment names a follow-on origin that exists.
@@ -600,11 +586,6 @@ bool is_internal_error(const char *text)
 {
     static constexpr char kPrefix[] = "Internal error:";
     return text && std::strncmp(text, kPrefix, sizeof kPrefix - 1) == 0;
-}
-
-uint32_t distance(ADDR24 from, ADDR24 to)
-{
-    return addr_to_physical(to) - addr_to_physical(from);
 }
 
 // ---- the parser seam ------------------------------------------------------------------------------
@@ -790,12 +771,10 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
     if (!root_cache && trial_wanted(entry_cache, single_line)) {
         trial = true;
         std::vector<AsmLineText> lines;
-        {
-            MeasuringPass measuring;
-            read_block(asm_flag, &lines, end, stop_line);
-            measured = distance(start, xmem_code_cache().current);
-        }
+        read_block(asm_flag, &lines, end, stop_line);
         EmitCache &xmem = xmem_code_cache();
+        const std::optional<uint32_t> size = measure_block(lines, asm_flag, start);
+        measured = size ? *size : static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1;
         g_last_reserve = xmem.current;
         set_asm_context(saved_mode);
         xmem.EnsureRoom(measured, true);

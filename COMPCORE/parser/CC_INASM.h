@@ -3,8 +3,9 @@
 // runs preprocessor directives and conditionals on the way, and hands each line to the inline
 // assembler (`assemble_statement`), whose bytes go through the current emit cache. A block that
 // starts in the last 4096 bytes of an xmem code segment with a follow-on origin is first measured
-// by a trial pass (into a scratch cache, so the trial's bytes never leave the compiler) and moved
-// whole to the follow-on segment when it would not fit.
+// by a trial pass in a forked copy of the compile (`measure_in_copy`: nothing the trial does
+// stays behind, whatever its C lines declare) and moved whole to the follow-on segment when it
+// would not fit.
 // While it runs it is the assembler's host (`AsmHost`): diagnostics, code bytes, labels and
 // fix-ups (CC_RELOC), debugger line entries and C statements inside assembly. It is installed
 // as the implementation of `ParserSeam::parse_asm_block`; the seam's other services go to the
@@ -56,7 +57,7 @@ void set_line_position_installer(LinePositionInstaller install);
 // without one, a line that begins with the word c is left to the assembler, which reports it.
 void set_c_statement_compiler(std::function<void()> compile);
 
-// Trial-pass depth: above 0 while a block is measured. Emit caches make no room reservations,
+// Trial-pass depth: above 0 while a block is measured (in the copy that measures). Emit caches make no room reservations,
 // and nothing is reported, defined or entered in debugger tables, while it is above 0.
 uint32_t asm_trial_depth();
 // The xmem code cache's address as it stood before the latest room reservation.

@@ -29,7 +29,6 @@ StatementMark g_last_mark;
 std::function<void(ADDR24, ADDR24, int)> g_listing;
 
 std::vector<LoopEntry> g_loops;
-int g_measuring = 0;  // open measuring passes: no listing ranges
 // The limit was reported for the nest that passed it: the loops inside it add nothing until the
 // nest is left.
 bool g_loop_limit_reported = false;
@@ -137,26 +136,8 @@ void mark_statement_here(uint16_t column)
 
 void record_listing_range(ADDR24 start, ADDR24 end, int kind)
 {
-    if (g_listing && g_measuring == 0)
+    if (g_listing)
         g_listing(start, end, kind);
-}
-
-LabelServicesState begin_measuring_label_services()
-{
-    ++g_measuring;
-    return LabelServicesState{g_label_counter, g_have_mark, g_last_mark, g_loops,
-                              g_loop_limit_reported};
-}
-
-void end_measuring_label_services(const LabelServicesState &state)
-{
-    if (g_measuring > 0)
-        --g_measuring;
-    g_label_counter = state.label_counter;
-    g_have_mark = state.have_mark;
-    g_last_mark = state.last_mark;
-    g_loops = state.loops;
-    g_loop_limit_reported = state.loop_limit_reported;
 }
 
 void set_listing_recorder(std::function<void(ADDR24, ADDR24, int)> recorder)

@@ -89,21 +89,6 @@ std::optional<LoopEntry> pop_loop();
 int loop_depth();
 void reset_loop_stack();
 
-// ---- a measuring pass ---------------------------------------------------------------------------
-// What the services above keep of the code made so far (the label counter, the last statement
-// mark, the loop stack): taken before code that is only measured and put back after it, so that
-// the real pass over the same text finds it as the measuring pass did. While a measuring pass
-// runs no listing range is recorded.
-struct LabelServicesState {
-    uint32_t label_counter = 0;
-    bool have_mark = false;
-    StatementMark last_mark;
-    std::vector<LoopEntry> loops;
-    bool loop_limit_reported = false;
-};
-LabelServicesState begin_measuring_label_services();
-void end_measuring_label_services(const LabelServicesState &state);
-
 // ---- scanner utilities ------------------------------------------------------------------------
 
 // Skips blanks across lines; non-zero when the input begins with ";" or the line is used up.

@@ -2263,39 +2263,6 @@ void reset_function_parser(bool bios_compile)
     init_costate_tables();
 }
 
-struct StatementParserState {
-    CurrentFunction fn;
-    bool c_line_outside_function;
-    int nesting;
-    std::vector<LoopEntry> loops;
-    std::vector<uint16_t> loop_depths;
-    std::vector<BranchRecord> breaks, continues;
-    std::vector<CaseEntry> cases;
-    SwitchState open_switch;
-    Tables tables;
-};
-
-std::shared_ptr<const StatementParserState> save_statement_parser_state()
-{
-    return std::make_shared<const StatementParserState>(
-        StatementParserState{g_fn, g_c_line_outside_function, g_nesting, g_loops, g_loop_depths,
-                             g_breaks, g_continues, g_cases, g_switch, g_tables});
-}
-
-void restore_statement_parser_state(const StatementParserState &state)
-{
-    g_fn = state.fn;
-    g_c_line_outside_function = state.c_line_outside_function;
-    g_nesting = state.nesting;
-    g_loops = state.loops;
-    g_loop_depths = state.loop_depths;
-    g_breaks = state.breaks;
-    g_continues = state.continues;
-    g_cases = state.cases;
-    g_switch = state.open_switch;
-    g_tables = state.tables;
-}
-
 void save_function_parser_state() { g_bios_tables = g_tables; }
 void forget_function_parser_state() { g_bios_tables = Tables{}; }
 

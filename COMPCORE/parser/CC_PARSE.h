@@ -202,15 +202,6 @@ struct HeldStatementBytes {
 HeldStatementBytes hold_statement_bytes(uint16_t bytes);
 void release_statement_bytes(const HeldStatementBytes &held);
 
-// What statements change of the function being compiled and of the statement parser (labels
-// and their block depths, pending gotos, breaks and continues, case labels, the open switch,
-// loop contexts, prototypes and local-variable records): taken before the C lines of an
-// "#asm" block are measured and put back after, so that the real pass finds it all as the
-// measuring pass did.
-struct StatementParserState;
-std::shared_ptr<const StatementParserState> save_statement_parser_state();
-void restore_statement_parser_state(const StatementParserState &state);
-
 // Limits of one compile.
 inline constexpr int kMaxCases = 4096;
 inline constexpr int kMaxBreaks = 512;     // pending breaks, and (apart) pending continues

@@ -78,6 +78,30 @@ TEST_P(InlineAsmStatement, ReadsTheEscapesOfItsCLine)
     expect_program_prints(dir, GetParam(), "escapes", source, "\"} \" {\" ' \\\n");
 }
 
+// A C line after "$" is read as the C line at the start is: with its escapes in a one-line "asm"
+// (a "}" in a string closes nothing), its ";" C's in a block (no assembly comment), and its
+// escaped quote ends no string in either. The instructions before it are assembled.
+TEST_P(InlineAsmStatement, ReadsACLineAfterADollarAsOneAtTheStart)
+{
+    const std::string source = "char *m, *n;\n"
+                               "char c;\n"
+                               "int g;\n"
+                               "int main()\n"
+                               "{\n"
+                               "    asm nop $ c m = \"\\\"}\";\n"
+                               "    asm ld hl, 7 $ ld (g), hl $ c c = '}'; n = \"a;\\\"{\";\n"
+                               "    if (g) { asm nop $ nop $ c g = g + 1;\n"
+                               "    }\n"
+                               "#asm\n"
+                               "    ld hl, (g) $ inc hl $ ld (g), hl $ c g = g * 10; c = c + 1;\n"
+                               "    nop $ c if (g > 50) { g = g + 1; }\n"
+                               "#endasm\n"
+                               "    printf(\"%s %c %s %d\\n\", m, c, n, g);\n"
+                               "    return 0;\n"
+                               "}\n";
+    expect_program_prints(dir, GetParam(), "dollar", source, "\"} ~ a;\"{ 91\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(All, InlineAsmStatement, ::testing::ValuesIn(kProcessorVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 

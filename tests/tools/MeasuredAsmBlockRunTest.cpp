@@ -1,7 +1,7 @@
 // An "#asm" block whose C lines stand near the end of an xmem code origin that another origin
 // follows is measured before it is placed (moved whole to the follower when it would not fit):
-// the measuring pass must leave nothing behind (no fix-up, label, case label, static or table it
-// placed) and measure what the real pass emits. Every kind of C statement is run in such a
+// the measuring pass must leave nothing behind (no fix-up, label, case label, static, tag,
+// literal or table it placed) and measure what the real pass emits. Every kind of C statement is run in such a
 // block, at several distances from the origin's end, and must print what the same block prints
 // in a plain origin. Compiled by kxcc and run on the simulator.
 #include "KxccSupport.h"
@@ -112,6 +112,59 @@ const char kCasesAround[] = "int twice(int v) { return v + v; }\n"
 
 const char kCasesAroundPrinted[] = "114 113 100 1000 1081\n";
 
+// What a C line declares, in a measured block: a structure tag, an enum tag with its constants, an
+// untagged structure, a string literal (with an escaped quote before a brace), a block static and
+// a constant one with its initialiser, a typedef; each is declared once, by the real pass.
+const char kDeclarations[] = "xmem int f(int p)\n"
+                             "{\n"
+                             "    int r;\n"
+                             "    r = 0;\n"
+                             "#asm\n"
+                             "    c struct pt { int x; int y; } q; q.x = p; q.y = 2; r = q.x * 10 + q.y;\n"
+                             "    c enum colour { red = 3, green, blue }; enum colour k; k = green; r += k * 100;\n"
+                             "    c struct { char a; long b; } u; u.a = 5; u.b = 70000L; r += u.a + (int)(u.b / 1000L);\n"
+                             "    c static const int base = 10; static int calls; calls++; r += (calls + base) * 1000;\n"
+                             "    c char *m; m = \"\\\"}\"; r += m[0] + m[1];\n"
+                             "    c typedef unsigned char byte; byte b; b = 250; b += 10; r += b;\n"
+                             "    c printf(\"in %d \", p);\n"
+                             "#endasm\n"
+                             "    return r;\n"
+                             "}\n"
+                             "int main()\n"
+                             "{\n"
+                             "    int a, b;\n"
+                             "    a = f(1); b = f(2);\n"
+                             "    printf(\"%d %d\\n\", a, b);\n"
+                             "    return 0;\n"
+                             "}\n";
+
+// f(1): 12 + 400 + 75 + 11000 + 34 + 125 + 4 = 11650; f(2): 22 + 400 + 75 + 12000 + 159 + 4.
+const char kDeclarationsPrinted[] = "in 1 in 2 11650 12660\n";
+
+// The issue's shapes one by one, each the only C line of its block: a tag, an enum, a literal,
+// an untagged structure.
+const char kOneDeclarationEach[] = "xmem int f(int p)\n"
+                                   "{\n"
+                                   "    int r;\n"
+                                   "    r = p;\n"
+                                   "#asm\n"
+                                   "    c struct tg { int v; } t; t.v = 3; r += t.v;\n"
+                                   "#endasm\n"
+                                   "#asm\n"
+                                   "    c enum en { e0, e1, e2 }; r += e2 * 10;\n"
+                                   "#endasm\n"
+                                   "#asm\n"
+                                   "    c puts(\"lit\");\n"
+                                   "#endasm\n"
+                                   "#asm\n"
+                                   "    c struct { int w; } s; s.w = 400; r += s.w;\n"
+                                   "#endasm\n"
+                                   "    return r;\n"
+                                   "}\n"
+                                   "int main() { printf(\"%d\\n\", f(1)); return 0; }\n";
+
+const char kOneDeclarationEachPrinted[] = "lit\n424\n";
+
 // Sizes of the first origin: from one the function's start already fills (the block goes to
 // the follower) to ones where the block fits and ends a few bytes before the end. 0: no origin.
 constexpr unsigned kSizes[] = {0x38, 0x50, 0x70, 0x90, 0xB0, 0xD0, 0x100, 0x180, 0};
@@ -126,6 +179,8 @@ const Program kPrograms[] = {
     {"EveryStatement", kStatements, kPrinted},
     {"ForwardGoto", kForwardGoto, kForwardGotoPrinted},
     {"CasesAround", kCasesAround, kCasesAroundPrinted},
+    {"Declarations", kDeclarations, kDeclarationsPrinted},
+    {"OneDeclarationEach", kOneDeclarationEach, kOneDeclarationEachPrinted},
 };
 
 // The Vireon 2000, the 3000 and the 3000 with separate spaces, with and without debug code.
@@ -158,6 +213,42 @@ TEST_P(MeasuredAsmBlock, RunsAsInAPlainOrigin)
                                                         " '" + image.string() + "'");
         EXPECT_EQ(ran.status, 0) << ran.err;
         EXPECT_EQ(ran.out, program.printed) << first_difference(ran.out, program.printed);
+    }
+}
+
+// The measure is the block's own size, not a guess: a block that fits stays in the first origin
+// with the function after it, and one that does not moves to the follower with it. Read from the
+// map file's line of the function after the block.
+TEST_P(MeasuredAsmBlock, StaysWhereItFitsAndMovesWhereItDoesNot)
+{
+    const ProcessorVariant &variant = std::get<1>(GetParam());
+    if (std::get<0>(GetParam()).source != kOneDeclarationEach)
+        GTEST_SKIP() << "one program is enough";
+    const std::string program = std::string(kOneDeclarationEach) +
+                                "xmem int after(int p) { return p + 1; }\n";
+    // The block and what stands before it take some 0x40 bytes: 0x400 holds them, 0x20 does not.
+    for (const unsigned size : {0x400u, 0x20u}) {
+        const std::string name = "fit" + std::to_string(size);
+        SCOPED_TRACE(name);
+        const fs::path file = dir / (name + ".c");
+        const fs::path image = dir / (name + ".bin");
+        write_file(file, origins(size) + program);
+        const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
+                                                      image.string() + "' '" + file.string() + "'");
+        ASSERT_EQ(cc.status, 0) << cc.err;
+        const std::string map = read_file(dir / (name + ".map"));
+        const std::size_t line = map.find("   after ");
+        ASSERT_NE(line, std::string::npos) << map;
+        const std::size_t colon = map.rfind(':', line);
+        ASSERT_NE(colon, std::string::npos);
+        const unsigned address = static_cast<unsigned>(std::stoul(map.substr(colon + 1, 4), nullptr, 16));
+        if (size == 0x400u)
+            EXPECT_LT(address, 0xE000u + size) << map.substr(colon - 3, 40);
+        else
+            EXPECT_GE(address, 0xE000u + size) << map.substr(colon - 3, 40);
+        const ToolRun ran = run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun +
+                                                        " '" + image.string() + "'");
+        EXPECT_EQ(ran.out, kOneDeclarationEachPrinted);
     }
 }
 

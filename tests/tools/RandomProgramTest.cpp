@@ -131,15 +131,17 @@ enum Shape : uint32_t {
     kCofStructCall = 1u << 15,  // a cofunction that stores a structure a call returns
     kCofIndexed = 1u << 16,     // indexed cofunctions
     kCofSingle = 1u << 17,      // single-user cofunctions
+    kDeclaration = 1u << 18,    // a one-line block that declares a tag, enum, literal, static...
 };
-constexpr int kShapeCount = 18;
+constexpr int kShapeCount = 19;
 constexpr uint32_t kAllShapes = (1u << kShapeCount) - 1;
 constexpr const char *kShapeNames[kShapeCount] = {"fptrconvert", "commalogic", "callmember",
                                                   "labelname",   "xmem",       "bigframe",
                                                   "recursion",   "goto",       "fptr",
                                                   "structarg",   "charstep",   "retfptr",
                                                   "bigcode",     "localproto", "cofstruct",
-                                                  "cofstructcall", "cofindexed", "cofsingle"};
+                                                  "cofstructcall", "cofindexed", "cofsingle",
+                                                  "declaration"};
 
 // ---- the interpreter's state ---------------------------------------------------------------
 
@@ -149,6 +151,7 @@ struct TooLong {};  // the program would run longer than the budget: it is drawn
 
 struct Env {
     std::vector<Slots> globals;
+    std::map<int, uint32_t> statics;  // the block statics by number, once set
     std::vector<std::vector<Slots>> frames;
     std::string out;
     long steps = 0, limit = 0;
@@ -463,6 +466,7 @@ private:
     int m_big_code;
     std::optional<Stmt> m_big_call;  // main's call of the big function, when there is one
     int m_traced = 0;  // mixing statements made
+    int m_declarations = 0;  // blocks that declare what they use
     std::vector<StructDef> m_structs;
     std::vector<Signature> m_sigs;
     std::vector<Var> m_globals;
@@ -559,6 +563,7 @@ private:
     Stmt struct_copy(const Var &v);
     Stmt store(const std::string &ind, const Place &target);
     Stmt mix(const std::string &ind, const Expr &e);
+    Stmt declaration(const std::string &ind);
     std::optional<Stmt> call(const std::string &ind);
     Stmt loop(int depth, const std::string &ind);
     Stmt switch_statement(int depth, const std::string &ind);
@@ -1655,8 +1660,11 @@ Stmt Generator::statement(int depth, const std::string &ind)
         const int kind = pick(20);
         if (kind < 7)
             return assign(ind);
-        if (kind < 9)
+        if (kind < 9) {
+            if (allowed(kDeclaration) && chance(35))
+                return declaration(ind);
             return mix(ind, expr(1 + pick(2)));
+        }
         if (kind < 12) {
             if (m_scope.calls < 12)
                 if (auto s = call(ind)) {
@@ -1733,6 +1741,94 @@ Stmt Generator::statement(int depth, const std::string &ind)
             return if_statement(depth, ind);
         return switch_statement(depth, ind);
     }
+}
+
+// A block on one line that declares what it uses and mixes a value of it into the checksum: a
+// structure tag, an enum tag with its constants, an untagged structure, a string literal (an
+// escaped quote, braces, "$" and ";" in it), a block static (kept from call to call) beside a
+// constant one with its initialiser, or a typedef. In the assembly form it is a C line like the other one-line statements,
+// and near the first origin's end its block is measured before it is placed.
+Stmt Generator::declaration(const std::string &ind)
+{
+    const std::string id = std::to_string(m_declarations++);
+    const std::string v = "qv" + id;
+    const Ty t = any_scalar();
+    const std::string tn = type_name(t);
+    const auto mix_in = [](Env &env, Ty type, uint32_t bits) {
+        uint32_t &ck = env.globals[0][0];
+        ck = ck * 31u + cast_to(type, bits, kULong);
+    };
+    const std::string mixed = " ck = ck * 31UL + (";
+    const int form = pick(6);
+    if (form == 3) {  // a string literal and a character constant
+        const std::string shown = "q" + id + "\\\"}{;$";  // as C writes it
+        const std::string value = "q" + id + "\"}{;$";       // what it holds
+        const int k = pick(static_cast<int>(value.size()));
+        const uint32_t c = static_cast<unsigned char>(value[static_cast<size_t>(k)]);
+        return Stmt{ind + "{ char *" + v + "; " + v + " = \"" + shown + "\";" + mixed + v + "[" +
+                        std::to_string(k) + "] + '}'); }\n",
+                    [mix_in, c](Env &env) {
+                        mix_in(env, kInt, c + '}');
+                        return kNormal;
+                    }};
+    }
+    if (form == 1) {  // an enum tag, its constants and an object of it
+        const int first = pick(100) - 50;
+        const Expr e = expr(1 + pick(2));
+        const Eval ee = e.eval;
+        const Ty et = e.t;
+        const std::string tag = "qe" + id;
+        const Ty r = arithmetic(kInt, et);
+        return Stmt{ind + "{ enum " + tag + " { " + tag + "_0 = " + std::to_string(first) + ", " +
+                        tag + "_1, " + tag + "_2 }; enum " + tag + " " + v + "; " + v + " = " +
+                        tag + "_2;" + mixed + v + " + (" + e.text + ")); }\n",
+                    [mix_in, ee, et, r, first](Env &env) {
+                        const uint32_t a = cast_to(kInt, wrap(kInt, first + 2), r);
+                        const uint32_t b = cast_to(et, ee(env), r);
+                        mix_in(env, r, wrap(r, int64_t(a) + int64_t(b)));
+                        return kNormal;
+                    }};
+    }
+    const Expr e = expr(1 + pick(2));
+    const Eval ee = e.eval;
+    const Ty et = e.t;
+    std::string text;
+    switch (form) {
+    case 0:  // a structure tag and an object of it
+        text = "{ struct qt" + id + " { " + tn + " a; char pad[" + std::to_string(1 + pick(4)) +
+               "]; " + tn + " b; } " + v + "; " + v + ".a = (" + e.text + "); " + v + ".b = " + v +
+               ".a;" + mixed + v + ".b); }\n";
+        break;
+    case 2:  // an untagged structure
+        text = "{ struct { char c; " + tn + " a; } " + v + "; " + v + ".c = 7; " + v + ".a = (" +
+               e.text + ");" + mixed + v + ".a); }\n";
+        break;
+    case 4: {  // a block static (0 before the program runs) and a constant one
+        const uint32_t constant = draw_bits(t);
+        const int n = m_declarations - 1;
+        const Ty r = arithmetic(t, et);
+        return Stmt{ind + "{ static const " + tn + " qk" + id + " = " + literal(t, constant) +
+                        "; static " + tn + " " + v + "; " + v + " = " + v + " + (" + e.text + ");" +
+                        mixed + v + ");" + mixed + "qk" + id + "); }\n",
+                    [mix_in, ee, et, t, r, constant, n](Env &env) {
+                        uint32_t &kept = env.statics.try_emplace(n, 0u).first->second;
+                        const uint32_t a = cast_to(t, kept, r);
+                        const uint32_t b = cast_to(et, ee(env), r);
+                        kept = cast_to(r, wrap(r, int64_t(a) + int64_t(b)), t);
+                        mix_in(env, t, kept);
+                        mix_in(env, t, constant);
+                        return kNormal;
+                    }};
+    }
+    default:  // a typedef and an object of it
+        text = "{ typedef " + tn + " qy" + id + "; qy" + id + " " + v + "; " + v + " = (" + e.text +
+               ");" + mixed + v + "); }\n";
+        break;
+    }
+    return Stmt{ind + text, [mix_in, ee, et, t](Env &env) {
+                    mix_in(env, t, cast_to(et, ee(env), t));
+                    return kNormal;
+                }};
 }
 
 // "{ statements }", with a label a goto in the statements before it may reach.
@@ -2455,8 +2551,9 @@ TEST(RandomProgramModel, LeavesOutTheShapesNamed)
         EXPECT_EQ(p.source.find("(*vf"), std::string::npos);
         EXPECT_EQ(p.source.find(" big["), std::string::npos);
     }
-    const Program p = make_program(1, shapes_without("retfptr", unknown));
+    const Program p = make_program(1, shapes_without("retfptr,declaration", unknown));
     EXPECT_EQ(p.source.find("typedef"), std::string::npos);
+    EXPECT_EQ(p.source.find("qv"), std::string::npos);
     EXPECT_EQ(functions_declared_inside_bodies(make_program(1, shapes_without("localproto", unknown)).source), 0);
     EXPECT_GT(functions_declared_inside_bodies(make_program(1, kAllShapes).source), 0);
     EXPECT_EQ(shapes_without("xmem,nosuch", unknown), 0u);
@@ -2472,7 +2569,8 @@ TEST(RandomProgramModel, DrawsEveryStatement)
         all += make_program(seed, shapes_without(kCiWithout, unknown)).source;
     for (const char *text : {"xmem ", "switch (", "default:", "do {", "while (", "for (", "goto ",
                              "break;", "continue;", " big[", "(*", "struct S", "return vs0;", "d - 1",
-                             " = rs", " = rp", " = rl", "()(", " = (*r"})
+                             " = rs", " = rp", " = rl", "()(", " = (*r", "{ struct qt", "{ enum qe",
+                             "{ struct { char c;", "\\\"}{;$\";", "{ static const ", "{ typedef "})
         EXPECT_NE(all.find(text), std::string::npos) << text;
 }
 
@@ -2566,8 +2664,9 @@ TEST(RandomProgramModel, TheConcurrentFormMovesTheCodeIntoCostatementsAndCofunct
     // The program as the generator wrote it keeps none of it, nor a mark.
     for (const char *text : {"costate", "cofunc", "waitfor", "yield", "cwait", "auto ", "\x01", "\x02"})
         EXPECT_EQ(plain.find(text), std::string::npos) << text;
-    // A recursive function's locals stay automatic under "#class static".
-    const Program p = make_program(kCiSeeds[0]);
+    // A recursive function's locals stay automatic under "#class static" (the seed's program as
+    // it was before the declaring blocks were drawn).
+    const Program p = make_program(kCiSeeds[0], shapes_without("declaration", unknown));
     ASSERT_NE(p.source.find("d - 1"), std::string::npos);
     EXPECT_NE(p.concurrent.find("    auto int lc0;"), std::string::npos);
     // Leaving a shape out keeps the program and changes only which functions become cofunctions.
@@ -2607,10 +2706,22 @@ TEST(RandomProgramModel, TheAssemblyFormMakesStatementsCLinesOfBlocks)
     for (size_t at = p.assembly.find("#asm\n"); at != std::string::npos; at = p.assembly.find("#asm\n", at + 1))
         ++blocks;
     EXPECT_GT(blocks, 40u);
+    // Blocks on one line that declare what they use are C lines too.
+    size_t declaring = 0;
+    std::istringstream lines(p.assembly);
+    for (std::string line; std::getline(lines, line);)
+        declaring += line.find("c { ") != std::string::npos && line.find(" qv") != std::string::npos;
+    EXPECT_GT(declaring, 2u);
     EXPECT_NE(p.assembly.find(" follows xa\n#memmap xmem\n"), std::string::npos);
     for (const char *text : {"\x01", "\x02", "costate", "yield"})
         EXPECT_EQ(p.assembly.find(text), std::string::npos) << text;
 }
+
+// The assembly form of "./kx randprog" runs on every Vireon variant.
+const Variant kAssemblyRunVariants[] = {
+    {"v2000", "2000", true},          {"v2000_nodebug", "2000", false},
+    {"v3000", "3000", true},          {"v3000_nodebug", "3000", false},
+    {"v3000_separate", "3000", true, true}, {"v3000_separate_nodebug", "3000", false, true}};
 
 const Variant kAssemblyVariants[] = {
     {"v2000", "2000", true}, {"v3000_nodebug", "3000", false}, {"v3000_separate", "3000", true, true}};
@@ -2631,7 +2742,8 @@ INSTANTIATE_TEST_SUITE_P(All, RandomAssemblyForms, ::testing::ValuesIn(kAssembly
 // "./kx randprog N [--first SEED] [--without SHAPE,...] [--functions K] [--concurrent]": N
 // programs from seed SEED on (KX_RANDPROG_SEEDS, KX_RANDPROG_FIRST, KX_RANDPROG_WITHOUT,
 // KX_RANDPROG_FUNCTIONS), each on every processor variant and in its assembly form on every
-// Vireon variant (seedN.asm.c when kept); with KX_RANDPROG_CONCURRENT=1 their concurrent forms
+// Vireon variant, with separate spaces too (seedN.asm.c when kept; KX_RANDPROG_ASSEMBLY=1, from
+// "--assembly", runs the assembly form only); with KX_RANDPROG_CONCURRENT=1 their concurrent forms
 // instead, each under every placement on every variant and on the Vireon 3000
 // with its spaces apart. At the end, per variant (and placement): programs run, wrong and failed
 // to compile (by their first message). A program that went wrong is kept as
@@ -2668,11 +2780,12 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
             for (const Variant &v : kConcurrentVariants)
                 forms.push_back({std::string(at.name) + " " + v.name, at.line, v});
     } else {
-        for (const Variant &v : kProcessors)
-            forms.push_back({v.name, "", v});
-        for (const Variant &v : kProcessors)
-            if (std::string(v.cpu) != "z180")
-                forms.push_back({std::string("asm ") + v.name, "", v, true});
+        const char *assembly_switch = std::getenv("KX_RANDPROG_ASSEMBLY");
+        if (!assembly_switch || std::string(assembly_switch) != "1")
+            for (const Variant &v : kProcessors)
+                forms.push_back({v.name, "", v});
+        for (const Variant &v : kAssemblyRunVariants)
+            forms.push_back({std::string("asm ") + v.name, "", v, true});
     }
     const fs::path dir = short_temp_root() / ("kx-randprog-" + std::to_string(::getpid()));
     const fs::path kept = short_temp_root() / "kx-randprog-kept";

@@ -25,7 +25,9 @@
 #include "SimBoard.h"
 #include "SimCpu.h"
 
+#include <fcntl.h>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -449,10 +451,11 @@ TEST_F(AsmPath, MovedBlockKeepsDiagnosticsConditionalsAndPositions)
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].line, 7);
     EXPECT_EQ(m[1].line, 33);
-    // Measured, then compiled, each time with the line's own positions handed to the lexer.
-    ASSERT_EQ(c_lines.size(), 2u);
+    // Measured in a copy of the compile (nothing of it seen here), then compiled, with the
+    // line's own positions handed to the lexer.
+    ASSERT_EQ(c_lines.size(), 1u);
     EXPECT_EQ(c_lines[0], 9);
-    EXPECT_EQ(installed_lines, (std::vector<int>{9, 9}));
+    EXPECT_EQ(installed_lines, (std::vector<int>{9}));
     const auto image = sent_bytes(host.sent);
     EXPECT_EQ(bytes_at(image, kFollower, 6), (std::vector<uint8_t>{0x3E, 0x07, 0x18, 0x00, 0x18, 0xFC}));
     EXPECT_EQ(label_address("back"), std::optional<ADDR24>(addr_add(kFollower, 2)));
@@ -466,18 +469,20 @@ TEST_F(AsmPath, MovedBlockKeepsDiagnosticsConditionalsAndPositions)
     EXPECT_EQ(xmem_code_cache().current, addr_add(kFollower, 206));
 }
 
-// A C statement in the block shows whether the block was read twice (trial, then real).
+// A C statement in the block shows whether the block was measured: the trial runs it in a copy
+// of the compile, which says so through a pipe, and leaves nothing here; this process runs it
+// once, in the real pass.
 struct TrialCase {
     const char *name;
     bool follower;
     uint32_t left;
-    int runs;
-    int runs_in_trial;
+    int runs;           // in this process
+    int runs_in_trial;  // in the copy that measures
 };
 const TrialCase kTrialCases[] = {
     {"NoFollowOnOrigin", false, 100, 1, 0},
     {"FarFromTheSegmentEnd", true, 0x1100, 1, 0},
-    {"NearTheEndWithFollowOnOrigin", true, 100, 2, 1},
+    {"NearTheEndWithFollowOnOrigin", true, 100, 1, 1},
 };
 
 class AsmTrial : public AsmPath, public ::testing::WithParamInterface<TrialCase> {};
@@ -485,16 +490,25 @@ class AsmTrial : public AsmPath, public ::testing::WithParamInterface<TrialCase>
 TEST_P(AsmTrial, MeasuresOnlyNearTheEndOfASegmentWithAFollowOnOrigin)
 {
     const TrialCase &c = GetParam();
-    int runs = 0, runs_in_trial = 0;
+    int trial_pipe[2];
+    ASSERT_EQ(::pipe2(trial_pipe, O_NONBLOCK | O_CLOEXEC), 0);
+    int runs = 0, runs_in_trial_here = 0;
     set_c_statement_compiler([&] {
         ++runs;
-        runs_in_trial += asm_trial_depth() > 0;
+        runs_in_trial_here += asm_trial_depth() > 0;
+        if (asm_trial_depth() > 0)
+            (void)!::write(trial_pipe[1], "t", 1);
     });
     place_near_segment_end(0x2000, c.left, c.follower);
     const uint32_t s = xmem_code_cache().current;
     compile("#asm\n c x;\n nop\n#endasm\n");
+    char said[4];
+    const ssize_t trials = ::read(trial_pipe[0], said, sizeof said);
+    ::close(trial_pipe[0]);
+    ::close(trial_pipe[1]);
     EXPECT_EQ(runs, c.runs);
-    EXPECT_EQ(runs_in_trial, c.runs_in_trial);
+    EXPECT_EQ(runs_in_trial_here, 0);
+    EXPECT_EQ(trials < 0 ? 0 : int(trials), c.runs_in_trial);
     for (const Message &m : messages())
         ADD_FAILURE() << m.line << ": " << m.summary;
     EXPECT_EQ(xmem_code_cache().current, addr_add(s, 1));  // the block fits: not moved
