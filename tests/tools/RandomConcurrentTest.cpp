@@ -240,6 +240,7 @@ private:
         int32_t canary = 0;
         Var c, it;
         bool has_goto = false;
+        bool slice = false;  // a slice's body reaches no automatic of the function
     };
     std::vector<Leave> m_leaves;
     std::vector<Var> m_extra;        // what the body being made reads besides globals
@@ -485,10 +486,10 @@ private:
     }
 
     // "{ unsigned char bN[size]; bN[j] = e; ... printf(bN[j]); }" around more statements (some
-    // suspending, some leaving): an element set at the block's entry and printed at its end,
-    // where it is kept across suspensions (a slice keeps its held bytes, a cofunction its
-    // instance); a costatement's body runs on the frame of each call, so there it is printed
-    // at once.
+    // suspending, some leaving): an element set at the block's entry and printed at its end in
+    // a cofunction, whose instance keeps it across suspensions; a costatement's body runs on
+    // the frame of each call, so there it is printed at once; a slice's body only holds the
+    // block (it may reach no automatic).
     void block_bytes(std::vector<Step> &out, Scope s, int depth, int blocks, int leave)
     {
         Var e;
@@ -503,12 +504,20 @@ private:
         const std::string name = "b" + std::to_string(m_arrays++);
         e.name = name + "[" + std::to_string(j) + "]";
         e.is_byte = true;
-        const bool kept = s == kInCofunction || m_bodies[m_leaves[leave].body].owner == Body::kSliceSized ||
-                          m_bodies[m_leaves[leave].body].owner == Body::kSliceBuffer;
+        // A slice's body may hold an automatic but reach none: there the block only holds.
+        const bool held_only = s != kInCofunction && m_leaves[leave].slice;
+        const bool kept = s == kInCofunction;
         Step open;
         open.kind = kOpenBytes;
         open.tag = "unsigned char " + name + "[" + std::to_string(size) + "];";
         out.push_back(open);
+        if (held_only) {
+            leave_steps(out, s, 1 + pick(2), blocks + 1, leave);
+            Step close;
+            close.kind = kClose;
+            out.push_back(close);
+            return;
+        }
         Step set;
         set.kind = kSet;
         set.v = e;
@@ -526,7 +535,7 @@ private:
             std::vector<Step> inner = steps(kInCofunction, 1 + pick(3), depth);
             out.insert(out.end(), inner.begin(), inner.end());
         } else {
-            leave_steps(out, s, 1 + pick(3), blocks + 1, leave);
+            leave_steps(out, s, 1 + pick(2), blocks + 1, leave);
         }
         if (kept) {
             print.tag = "p" + std::to_string(m_tags++);
@@ -584,69 +593,96 @@ private:
                         g.child = static_cast<int>(j);
     }
 
-    // The statements of a leave function's body: suspensions of every kind (yield, waitfor that
-    // passes or fails, waitfordone and waitforfirstdone whose calls return or abort, the
-    // single-user cofunction), jumps out of the body (return, break, continue, goto, abort),
-    // blocks of bytes held across them.
-    void leave_steps(std::vector<Step> &out, Scope s, int count, int blocks, int leave)
+    // The statements of a leave function's body: segments of zero to three suspensions of
+    // every kind (yield, waitfor that passes or fails, waitfordone and waitforfirstdone whose
+    // calls return or abort, the single-user cofunction) ended mostly by a jump out of the body
+    // (return, break, continue, goto, abort) under a condition, some inside blocks of bytes
+    // held across them.
+    void leave_steps(std::vector<Step> &out, Scope s, int segments, int blocks, int leave)
     {
-        const std::string k = std::to_string(leave);
-        for (int i = 0; i < count; ++i) {
-            const int r = pick(100);
-            Step st;
-            if (r < 16) {
-                st.kind = kYield;
-            } else if (r < 22) {
-                st.kind = kCondYield;
-                st.e = condition(s);
-            } else if (r < 32) {
-                st.kind = kWaitforStep;
-                st.e = condition(s);
-            } else if (r < 44) {
-                if (m_sco >= 0 && chance(30)) {
-                    st.kind = kWaitDone;
-                    st.calls.push_back(call_of(m_sco, pick(m_cofs[m_sco].instances), s));
-                    if (chance(70)) {
-                        st.v = global("d" + std::to_string(m_globals), false);
-                        st.has_v = true;
-                    }
-                } else {
-                    st = wait_step(s, 2);
-                }
-            } else if (r < 54) {
-                st = print_step(s);
-            } else if (r < 60) {
+        for (int i = 0; i < segments; ++i) {
+            if (blocks < 2 && chance(45)) {
+                block_bytes(out, s, 2, blocks, leave);
+                continue;
+            }
+            for (int n = pick(4); n > 0; --n) {
+                out.push_back(suspension(s));
+                if (chance(40))
+                    out.push_back(print_step(s));
+            }
+            if (chance(25)) {
                 const std::vector<Var> vars = writable(s);
+                Step st;
                 st.kind = kSet;
                 st.v = vars[pick(static_cast<int>(vars.size()))];
                 st.has_v = true;
                 st.e = int_expr(s);
-            } else if (r < 78) {
-                switch (pick(5)) {
-                case 0: st = jump_step(kJReturn, "return c + 500 + it;", s); break;
-                case 1: st = jump_step(kJBreak, "break;", s); break;
-                case 2: st = jump_step(kJContinue, "continue;", s); break;
-                case 3:
-                    st = jump_step(kJGoto, "goto out" + k + ";", s);
-                    m_leaves[leave].has_goto = true;
-                    break;
-                default:
-                    st.kind = kAbortIf;
-                    st.e = condition(s);
-                    break;
-                }
-            } else if (r < 90 && blocks < 2) {
-                block_bytes(out, s, 2, blocks, leave);
-                continue;
-            } else {
-                st = print_step(s);
+                out.push_back(st);
             }
-            out.push_back(std::move(st));
+            if (chance(85))
+                out.push_back(leave_jump(s, leave));
+            if (chance(40))
+                out.push_back(print_step(s));
         }
     }
 
+    Step suspension(Scope s)
+    {
+        Step st;
+        const int r = pick(100);
+        if (r < 25) {
+            st.kind = kYield;
+        } else if (r < 35) {
+            st.kind = kCondYield;
+            st.e = condition(s);
+        } else if (r < 65) {
+            st.kind = kWaitforStep;
+            st.e = condition(s);
+        } else if (m_sco >= 0 && chance(30)) {
+            st.kind = kWaitDone;
+            st.calls.push_back(call_of(m_sco, pick(m_cofs[m_sco].instances), s));
+            if (chance(70)) {
+                st.v = global("d" + std::to_string(m_globals), false);
+                st.has_v = true;
+            }
+        } else {
+            st = wait_step(s, 2);
+        }
+        return st;
+    }
+
+    // A jump out of a leave function's body, under a condition that holds at some passes (or
+    // rounds) and not at others.
+    Step leave_jump(Scope s, int leave)
+    {
+        const std::string k = std::to_string(leave);
+        Step st;
+        switch (pick(5)) {
+        case 0: st = jump_step(kJReturn, m_leaves[leave].slice ? "return 500;" : "return c + 500 + it;", s); break;
+        case 1: st = jump_step(kJBreak, "break;", s); break;
+        case 2: st = jump_step(kJContinue, "continue;", s); break;
+        case 3:
+            st = jump_step(kJGoto, "goto out" + k + ";", s);
+            m_leaves[leave].has_goto = true;
+            break;
+        default:
+            st.kind = kAbortIf;
+            st.e = condition(s);
+            break;
+        }
+        if (chance(50)) {
+            const Expr p = read(m_pass);
+            const int32_t m = 2 + pick(3), r = pick(m);
+            st.e = {"pass % " + std::to_string(m) + " == " + std::to_string(r),
+                    [p, m, r](Ctx &x) { return int32_t(p.eval(x) % m == r); }};
+        }
+        return st;
+    }
+
     // "int lvK(void) { int c; int it; c = N; for (it = 0; it < R; it++) body  outK: return c +
-    // it * 100; }": a costatement or a slice of its own, called from main's passes.
+    // it * 100; }": a costatement or a slice of its own, called from main's passes. A
+    // costatement's body reads c and it (on the frame of the call that enters it); a slice's
+    // cannot, and returns 500.
     int make_leave()
     {
         const int id = static_cast<int>(m_leaves.size());
@@ -667,11 +703,13 @@ private:
                 b.name = "cs" + std::to_string(m_named++);
         }
         l.body = static_cast<int>(m_bodies.size());
+        l.slice = b.owner == Body::kSliceSized || b.owner == Body::kSliceBuffer;
         m_bodies.push_back(b);
         m_leaves.push_back(l);
-        m_extra = {l.c, l.it};
+        if (!l.slice)
+            m_extra = {l.c, l.it};
         std::vector<Step> st;
-        leave_steps(st, kInSlice, 3 + pick(5), 0, id);
+        leave_steps(st, kInSlice, 1 + pick(3), 0, id);
         m_extra.clear();
         m_bodies[m_leaves[id].body].steps = std::move(st);
         return id;
@@ -976,7 +1014,7 @@ private:
             w.globals[l.it.id] = it;
             const Jump j = enter(l.body, w);
             if (j == kJReturn)
-                return wrap16(l.canary + 500 + it);
+                return l.slice ? 500 : wrap16(l.canary + 500 + it);
             if (j == kJBreak || j == kJGoto)
                 break;
         }
@@ -1562,7 +1600,7 @@ TEST(RandomConcurrentLeaveModel, DrawsEveryJumpAndSuspension)
     std::string all;
     for (uint32_t seed = 1; seed <= 12; ++seed)
         all += make_program(seed, kAllShapes, true).source;
-    for (const char *text : {"int lv0(void)", ") return c + 500 + it;", ") break;", ") continue;", ") goto out",
+    for (const char *text : {"int lv0(void)", ") return c + 500 + it;", ") return 500;", ") break;", ") continue;", ") goto out",
                              ") abort;", ") return t0 * ", ") goto g", "unsigned char b", "yield;", "waitfor(",
                              "waitfordone", "waitforfirstdone", "scofunc", "        slice(", "costate cs", "for (it = 0; it < 2;",
                              "if (pass % "})
@@ -1606,6 +1644,9 @@ TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
     for (const LeaveVariant &v : kLeaveVariants)
         if (leave || !v.ram)
             variants.push_back(v);
+    // KX_RANDCONC_ONLY ("--only"): the runs named "placement variant", separated by commas.
+    const char *only_env = std::getenv("KX_RANDCONC_ONLY");
+    const std::string only = only_env && *only_env ? "," + std::string(only_env) + "," : "";
     const char *without = std::getenv("KX_RANDCONC_WITHOUT");
     std::string unknown;
     const uint32_t shapes = shapes_without(without ? without : "", unknown);
@@ -1629,6 +1670,8 @@ TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
             for (const LeaveVariant &lv : variants) {
                 const ProcessorVariant &v = lv.v;
                 const std::string key = std::string(at.name) + " " + v.name;
+                if (!only.empty() && only.find("," + key + ",") == std::string::npos)
+                    continue;
                 if (!tally.count(key))
                     order.push_back(key);
                 Tally &t = tally[key];
@@ -1677,6 +1720,7 @@ TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
         bad += t.wrong + t.failed;
     }
     std::fputs(summary.c_str(), stdout);
+    EXPECT_FALSE(order.empty()) << "no run is named " << only_env;
     EXPECT_EQ(bad, 0u);
 }
 
