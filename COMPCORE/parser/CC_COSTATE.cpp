@@ -67,6 +67,9 @@ void gen_call_with_one_byte_behind(const char *name)
 // Offsets in "FuncBlk".
 constexpr int kResumeOffset = 1;
 constexpr int kWaitforOffset = 5;
+// In a slice's buffer, in front of its state block: the count of the bytes its body holds below
+// the SP of its entry at its resume point (COSTATE.LIB keeps the held bytes behind the block).
+constexpr int kSliceHeldOffset = -2;
 constexpr int kLockOffset = 6;   // then the number of calls at 8
 constexpr int kDoneOffset = 11;  // the calls of a waitfordone that ended, one bit each
 constexpr int kMaxWaitfordoneCalls = 16;
@@ -795,6 +798,15 @@ int store_resume_point(const char *construct, ADDR24 address, bool cofunction, b
     uint8_t bytes[5];
     const int count = resume_bytes(resume, waitfor, bytes);
     store_state_bytes(kResumeOffset, count, bytes);
+    // A slice resumed there gets back the bytes its body holds there below the SP of its entry:
+    // their count goes with the point, whether the slice suspends there or goes on and is left
+    // by a jump (a waitfor that passes), so that no count of an earlier suspension is used.
+    if (g.construct == 1 && !g.at_cofunction_level) {
+        const int held = std::max(int(g.slice_base) - int(stack_offset()), 0);
+        const uint8_t count_bytes[2] = {static_cast<uint8_t>(held & 0xFF),
+                                        static_cast<uint8_t>(held >> 8)};
+        store_state_bytes(kSliceHeldOffset, 2, count_bytes);
+    }
     return 1;
 }
 
@@ -1564,19 +1576,12 @@ void parse_waitfordone(object *result, int assignment)
     }
     (void)gen_jump(header, kOpJp);
 
-    // Done: the value at offset 10, sign-extended.
+    // Done, by whichever way: the runtime ends the pass and marks every call ended, so that the
+    // body entered again here after a jump runs none of them; the value at offset 10,
+    // sign-extended, in HL.
     define_label(done, here(), kLabelLocal);
     (void)load_state_block_address();
-    outasm("ld b, 0");
-    outasm("ld c, 0xa");
-    outasm("add hl, bc");
-    outasm("ld l, (hl)");
-    outasm("bit 7, l");
-    outasm("ld h, 0");
-    const std::string positive = make_unique_label("KXLAB");
-    outasm("jr z, %s", positive.c_str());
-    outasm("dec h");
-    define_label(positive.c_str(), here(), kLabelLocal);
+    (void)gen_call_named("wfd_done_");
     char aborted[32];
     std::snprintf(aborted, sizeof aborted, "wfd%03x_abort", number & 0xFFF);
     define_label(aborted, here(), kLabelLocal);

@@ -389,6 +389,10 @@ inline constexpr Routine kRoutines[] = {
      kMain | kAlternates, 0,
      "tells the caller's block what happened (offsets 0, 10, 11); AF' carry: no arguments to "
      "remove, A 0 returned, negative aborted, else positive; exx brings the value back"},
+    {"wfd_done_", In::state_block, Ty::address, Ty::none, Out::hl, Ty::i16, 0,
+     kA | kF | kDE, 0,
+     "the waitfordone is done: status bit 7 cleared, bit 5 set, every call counted as ended "
+     "(offset 11 all set); HL its value, offset 10 sign-extended"},
     {"wfd_ended_", In::state_block, Ty::address, Ty::u8, Out::memory, Ty::none, 0,
      kA | kF | kDE, 0,
      "C the index of a waitfordone's firsttime call, which ended as it returned: writes the "
