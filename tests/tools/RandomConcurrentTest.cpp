@@ -177,7 +177,10 @@ struct Cofunction {
 // from the statement before it sets bit 7, clears bit 5 and the ended calls; entered at its
 // loop-back point it runs the calls not ended, bit 7 clear, and is done when bit 5 is set,
 // though an earlier construct set it. After the first pass over the calls bit 7 is clear, also
-// when a call aborted or a waitforfirstdone's call returned; an aborted call counts as ended.
+// when a call aborted or a waitforfirstdone's call returned; an aborted call counts as ended,
+// and once a waitfordone is done every call of the block counts as ended, so a body entered
+// again at a loop-back point runs none of its calls and is done at once, with the value of the
+// last waitfordone done in the block.
 struct BodyState {
     enum Status { kStart, kRunning, kStopped } status = kStart;
     size_t pc = 0;
@@ -1178,6 +1181,8 @@ private:
                         s.bit5 = true;
                 }
                 s.bit7 = false;
+                if (s.bit5)
+                    s.ended.assign(8, true);  // done: every call counts as ended
                 if (!s.bit5) {
                     s.resume = static_cast<int>(s.pc);
                     s.resume_header = true;
