@@ -22,12 +22,20 @@
 // the instance, and a holder that stops calling loses it at the second loop head, its
 // "abandon" block run; a loop-init call frees every instance at one pass.
 //
+// The axis of bodies left by jumps (make_program's `leave`) adds functions "lvK" called from
+// main's passes: each holds a costatement or a slice entered once or twice a call by a for loop
+// around it, whose body is left by "return", "break", "continue", "goto" (to a label behind the
+// loop) and "abort" under conditions after suspensions of every kind, inside blocks of "unsigned
+// char" arrays held across them, and entered again at its next entry; cofunction bodies return
+// early and jump by "goto" out of such blocks. The model keeps the library's rule of resume
+// points (BodyState). These programs also run loaded to RAM.
+//
 // What is not deterministic is never generated: slices run cooperatively on the board stand-in
 // (no timer: a slice runs until it yields, waits, aborts or ends), and every plain cofunction
 // instance has one call site, so no two callers share its resume point.
 //
-// The test in CI runs a few fixed seeds. "./kx randconc N [--first SEED] [--without SHAPE,...]"
-// runs the generator over N seeds (RandomConcurrentSeeds, below).
+// The test in CI runs a few fixed seeds of each. "./kx randconc N [--first SEED] [--without
+// SHAPE,...] [--leave]" runs the generator over N seeds (RandomConcurrentSeeds, below).
 #include "KxccSupport.h"
 
 #include <algorithm>
@@ -82,6 +90,7 @@ struct Var {
     int id = 0;
     bool is_long = false;
     std::string name;
+    bool is_byte = false;  // an element of an "unsigned char" array
 };
 
 struct Instance;
@@ -102,7 +111,17 @@ struct Expr {
 
 enum Kind { kPrint, kSet, kYield, kCondYield, kWaitforStep, kAbortIf, kCostate, kGuarded, kWaitDone, kLoopInit, kPad,
             kOpen, kClose,  // kOpen, kClose: an inner block and its automatic (v)
-            kDive };        // a slice's function called through dive(e, count): child its slice
+            kDive,          // a slice's function called through dive(e, count): child its slice
+            // Of the programs whose bodies are left by jumps (below):
+            kOpenBytes,     // an inner block of an "unsigned char" array (tag: its declaration)
+            kJump,          // "if (e) <jump>;" (jump: which; tag: the statement)
+            kLabel,         // "tag: ;", a goto's target in a cofunction
+            kLeaveCall };   // main's call of a leave function (count), guarded by e or not
+
+// How a jump leaves: a costatement's or a slice's body, to the end of the function, the loop
+// around the body or the label behind it; in a cofunction, "return" ends the call and "goto"
+// goes on at a label further down.
+enum Jump { kNoJump, kJReturn, kJBreak, kJContinue, kJGoto };
 
 struct Call {
     int cof = 0;
@@ -122,6 +141,8 @@ struct Step {
     std::vector<Call> calls;
     bool first = false;  // waitforfirstdone
     int count = 0;       // kPad: the statements "pad++;"; kDive: the slice's function
+    Jump jump = kNoJump;
+    bool guarded = false;  // kLeaveCall: only when e holds
 };
 
 // A costatement, a slice or a cofunction's body.
@@ -143,12 +164,32 @@ struct Cofunction {
     std::vector<int> owners;  // per instance: whether a call site took it (plain ones)
 };
 
-// A body's place in the schedule: where it goes on, and the wait it is inside.
+// A body's place in the schedule, as its state block keeps it: the resume point (a step, or
+// none: the body goes on from the top), whether it lies at a waitfordone's loop-back point, and
+// the waitfordone bytes the block shares among its constructs (status bits 7 and 5, the value
+// at offset 10, the calls ended at offset 11).
+//
+// The library's rule: "yield" (and "if (e) yield" when it yields) stores the point behind it,
+// "waitfor" at its test whether it passes or not, a waitfordone its loop-back point when it
+// suspends (not when it is done at its first pass); nothing else stores one. A body left by a
+// jump keeps its point and goes on there at its next entry (from the top when it has none); a
+// start from the top (the first entry, an end, an abort) clears it. A waitfordone reached
+// from the statement before it sets bit 7, clears bit 5 and the ended calls; entered at its
+// loop-back point it runs the calls not ended, bit 7 clear, and is done when bit 5 is set,
+// though an earlier construct set it. After the first pass over the calls bit 7 is clear, also
+// when a call aborted or a waitforfirstdone's call returned; an aborted call counts as ended,
+// and once a waitfordone is done every call of the block counts as ended, so a body entered
+// again at a loop-back point runs none of its calls and is done at once, with the value of the
+// last waitfordone done in the block.
 struct BodyState {
     enum Status { kStart, kRunning, kStopped } status = kStart;
     size_t pc = 0;
-    bool waiting = false;  // inside a waitfordone: its calls were begun
+    int resume = -1;
+    bool resume_header = false;
+    bool bit7 = false, bit5 = false;
+    int32_t value = 0;
     std::vector<bool> ended;
+    Jump left = kNoJump;  // how a run left the body by a jump
 };
 
 struct Instance {
@@ -170,13 +211,14 @@ struct Program {
 
 class Generator {
 public:
-    Generator(uint32_t seed, uint32_t shapes) : m_rng(seed), m_shapes(shapes) {}
+    Generator(uint32_t seed, uint32_t shapes, bool leave = false) : m_rng(seed), m_shapes(shapes), m_leave(leave) {}
 
     Program make();
 
 private:
     std::mt19937 m_rng;
     uint32_t m_shapes;
+    bool m_leave;                    // bodies left by jumps (leave functions, below)
     std::vector<Body> m_bodies;
     std::vector<Cofunction> m_cofs;
     std::vector<Step> m_top_steps;   // the statements of main's loop
@@ -192,6 +234,20 @@ private:
     std::vector<int> m_slice_fns;    // the slice bodies in functions of their own, sl0, sl1, ...
     Var m_pass, m_ev, m_ab, m_padv;
     std::vector<Var> m_g;
+
+    // A leave function "lvK": its automatics c (a constant) and it (the loop's count), the
+    // body (a costatement or a slice) entered `rounds` times a call, left by jumps.
+    struct Leave {
+        int body = -1;
+        int rounds = 1;
+        int32_t canary = 0;
+        Var c, it;
+        bool has_goto = false;
+        bool slice = false;  // a slice's body reaches no automatic of the function
+    };
+    std::vector<Leave> m_leaves;
+    std::vector<Var> m_extra;        // what the body being made reads besides globals
+    int m_arrays = 0;
 
     bool has(Shape s) const { return (m_shapes & s) != 0; }
     int pick(int n) { return static_cast<int>(m_rng() % static_cast<uint32_t>(n)); }
@@ -222,7 +278,7 @@ private:
     }
     static void store(Ctx &x, const Var &v, int32_t value)
     {
-        value = v.is_long ? wrap32(value) : wrap16(value);
+        value = v.is_byte ? value & 0xFF : v.is_long ? wrap32(value) : wrap16(value);
         switch (v.where) {
         case Var::kGlobal: x.w->globals[v.id] = value; return;
         case Var::kMain: x.w->main_autos[v.id] = value; return;
@@ -236,6 +292,7 @@ private:
         std::vector<Var> vars;
         vars.insert(vars.end(), m_g.begin(), m_g.end());
         vars.push_back(m_pass);
+        vars.insert(vars.end(), m_extra.begin(), m_extra.end());
         if (s == kInCostate)
             for (int i = 0; i < 2; ++i)
                 vars.push_back({Var::kMain, i, false, "m" + std::to_string(i)});
@@ -331,6 +388,10 @@ private:
         std::vector<Step> out;
         for (int i = 0; i < count; ++i) {
             Step st;
+            if (m_leave && s == kInCofunction && chance(30)) {
+                leave_cofunction_step(out, depth);
+                continue;
+            }
             if (s == kInCostate && has(kSliceDepth) && has(kSlice) && chance(10)) {
                 out.push_back(dive_step(s));
                 continue;
@@ -415,10 +476,254 @@ private:
         out.push_back(close);
     }
 
+    // ---- bodies left by jumps ----
+
+    Step jump_step(Jump j, const std::string &text, Scope s)
+    {
+        Step st;
+        st.kind = kJump;
+        st.jump = j;
+        st.tag = text;
+        st.e = condition(s);
+        return st;
+    }
+
+    // "{ unsigned char bN[size]; bN[j] = e; ... printf(bN[j]); }" around more statements (some
+    // suspending, some leaving): an element set at the block's entry and printed at its end in
+    // a cofunction, whose instance keeps it across suspensions; a costatement's body runs on
+    // the frame of each call, so there it is printed at once; a slice's body only holds the
+    // block (it may reach no automatic).
+    void block_bytes(std::vector<Step> &out, Scope s, int depth, int blocks, int leave)
+    {
+        Var e;
+        if (s == kInCofunction) {
+            if (m_cof_autos >= 14)
+                return;
+            e = {Var::kLocal, 2 + m_cof_autos++, false, ""};
+        } else {
+            e = {Var::kGlobal, m_globals++, false, ""};  // the model's alone: never declared
+        }
+        const int size = 4 + pick(29), j = pick(size);
+        const std::string name = "b" + std::to_string(m_arrays++);
+        e.name = name + "[" + std::to_string(j) + "]";
+        e.is_byte = true;
+        // A slice's body may hold an automatic but reach none: there the block only holds.
+        const bool held_only = s != kInCofunction && m_leaves[leave].slice;
+        const bool kept = s == kInCofunction;
+        Step open;
+        open.kind = kOpenBytes;
+        open.tag = "unsigned char " + name + "[" + std::to_string(size) + "];";
+        out.push_back(open);
+        if (held_only) {
+            leave_steps(out, s, 1 + pick(2), blocks + 1, leave);
+            Step close;
+            close.kind = kClose;
+            out.push_back(close);
+            return;
+        }
+        Step set;
+        set.kind = kSet;
+        set.v = e;
+        set.has_v = true;
+        set.e = int_expr(s);
+        out.push_back(set);
+        Step print;
+        print.kind = kPrint;
+        print.e = read(e);
+        if (!kept) {
+            print.tag = "p" + std::to_string(m_tags++);
+            out.push_back(print);
+        }
+        if (s == kInCofunction) {
+            std::vector<Step> inner = steps(kInCofunction, 1 + pick(3), depth);
+            out.insert(out.end(), inner.begin(), inner.end());
+        } else {
+            leave_steps(out, s, 1 + pick(2), blocks + 1, leave);
+        }
+        if (kept) {
+            print.tag = "p" + std::to_string(m_tags++);
+            out.push_back(print);
+        }
+        Step close;
+        close.kind = kClose;
+        out.push_back(close);
+    }
+
+    // A cofunction's statement of this axis: an early return, a goto to a label further down
+    // (out of blocks), or a block of bytes.
+    void leave_cofunction_step(std::vector<Step> &out, int depth)
+    {
+        const int k = pick(3);
+        if (k == 0) {
+            out.push_back(jump_step(kJReturn, "", kInCofunction));  // its text once the result is known
+        } else if (k == 1) {
+            Step st = jump_step(kJGoto, "", kInCofunction);
+            st.v.name = "g" + std::to_string(m_tags++);
+            st.tag = "goto " + st.v.name + ";";
+            out.push_back(st);
+        } else {
+            block_bytes(out, kInCofunction, depth, 0, -1);
+        }
+    }
+
+    // A cofunction's jumps finished: each goto's label placed behind it where no block is open,
+    // each early return given the cofunction's value.
+    void finish_jumps(int body, const std::string &result)
+    {
+        std::vector<Step> &st = m_bodies[body].steps;
+        for (size_t i = 0; i < st.size(); ++i) {
+            if (st[i].kind == kJump && st[i].jump == kJReturn)
+                st[i].tag = "return " + result + ";";
+            if (st[i].kind != kJump || st[i].jump != kJGoto)
+                continue;
+            std::vector<size_t> places;
+            int open = 0;
+            for (size_t j = 0; j <= st.size(); ++j) {
+                if (j > i && open == 0)
+                    places.push_back(j);
+                if (j < st.size())
+                    open += st[j].kind == kOpen || st[j].kind == kOpenBytes ? 1 : st[j].kind == kClose ? -1 : 0;
+            }
+            Step label;
+            label.kind = kLabel;
+            label.tag = st[i].v.name;
+            st.insert(st.begin() + static_cast<long>(places[pick(static_cast<int>(places.size()))]), label);
+        }
+        for (Step &g : st)
+            if (g.kind == kJump && g.jump == kJGoto)
+                for (size_t j = 0; j < st.size(); ++j)
+                    if (st[j].kind == kLabel && st[j].tag == g.v.name)
+                        g.child = static_cast<int>(j);
+    }
+
+    // The statements of a leave function's body: segments of zero to three suspensions of
+    // every kind (yield, waitfor that passes or fails, waitfordone and waitforfirstdone whose
+    // calls return or abort, the single-user cofunction) ended mostly by a jump out of the body
+    // (return, break, continue, goto, abort) under a condition, some inside blocks of bytes
+    // held across them.
+    void leave_steps(std::vector<Step> &out, Scope s, int segments, int blocks, int leave)
+    {
+        for (int i = 0; i < segments; ++i) {
+            if (blocks < 2 && chance(45)) {
+                block_bytes(out, s, 2, blocks, leave);
+                continue;
+            }
+            for (int n = pick(4); n > 0; --n) {
+                out.push_back(suspension(s));
+                if (chance(40))
+                    out.push_back(print_step(s));
+            }
+            if (chance(25)) {
+                const std::vector<Var> vars = writable(s);
+                Step st;
+                st.kind = kSet;
+                st.v = vars[pick(static_cast<int>(vars.size()))];
+                st.has_v = true;
+                st.e = int_expr(s);
+                out.push_back(st);
+            }
+            if (chance(85))
+                out.push_back(leave_jump(s, leave));
+            if (chance(40))
+                out.push_back(print_step(s));
+        }
+    }
+
+    Step suspension(Scope s)
+    {
+        Step st;
+        const int r = pick(100);
+        if (r < 25) {
+            st.kind = kYield;
+        } else if (r < 35) {
+            st.kind = kCondYield;
+            st.e = condition(s);
+        } else if (r < 65) {
+            st.kind = kWaitforStep;
+            st.e = condition(s);
+        } else if (m_sco >= 0 && chance(30)) {
+            st.kind = kWaitDone;
+            st.calls.push_back(call_of(m_sco, pick(m_cofs[m_sco].instances), s));
+            if (chance(70)) {
+                st.v = global("d" + std::to_string(m_globals), false);
+                st.has_v = true;
+            }
+        } else {
+            st = wait_step(s, 2);
+        }
+        return st;
+    }
+
+    // A jump out of a leave function's body, under a condition that holds at some passes (or
+    // rounds) and not at others.
+    Step leave_jump(Scope s, int leave)
+    {
+        const std::string k = std::to_string(leave);
+        Step st;
+        switch (pick(5)) {
+        case 0: st = jump_step(kJReturn, m_leaves[leave].slice ? "return 500;" : "return c + 500 + it;", s); break;
+        case 1: st = jump_step(kJBreak, "break;", s); break;
+        case 2: st = jump_step(kJContinue, "continue;", s); break;
+        case 3:
+            st = jump_step(kJGoto, "goto out" + k + ";", s);
+            m_leaves[leave].has_goto = true;
+            break;
+        default:
+            st.kind = kAbortIf;
+            st.e = condition(s);
+            break;
+        }
+        if (chance(50)) {
+            const Expr p = read(m_pass);
+            const int32_t m = 2 + pick(3), r = pick(m);
+            st.e = {"pass % " + std::to_string(m) + " == " + std::to_string(r),
+                    [p, m, r](Ctx &x) { return int32_t(p.eval(x) % m == r); }};
+        }
+        return st;
+    }
+
+    // "int lvK(void) { int c; int it; c = N; for (it = 0; it < R; it++) body  outK: return c +
+    // it * 100; }": a costatement or a slice of its own, called from main's passes. A
+    // costatement's body reads c and it (on the frame of the call that enters it); a slice's
+    // cannot, and returns 500.
+    int make_leave()
+    {
+        const int id = static_cast<int>(m_leaves.size());
+        Leave l;
+        l.rounds = 1 + pick(2);
+        l.canary = 100 + pick(800);
+        l.c = {Var::kGlobal, m_globals++, false, "c"};  // the model's: lvK's automatics
+        l.it = {Var::kGlobal, m_globals++, false, "it"};
+        Body b;
+        if (has(kSlice) && chance(50)) {
+            b.owner = chance(50) ? Body::kSliceSized : Body::kSliceBuffer;
+            if (b.owner == Body::kSliceBuffer)
+                b.name = "sb" + std::to_string(m_buffers++);
+        } else {
+            const int o = pick(3);
+            b.owner = o == 0 ? Body::kUnnamed : o == 1 ? Body::kInitOn : Body::kAlwaysOn;
+            if (b.owner != Body::kUnnamed)
+                b.name = "cs" + std::to_string(m_named++);
+        }
+        l.body = static_cast<int>(m_bodies.size());
+        l.slice = b.owner == Body::kSliceSized || b.owner == Body::kSliceBuffer;
+        m_bodies.push_back(b);
+        m_leaves.push_back(l);
+        if (!l.slice)
+            m_extra = {l.c, l.it};
+        std::vector<Step> st;
+        leave_steps(st, kInSlice, 1 + pick(3), 0, id);
+        m_extra.clear();
+        m_bodies[m_leaves[id].body].steps = std::move(st);
+        return id;
+    }
+
     // A cofunction of `level` (level 1 may wait for level 0); its instances' call sites are
     // taken one by one.
     int make_cofunction(int level)
     {
+        const std::vector<Var> extra = m_extra;  // a leave function's automatics are not its
+        m_extra.clear();
         Cofunction c;
         c.name = "cf" + std::to_string(m_cofs.size());
         c.level = level;
@@ -458,6 +763,9 @@ private:
         } else {
             m_cofs[id].result = {"t0 * 3 + t1", [t0, t1](Ctx &x) { return wrap16(int64_t(t0.eval(x)) * 3 + t1.eval(x)); }};
         }
+        if (m_leave)
+            finish_jumps(body, m_cofs[id].result.text);
+        m_extra = extra;
         return id;
     }
 
@@ -594,6 +902,18 @@ private:
                 ind.resize(ind.size() - 4);
                 out += ind + "}\n";
                 break;
+            case kOpenBytes:
+                out += ind + "{\n";
+                ind += "    ";
+                out += ind + s.tag + "\n";
+                break;
+            case kJump: out += ind + "if (" + s.e.text + ") " + s.tag + "\n"; break;
+            case kLabel: out += s.tag + ": ;\n"; break;
+            case kLeaveCall: {
+                const std::string k = std::to_string(s.count);
+                out += ind + (s.guarded ? "if (" + s.e.text + ") " : "") + "printf(\"l" + k + " %d\\n\", lv" + k + "());\n";
+                break;
+            }
             case kPrint: out += ind + "printf(\"" + s.tag + " %d\\n\", " + s.e.text + ");\n"; break;
             case kSet: out += ind + s.v.name + " = " + s.e.text + ";\n"; break;
             case kYield: out += ind + "yield;\n"; break;
@@ -661,26 +981,47 @@ private:
 
     // ---- the model ----
 
-    enum Res { kYielded, kEnded, kAborted };
+    enum Res { kYielded, kEnded, kAborted, kLeft };
 
-    void enter(int id, World &w)
+    // A costatement or a slice entered: how a jump left it, if one did.
+    Jump enter(int id, World &w)
     {
         BodyState &s = m_states[id];
         const Body &b = m_bodies[id];
         if (s.status == BodyState::kStopped)
-            return;
+            return kNoJump;
         if (s.status == BodyState::kStart) {
-            s.pc = 0;
-            s.waiting = false;
+            s.resume = -1;
             s.status = BodyState::kRunning;
         }
+        s.pc = s.resume >= 0 ? static_cast<size_t>(s.resume) : 0;
         Ctx x{&w, nullptr};
         const Res r = run(id, s, x);
         if (r == kYielded)
-            return;
+            return kNoJump;
+        if (r == kLeft)
+            return s.left;
         const bool again = b.owner == Body::kUnnamed || b.owner == Body::kAlwaysOn ||
                            b.owner == Body::kSliceSized || b.owner == Body::kSliceBuffer;
         s.status = again ? BodyState::kStart : BodyState::kStopped;
+        return kNoJump;
+    }
+
+    // A call of lvK: its value.
+    int32_t run_leave(int k, World &w)
+    {
+        const Leave &l = m_leaves[k];
+        w.globals[l.c.id] = l.canary;
+        int32_t it = 0;
+        for (; it < l.rounds; ++it) {
+            w.globals[l.it.id] = it;
+            const Jump j = enter(l.body, w);
+            if (j == kJReturn)
+                return l.slice ? 500 : wrap16(l.canary + 500 + it);
+            if (j == kJBreak || j == kJGoto)
+                break;
+        }
+        return wrap16(l.canary + it * 100);
     }
 
     // A call of a cofunction instance from `caller` at a pass of its wait: kYielded when it
@@ -709,8 +1050,10 @@ private:
             in.params[0] = args[0];
             in.params[1] = args[1];
             in.st.pc = 0;
-            in.st.waiting = false;
+            in.st.resume = -1;
             in.st.status = BodyState::kRunning;
+        } else {
+            in.st.pc = in.st.resume >= 0 ? static_cast<size_t>(in.st.resume) : 0;
         }
         if (f.everytime)
             w.globals[m_ev.id] = wrap16(w.globals[m_ev.id] + 1);
@@ -730,21 +1073,51 @@ private:
     {
         const std::vector<Step> &steps = m_bodies[id].steps;
         World &w = *x.w;
+        // Entered at a waitfordone's loop-back point: that construct goes on, not begins.
+        const bool at_header = s.resume >= 0 && s.resume_header && s.pc == static_cast<size_t>(s.resume);
+        bool first_step = true;
         while (s.pc < steps.size()) {
             const Step &st = steps[s.pc];
+            const bool entering = first_step;
+            first_step = false;
             switch (st.kind) {
             case kPrint: w.out += st.tag + " " + std::to_string(st.e.eval(x)) + "\n"; break;
             case kSet: store(x, st.v, st.e.eval(x)); break;
-            case kYield: ++s.pc; return kYielded;
+            case kYield:
+                ++s.pc;
+                s.resume = static_cast<int>(s.pc);
+                s.resume_header = false;
+                return kYielded;
             case kCondYield:
                 if (st.e.eval(x)) {
                     ++s.pc;
+                    s.resume = static_cast<int>(s.pc);
+                    s.resume_header = false;
                     return kYielded;
                 }
                 break;
             case kWaitforStep:
+                s.resume = static_cast<int>(s.pc);
+                s.resume_header = false;
                 if (!st.e.eval(x))
                     return kYielded;
+                break;
+            case kJump:
+                if (!st.e.eval(x))
+                    break;
+                if (x.in) {
+                    if (st.jump == kJReturn)
+                        return kEnded;
+                    s.pc = static_cast<size_t>(st.child);  // goto
+                    continue;
+                }
+                s.left = st.jump;
+                return kLeft;
+            case kLabel:
+            case kOpenBytes: break;
+            case kLeaveCall:
+                if (!st.guarded || st.e.eval(x))
+                    w.out += "l" + std::to_string(st.count) + " " + std::to_string(run_leave(st.count, w)) + "\n";
                 break;
             case kAbortIf:
                 if (st.e.eval(x))
@@ -769,13 +1142,14 @@ private:
             case kOpen:
             case kClose: break;
             case kWaitDone: {
-                const bool fresh = !s.waiting;
-                if (fresh) {
-                    s.waiting = true;
-                    s.ended.assign(st.calls.size(), false);
+                if (!(at_header && entering)) {
+                    s.bit7 = true;
+                    s.bit5 = false;
+                    s.ended.assign(8, false);
                 }
+                if (s.ended.size() < 8)
+                    s.ended.assign(8, false);
                 bool done = false;
-                int32_t last = 0;
                 for (size_t i = 0; i < st.calls.size() && !done; ++i) {
                     if (s.ended[i])
                         continue;
@@ -783,29 +1157,38 @@ private:
                     const bool single = m_cofs[c.cof].single_user;
                     std::vector<int32_t> args;
                     // Arguments are passed as a wait begins; to a single-user one at every pass.
-                    if (fresh || single)
+                    if (s.bit7 || single)
                         for (const Expr &a : c.args)
                             args.push_back(a.eval(x));
                     else
                         args = {0, 0};
                     int32_t value = 0;
-                    const Res r = call(c, args, fresh, id, w, value);
+                    const Res r = call(c, args, s.bit7, id, w, value);
                     if (r == kYielded)
                         continue;
                     s.ended[i] = true;
                     if (r == kAborted) {
-                        last = -static_cast<int32_t>(i + 1);
-                        done = true;
+                        s.value = -static_cast<int32_t>(i + 1);
+                        s.bit5 = true;
                         break;
                     }
                     if (c.has_dest)
                         store(x, c.dest, value);
-                    last = static_cast<int32_t>(i + 1);
-                    done = st.first || std::all_of(s.ended.begin(), s.ended.end(), [](bool e) { return e; });
+                    s.value = static_cast<int32_t>(i + 1);
+                    done = st.first || std::all_of(s.ended.begin(), s.ended.begin() + static_cast<long>(st.calls.size()),
+                                                   [](bool e) { return e; });
+                    if (done)
+                        s.bit5 = true;
                 }
-                if (!done)
+                s.bit7 = false;
+                if (s.bit5)
+                    s.ended.assign(8, true);  // done: every call counts as ended
+                if (!s.bit5) {
+                    s.resume = static_cast<int>(s.pc);
+                    s.resume_header = true;
                     return kYielded;
-                s.waiting = false;
+                }
+                const int32_t last = s.value;
                 if (st.has_v) {
                     store(x, st.v, last);
                     w.out += st.tag + " " + std::to_string(last) + "\n";
@@ -896,8 +1279,10 @@ Program Generator::make()
         m_cofs[0].body = body;
         const Expr t0 = read({Var::kLocal, 0, false, "t0"}), t1 = read({Var::kLocal, 1, false, "t1"});
         m_cofs[0].result = {"t0 * 5 - t1", [t0, t1](Ctx &x) { return wrap16(int64_t(t0.eval(x)) * 5 - t1.eval(x)); }};
+        if (m_leave)
+            finish_jumps(body, m_cofs[0].result.text);
     }
-    const int top = 2 + pick(4);
+    const int top = m_leave ? 1 + pick(2) : 2 + pick(4);
     for (int i = 0; i < top; ++i) {
         Step st;
         st.kind = kCostate;
@@ -914,6 +1299,21 @@ Program Generator::make()
     if (has(kSliceDepth) && has(kSlice))
         for (int k = 1 + pick(2); k > 0; --k) {
             const Step st = dive_step(kInCostate);
+            m_top_steps.insert(m_top_steps.begin() + pick(static_cast<int>(m_top_steps.size()) + 1), st);
+        }
+    // Leave functions, called from main's passes (some passes not).
+    if (m_leave)
+        for (int k = 1 + pick(3); k > 0; --k) {
+            Step st;
+            st.kind = kLeaveCall;
+            st.count = make_leave();
+            if (chance(30)) {
+                st.guarded = true;
+                const int32_t m = 2 + pick(3), r = pick(m);
+                const Expr p = read(m_pass);
+                st.e = {"pass % " + std::to_string(m) + " != " + std::to_string(r),
+                        [p, m, r](Ctx &x) { return int32_t(p.eval(x) % m != r); }};
+            }
             m_top_steps.insert(m_top_steps.begin() + pick(static_cast<int>(m_top_steps.size()) + 1), st);
         }
     // The single-user cofunction has at least two callers, waiting for each other.
@@ -1012,6 +1412,16 @@ std::string Generator::write() const
         out += "int dive(int n, int f)\n{\n    if (n == 0) return dv0(f);\n    if (n == 1) return dv1(f);\n"
                "    if (n == 2) return dv2(f);\n    return dv3(f);\n}\n";
     }
+    for (size_t k = 0; k < m_leaves.size(); ++k) {
+        const Leave &l = m_leaves[k];
+        out += "int lv" + std::to_string(k) + "(void)\n{\n    int c;\n    int it;\n    c = " + std::to_string(l.canary) +
+               ";\n    for (it = 0; it < " + std::to_string(l.rounds) + "; it++) {\n";
+        write_body(out, l.body, "        ");
+        out += "    }\n";
+        if (l.has_goto)
+            out += "out" + std::to_string(k) + ":\n";
+        out += "    return c + it * 100;\n}\n";
+    }
     out += "void main()\n{\n    int k;\n    int m0;\n    int m1;\n    m0 = 0;\n    m1 = 0;\n";
     out += "    for (k = 0; k < " + std::to_string(m_passes) + "; k++) {\n        pass = k;\n";
     if (m_sco >= 0)
@@ -1053,9 +1463,9 @@ std::string Generator::simulate()
     return w.out;
 }
 
-Program make_program(uint32_t seed, uint32_t shapes = kAllShapes)
+Program make_program(uint32_t seed, uint32_t shapes = kAllShapes, bool leave = false)
 {
-    return Generator(seed * 2654435761u + 12345u, shapes).make();
+    return Generator(seed * 2654435761u + 12345u, shapes, leave).make();
 }
 
 // The placements every program is compiled under: the line put before its text.
@@ -1073,15 +1483,22 @@ struct RunResult {
     std::string printed;
 };
 
-RunResult compile_and_run(const fs::path &dir, const std::string &source, const ProcessorVariant &v)
+// A program compiled for RAM ("BIOS Memory Mode" 1 in its project) is loaded as a load to RAM
+// leaves the board.
+RunResult compile_and_run(const fs::path &dir, const std::string &source, const ProcessorVariant &v, bool ram = false)
 {
-    const fs::path file = dir / "conc.c", image = dir / "conc.bin";
+    const fs::path file = dir / "conc.c", image = dir / "conc.bin", project = dir / "ram.kxp";
     write_file(file, source);
-    const ToolRun cc = run(dir, tool("kxcc"), std::string(v.kxcc) + " -o '" + image.string() + "' '" + file.string() + "'");
+    std::string options = v.kxcc;
+    if (ram) {
+        write_file(project, "[Compiler Options]\nBIOS Memory Mode=1\n");
+        options += " --project '" + project.string() + "'";
+    }
+    const ToolRun cc = run(dir, tool("kxcc"), options + " -o '" + image.string() + "' '" + file.string() + "'");
     if (cc.status != 0)
         return {false, "kxcc: " + cc.err, ""};
-    const ToolRun program =
-        run(dir, tool("kxrun"), std::string("--console --max 200000000 ") + v.kxrun + " '" + image.string() + "'");
+    const ToolRun program = run(dir, tool("kxrun"), std::string("--console --max 200000000 ") + v.kxrun +
+                                                        (ram ? " --load-ram" : "") + " '" + image.string() + "'");
     if (program.status != 0)
         return {true, "kxrun: " + program.err, program.out};
     return {true, "", program.out};
@@ -1105,6 +1522,24 @@ uint32_t shapes_without(const std::string &names, std::string &unknown)
 }
 
 constexpr uint32_t kCiSeeds[] = {1, 2, 3};
+
+// The programs whose bodies are left by jumps run on the eight variants and, loaded to RAM, on
+// each processor.
+struct LeaveVariant {
+    ProcessorVariant v;
+    bool ram;
+};
+void PrintTo(const LeaveVariant &l, std::ostream *os) { *os << l.v.name; }
+const LeaveVariant kLeaveVariants[] = {
+    {kRunVariants[0], false}, {kRunVariants[1], false}, {kRunVariants[2], false},
+    {kRunVariants[3], false}, {kRunVariants[4], false}, {kRunVariants[5], false},
+    {kRunVariants[6], false}, {kRunVariants[7], false},
+    {{"v2000_ram", "--cpu 2000", "--cpu 2000"}, true},
+    {{"v3000_ram", "--cpu 3000", "--cpu 3000"}, true},
+    {{"v3000_separate_ram", "--cpu 3000 --separate-id", "--cpu 3000"}, true},
+    {{"z180_ram", "--cpu z180", "--cpu z180"}, true},
+};
+constexpr uint32_t kCiLeaveSeeds[] = {1, 2, 3};
 
 // The model's schedule on programs written by hand, as the runtime runs them.
 TEST(RandomConcurrentModel, TheProgramIsTheSameForTheSameSeed)
@@ -1160,19 +1595,63 @@ TEST_P(RandomConcurrentPrograms, PrintWhatTheModelSchedules)
 INSTANTIATE_TEST_SUITE_P(All, RandomConcurrentPrograms, ::testing::ValuesIn(kRunVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// Bodies left by jumps: every statement of the axis is drawn over a few seeds.
+TEST(RandomConcurrentLeaveModel, DrawsEveryJumpAndSuspension)
+{
+    const Program a = make_program(1, kAllShapes, true), b = make_program(1, kAllShapes, true);
+    EXPECT_EQ(a.source, b.source);
+    EXPECT_EQ(a.expected, b.expected);
+    EXPECT_NE(a.source, make_program(1).source);
+    std::string all;
+    for (uint32_t seed = 1; seed <= 12; ++seed)
+        all += make_program(seed, kAllShapes, true).source;
+    for (const char *text : {"int lv0(void)", ") return c + 500 + it;", ") return 500;", ") break;", ") continue;", ") goto out",
+                             ") abort;", ") return t0 * ", ") goto g", "unsigned char b", "yield;", "waitfor(",
+                             "waitfordone", "waitforfirstdone", "scofunc", "        slice(", "costate cs", "for (it = 0; it < 2;",
+                             "if (pass % "})
+        EXPECT_NE(all.find(text), std::string::npos) << text;
+}
+
+class RandomConcurrentLeave : public Folder, public ::testing::WithParamInterface<LeaveVariant> {};
+
+TEST_P(RandomConcurrentLeave, PrintWhatTheModelSchedules)
+{
+    for (uint32_t seed : kCiLeaveSeeds) {
+        const Program p = make_program(seed, kAllShapes, true);
+        for (const Placement &at : kPlacements) {
+            const RunResult r = compile_and_run(dir, at.line + p.source, GetParam().v, GetParam().ram);
+            EXPECT_EQ(r.failure, "") << "seed " << seed << " " << at.name;
+            if (r.printed != p.expected)
+                ADD_FAILURE() << "seed " << seed << " " << at.name << ": " << first_difference(r.printed, p.expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RandomConcurrentLeave, ::testing::ValuesIn(kLeaveVariants),
+                         [](const auto &i) { return std::string(i.param.v.name); });
+
 // "./kx randconc N [--first SEED] [--without SHAPE,...]": N programs from seed SEED on
 // (KX_RANDCONC_SEEDS, KX_RANDCONC_FIRST, KX_RANDCONC_WITHOUT), each under every placement on
 // every processor variant. At the end, per placement and variant: programs run, wrong and
 // failed to compile (by their first message). A program that went wrong is kept as
 // kx-randconc-kept/seedN.c in the temporary folder (as written; the placements that went wrong
-// named in seedN.failed), with what it must print in seedN.expected. Without
-// KX_RANDCONC_SEEDS the test is skipped.
+// named in seedN.failed), with what it must print in seedN.expected. With KX_RANDCONC_LEAVE=1
+// ("--leave") the programs are those of bodies left by jumps, run on the variants loaded to RAM
+// too. Without KX_RANDCONC_SEEDS the test is skipped.
 TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
 {
     const uint64_t seeds = env_count("KX_RANDCONC_SEEDS", 0);
     if (seeds == 0)
         GTEST_SKIP() << "run by ./kx randconc N";
     const uint64_t first = env_count("KX_RANDCONC_FIRST", 1);
+    const bool leave = env_count("KX_RANDCONC_LEAVE", 0) != 0;
+    std::vector<LeaveVariant> variants;
+    for (const LeaveVariant &v : kLeaveVariants)
+        if (leave || !v.ram)
+            variants.push_back(v);
+    // KX_RANDCONC_ONLY ("--only"): the runs named "placement variant", separated by commas.
+    const char *only_env = std::getenv("KX_RANDCONC_ONLY");
+    const std::string only = only_env && *only_env ? "," + std::string(only_env) + "," : "";
     const char *without = std::getenv("KX_RANDCONC_WITHOUT");
     std::string unknown;
     const uint32_t shapes = shapes_without(without ? without : "", unknown);
@@ -1190,16 +1669,19 @@ TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
     std::map<std::string, Tally> tally;  // by "placement variant"
     std::vector<std::string> order;
     for (uint64_t seed = first; seed < first + seeds; ++seed) {
-        const Program p = make_program(static_cast<uint32_t>(seed), shapes);
+        const Program p = make_program(static_cast<uint32_t>(seed), shapes, leave);
         std::string failed;
         for (const Placement &at : kPlacements)
-            for (const ProcessorVariant &v : kRunVariants) {
+            for (const LeaveVariant &lv : variants) {
+                const ProcessorVariant &v = lv.v;
                 const std::string key = std::string(at.name) + " " + v.name;
+                if (!only.empty() && only.find("," + key + ",") == std::string::npos)
+                    continue;
                 if (!tally.count(key))
                     order.push_back(key);
                 Tally &t = tally[key];
                 ++t.ran;
-                const RunResult r = compile_and_run(dir, at.line + p.source, v);
+                const RunResult r = compile_and_run(dir, at.line + p.source, v, lv.ram);
                 if (!r.compiled) {
                     ++t.failed;
                     std::string line = r.failure.substr(0, r.failure.find('\n'));
@@ -1243,6 +1725,7 @@ TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
         bad += t.wrong + t.failed;
     }
     std::fputs(summary.c_str(), stdout);
+    EXPECT_FALSE(order.empty()) << "no run is named " << only_env;
     EXPECT_EQ(bad, 0u);
 }
 
