@@ -475,6 +475,7 @@ enum : uint32_t {
     kMsgExprBadHex = 2021,
     kMsgExprConstantTooWide = 7598,
     kMsgExprTwoPoints = 7587,
+    kMsgExprBadSuffix = 7588,
     kMsgExprBadBinary = 2022,
     kMsgExprNotConstant = 427,
     kMsgExprTemporaryStack = 660,
