@@ -464,6 +464,8 @@ extern const StringResource kStringTable[] = {
     {7533, "'##' at the %s of the body of %s: it joins the text on its two sides.\a\aThe operator ## pastes the text before it to the text after it,\nso it stands between two pieces of a macro's body."},
     {7534, "%s takes no arguments: the blank between its name and '(' in its #define made the list part of its body.\a\aA function-like macro's '(' follows its name at once:\nwrite #define NAME(x) rather than #define NAME (x)."},
     {7535, "A one-line asm stands inside a function.\a\aOutside every function, write the instruction or the C line\nin an #asm ... #endasm block."},
+    {7536, "The escape \\%s does not fit in a character: its low 8 bits are used."},
+    {7537, "\\%c is no escape: the character '%c' stands for itself."},
     {7580, "%s after the group's #else.\a\aThe #else of an #if, #ifdef or #ifndef group is its last\nbranch: an #elif or a second #else cannot follow it\nbefore the group's #endif."},
     {7581, "The arithmetic of this #if condition overflows 32 bits: its low 32 bits are used."},
     {7582, "%s%s%s has no members.\a\aA structure or union declares at least one member."},

@@ -207,15 +207,21 @@ bool is_hex_digit(char c) { return is_decimal_digit(c) || (to_upper_char(c) >= '
 // "\" digit {digit}: the first digit and up to three more, 8 bits kept; 8 and 9 report 454.
 char octal_escape()
 {
-    uint8_t value = 0;
+    const char *const from = input_pointer();
+    uint32_t value = 0;
     for (int digits = 0; digits < 4 && is_decimal_digit(at()); ++digits) {
         const int digit = at() - '0';
         if (digit > 7)
             error_here(msg(kMsgExprNotOctal));
         consume();
-        value = static_cast<uint8_t>((value << 3) + digit);
+        value = (value << 3) + static_cast<uint32_t>(digit);
     }
-    return static_cast<char>(value);
+    // "\777" is more than a character holds: its low 8 bits are kept, and that is said.
+    if (value > 0xFF) {
+        const std::string text(from, input_pointer());
+        serious_warning_here(msg(kMsgExprEscapeTooWide), text.c_str());
+    }
+    return static_cast<char>(value & 0xFF);
 }
 
 // "\x" (or "\X") with one or two hexadecimal digits.
@@ -488,6 +494,10 @@ char parse_char_escape()
     for (const Escape &entry : kEscapes)
         if (entry.letter == e) {
             consume();
+            // A letter the table gives back as it stands ("\q") is no escape C knows: the
+            // backslash is likely a slip, and is said.
+            if (entry.byte == e)
+                serious_warning_here(msg(kMsgExprUnknownEscape), e, e);
             return entry.byte;
         }
     if (is_decimal_digit(e))
@@ -497,6 +507,8 @@ char parse_char_escape()
         return hex_escape();
     if (e == 'B')
         return binary_escape();
+    if (to_upper_char(e) >= 'A' && to_upper_char(e) <= 'Z')
+        serious_warning_here(msg(kMsgExprUnknownEscape), e, e);
     return e;
 }
 

@@ -476,6 +476,8 @@ enum : uint32_t {
     kMsgExprConstantTooWide = 7598,
     kMsgExprTwoPoints = 7587,
     kMsgExprBadSuffix = 7588,
+    kMsgExprEscapeTooWide = 7536,
+    kMsgExprUnknownEscape = 7537,
     kMsgExprBadBinary = 2022,
     kMsgExprNotConstant = 427,
     kMsgExprTemporaryStack = 660,

@@ -360,6 +360,16 @@ std::size_t stray_closing_brace(const char *text)
     return std::string::npos;
 }
 
+// Whether the "}" `offset` characters after the input pointer is the last character of the C
+// line being compiled: the brace `wrap_line_in_braces` added, not one of the program's.
+bool closes_c_line_wrapper(std::size_t offset)
+{
+    if (!g_line || g_line->text.empty())
+        return false;
+    const char *last = g_line->text.c_str() + g_line->text.size() - 1;
+    return input_pointer() + offset == last && *last == '}';
+}
+
 // The lexer's current line from its start up to `length` characters after the input pointer
 // (all of it by default), with the positions of the characters from the input pointer on
 // (characters before it take the first position). Leaves the pointer at the capture's end.
@@ -818,9 +828,11 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
             // The one-line "asm" statement: the rest of its source line, at its own positions.
             // A "}" on it is the one mistake of the C around it ("{ asm nop }"): said once, and
             // left to close that C block.
+            // Inside a C line of assembly ("asm c asm nop") the last "}" is the one the C line
+            // was wrapped in: it closes that wrapper, and the asm takes the text before it.
             const std::size_t brace = stray_closing_brace(input_pointer());
             AsmLineText line = capture_source_line(brace);
-            if (brace != std::string::npos && !g_trial_depth)
+            if (brace != std::string::npos && !g_trial_depth && !closes_c_line_wrapper(brace))
                 error_here(msg(kMsgAsmLineTakesBrace));
             assemble_captured(line, asm_flag);
         } else if (single_line) {

@@ -426,8 +426,13 @@ constexpr Unreachable kNotFromAProgram[] = {
            "resume, batterybacked; a debug or nodebug cache takes code only once bound), and the "
            "Z180 has no origin directives; programs declaring each kind with and without those "
            "options, with bbram, xmem, nodebug code and constants, compiled without it"},
-    {7110, "an internal error: a placement the code generator could not make around a follow-on "
-           "origin (a measured assembly block causes it today; its fix is being built elsewhere)"},
+    {7110, "an internal error: every statement of xmem code starts with five bytes left before "
+           "its origin's end for the jump to the follower (a C statement is measured as it is "
+           "placed, an assembly block measured before it is placed and moved whole to the "
+           "follower when it would not fit), so the jump always fits and the follower it "
+           "reaches is a fresh origin, never full at its start; programs of one and two xmem "
+           "origins of every size from 16 to 96 bytes and blocks of assembly and C lines "
+           "before and after a statement, compiled for every processor, never cause it"},
     {7819, kInternal},
     {7820, kInternal},
     {7829, kBiosOnly},
