@@ -371,9 +371,6 @@ int32_t read_char_constant()
             case 'v': ch = 11; break;
             default: ch = e; break;
             }
-                ch = e;
-                break;
-            }
         }
         // Two characters are the longest valid constant: the value stops growing past them
         // (the count alone decides the error below), so a long text cannot overflow it.
