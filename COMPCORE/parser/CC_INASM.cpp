@@ -360,14 +360,16 @@ std::size_t stray_closing_brace(const char *text)
     return std::string::npos;
 }
 
-// Whether the "}" `offset` characters after the input pointer is the last character of the C
-// line being compiled: the brace `wrap_line_in_braces` added, not one of the program's.
+// Whether the "}" `offset` characters after the input pointer, inside a C line of assembly,
+// ends the text: the brace `wrap_line_in_braces` added, not one of the program's.
 bool closes_c_line_wrapper(std::size_t offset)
 {
-    if (!g_line || g_line->text.empty())
+    if (!g_line)
         return false;
-    const char *last = g_line->text.c_str() + g_line->text.size() - 1;
-    return input_pointer() + offset == last && *last == '}';
+    const char *after = input_pointer() + offset + 1;
+    while (is_blank_char(*after))
+        ++after;
+    return *after == '\0';
 }
 
 // The lexer's current line from its start up to `length` characters after the input pointer
@@ -831,8 +833,9 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
             // Inside a C line of assembly ("asm c asm nop") the last "}" is the one the C line
             // was wrapped in: it closes that wrapper, and the asm takes the text before it.
             const std::size_t brace = stray_closing_brace(input_pointer());
+            const bool wrapper = brace != std::string::npos && closes_c_line_wrapper(brace);
             AsmLineText line = capture_source_line(brace);
-            if (brace != std::string::npos && !g_trial_depth && !closes_c_line_wrapper(brace))
+            if (brace != std::string::npos && !g_trial_depth && !wrapper)
                 error_here(msg(kMsgAsmLineTakesBrace));
             assemble_captured(line, asm_flag);
         } else if (single_line) {

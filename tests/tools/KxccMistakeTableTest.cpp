@@ -1,7 +1,8 @@
 // The mistake table: one row per compiler message, each a real program with one mistake compiled
 // through kxcc, beside the same program mended. A row is a pair of files in
 // tests/data/mistakes/: NAME.c says in its leading comments every message kxcc must give for it,
-// in order ("// says: error 12: text", the line counted in the file itself), may restrict its
+// in order ("// says: error 12: text", the line counted in the file itself; "{folder}" in a text
+// stands for the folder the row lies in, for a message that names a file there), may restrict its
 // processors ("// cpu: 2000 3000") and add options ("// kxcc: --nodebug"); NAME.mended.c must
 // compile on the same processors with no message at all. The runner compiles every row found in
 // the folder on each of its processors and checks the messages, their kinds, lines and count
@@ -317,6 +318,10 @@ TEST_P(KxccMistakeTable, SaysItsMessagesAndTheMendedProgramCompilesClean)
         write_file(row.file, w->text(false));
         write_file(row.mended, w->text(true));
     }
+
+    for (Said &s : row.says)
+        for (std::size_t at; (at = s.text.find("{folder}")) != std::string::npos;)
+            s.text.replace(at, 8, row.file.parent_path().string());
 
     const fs::path image = dir / "row.bin";
     const ToolRun refused = compile(row.file, image, row);

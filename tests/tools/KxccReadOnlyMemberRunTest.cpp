@@ -53,8 +53,8 @@ constexpr const char *kNeighbours =
     "           ws.a[2], ws.in.b[0], ws.in.b[1], wss[1].a[0], wss[1].x, wu.ca[0] + wu.ca[1]);\n"
     "    l1 = 70000L; l2 = 5LU; l3 = 0x1FL; u1 = 12u;\n"
     "    f1 = 2.0f; f2 = .5F; f3 = 1e2f + 3F;\n"
-    "    printf(\"%ld %ld %ld %u %d %d %d %d\\n\", l1, l2, l3, u1, (int)(f1 * 10), (int)(f2 * 10),\n"
-    "           (int)f3, 0x1F);\n"
+    "    printf(\"%ld %ld %ld %u %d %d %d %d\\n\", l1, l2, l3, u1, f1 == 2.0, f2 == 0.5,\n"
+    "           f3 == 103.0, 0x1F);\n"
     "    c1 = '\\77'; c2 = '\\n'; c3 = '\\x41'; c4 = '\\377';\n"
     "    printf(\"%d %d %d %d %s\\n\", c1, c2, c3, (unsigned char)c4, \"a\\tb\\\\c\");\n"
     "#asm\n"
@@ -68,7 +68,7 @@ constexpr const char *kNeighbours =
 
 // r: 3 + 2 + 4 + 6 + 10 + 7 + 2 + 11 + 8 = 53.
 constexpr const char *kPrinted = "53 30 40 3 5 11 9 6 7 8 5\n"
-                                 "70000 5 31 12 20 5 103 31\n"
+                                 "70000 5 31 12 1 1 1 31\n"
                                  "63 10 65 255 a\tb\\c\n"
                                  "1\n";
 

@@ -1,4 +1,4 @@
-// says: error 3: Unable to open input file: no_such_file.txt.
+// says: error 3: Unable to open input file: {folder}/no_such_file.txt.
 // The file to import is not there.
 #ximport "no_such_file.txt" blob
 int main()
