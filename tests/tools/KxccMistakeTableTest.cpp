@@ -435,9 +435,10 @@ constexpr Unreachable kNotFromAProgram[] = {
            "its origin's end for the jump to the follower (a C statement is measured as it is "
            "placed, an assembly block measured before it is placed and moved whole to the "
            "follower when it would not fit), so the jump always fits and the follower it "
-           "reaches is a fresh origin, never full at its start; programs of one and two xmem "
-           "origins of every size from 16 to 96 bytes and blocks of assembly and C lines "
-           "before and after a statement, compiled for every processor, never cause it"},
+           "reaches is a fresh origin, never full at its start; an xmem function in a first "
+           "origin of every size from 16 to 96 bytes that another follows, with blocks of "
+           "assembly, of C lines and of both between two statements, compiled for the Vireon "
+           "2000 and 3000 (the Z180 has no origin directives), never causes it"},
     {7819, kInternal},
     {7820, kInternal},
     {7829, kBiosOnly},
