@@ -17,6 +17,7 @@
 #include "StringResources.h"
 
 #include <cassert>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -170,8 +171,38 @@ size_t convert_c_number(const std::string &text, uint64_t &value)
 {
     const char *s = text.c_str();
     char *end = nullptr;
+    errno = 0;
     value = std::strtoull(s, &end, 0);
+    if (errno == ERANGE)
+        value = ~uint64_t(0);
     return static_cast<size_t>(end - s);
+}
+
+// A number wider than 32 bits ("0FFFFFFFFFFh") keeps its low 32 bits, said once as in C; the
+// operand's own range check then sees what is kept.
+int32_t kept_number(uint64_t value, const char *from, const char *to)
+{
+    if (value > 0xFFFFFFFFu) {
+        char buf[256];
+        std::snprintf(buf, sizeof buf, summary_of(kMsgConstantTooWide).c_str(),
+                      std::string(from, to).c_str());
+        warn_text(1, buf);
+    }
+    return static_cast<int32_t>(value & 0xFFFFFFFFu);
+}
+
+// Hexadecimal digits with an "h" after them, in 64 bits (saturated: all that matters past 32
+// bits is that they were passed).
+uint64_t convert_h_number(const char *digits)
+{
+    uint64_t value = 0;
+    for (; std::isxdigit(static_cast<unsigned char>(*digits)); ++digits) {
+        const int d = std::isdigit(static_cast<unsigned char>(*digits))
+                          ? *digits - '0'
+                          : (std::tolower(static_cast<unsigned char>(*digits)) - 'a' + 10);
+        value = value > (~uint64_t(0) >> 4) ? ~uint64_t(0) : (value << 4) | uint64_t(d);
+    }
+    return value;
 }
 
 void scan_number()
@@ -190,7 +221,7 @@ void scan_number()
         const char *digits = text.c_str();
         if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
             digits += 2;
-        g_s.value = static_cast<int32_t>(std::strtoull(digits, nullptr, 16) & 0xFFFF);
+        g_s.value = kept_number(convert_h_number(digits), start, q + 1);
         g_s.p = q + 1;
         return;
     }
@@ -198,7 +229,7 @@ void scan_number()
         warn_text(0, summary_of(kMsgDemotion));
         uint64_t v = 0;
         convert_c_number(text, v);
-        g_s.value = static_cast<int32_t>(v & 0xFFFFFFFF);
+        g_s.value = kept_number(v, start, q + 1);
         g_s.p = q + 1;
         return;
     }
@@ -218,7 +249,7 @@ void scan_number()
     size_t used = convert_c_number(text, v);
     if (used == 0)
         used = 1;
-    g_s.value = static_cast<int32_t>(v & 0xFFFFFFFF);
+    g_s.value = kept_number(v, start, start + used);
     // the characters the conversion did not use go back to the input; a "u" after a fully
     // used number stays consumed
     g_s.p = used == text.size() ? q : start + used;

@@ -1362,27 +1362,22 @@ void handle_define_directive() {
             body += *p++;
         }
     }
-    // A string the body leaves open is said here, once, and closed at the body's end: its uses
-    // then read as the definition meant.
-    // It ends where its operand ends: before the brackets, "," and ";" that end the body.
+    // A string the body leaves open is said here, once, and the macro is refused: where the
+    // string was meant to end cannot be told (the body may go on to call other macros), and a
+    // guess would be said again at every use. Its uses say nothing, as a refused macro's.
+    bool string_open = false;
     if (const std::size_t open = open_string_in_body(g_lex.ptr); open != std::string::npos) {
         advance_input(open);
         error_here(msg(492), "\"");
-        const auto ends_operand = [](char c) {
-            return is_blank_char(c) || (c != 0 && std::strchr("),;]}", c) != nullptr);
-        };
-        std::size_t end = body.size();
-        while (end > 0 && body[end - 1] != '"' && ends_operand(body[end - 1]))
-            --end;
-        body.insert(end, 1, '"');
+        string_open = true;
     }
     // "##" with nothing on one side: the macro is refused here, and its uses say nothing.
-    const char *paste_end = paste_at_an_end(body);
+    const char *paste_end = string_open ? nullptr : paste_at_an_end(body);
     if (paste_end)
         error_here(msg(kMsgPasteAtBodyEnd), paste_end, name.c_str());
     advance_input(std::strlen(g_lex.ptr));
     define_macro(name, body, static_cast<uint16_t>(params.size()), function_like);
-    if (paste_end)
+    if (paste_end || string_open)
         if (macroinfo *info = find_macro_value(name))
             info->refused = true;
 }

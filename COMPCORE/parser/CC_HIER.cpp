@@ -207,15 +207,21 @@ bool is_hex_digit(char c) { return is_decimal_digit(c) || (to_upper_char(c) >= '
 // "\" digit {digit}: the first digit and up to three more, 8 bits kept; 8 and 9 report 454.
 char octal_escape()
 {
-    uint8_t value = 0;
+    const char *const from = input_pointer();
+    uint32_t value = 0;
     for (int digits = 0; digits < 4 && is_decimal_digit(at()); ++digits) {
         const int digit = at() - '0';
         if (digit > 7)
             error_here(msg(kMsgExprNotOctal));
         consume();
-        value = static_cast<uint8_t>((value << 3) + digit);
+        value = (value << 3) + static_cast<uint32_t>(digit);
     }
-    return static_cast<char>(value);
+    // "\777" is more than a character holds: its low 8 bits are kept, and that is said.
+    if (value > 0xFF) {
+        const std::string text(from, input_pointer());
+        serious_warning_here(msg(kMsgExprEscapeTooWide), text.c_str());
+    }
+    return static_cast<char>(value & 0xFF);
 }
 
 // "\x" (or "\X") with one or two hexadecimal digits.
@@ -336,61 +342,16 @@ char scan_digits()
     return at();
 }
 
-int scan_number(object *node)
+namespace {
+
+// The suffix of an integer (U, L, UL, LU; F makes it a float) or of a floating number (F).
+void scan_integer_suffix(object *node, uint32_t value, int base)
 {
-    g_number_text.clear();
-    if (at() == '.') {
-        scan_fraction();
-        finish_floating_number(node);
-        return 1;
-    }
-    if (!is_decimal_digit(at()))
-        return 0;
-
-    const char *const digits_from = input_pointer();
-    int base = 10;
-    if (at() == '0') {
-        base = 8;
-        take_number_char();
-        if (to_upper_char(at()) == 'X') {
-            base = 16;
-            take_number_char();
-            // "0x" without a digit is no number: said once, and it goes on as 0.
-            if (!is_number_digit(at()))
-                error_here(msg(kMsgExprBadHex));
-        }
-    }
-    // Overflow wraps: the value is kept in 32 bits, and an integer that loses digits so is said.
-    uint32_t value = 0;
-    bool wrapped = false;
-    while (is_number_digit(at())) {
-        const int digit = digit_value(at());
-        if (digit > 9 && base != 16)
-            break;
-        if (base == 8 && digit > 7) {
-            error_here(msg(kMsgExprNotOctal));
-            // The rest of the bad number goes with it, so that it is not read as another token.
-            while (is_decimal_digit(at()))
-                consume();
-            break;
-        }
-        take_number_char();
-        const uint64_t wide = base == 10 ? uint64_t(value) * 10 + uint64_t(digit)
-                                         : (uint64_t(value) << (base == 8 ? 3 : 4)) + uint64_t(digit);
-        wrapped = wrapped || wide > 0xFFFFFFFFu;
-        value = static_cast<uint32_t>(wide);
-    }
-    const char next = to_upper_char(at());
-    if (wrapped && next != '.' && next != 'E') {
-        const std::string text(digits_from, input_pointer());
-        serious_warning_here(msg(kMsgExprConstantTooWide), text.c_str());
-    }
-
     switch (to_upper_char(at())) {
     case 'F':
         consume();
         set_float_constant(node, static_cast<float>(value));
-        return 1;
+        return;
     case 'L': {
         consume();
         uint16_t type = 4;
@@ -401,7 +362,7 @@ int scan_number(object *node)
             type = 5;
         }
         set_constant(node, type, value);
-        return 1;
+        return;
     }
     case 'U': {
         consume();
@@ -413,20 +374,110 @@ int scan_number(object *node)
             type = 5;
         }
         set_constant(node, type, value);
-        return 1;
+        return;
     }
-    case '.':
-        scan_fraction();
-        finish_floating_number(node);
-        return 1;
-    case 'E':
-        scan_exponent();
-        finish_floating_number(node);
-        return 1;
     default:
         set_constant(node, plain_integer_type(value, base), value);
+        return;
+    }
+}
+
+void scan_floating_suffix()
+{
+    if (to_upper_char(at()) == 'F')
+        consume();
+}
+
+// Letters, digits or underscores right after a number's suffix ("70000Lx", "40000LL", "0x1G",
+// "2.5L") make no number and no name: the whole word from `from` on is said once as the bad
+// number it is, and the constant stands as read so far.
+void refuse_letters_after_number(const char *from)
+{
+    if (!is_identifier_char(static_cast<unsigned char>(at())))
+        return;
+    while (is_identifier_char(static_cast<unsigned char>(at())))
+        consume();
+    const std::string text(from, input_pointer());
+    error_here(msg(kMsgExprBadSuffix), text.c_str());
+}
+
+}  // namespace
+
+int scan_number(object *node)
+{
+    g_number_text.clear();
+    const char *const from = input_pointer();
+    if (at() == '.') {
+        scan_fraction();
+        finish_floating_number(node);
+        scan_floating_suffix();
+        refuse_letters_after_number(from);
         return 1;
     }
+    if (!is_decimal_digit(at()))
+        return 0;
+
+    int base = 10;
+    bool bad_hex = false;
+    if (at() == '0') {
+        base = 8;
+        take_number_char();
+        if (to_upper_char(at()) == 'X') {
+            base = 16;
+            take_number_char();
+            // "0x" without a digit is no number: said once, and it goes on as 0.
+            if (!is_number_digit(at())) {
+                error_here(msg(kMsgExprBadHex));
+                bad_hex = true;
+            }
+        }
+    }
+    // Overflow wraps: the value is kept in 32 bits, and an integer that loses digits so is said.
+    uint32_t value = 0;
+    bool wrapped = false;
+    bool bad_octal = false;
+    while (is_number_digit(at())) {
+        const int digit = digit_value(at());
+        if (digit > 9 && base != 16)
+            break;
+        if (base == 8 && digit > 7) {
+            error_here(msg(kMsgExprNotOctal));
+            // The rest of the bad number goes with it, so that it is not read as another token.
+            while (is_decimal_digit(at()))
+                consume();
+            bad_octal = true;
+            break;
+        }
+        take_number_char();
+        const uint64_t wide = base == 10 ? uint64_t(value) * 10 + uint64_t(digit)
+                                         : (uint64_t(value) << (base == 8 ? 3 : 4)) + uint64_t(digit);
+        wrapped = wrapped || wide > 0xFFFFFFFFu;
+        value = static_cast<uint32_t>(wide);
+    }
+    const char next = to_upper_char(at());
+    if (wrapped && next != '.' && next != 'E') {
+        const std::string text(from, input_pointer());
+        serious_warning_here(msg(kMsgExprConstantTooWide), text.c_str());
+    }
+
+    if (next == '.' || next == 'E') {
+        if (next == '.')
+            scan_fraction();
+        else
+            scan_exponent();
+        finish_floating_number(node);
+        scan_floating_suffix();
+    } else {
+        scan_integer_suffix(node, value, base);
+    }
+    // A number said to be bad already takes the letters after it along without another word.
+    if (bad_hex || bad_octal) {
+        while (is_identifier_char(static_cast<unsigned char>(at())))
+            consume();
+        return 1;
+    }
+    refuse_letters_after_number(from);
+    return 1;
 }
 
 char parse_char_escape()
@@ -443,6 +494,10 @@ char parse_char_escape()
     for (const Escape &entry : kEscapes)
         if (entry.letter == e) {
             consume();
+            // A letter the table gives back as it stands ("\q") is no escape C knows: the
+            // backslash is likely a slip, and is said.
+            if (entry.byte == e)
+                serious_warning_here(msg(kMsgExprUnknownEscape), e, e);
             return entry.byte;
         }
     if (is_decimal_digit(e))
@@ -452,6 +507,8 @@ char parse_char_escape()
         return hex_escape();
     if (e == 'B')
         return binary_escape();
+    if (to_upper_char(e) >= 'A' && to_upper_char(e) <= 'Z')
+        serious_warning_here(msg(kMsgExprUnknownEscape), e, e);
     return e;
 }
 
@@ -2029,9 +2086,23 @@ void take_member_description(object *node, const symbol *member)
     node->quiet |= member->refused ? 1 : 0;
 }
 
+// The place a member stands for: a member of a structure among the constants (an initialised
+// one, an element of one, or one a pointer into them reaches) is no place to write, and
+// neither is an element of its array or structure members, as for an array among the
+// constants. A pointer member points wherever the program made it point.
+void mark_member_place(object *node, bool read_only)
+{
+    if (read_only)
+        node->flags[1] = static_cast<uint8_t>(node->flags[1] & ~kWritable);
+    else
+        set_writable(node);
+    node->read_only_data = read_only && first_level(node) != kDeclPointer ? 1 : 0;
+}
+
 // A member of the structure whose address the registers hold (or whose value is a pointer in
-// them): the offset is added at run time; any other node moves its own offset.
-void apply_member(object *node, const symbol *member)
+// them): the offset is added at run time; any other node moves its own offset. `read_only`: the
+// structure lies among the constants.
+void apply_member(object *node, const symbol *member, bool read_only)
 {
     const int32_t offset = static_cast<int16_t>(member->value);
     if (node->kind == 255 && (has_lvalue_flag(node) || first_level(node) == kDeclPointer)) {
@@ -2045,8 +2116,8 @@ void apply_member(object *node, const symbol *member)
     } else {
         node->value += static_cast<uint32_t>(offset);
     }
-    set_writable(node);
     take_member_description(node, member);
+    mark_member_place(node, read_only);
 }
 
 // The member name after "." or "->": its entry for the node's structure type, else nullptr
@@ -2086,9 +2157,10 @@ void compile_arrow(object *node)
         report_bad_member_access(node);
         return;
     }
+    const bool read_only = points_into_read_only(node);
     gen_load_value(node);
     set_obj_flag(node, addressInRegisters, false);
-    apply_member(node, member);
+    apply_member(node, member, read_only);
 }
 
 // A member of a structure a call left on the stack that is an array or a structure itself:
@@ -2107,7 +2179,7 @@ void address_member_on_stack(object *node, const symbol *member, uint16_t *held)
     node->dim_count = 0;
     set_obj_flag(node, addressInRegisters, false);
     set_lvalue(node, false);
-    apply_member(node, member);
+    apply_member(node, member, false);
 }
 
 // The end of a postfix chain that addressed a member of a structure on the stack: the value is
@@ -2151,13 +2223,15 @@ void compile_dot(object *node, uint16_t *held)
         report_bad_member_access(node);
         return;
     }
+    const bool read_only = !is_writable(node);
     if (node->kind == 255 && has_lvalue_flag(node)) {
-        apply_member(node, member);
+        apply_member(node, member, read_only);
         return;
     }
     if (node->kind != 254) {
         node->value += static_cast<uint32_t>(static_cast<int32_t>(member->value));
         take_member_description(node, member);
+        mark_member_place(node, read_only);
         return;
     }
     object *part = fresh_node();

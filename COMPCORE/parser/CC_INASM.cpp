@@ -362,6 +362,18 @@ std::size_t stray_closing_brace(const char *text)
     return std::string::npos;
 }
 
+// Whether the "}" `offset` characters after the input pointer, inside a C line of assembly,
+// ends the text: the brace `wrap_line_in_braces` added, not one of the program's.
+bool closes_c_line_wrapper(std::size_t offset)
+{
+    if (!g_line)
+        return false;
+    const char *after = input_pointer() + offset + 1;
+    while (is_blank_char(*after))
+        ++after;
+    return *after == '\0';
+}
+
 // The lexer's current line from its start up to `length` characters after the input pointer
 // (all of it by default), with the positions of the characters from the input pointer on
 // (characters before it take the first position). Leaves the pointer at the capture's end.
@@ -797,9 +809,12 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
             // The one-line "asm" statement: the rest of its source line, at its own positions.
             // A "}" on it is the one mistake of the C around it ("{ asm nop }"): said once, and
             // left to close that C block.
+            // Inside a C line of assembly ("asm c asm nop") the last "}" is the one the C line
+            // was wrapped in: it closes that wrapper, and the asm takes the text before it.
             const std::size_t brace = stray_closing_brace(input_pointer());
+            const bool wrapper = brace != std::string::npos && closes_c_line_wrapper(brace);
             AsmLineText line = capture_source_line(brace);
-            if (brace != std::string::npos && !g_trial_depth)
+            if (brace != std::string::npos && !g_trial_depth && !wrapper)
                 error_here(msg(kMsgAsmLineTakesBrace));
             assemble_captured(line, asm_flag);
         } else if (single_line) {

@@ -466,12 +466,12 @@ void install_contexts()
 
 // ---- the prototype area ------------------------------------------------------------------------------------
 
-// Appends one entry; past the area's end the compile ends.
+// Appends one entry; past the area's end the compile ends there, with that message alone.
 void append_prototype_entry(const PrototypeEntry &entry)
 {
     if (g_tables.prototypes.size() >= prototype_table_size()) {
         error_here("%s", msg(kMsgParseTooManyPrototypes));
-        throw xInternal("COMPCORE\\CC_PARSE", __LINE__);
+        throw xCCErrOvflo(KX_HERE);
     }
     g_tables.prototypes.push_back(entry);
 }

@@ -1,12 +1,16 @@
 // The mistake table: one row per compiler message, each a real program with one mistake compiled
 // through kxcc, beside the same program mended. A row is a pair of files in
 // tests/data/mistakes/: NAME.c says in its leading comments every message kxcc must give for it,
-// in order ("// says: error 12: text", the line counted in the file itself), may restrict its
+// in order ("// says: error 12: text", the line counted in the file itself; "{folder}" in a text
+// stands for the folder the row lies in, for a message that names a file there), may restrict its
 // processors ("// cpu: 2000 3000") and add options ("// kxcc: --nodebug"); NAME.mended.c must
 // compile on the same processors with no message at all. The runner compiles every row found in
 // the folder on each of its processors and checks the messages, their kinds, lines and count
 // exactly; a refused compile leaves no image (nor its hex twin or map) at the output's place,
 // a compile with warnings only writes one, and the mended program gives an image.
+//
+// A row too long to keep as a file (a mistake at line 65,537) is written by the runner itself
+// into the test's folder before it is compiled, from its text below; it is checked as any other.
 //
 // Beside it, the table's coverage: every message of the compiler's message table is said by
 // some row, or stands below with the reason no program causes it.
@@ -88,14 +92,15 @@ std::optional<Said> parse_said(const std::string &text)
     return Said{m[1] == "error", std::stoi(m[2]), m[3], ""};
 }
 
-Row read_row(const fs::path &file)
+// The row NAME.c whose text is `text`, its mended twin beside it.
+Row parse_row(const std::string &name, const std::string &text, const fs::path &folder)
 {
     Row row;
-    const std::string base = file.filename().string();
-    row.name = base.substr(0, base.size() - 2);
-    row.file = file;
-    row.mended = file.parent_path() / (row.name + kMendedSuffix);
-    std::istringstream in(read_file(file));
+    const std::string base = name + ".c";
+    row.name = name;
+    row.file = folder / base;
+    row.mended = folder / (name + kMendedSuffix);
+    std::istringstream in(text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
@@ -134,10 +139,86 @@ Row read_row(const fs::path &file)
         row.cpus.assign(std::begin(kAllProcessors), std::end(kAllProcessors));
     if (row.says.empty())
         row.problem += base + ": the row says no message\n";
+    return row;
+}
+
+Row read_row(const fs::path &file)
+{
+    const std::string base = file.filename().string();
+    Row row = parse_row(base.substr(0, base.size() - 2), read_file(file), file.parent_path());
     if (!fs::exists(row.mended))
         row.problem += base + ": the mended program " + row.mended.filename().string() +
                        " is missing\n";
     return row;
+}
+
+// ---- rows written by the runner ----
+
+// `lines` of text, then blank lines up to line `line`, then `rest`.
+std::string padded_to_line(const std::string &lines, int line, const std::string &rest)
+{
+    std::string text = lines;
+    for (int at = static_cast<int>(std::count(lines.begin(), lines.end(), '\n')) + 1; at < line;
+         ++at)
+        text += '\n';
+    return text + rest;
+}
+
+// A one-line "#pragma nowarn" at line 65,535, where the line count passes 16 bits two lines
+// further on: it silences line 65,536 alone, and the warning of line 65,537 is said there.
+std::string nowarn_at_line_65535(bool mended)
+{
+    const std::string head =
+        std::string(mended ? "// The warning of line 65,537 is mended; the one of line 65,536 "
+                             "stays silenced.\n"
+                           : "// says: warning 65537: Type mismatch: incompatible types int* "
+                             "and long used in expression.\n") +
+        "// A one-line \"#pragma nowarn\" covers the line after it only, at any line number.\n"
+        "int *p;\n"
+        "long l;\n";
+    return padded_to_line(head, 65535,
+                          std::string("#pragma nowarn\n"
+                                      "void quiet(void) { p = l; }\n") +
+                              (mended ? "void loud(void) { p = (int *)l; }\n"
+                                      : "void loud(void) { p = l; }\n") +
+                              "int main()\n"
+                              "{\n"
+                              "    quiet();\n"
+                              "    loud();\n"
+                              "    printf(\"%d\\n\", 0);\n"
+                              "    return 0;\n"
+                              "}\n");
+}
+
+// 160 prototypes of 60 parameters each fill the prototype table at the 133rd (line 134): the compile ends
+// there with that one message. With 40 parameters each they fit.
+std::string prototypes_past_the_table(bool mended)
+{
+    std::string parameters;
+    for (int i = 0; i < (mended ? 40 : 60); ++i)
+        parameters += (i ? ", int a" : "int a") + std::to_string(i);
+    std::string text = mended ? "" : "// says: error 134: Too many function prototypes, call "
+                                     "Brantel.\n";
+    for (int i = 0; i < 160; ++i)
+        text += "int f" + std::to_string(i) + "(" + parameters + ");\n";
+    return text + "int main()\n{\n    return 0;\n}\n";
+}
+
+struct WrittenRow {
+    const char *name;
+    std::string (*text)(bool mended);
+};
+constexpr WrittenRow kWrittenRows[] = {
+    {"nowarn_line_65535", nowarn_at_line_65535},
+    {"prototypes_past_the_table", prototypes_past_the_table},
+};
+
+const WrittenRow *written_row(const std::string &name)
+{
+    for (const WrittenRow &w : kWrittenRows)
+        if (name == w.name)
+            return &w;
+    return nullptr;
 }
 
 // Every row of the folder, by name.
@@ -152,6 +233,13 @@ const std::vector<Row> &rows()
                                 base.ends_with(kMendedSuffix);
             if (e.is_regular_file() && base.ends_with(".c") && !mended)
                 found.push_back(read_row(e.path()));
+        }
+        // A written row's files lie in the test's own folder, where the runner writes them.
+        for (const WrittenRow &w : kWrittenRows) {
+            found.push_back(parse_row(w.name, w.text(false), fs::path()));
+            if (fs::exists(kRowFolder / (std::string(w.name) + ".c")))
+                found.back().problem += std::string(w.name) +
+                                        ".c: a row the runner writes is kept in the folder too\n";
         }
         std::sort(found.begin(), found.end(),
                   [](const Row &a, const Row &b) { return a.name < b.name; });
@@ -222,8 +310,18 @@ protected:
 
 TEST_P(KxccMistakeTable, SaysItsMessagesAndTheMendedProgramCompilesClean)
 {
-    const Row &row = *GetParam().row;
+    Row row = *GetParam().row;
     ASSERT_EQ(row.problem, "");
+    if (const WrittenRow *w = written_row(row.name)) {
+        row.file = dir / row.file;
+        row.mended = dir / row.mended;
+        write_file(row.file, w->text(false));
+        write_file(row.mended, w->text(true));
+    }
+
+    for (Said &s : row.says)
+        for (std::size_t at; (at = s.text.find("{folder}")) != std::string::npos;)
+            s.text.replace(at, 8, row.file.parent_path().string());
 
     const fs::path image = dir / "row.bin";
     const ToolRun refused = compile(row.file, image, row);
@@ -309,7 +407,6 @@ constexpr Unreachable kNotFromAProgram[] = {
     {561, kBiosOnly},
     {782, "no part of the compiler reports it"},
     {2001, kInternal},
-    {2014, kHostFile},
     {2029, kBiosOnly},
     {2079, kHostFile},
     {2088, "a \"*/\" is matched only when it closes an open comment: outside one it is read as "
@@ -334,8 +431,14 @@ constexpr Unreachable kNotFromAProgram[] = {
            "resume, batterybacked; a debug or nodebug cache takes code only once bound), and the "
            "Z180 has no origin directives; programs declaring each kind with and without those "
            "options, with bbram, xmem, nodebug code and constants, compiled without it"},
-    {7110, "an internal error: a placement the code generator could not make around a follow-on "
-           "origin (a measured assembly block causes it today; its fix is being built elsewhere)"},
+    {7110, "an internal error: every statement of xmem code starts with five bytes left before "
+           "its origin's end for the jump to the follower (a C statement is measured as it is "
+           "placed, an assembly block measured before it is placed and moved whole to the "
+           "follower when it would not fit), so the jump always fits and the follower it "
+           "reaches is a fresh origin, never full at its start; an xmem function in a first "
+           "origin of every size from 16 to 96 bytes that another follows, with blocks of "
+           "assembly, of C lines and of both between two statements, compiled for the Vireon "
+           "2000 and 3000 (the Z180 has no origin directives), never causes it"},
     {7819, kInternal},
     {7820, kInternal},
     {7829, kBiosOnly},
@@ -345,8 +448,6 @@ constexpr Unreachable kNotFromAProgram[] = {
     {7837, kHostFile},
     {2154, "the libraries every program is compiled with prototype the inlined I/O built-ins, "
            "and a program cannot take a prototype back"},
-    {7811, "the global symbol table fills first: a program's prototypes are names of its own, "
-           "and some 3,700 fill the table that the 8,192 prototypes would need"},
     {7842, "the runtime library every program is compiled with defines the costatement's type"},
     {7858, kInternal},
     {500, "xdata in a RAM area of its own (the separate-data mode) is never laid out: every "

@@ -1,0 +1,7 @@
+int main()
+{
+#asm
+    ld hl, 0x1FFF
+#endasm
+    return 0;
+}

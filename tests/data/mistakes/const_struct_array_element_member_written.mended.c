@@ -1,0 +1,9 @@
+struct S { int x; int a[3]; };
+const struct S cts[2] = { { 1, { 2, 3, 4 } }, { 5, { 6, 7, 8 } } };
+int main()
+{
+    int i;
+    i = 1;
+    printf("%d\n", cts[i].x + 4);
+    return 0;
+}

@@ -1,0 +1,7 @@
+char c;
+int main()
+{
+    c = 'q';
+    printf("%d\n", c);
+    return 0;
+}

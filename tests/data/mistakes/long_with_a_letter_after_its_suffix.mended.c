@@ -1,0 +1,7 @@
+long g;
+int main()
+{
+    g = 70000L;
+    printf("%ld\n", (long)g);
+    return 0;
+}

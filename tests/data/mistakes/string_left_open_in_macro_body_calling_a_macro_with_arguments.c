@@ -1,0 +1,9 @@
+// says: error 3: " is missing/expected.
+#define TWICE(v) ((v) * 2)
+#define SHOW(v) printf("%d\n, TWICE(v))
+int main()
+{
+    SHOW(2);
+    SHOW(3);
+    return 0;
+}
