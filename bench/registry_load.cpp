@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -61,13 +62,11 @@ std::string keys_file(int count, int first = 0)
     return write_file("keys-" + std::to_string(count) + ".kxreg", text);
 }
 
-// The process's resident memory in MB.
-double resident_mb()
+// The memory the process has taken from the allocator and not given back, in MB.
+double allocated_mb()
 {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    const struct mallinfo2 info = ::mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 void BM_LoadStore(benchmark::State &state)
@@ -99,7 +98,6 @@ void BM_LoadManyKeys(benchmark::State &state)
         // Other bytes each time, so that no tree read before can stand for the file.
         state.PauseTiming();
         const std::string path = keys_file(count, ++n);
-        const double before = resident_mb();
         state.ResumeTiming();
         auto store = std::make_unique<RegistryStore>(path);
         if (!store->open_key("Software\\k" + std::to_string(count - 1), false) ||
@@ -108,10 +106,12 @@ void BM_LoadManyKeys(benchmark::State &state)
             break;
         }
         state.PauseTiming();
-        // The first tree of the run: later ones may reuse what the earlier ones freed.
-        if (n == 1)
-            grown = resident_mb() - before;
+        // What the tree (and the bytes kept with it) take: the memory held now, less what is
+        // held once the store is gone and the kept tree is a tiny file's.
+        const double holding = allocated_mb();
         store.reset();
+        { RegistryStore tiny(keys_file(1, n)); }
+        grown = holding - allocated_mb();
         state.ResumeTiming();
     }
     state.counters["keys/s"] =

@@ -760,6 +760,7 @@ TEST_P(UnreadableInteger, IsKeptAsItStoodAndEveryOtherValueIsRead)
         EXPECT_EQ(store.serialize(), content) << "written back as it stood";
 
         // A save of something else keeps it, whether the file changed meanwhile or not.
+        ASSERT_TRUE(store.open_key("A", false));
         ASSERT_TRUE(store.write_integer("c", 3));
         ASSERT_TRUE(store.flush());
         RegistryStore other(file);
