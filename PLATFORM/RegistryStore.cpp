@@ -21,33 +21,41 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <unordered_map>
+#include <mutex>
 #include <utility>
 
 namespace fs = std::filesystem;
 
 // ---- the tree ----------------------------------------------------------------------------------
 
+// A key's values and subkeys are found by folded name. A list of a few entries is searched in
+// order; a longer one through `slots`, an open-addressing table of places (0 is a free slot,
+// place + 1 a taken one) at most half full. A table costs 8 bytes or so an entry, where a map
+// of strings cost some 80, which is most of a large store's memory.
 struct RegistryStore::Key {
     std::string name;
     std::vector<RegValue> values;                // creation order
     std::vector<std::unique_ptr<Key>> subkeys;   // creation order
-    // Folded name -> place in `values` / `subkeys`: a key with many values or subkeys is
-    // searched in constant time, so loading a large file stays linear.
-    std::unordered_map<std::string, std::size_t> value_index;
-    std::unordered_map<std::string, std::size_t> subkey_index;
+    std::vector<uint32_t> value_slots;           // empty while `values` is short
+    std::vector<uint32_t> subkey_slots;          // empty while `subkeys` is short
 };
 
 struct RegistryStore::Change {
     enum class Kind : uint8_t { CreateKey, SetValue, DeleteValue, DeleteKey };
     Kind kind;
-    std::vector<std::string> path;
-    RegValue value;  // SetValue: the value; DeleteValue: its name
+    // Every change made while one key is open shares its path.
+    std::shared_ptr<const std::vector<std::string>> path;
+    // SetValue: the value; DeleteValue: its name (only they have one: a large store's copy
+    // makes as many keys as values).
+    std::unique_ptr<RegValue> value;
 };
 
 namespace {
 
 using Key = RegistryStore::Key;
+
+// Lists this long or shorter are searched in order.
+constexpr std::size_t kLinearNames = 8;
 
 std::vector<std::string> split_path(std::string_view path)
 {
@@ -75,18 +83,85 @@ std::string join_path(const std::vector<std::string> &parts)
     return text;
 }
 
-std::string folded(std::string_view name)
+// FNV-1a over the folded name.
+uint64_t folded_hash(std::string_view name)
 {
-    std::string text(name);
-    for (char &c : text)
-        c = fold_ascii(c);
-    return text;
+    uint64_t h = 0xcbf29ce484222325u;
+    for (const char c : name) {
+        h ^= static_cast<unsigned char>(fold_ascii(c));
+        h *= 0x100000001b3u;
+    }
+    return h;
+}
+
+const std::string &name_of(const RegValue &value) { return value.name; }
+const std::string &name_of(const std::unique_ptr<Key> &key) { return key->name; }
+
+// The place of the entry of that name, or the list's size when there is none.
+template <class Item>
+std::size_t find_place(const std::vector<Item> &items, const std::vector<uint32_t> &slots,
+                       std::string_view name)
+{
+    if (slots.empty()) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (same_ascii_without_case(name_of(items[i]), name))
+                return i;
+        return items.size();
+    }
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = folded_hash(name) & mask;; i = (i + 1) & mask) {
+        const uint32_t slot = slots[i];
+        if (slot == 0)
+            return items.size();
+        if (same_ascii_without_case(name_of(items[slot - 1]), name))
+            return slot - 1;
+    }
+}
+
+template <class Item>
+void put_slot(const std::vector<Item> &items, std::vector<uint32_t> &slots, std::size_t place)
+{
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = folded_hash(name_of(items[place])) & mask;
+    while (slots[i] != 0)
+        i = (i + 1) & mask;
+    slots[i] = static_cast<uint32_t>(place + 1);
+}
+
+// Builds the table for the whole list again (none for a short list).
+template <class Item>
+void index_all(const std::vector<Item> &items, std::vector<uint32_t> &slots)
+{
+    slots.clear();
+    if (items.size() <= kLinearNames) {
+        slots.shrink_to_fit();
+        return;
+    }
+    std::size_t size = 32;
+    while (size < 2 * items.size())
+        size *= 2;
+    slots.assign(size, 0);
+    for (std::size_t place = 0; place < items.size(); ++place)
+        put_slot(items, slots, place);
+}
+
+// The entry just appended to the list enters its table.
+template <class Item>
+void index_last(const std::vector<Item> &items, std::vector<uint32_t> &slots)
+{
+    if (items.size() <= kLinearNames)
+        return;
+    if (slots.empty() || 2 * items.size() > slots.size()) {
+        index_all(items, slots);
+        return;
+    }
+    put_slot(items, slots, items.size() - 1);
 }
 
 Key *find_subkey(const Key &key, std::string_view name)
 {
-    const auto at = key.subkey_index.find(folded(name));
-    return at == key.subkey_index.end() ? nullptr : key.subkeys[at->second].get();
+    const std::size_t at = find_place(key.subkeys, key.subkey_slots, name);
+    return at == key.subkeys.size() ? nullptr : key.subkeys[at].get();
 }
 
 Key *walk(Key &root, const std::vector<std::string> &path)
@@ -106,10 +181,10 @@ Key &walk_creating(Key &root, const std::vector<std::string> &path)
     for (const std::string &part : path) {
         Key *next = find_subkey(*key, part);
         if (!next) {
-            key->subkey_index.emplace(folded(part), key->subkeys.size());
             key->subkeys.push_back(std::make_unique<Key>());
             next = key->subkeys.back().get();
             next->name = part;
+            index_last(key->subkeys, key->subkey_slots);
         }
         key = next;
     }
@@ -118,42 +193,29 @@ Key &walk_creating(Key &root, const std::vector<std::string> &path)
 
 RegValue *find_value(Key &key, std::string_view name)
 {
-    const auto at = key.value_index.find(folded(name));
-    return at == key.value_index.end() ? nullptr : &key.values[at->second];
+    const std::size_t at = find_place(key.values, key.value_slots, name);
+    return at == key.values.size() ? nullptr : &key.values[at];
 }
 
 // A rewrite keeps the value's place and the case its name was created with.
 void put_value(Key &key, RegValue value)
 {
-    const auto [at, added] = key.value_index.emplace(folded(value.name), key.values.size());
-    if (!added) {
-        RegValue &old = key.values[at->second];
-        value.name = old.name;
-        old = std::move(value);
+    if (RegValue *old = find_value(key, value.name)) {
+        value.name = std::move(old->name);
+        *old = std::move(value);
         return;
     }
     key.values.push_back(std::move(value));
-}
-
-// Removes the entry at `place` of a list and moves the places after it down by one.
-template <class Item>
-void erase_indexed(std::vector<Item> &items, std::unordered_map<std::string, std::size_t> &index,
-                   std::unordered_map<std::string, std::size_t>::iterator at)
-{
-    const std::size_t place = at->second;
-    index.erase(at);
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(place));
-    for (auto &entry : index)
-        if (entry.second > place)
-            --entry.second;
+    index_last(key.values, key.value_slots);
 }
 
 bool remove_value(Key &key, std::string_view name)
 {
-    const auto at = key.value_index.find(folded(name));
-    if (at == key.value_index.end())
+    const std::size_t at = find_place(key.values, key.value_slots, name);
+    if (at == key.values.size())
         return false;
-    erase_indexed(key.values, key.value_index, at);
+    key.values.erase(key.values.begin() + static_cast<std::ptrdiff_t>(at));
+    index_all(key.values, key.value_slots);
     return true;
 }
 
@@ -164,11 +226,37 @@ bool remove_key(Key &root, const std::vector<std::string> &path)
     Key *parent = walk(root, std::vector<std::string>(path.begin(), path.end() - 1));
     if (!parent)
         return false;
-    const auto at = parent->subkey_index.find(folded(path.back()));
-    if (at == parent->subkey_index.end())
+    const std::size_t at = find_place(parent->subkeys, parent->subkey_slots, path.back());
+    if (at == parent->subkeys.size())
         return false;
-    erase_indexed(parent->subkeys, parent->subkey_index, at);
+    parent->subkeys.erase(parent->subkeys.begin() + static_cast<std::ptrdiff_t>(at));
+    index_all(parent->subkeys, parent->subkey_slots);
     return true;
+}
+
+// A store's own copy of a shared tree. The walk keeps its own stack, as the writer's does.
+std::unique_ptr<Key> copy_tree(const Key &root)
+{
+    auto copy = std::make_unique<Key>();
+    struct Pending {
+        const Key *from;
+        Key *to;
+    };
+    std::vector<Pending> pending{{&root, copy.get()}};
+    while (!pending.empty()) {
+        const Pending p = pending.back();
+        pending.pop_back();
+        p.to->name = p.from->name;
+        p.to->values = p.from->values;
+        p.to->value_slots = p.from->value_slots;
+        p.to->subkey_slots = p.from->subkey_slots;
+        p.to->subkeys.reserve(p.from->subkeys.size());
+        for (const auto &sub : p.from->subkeys) {
+            p.to->subkeys.push_back(std::make_unique<Key>());
+            pending.push_back({sub.get(), p.to->subkeys.back().get()});
+        }
+    }
+    return copy;
 }
 
 std::vector<uint8_t> double_bytes(double value)
@@ -231,7 +319,7 @@ void put_key(std::string &out, const Key &key, const std::vector<std::string> &p
             out += "I ";
             put_quoted(out, v.name);
             out += ' ';
-            out += std::to_string(v.integer);
+            out += v.unreadable ? v.text : std::to_string(v.integer);
             break;
         case RegType::Binary:
             out += "B ";
@@ -319,19 +407,24 @@ public:
         }
         return std::nullopt;  // no closing quote
     }
+    std::string_view rest() const { return m_line.substr(m_pos); }
+    // integer = [ "-" ] digit { digit }, from -2147483648 to 2147483647 (leading zeros are
+    // allowed: they change no number).
     std::optional<int32_t> integer()
     {
         const std::string_view rest = m_line.substr(m_pos);
         if (rest.empty())
             return std::nullopt;
-        std::size_t i = rest[0] == '-' ? 1 : 0;
-        if (i == rest.size() || rest.size() - i > 10)
+        const std::size_t i = rest[0] == '-' ? 1 : 0;
+        if (i == rest.size())
             return std::nullopt;
         int64_t value = 0;
         for (std::size_t k = i; k < rest.size(); ++k) {
             if (rest[k] < '0' || rest[k] > '9')
                 return std::nullopt;
             value = value * 10 + (rest[k] - '0');
+            if (value > int64_t(INT32_MAX) + 1)
+                return std::nullopt;
         }
         if (i)
             value = -value;
@@ -440,7 +533,10 @@ bool parse_tree(const std::string &content, Key &root, std::string &why)
         }
         RegValue value;
         std::optional<std::string> name;
-        if (!p.blank() || !(name = p.quoted()) || !p.blank()) {
+        // An integer's record may end after its name: that is an empty number, the value's
+        // own damage.
+        if (!p.blank() || !(name = p.quoted()) ||
+            (!p.blank() && !(tag == 'I' && p.at_end()))) {
             why = p.error("a value name that cannot be read");
             return false;
         }
@@ -454,13 +550,16 @@ bool parse_tree(const std::string &content, Key &root, std::string &why)
             value.type = RegType::String;
             value.text = std::move(*text);
         } else if (tag == 'I') {
-            std::optional<int32_t> n = p.integer();
-            if (!n) {
-                why = p.error("an integer that cannot be read");
-                return false;
-            }
+            // A number past 32 bits (a hand's edit, another program's) damages this value
+            // only: it is kept as it stands, for its reader to name and replace.
             value.type = RegType::Integer;
-            value.integer = *n;
+            const std::string_view stood = p.rest();
+            if (const std::optional<int32_t> n = p.integer()) {
+                value.integer = *n;
+            } else {
+                value.unreadable = true;
+                value.text = stood;
+            }
         } else {
             std::optional<std::vector<uint8_t>> bytes = p.hex();
             if (!bytes) {
@@ -485,13 +584,27 @@ bool parse_tree(const std::string &content, Key &root, std::string &why)
 
 enum class FileState : uint8_t { Missing, Read, Damaged, Unreadable };
 
-FileState read_tree(const std::string &path, Key &root, std::string &why)
+// The tree parsed last and the bytes it was parsed from: the next store that reads the same
+// bytes takes this tree instead of parsing them again (the IDE's start-up makes a store for
+// every reader, each of which would parse the whole file). The tree is never changed while it
+// is here: a store copies it before its first change.
+struct ParsedFile {
+    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<Key> tree;
+};
+std::mutex g_last_parsed_mutex;
+ParsedFile g_last_parsed;
+
+// Reads the file. Read: `bytes` is what it holds and `tree` its tree, a shared one (see above).
+// Every other state leaves both alone; Damaged and Unreadable say why.
+FileState read_tree(const std::string &path, std::shared_ptr<const std::string> &bytes,
+                    std::shared_ptr<Key> &tree, std::string &why)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
         return FileState::Missing;
-    std::vector<uint8_t> bytes;
-    switch (read_regular_file(path, kRegMaxFileBytes, bytes)) {
+    auto text = std::make_shared<std::string>();
+    switch (read_regular_text(path, kRegMaxFileBytes, *text)) {
     case RegularFileStatus::Read:
         break;
     case RegularFileStatus::NotOpened:
@@ -508,10 +621,21 @@ FileState read_tree(const std::string &path, Key &root, std::string &why)
         why = std::string("cannot read the file: ") + std::strerror(errno ? errno : EIO);
         return FileState::Unreadable;
     }
-    if (!parse_tree(std::string(bytes.begin(), bytes.end()), root, why)) {
-        root = Key{};
-        return FileState::Damaged;
+    {
+        const std::lock_guard<std::mutex> hold(g_last_parsed_mutex);
+        if (g_last_parsed.bytes && *g_last_parsed.bytes == *text) {
+            bytes = g_last_parsed.bytes;
+            tree = g_last_parsed.tree;
+            return FileState::Read;
+        }
     }
+    auto parsed = std::make_shared<Key>();
+    if (!parse_tree(*text, *parsed, why))
+        return FileState::Damaged;
+    bytes = text;
+    tree = parsed;
+    const std::lock_guard<std::mutex> hold(g_last_parsed_mutex);
+    g_last_parsed = ParsedFile{std::move(text), std::move(parsed)};
     return FileState::Read;
 }
 
@@ -629,17 +753,17 @@ void apply_change(Key &root, const RegistryStore::Change &change)
     using Kind = RegistryStore::Change::Kind;
     switch (change.kind) {
     case Kind::CreateKey:
-        walk_creating(root, change.path);
+        walk_creating(root, *change.path);
         return;
     case Kind::SetValue:
-        put_value(walk_creating(root, change.path), change.value);
+        put_value(walk_creating(root, *change.path), *change.value);
         return;
     case Kind::DeleteValue:
-        if (Key *key = walk(root, change.path))
-            remove_value(*key, change.value.name);
+        if (Key *key = walk(root, *change.path))
+            remove_value(*key, change.value->name);
         return;
     case Kind::DeleteKey:
-        remove_key(root, change.path);
+        remove_key(root, *change.path);
         return;
     }
 }
@@ -659,20 +783,26 @@ std::string default_registry_path()
     return base + "/korvex/registry.kxreg";
 }
 
-RegistryStore::RegistryStore(std::string path) : m_path(std::move(path)), m_root(new Key)
+RegistryStore::RegistryStore(std::string path) : m_path(std::move(path))
 {
     std::string why;
-    FileState state = read_tree(m_path, *m_root, why);
+    FileState state = read_tree(m_path, m_base_bytes, m_root, why);
     if (state == FileState::Damaged) {
         // Look again under the lock: another process may just have written a whole file.
         FileLock lock(m_path);
-        *m_root = Key{};
-        state = read_tree(m_path, *m_root, why);
+        state = read_tree(m_path, m_base_bytes, m_root, why);
         if (state == FileState::Damaged)
             m_damage = Damage{m_path, set_aside(m_path), why};
     }
     if (state == FileState::Unreadable)
         m_damage = Damage{m_path, std::string(), why};
+    // The tree stands for the file as it is (missing, once a damaged one went aside) only when
+    // the file was read or is not there.
+    m_base_known = state == FileState::Read || state == FileState::Missing ||
+                   (state == FileState::Damaged && !m_damage->kept_as.empty());
+    m_root_shared = state == FileState::Read;
+    if (!m_root)
+        m_root = std::make_shared<Key>();
 }
 
 RegistryStore::~RegistryStore() = default;
@@ -691,6 +821,16 @@ RegistryStore::Key *RegistryStore::resolve(const std::vector<std::string> &path)
     return walk(*m_root, path);
 }
 
+// Every change goes through here first: a tree other stores read is copied before it changes.
+RegistryStore::Key &RegistryStore::own_root()
+{
+    if (m_root_shared) {
+        m_root = copy_tree(*m_root);
+        m_root_shared = false;
+    }
+    return *m_root;
+}
+
 bool RegistryStore::open_key(std::string_view path, bool can_create)
 {
     std::vector<std::string> parts = split_path(path);
@@ -703,15 +843,17 @@ bool RegistryStore::open_key(std::string_view path, bool can_create)
             fail("a key name longer than " + std::to_string(kRegMaxKeyName) + " bytes");
             return false;
         }
-    if (!resolve(parts)) {
+    auto shared = std::make_shared<const std::vector<std::string>>(std::move(parts));
+    if (!resolve(*shared)) {
         if (!can_create) {
-            fail("no key " + join_path(parts));
+            fail("no key " + join_path(*shared));
             return false;
         }
-        walk_creating(*m_root, parts);
-        m_journal.push_back(Change{Change::Kind::CreateKey, parts, {}});
+        walk_creating(own_root(), *shared);
+        m_journal.push_back(Change{Change::Kind::CreateKey, shared, nullptr});
     }
-    m_current = std::move(parts);
+    m_current = *shared;
+    m_current_shared = std::move(shared);
     m_current_text = join_path(m_current);
     m_current_open = true;
     return true;
@@ -720,6 +862,7 @@ bool RegistryStore::open_key(std::string_view path, bool can_create)
 void RegistryStore::close_key()
 {
     m_current.clear();
+    m_current_shared.reset();
     m_current_text.clear();
     m_current_open = false;
 }
@@ -732,9 +875,11 @@ bool RegistryStore::key_exists(std::string_view path) const
 bool RegistryStore::delete_key(std::string_view path)
 {
     std::vector<std::string> parts = split_path(path);
-    if (!remove_key(*m_root, parts))
+    if (parts.empty() || !resolve(parts) || !remove_key(own_root(), parts))
         return false;
-    m_journal.push_back(Change{Change::Kind::DeleteKey, parts, {}});
+    m_journal.push_back(Change{Change::Kind::DeleteKey,
+                               std::make_shared<const std::vector<std::string>>(std::move(parts)),
+                               nullptr});
     if (m_current_open && !resolve(m_current))
         close_key();
     return true;
@@ -777,6 +922,14 @@ std::optional<RegType> RegistryStore::value_type(std::string_view name) const
     return v->type;
 }
 
+std::optional<std::string> RegistryStore::unreadable_value(std::string_view name) const
+{
+    const RegValue *v = current_value(name);
+    if (!v || !v->unreadable)
+        return std::nullopt;
+    return v->text;
+}
+
 std::optional<std::string> RegistryStore::read_string(std::string_view name) const
 {
     const RegValue *v = current_value(name);
@@ -788,7 +941,7 @@ std::optional<std::string> RegistryStore::read_string(std::string_view name) con
 std::optional<int32_t> RegistryStore::read_integer(std::string_view name) const
 {
     const RegValue *v = current_value(name);
-    if (!v || v->type != RegType::Integer)
+    if (!v || v->type != RegType::Integer || v->unreadable)
         return std::nullopt;
     return v->integer;
 }
@@ -831,13 +984,13 @@ bool RegistryStore::set_value(RegValue value)
         fail("a value larger than " + std::to_string(kRegMaxValueBytes) + " bytes");
         return false;
     }
-    Key *key = resolve(m_current);
-    if (!key) {
+    if (!resolve(m_current)) {
         fail("the open key no longer exists");
         return false;
     }
-    put_value(*key, value);
-    m_journal.push_back(Change{Change::Kind::SetValue, m_current, std::move(value)});
+    put_value(*walk(own_root(), m_current), value);
+    m_journal.push_back(Change{Change::Kind::SetValue, m_current_shared,
+                               std::make_unique<RegValue>(std::move(value))});
     return true;
 }
 
@@ -891,12 +1044,11 @@ bool RegistryStore::write_binary(std::string_view name, const void *data, std::s
 
 bool RegistryStore::delete_value(std::string_view name)
 {
-    Key *key = m_current_open ? resolve(m_current) : nullptr;
-    if (!key || !remove_value(*key, name))
+    if (!current_value(name) || !remove_value(*walk(own_root(), m_current), name))
         return false;
-    RegValue v;
-    v.name = name;
-    m_journal.push_back(Change{Change::Kind::DeleteValue, m_current, std::move(v)});
+    auto v = std::make_unique<RegValue>();
+    v->name = name;
+    m_journal.push_back(Change{Change::Kind::DeleteValue, m_current_shared, std::move(v)});
     return true;
 }
 
@@ -922,11 +1074,23 @@ bool RegistryStore::flush()
         fail("cannot lock " + m_path + ": " + lock.error());
         return false;
     }
-    auto merged = std::make_unique<Key>();
+    // The file as it is now. When it still holds what this store read (or is still missing),
+    // this store's tree is the merge already; else the journal is replayed onto the file's tree.
+    std::shared_ptr<const std::string> now_bytes;
+    std::shared_ptr<Key> now_tree;
     std::string why;
-    switch (read_tree(m_path, *merged, why)) {
+    const FileState state = read_tree(m_path, now_bytes, now_tree, why);
+    std::shared_ptr<Key> merged;
+    switch (state) {
     case FileState::Missing:
+        if (m_base_known && !m_base_bytes)
+            merged = m_root;
+        break;
     case FileState::Read:
+        if (m_base_known && m_base_bytes && *m_base_bytes == *now_bytes)
+            merged = m_root;
+        else
+            merged = copy_tree(*now_tree);
         break;
     case FileState::Damaged:
         m_damage = Damage{m_path, set_aside(m_path), why};
@@ -939,16 +1103,27 @@ bool RegistryStore::flush()
         fail(m_path + ": " + why);
         return false;
     }
-    for (const Change &change : m_journal)
-        apply_change(*merged, change);
+    if (!merged) {
+        merged = std::make_shared<Key>();
+        for (const Change &change : m_journal)
+            apply_change(*merged, change);
+    } else if (merged != m_root) {
+        for (const Change &change : m_journal)
+            apply_change(*merged, change);
+    }
     // The file is the store's own: the new one takes the name itself, so a link there is
     // replaced (its target keeps its bytes) and so is a hard-linked name (the file's other names
     // keep theirs).
-    if (!write_atomically(m_path, serialize_tree(*merged), why)) {
+    auto text = std::make_shared<std::string>(serialize_tree(*merged));
+    if (!write_atomically(m_path, *text, why)) {
         fail("cannot write " + m_path + ": " + why);
         return false;
     }
+    // A store whose journal was not empty owns its tree, so `merged` is never a shared one.
     m_root = std::move(merged);
+    m_root_shared = false;
+    m_base_bytes = std::move(text);
+    m_base_known = true;
     m_journal.clear();
     if (m_current_open && !resolve(m_current))
         close_key();

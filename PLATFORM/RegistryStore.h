@@ -12,6 +12,10 @@
 // over the file. Two processes therefore keep each other's values, and a reader always sees a
 // whole file. A write that cannot happen leaves the old file as it was.
 //
+// A record whose line reads but whose integer does not (more than 32 bits, an empty number,
+// letters) damages that value alone: the value is kept as it stood, reads as missing (its reader
+// takes the default, and may name it through `unreadable_value`) and is written back as it stood
+// until it is replaced; every other value is used.
 // A file that cannot be understood (truncated, binary, an unknown type tag) is renamed aside to
 // "<file>.damaged" (".damaged.1", ... when taken) and the store starts empty; `damage()` says so,
 // once, for the caller to report. A path that is no ordinary file (a folder, FIFO or device) or
@@ -23,6 +27,13 @@
 // that is an ordinary file (the user's notes) counts as damaged, and the link itself is set
 // aside, never its target. The lock file is never opened through a link either. The store never
 // throws for bad input.
+//
+// Loading is linear in the file's size, and so is the memory a tree takes. Many store objects
+// are made one after another on one file (each reader of the IDE's start-up makes its own), so
+// the tree last parsed is kept with the bytes it came from: a store that finds the same bytes
+// in the file shares that tree instead of parsing it again, and takes a copy of its own only
+// when it changes something. A flush whose file still holds the bytes the store read writes the
+// store's own tree; one whose file changed meanwhile reads it again and replays the journal.
 //
 // The file, text, one record a line:
 //   "KXREG 1"                             first line
@@ -50,7 +61,9 @@ enum class RegType : uint8_t { String, Integer, Binary };
 struct RegValue {
     std::string name;
     RegType type = RegType::String;
-    std::string text;             // String
+    // The file's record held an integer that cannot be read: `text` keeps it as it stood.
+    bool unreadable = false;
+    std::string text;             // String (and an unreadable value as it stood)
     int32_t integer = 0;          // Integer
     std::vector<uint8_t> data;    // Binary
 };
@@ -108,6 +121,10 @@ public:
     std::vector<std::string> value_names() const;  // creation order
     bool value_exists(std::string_view name) const;
     std::optional<RegType> value_type(std::string_view name) const;
+    // A value the file held but that cannot be read (an integer more than 32 bits wide, an
+    // empty number): the text it held, as the file holds it. Every typed read gives nothing for
+    // it. Nothing for a usable or a missing value.
+    std::optional<std::string> unreadable_value(std::string_view name) const;
     // The value when it exists and has the asked-for type (a float: binary of 8 bytes);
     // nothing otherwise, also for a value beyond the limits.
     std::optional<std::string> read_string(std::string_view name) const;
@@ -140,14 +157,24 @@ public:
 
 private:
     Key *resolve(const std::vector<std::string> &path) const;
+    Key &own_root();
     const RegValue *current_value(std::string_view name) const;
     bool set_value(RegValue value);
     void fail(std::string why);
 
     std::string m_path;
-    std::unique_ptr<Key> m_root;
+    // The tree; while `m_root_shared` it is also the tree other stores read (see above) and is
+    // copied before any change.
+    std::shared_ptr<Key> m_root;
+    bool m_root_shared = false;
+    // What the tree was read from: the file's bytes (null: the file was missing), and whether
+    // that is known at all (not after an unreadable file).
+    std::shared_ptr<const std::string> m_base_bytes;
+    bool m_base_known = false;
     std::vector<Change> m_journal;
     std::vector<std::string> m_current;
+    // The open key's path as the journal's entries share it.
+    std::shared_ptr<const std::vector<std::string>> m_current_shared;
     std::string m_current_text;
     bool m_current_open = false;
     std::optional<Damage> m_damage;

@@ -1,51 +1,152 @@
 // Settings store speed: loading a store file whose one key holds many values (as a large watch
-// or history key does), looking values up in it, and saving it. The counter "values/s" is the
-// load rate; it must stay about the same from 10,000 to 100,000 values (a load that searched
-// each key linearly would fall by ten times over that range).
+// or history key does), and one of 200,000 keys (about 7 MB, as a store a program filled or a
+// hand made); looking values up in it; making a store object on it again and again, as every
+// reader of the IDE's start-up does; and saving. The counters "values/s" and "keys/s" are the
+// load rates; they must stay about the same from 10,000 to 200,000 (a load that searched each
+// key linearly would fall by twenty times over that range). "MB" is what the loaded tree takes
+// beyond what the process held before: it must grow with the file, by about the same amount a
+// key.
 #include "RegistryStore.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A store file of one key with `count` integer values "v0" .. and a few subkeys.
-std::string store_file(int count)
+fs::path bench_folder()
 {
     const fs::path dir = fs::temp_directory_path() / ("kx-bench-registry-" +
                                                       std::to_string(::getpid()));
     fs::create_directories(dir);
-    const std::string path = (dir / ("store-" + std::to_string(count) + ".kxreg")).string();
+    return dir;
+}
+
+std::string write_file(const std::string &name, const std::string &text)
+{
+    const std::string path = (bench_folder() / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// A store file of one key with `count` integer values "v0" .. and a few subkeys. The first
+// value is `first`, so that files can differ.
+std::string store_file(int count, int first = 0)
+{
     std::string text = "KXREG 1\nK \"Software\" \"Values\"\n";
     for (int i = 0; i < count; ++i)
-        text += "I \"v" + std::to_string(i) + "\" " + std::to_string(i) + "\n";
+        text += "I \"v" + std::to_string(i) + "\" " + std::to_string(i == 0 ? first : i) + "\n";
     for (int i = 0; i < 100; ++i)
         text += "K \"Software\" \"Values\" \"sub" + std::to_string(i) + "\"\n";
     text += "END\n";
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    return write_file("store-" + std::to_string(count) + ".kxreg", text);
+}
+
+// A store file of `count` keys below "Software", each with one integer value: 200,000 of them
+// make about 7 MB. The first key's value is `first`, so that files can differ.
+std::string keys_file(int count, int first = 0)
+{
+    std::string text = "KXREG 1\nK \"Software\"\n";
+    for (int i = 0; i < count; ++i)
+        text += "K \"Software\" \"k" + std::to_string(i) + "\"\nI \"n\" " +
+                std::to_string(i == 0 ? first : i) + "\n";
+    text += "END\n";
+    return write_file("keys-" + std::to_string(count) + ".kxreg", text);
+}
+
+// The memory the process has taken from the allocator and not given back, in MB.
+double allocated_mb()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 void BM_LoadStore(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
-    const std::string path = store_file(count);
+    int n = 0;
     for (auto _ : state) {
+        // Other bytes each time, so that no tree read before can stand for the file.
+        state.PauseTiming();
+        const std::string path = store_file(count, ++n);
+        state.ResumeTiming();
         RegistryStore store(path);
         benchmark::DoNotOptimize(store.has_changes());
     }
     state.counters["values/s"] =
         benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate);
-    fs::remove_all(fs::path(path).parent_path());
+    fs::remove_all(bench_folder());
 }
 BENCHMARK(BM_LoadStore)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The first store object on a file of many keys parses it all; its value read back, and the
+// memory the tree takes.
+void BM_LoadManyKeys(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    double grown = 0;
+    int n = 0;
+    for (auto _ : state) {
+        // Other bytes each time, so that no tree read before can stand for the file.
+        state.PauseTiming();
+        const std::string path = keys_file(count, ++n);
+        state.ResumeTiming();
+        auto store = std::make_unique<RegistryStore>(path);
+        if (!store->open_key("Software\\k" + std::to_string(count - 1), false) ||
+            store->read_integer("n") != count - 1) {
+            state.SkipWithError("the last key is missing");
+            break;
+        }
+        state.PauseTiming();
+        // What the tree (and the bytes kept with it) take: the memory held now, less what is
+        // held once the store is gone and the kept tree is a tiny file's.
+        const double holding = allocated_mb();
+        store.reset();
+        { RegistryStore tiny(keys_file(1, n)); }
+        grown = holding - allocated_mb();
+        state.ResumeTiming();
+    }
+    state.counters["keys/s"] =
+        benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["MB"] = grown;
+    fs::remove_all(bench_folder());
+}
+BENCHMARK(BM_LoadManyKeys)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The start-up's readers: each makes a store object on the same file, opens its key and reads
+// a value. Forty of them on a store of 200,000 keys.
+void BM_ManyReadersOfOneFile(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::string path = keys_file(count);
+    for (auto _ : state) {
+        for (int reader = 0; reader < 40; ++reader) {
+            RegistryStore store(path);
+            if (!store.open_key("Software\\k" + std::to_string(reader), false) ||
+                store.read_integer("n") != reader) {
+                state.SkipWithError("a key is missing");
+                break;
+            }
+        }
+    }
+    state.counters["readers/s"] =
+        benchmark::Counter(40.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+    fs::remove_all(bench_folder());
+}
+BENCHMARK(BM_ManyReadersOfOneFile)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Every value read back by name (with another case than it was written with).
 void BM_LookUpEveryValue(benchmark::State &state)
@@ -62,12 +163,11 @@ void BM_LookUpEveryValue(benchmark::State &state)
             benchmark::DoNotOptimize(store.read_integer("V" + std::to_string(i)));
     state.counters["lookups/s"] =
         benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate);
-    fs::remove_all(fs::path(path).parent_path());
+    fs::remove_all(bench_folder());
 }
 BENCHMARK(BM_LookUpEveryValue)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// One value changed and the store saved: the save reads the file again, replays the change and
-// writes it whole.
+// One value changed and the store saved: the save reads the file again, and writes it whole.
 void BM_ChangeAndSave(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -85,9 +185,30 @@ void BM_ChangeAndSave(benchmark::State &state)
         }
         ++n;
     }
-    fs::remove_all(fs::path(path).parent_path());
+    fs::remove_all(bench_folder());
 }
 BENCHMARK(BM_ChangeAndSave)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same on a store of 200,000 keys, one key's value changed.
+void BM_ChangeAndSaveManyKeys(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::string path = keys_file(count);
+    RegistryStore store(path);
+    if (!store.open_key("Software\\k7", false)) {
+        state.SkipWithError("the key is missing");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        if (!store.write_integer("n", n++) || !store.flush()) {
+            state.SkipWithError(store.last_error().c_str());
+            break;
+        }
+    }
+    fs::remove_all(bench_folder());
+}
+BENCHMARK(BM_ChangeAndSaveManyKeys)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

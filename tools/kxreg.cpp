@@ -2,9 +2,12 @@
 // tree in the file's form; then writes that tree to a second file and reads it back, which must
 // give the same tree again. The fuzz smoke test feeds it mutated store files.
 //   kxreg FILE
+// A value the store keeps but cannot read (an integer past 32 bits) is named on the standard
+// error and left out of the tree printed and written back, as the IDE takes its default.
 // Exit status: 0 read (and written back alike), 1 the file was damaged or could not be read
-// (the reason on the standard error; a damaged file is set aside as the store does), 3 the
-// tree written back read differently (a fault of the store), 64 bad arguments.
+// (the reason on the standard error; a damaged file is set aside as the store does), 2 read and
+// written back alike, but with values that cannot be read, 3 the tree written back read
+// differently (a fault of the store), 64 bad arguments.
 #include "RegistryStore.h"
 #include "ToolMain.h"
 
@@ -25,6 +28,36 @@ int fault(const std::string &what)
     return 3;
 }
 
+// Names every value of the store that cannot be read and takes it out of the store's tree (in
+// memory: the store is never flushed). How many there were.
+std::size_t drop_unreadable_values(RegistryStore &store)
+{
+    std::size_t dropped = 0;
+    std::vector<std::string> keys{""};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!store.open_key(keys[i], false))
+            continue;  // a name past the limits: the copy below says so
+        for (const std::string &sub : store.key_names())
+            keys.push_back(keys[i].empty() ? sub : keys[i] + "\\" + sub);
+        for (const std::string &name : store.value_names()) {
+            const std::optional<std::string> stood = store.unreadable_value(name);
+            if (!stood)
+                continue;
+            // A line of digits may be as long as the file: its head is enough to find it.
+            const std::string shown =
+                stood->size() > 40 ? stood->substr(0, 40) + "..." : *stood;
+            std::fprintf(stderr, "kxreg: %s: \"%s\" in %s holds \"%s\", which is no integer "
+                                 "from -2147483648 to 2147483647; it reads as missing\n",
+                         store.path().c_str(), name.c_str(),
+                         keys[i].empty() ? "the root" : keys[i].c_str(), shown.c_str());
+            (void)store.delete_value(name);
+            ++dropped;
+        }
+    }
+    store.close_key();
+    return dropped;
+}
+
 } // namespace
 
 static int tool_main(int argc, char **argv)
@@ -35,6 +68,7 @@ static int tool_main(int argc, char **argv)
     }
     const std::string path = argv[1];
     std::string tree;
+    std::size_t unreadable = 0;
     {
         RegistryStore store(path);
         if (const auto damage = store.take_damage()) {
@@ -43,9 +77,11 @@ static int tool_main(int argc, char **argv)
                          damage->kept_as.c_str());
             return 1;
         }
+        unreadable = drop_unreadable_values(store);
         tree = store.serialize();
     }
     std::fwrite(tree.data(), 1, tree.size(), stdout);
+    const int read_status = unreadable > 0 ? 2 : 0;
 
     // The same tree through a flush of a fresh store and a second read.
     const std::string copy = path + ".kxreg-copy";
@@ -61,15 +97,17 @@ static int tool_main(int argc, char **argv)
             // tree is read, but cannot be opened by that name nor written back to compare.
             if (!source.open_key(keys[i], false)) {
                 if (source.last_error().find("longer than") != std::string::npos)
-                    return 0;
+                    return read_status;
                 return fault("key '" + keys[i] + "' cannot be opened again: " +
                              source.last_error());
             }
             if (!target.open_key(keys[i], true))
-                return 0;
+                return read_status;
             for (const std::string &sub : source.key_names())
                 keys.push_back(keys[i].empty() ? sub : keys[i] + "\\" + sub);
             for (const std::string &name : source.value_names()) {
+                if (source.unreadable_value(name))
+                    continue;  // named above
                 const std::optional<RegType> type = source.value_type(name);
                 if (!type)
                     return fault("value '" + name + "' is listed but not found");
@@ -90,7 +128,7 @@ static int tool_main(int argc, char **argv)
                 }
                 }
                 if (!ok)
-                    return 0;  // past the store's limits, as above
+                    return read_status;  // past the store's limits, as above
             }
         }
         if (!target.flush())
@@ -102,7 +140,7 @@ static int tool_main(int argc, char **argv)
     fs::remove(copy + ".lock", ec);
     if (!same)
         return fault("the tree written back reads differently");
-    return 0;
+    return read_status;
 }
 
 int main(int argc, char **argv)

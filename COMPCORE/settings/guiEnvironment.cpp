@@ -47,9 +47,11 @@ bool g_batch_failure_shown = false;
 
 void show_error(const std::string &text) { ShowAppMessageBox(text, "Error", kMbOk | kMbIconError); }
 
-// The values refused while a gathering is open, in the order they were found.
+// The values refused while a gathering is open, in the order they were found, and the same as
+// a set: a store of many damaged values must not make every new one search all the others.
 int g_refused_gathering_depth = 0;
 std::vector<std::string> g_refused_values;
+std::set<std::string> g_refused_seen;
 
 // A box names at most this many values; the rest are counted.
 constexpr std::size_t kRefusedValuesShown = 12;
@@ -212,6 +214,7 @@ void forget_settings_reports()
     g_save_batch_depth = 0;
     g_batch_failure_shown = false;
     g_refused_values.clear();
+    g_refused_seen.clear();
 }
 
 std::string refused_settings_text(const std::vector<std::string> &values)
@@ -234,15 +237,16 @@ void report_refused_setting(const std::string &what, const std::string &alone)
         show_error(alone);
         return;
     }
-    if (std::find(g_refused_values.begin(), g_refused_values.end(), what) ==
-        g_refused_values.end())
+    if (g_refused_seen.insert(what).second)
         g_refused_values.push_back(what);
 }
 
 TRefusedSettingsGathering::TRefusedSettingsGathering()
 {
-    if (g_refused_gathering_depth++ == 0)
+    if (g_refused_gathering_depth++ == 0) {
         g_refused_values.clear();
+        g_refused_seen.clear();
+    }
 }
 
 TRefusedSettingsGathering::~TRefusedSettingsGathering()
@@ -251,6 +255,7 @@ TRefusedSettingsGathering::~TRefusedSettingsGathering()
         return;
     std::vector<std::string> values;
     values.swap(g_refused_values);
+    g_refused_seen.clear();
     show_error(refused_settings_text(values));
 }
 
@@ -317,6 +322,7 @@ std::string ReadRegString(TKXRegistry &reg, const std::string &name, const std::
 
 int32_t ReadRegInteger(TKXRegistry &reg, const std::string &name, int32_t def)
 {
+    refuse_unreadable_value(reg, name, std::to_string(def));
     return reg.read_integer(name).value_or(def);
 }
 
@@ -327,6 +333,7 @@ double ReadRegFloat(TKXRegistry &reg, const std::string &name, double def)
 
 bool ReadRegBool(TKXRegistry &reg, const std::string &name, bool def)
 {
+    refuse_unreadable_value(reg, name, def ? "1" : "0");
     return reg.read_bool(name).value_or(def);
 }
 
@@ -371,8 +378,16 @@ void refuse_stored_value(TKXRegistry &reg, const std::string &name, const std::s
     report_refused_setting(what + ".", what + "; \"" + shown_value(used) + "\" is used.");
 }
 
+void refuse_unreadable_value(TKXRegistry &reg, const std::string &name, const std::string &used)
+{
+    if (const std::optional<std::string> stood = reg.unreadable_value(name))
+        refuse_stored_value(reg, name, *stood, "is no whole number from -2147483648 to 2147483647",
+                            used);
+}
+
 TColor ReadRegColour(TKXRegistry &reg, const std::string &name, TColor def)
 {
+    refuse_unreadable_value(reg, name, std::to_string(static_cast<int32_t>(def)));
     const std::optional<int32_t> value = reg.read_integer(name);
     if (!value)
         return def;

@@ -379,6 +379,7 @@ constexpr int32_t kStoredBold = 1, kStoredItalic = 2, kStoredUnderline = 4, kSto
 
 int32_t read_in_range(TKXRegistry &reg, const char *name, int32_t def, int32_t low, int32_t high)
 {
+    refuse_unreadable_value(reg, name, std::to_string(def));
     const std::optional<int32_t> value = reg.read_integer(name);
     return value && *value >= low && *value <= high ? *value : def;
 }
@@ -456,6 +457,11 @@ void LoadEditorOptions()
         for (TTextStyle &style : env.TextStyles) {
             style.Color = read_colour(reg, style.Name + " Color", style.Color);
             style.FontColor = read_colour(reg, style.Name + " Font Color", style.FontColor);
+            const int32_t kept = (style.Bold ? kStoredBold : 0) |
+                                 (style.Italic ? kStoredItalic : 0) |
+                                 (style.Underline ? kStoredUnderline : 0) |
+                                 (style.UseMemoColor ? kStoredMemoColor : 0);
+            refuse_unreadable_value(reg, style.Name + " Style", std::to_string(kept));
             const std::optional<int32_t> attributes = reg.read_integer(style.Name + " Style");
             if (attributes && *attributes >= 0 && *attributes <= 15) {
                 style.Bold = (*attributes & kStoredBold) != 0;

@@ -11,9 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -329,8 +332,7 @@ const DamageCase kDamaged[] = {
     {"unknown_type_tag", "KXREG 1\nK \"A\"\nQ \"n\" 5\nEND\n"},
     {"text_after_end", kGood + "I \"x\" 1\n"},
     {"value_before_key", "KXREG 1\nI \"n\" 5\nEND\n"},
-    {"integer_overflow", "KXREG 1\nK \"A\"\nI \"n\" 2147483648\nEND\n"},
-    {"integer_with_letters", "KXREG 1\nK \"A\"\nI \"n\" 12a\nEND\n"},
+    {"integer_without_its_name", "KXREG 1\nK \"A\"\nI 5\nEND\n"},
     {"odd_hex", "KXREG 1\nK \"A\"\nB \"n\" xabc\nEND\n"},
     {"bad_escape", "KXREG 1\nK \"A\"\nS \"n\" \"\\q\"\nEND\n"},
     {"open_quote", "KXREG 1\nK \"A\nEND\n"},
@@ -694,6 +696,216 @@ TEST_F(RegistryStoreTest, ALinkAtTheScratchNameIsNotFollowed)
     ASSERT_TRUE(store.flush()) << store.last_error();
     EXPECT_EQ(slurp(dir / "elsewhere" / "notes.txt"), "my notes\n");
     EXPECT_EQ(slurp(file), "KXREG 1\nK \"A\"\nI \"n\" 2\nEND\n");
+}
+
+// ---- an integer that cannot be read damages that value alone -----------------------------------
+
+namespace {
+
+struct UnreadableCase {
+    const char *name;
+    std::string stood;  // the integer's text, as the file holds it
+};
+
+const UnreadableCase kUnreadable[] = {
+    {"twenty_nines", "99999999999999999999"},
+    {"one_past_the_largest", "2147483648"},
+    {"one_past_the_smallest", "-2147483649"},
+    {"negative_twenty_nines", "-99999999999999999999"},
+    {"sixty_four_bits_past", "18446744073709551617"},
+    {"hex_form", "0x7f"},
+    {"huge_hex", "0xffffffffffffffffffffffff"},
+    {"empty_number", ""},
+    {"minus_alone", "-"},
+    {"plus_sign", "+5"},
+    {"letters_after_digits", "12a"},
+    {"blank_inside", "1 2"},
+    {"a_thousand_digits", std::string(1000, '7')},
+};
+
+void PrintTo(const UnreadableCase &c, std::ostream *os) { *os << c.name; }
+
+class UnreadableInteger : public RegistryStoreTest,
+                          public ::testing::WithParamInterface<UnreadableCase> {};
+
+std::string store_with(const std::string &stood)
+{
+    return "KXREG 1\nK \"A\"\nI \"before\" 1\nI \"n\" " + stood +
+           "\nS \"after\" \"kept\"\nK \"A\" \"B\"\nI \"b\" 2\nEND\n";
+}
+
+} // namespace
+
+TEST_P(UnreadableInteger, IsKeptAsItStoodAndEveryOtherValueIsRead)
+{
+    const std::string content = store_with(GetParam().stood);
+    spit(file, content);
+    {
+        RegistryStore store(file);
+        EXPECT_FALSE(store.damage()) << store.damage()->reason;
+        EXPECT_FALSE(fs::exists(file + ".damaged"));
+        ASSERT_TRUE(store.open_key("A", false));
+        EXPECT_EQ(store.read_integer("before"), 1);
+        EXPECT_EQ(store.read_string("after"), "kept");
+        EXPECT_EQ(store.value_names(), (std::vector<std::string>{"before", "n", "after"}));
+        EXPECT_TRUE(store.value_exists("n"));
+        EXPECT_EQ(store.value_type("n"), RegType::Integer);
+        EXPECT_EQ(store.read_integer("n"), std::nullopt);
+        EXPECT_EQ(store.read_bool("N"), std::nullopt);
+        EXPECT_EQ(store.unreadable_value("N"), GetParam().stood);
+        EXPECT_EQ(store.unreadable_value("before"), std::nullopt);
+        EXPECT_EQ(store.unreadable_value("missing"), std::nullopt);
+        ASSERT_TRUE(store.open_key("A\\B", false));
+        EXPECT_EQ(store.read_integer("b"), 2);
+        EXPECT_EQ(store.serialize(), content) << "written back as it stood";
+
+        // A save of something else keeps it, whether the file changed meanwhile or not.
+        ASSERT_TRUE(store.open_key("A", false));
+        ASSERT_TRUE(store.write_integer("c", 3));
+        ASSERT_TRUE(store.flush());
+        RegistryStore other(file);
+        ASSERT_TRUE(other.open_key("A", false));
+        ASSERT_TRUE(other.write_integer("d", 4));
+        ASSERT_TRUE(store.write_integer("c", 5));
+        ASSERT_TRUE(other.flush());
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_NE(slurp(file).find("\nI \"n\" " + GetParam().stood + "\n"), std::string::npos)
+        << slurp(file);
+    {
+        RegistryStore store(file);
+        EXPECT_FALSE(store.damage());
+        ASSERT_TRUE(store.open_key("A", false));
+        EXPECT_EQ(store.unreadable_value("n"), GetParam().stood);
+        EXPECT_EQ(store.read_integer("d"), 4);
+        EXPECT_EQ(store.read_integer("c"), 5);
+        // Its reader's default replaces it.
+        ASSERT_TRUE(store.write_integer("n", 7));
+        EXPECT_EQ(store.unreadable_value("n"), std::nullopt);
+        ASSERT_TRUE(store.flush());
+    }
+    RegistryStore store(file);
+    ASSERT_TRUE(store.open_key("A", false));
+    EXPECT_EQ(store.read_integer("n"), 7);
+    EXPECT_EQ(store.value_names(), (std::vector<std::string>{"before", "n", "after", "c", "d"}))
+        << "it kept its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, UnreadableInteger, ::testing::ValuesIn(kUnreadable),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// The neighbours of those: every number from the smallest to the largest reads, leading zeros
+// or not.
+TEST_F(RegistryStoreTest, EveryIntegerInRangeReadsInAnyOfItsForms)
+{
+    const std::pair<std::string, int32_t> forms[] = {
+        {"2147483647", INT32_MAX},       {"-2147483648", INT32_MIN},
+        {"0", 0},                        {"-0", 0},
+        {"000000000000000000001", 1},    {"-000000000000002147483648", INT32_MIN},
+        {"0002147483647", INT32_MAX},    {"-1", -1},
+    };
+    std::string content = "KXREG 1\nK \"A\"\n";
+    for (std::size_t i = 0; i < std::size(forms); ++i)
+        content += "I \"v" + std::to_string(i) + "\" " + forms[i].first + "\n";
+    spit(file, content + "END\n");
+    RegistryStore store(file);
+    EXPECT_FALSE(store.damage());
+    ASSERT_TRUE(store.open_key("A", false));
+    for (std::size_t i = 0; i < std::size(forms); ++i) {
+        const std::string name = "v" + std::to_string(i);
+        EXPECT_EQ(store.read_integer(name), forms[i].second) << forms[i].first;
+        EXPECT_EQ(store.unreadable_value(name), std::nullopt) << forms[i].first;
+    }
+}
+
+// ---- store objects on one file share its tree until they change it -----------------------------
+
+TEST_F(RegistryStoreTest, AChangeIsSeenByNoOtherStoreObjectUntilItIsSaved)
+{
+    spit(file, "KXREG 1\nK \"A\"\nI \"n\" 1\nK \"A\" \"Sub\"\nEND\n");
+    RegistryStore first(file), second(file);
+    ASSERT_TRUE(first.open_key("A", false));
+    ASSERT_TRUE(first.write_integer("n", 2));
+    ASSERT_TRUE(first.open_key("A\\New", true));
+    ASSERT_TRUE(second.open_key("A", false));
+    EXPECT_TRUE(second.delete_key("A\\Sub"));
+    ASSERT_TRUE(second.open_key("A", false));
+    EXPECT_EQ(second.read_integer("n"), 1);
+    EXPECT_FALSE(second.key_exists("A\\New"));
+    EXPECT_TRUE(first.key_exists("A\\Sub"));
+
+    RegistryStore third(file);
+    ASSERT_TRUE(third.open_key("A", false));
+    EXPECT_EQ(third.read_integer("n"), 1);
+    EXPECT_TRUE(third.key_exists("A\\Sub"));
+    EXPECT_FALSE(third.key_exists("A\\New"));
+
+    ASSERT_TRUE(first.flush());
+    RegistryStore fourth(file);
+    ASSERT_TRUE(fourth.open_key("A", false));
+    EXPECT_EQ(fourth.read_integer("n"), 2);
+    EXPECT_TRUE(fourth.key_exists("A\\New"));
+    EXPECT_EQ(third.read_integer("n"), 1) << "a store keeps the tree it read";
+}
+
+// The file is known by its bytes, not by its name, size or time: one rewritten in place to the
+// same length within the same clock tick is read anew, and a save merges into it.
+TEST_F(RegistryStoreTest, AFileRewrittenToTheSameLengthIsReadAnewAndMergedInto)
+{
+    spit(file, "KXREG 1\nK \"A\"\nI \"n\" 1\nEND\n");
+    RegistryStore store(file);
+    ASSERT_TRUE(store.open_key("A", false));
+    EXPECT_EQ(store.read_integer("n"), 1);
+    spit(file, "KXREG 1\nK \"A\"\nI \"n\" 2\nEND\n");
+    {
+        RegistryStore again(file);
+        ASSERT_TRUE(again.open_key("A", false));
+        EXPECT_EQ(again.read_integer("n"), 2);
+    }
+    ASSERT_TRUE(store.write_integer("m", 5));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(slurp(file), "KXREG 1\nK \"A\"\nI \"n\" 2\nI \"m\" 5\nEND\n");
+}
+
+// Many names in one key are found through a table: deleting from the middle, adding again and
+// another case must leave every name finding its own entry, in creation order.
+TEST_F(RegistryStoreTest, ManyNamesFindTheirOwnEntriesThroughDeletesAndAdds)
+{
+    RegistryStore store(file);
+    ASSERT_TRUE(store.open_key("K", true));
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(store.write_integer("Value" + std::to_string(i), i));
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(store.open_key("K\\Sub" + std::to_string(i), true));
+    ASSERT_TRUE(store.open_key("K", false));
+    for (int i = 0; i < 1000; i += 3)
+        ASSERT_TRUE(store.delete_value("VALUE" + std::to_string(i)));
+    for (int i = 0; i < 300; i += 7)
+        ASSERT_TRUE(store.delete_key("k\\sub" + std::to_string(i)));
+    ASSERT_TRUE(store.write_integer("value0", -1));
+    ASSERT_TRUE(store.write_integer("VALUE1", -2));
+    ASSERT_TRUE(store.flush());
+
+    RegistryStore reader(file);
+    ASSERT_TRUE(reader.open_key("k", false));
+    std::vector<std::string> names;
+    for (int i = 1; i < 1000; ++i)
+        if (i % 3 != 0)
+            names.push_back("Value" + std::to_string(i));
+    names.push_back("value0");
+    EXPECT_EQ(reader.value_names(), names);
+    for (int i = 2; i < 1000; ++i)
+        EXPECT_EQ(reader.read_integer("vALUE" + std::to_string(i)),
+                  i % 3 ? std::optional<int32_t>(i) : std::nullopt) << i;
+    EXPECT_EQ(reader.read_integer("value0"), -1);
+    EXPECT_EQ(reader.read_integer("value1"), -2);
+    std::vector<std::string> subkeys;
+    for (int i = 0; i < 300; ++i)
+        if (i % 7 != 0)
+            subkeys.push_back("Sub" + std::to_string(i));
+    EXPECT_EQ(reader.key_names(), subkeys);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(reader.key_exists("K\\SUB" + std::to_string(i)), i % 7 != 0) << i;
 }
 
 // ---- saving: merge, lock, atomic write -------------------------------------------------------

@@ -331,8 +331,9 @@ const ToolCase kTools[] = {
      {{"--max", "3000", "--sp", "0xDFF0"},
       {"--cpu", "3000", "--max", "3000", "--dump", "0x80000:16"}},
      {0, 1, 2}, run_seeds},
-    // 3 is kxreg's own report of a store that reads back differently: a failure here.
-    {"kxreg", "kxreg", ".kxreg", {{}}, {0, 1}, store_seeds},
+    // 2 is a store read with values it cannot read left out (a mutated number); 3 is kxreg's
+    // own report of a store that reads back differently: a failure here.
+    {"kxreg", "kxreg", ".kxreg", {{}}, {0, 1, 2}, store_seeds},
     {"kxcc", "kxcc", ".c", {{}, {"--nodebug", "--cpu", "3000"}, {"--cpu", "z180"}}, {0, 1}, cc_seeds,
      {"Internal error", "Internal Error"}, true, kMessagesPerMutation},
 };

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1306,3 +1308,106 @@ TEST_F(SettingsEnvironment, ManyDamagedValuesAreSaidInOneBox)
         EXPECT_NE(boxes()[0].text.find("\"" + std::string(c.value) + "\""), std::string::npos)
             << c.name << ": " << boxes()[0].text;
 }
+
+// ---- an integer the store cannot read ----------------------------------------------------------
+
+namespace {
+
+// A number the file holds that is no 32-bit integer: that value alone takes its default and is
+// named in the one box; every other value is used, the file stays where it is, and the next
+// save writes the default in its place.
+struct UnreadableInteger {
+    const char *name;
+    const char *key;
+    const char *value;
+    const char *stood;  // as the file holds it
+    std::function<std::string()> loaded;
+    std::function<std::string()> fallback;
+};
+void PrintTo(const UnreadableInteger &c, std::ostream *out) { *out << c.name; }
+
+const UnreadableInteger kUnreadableIntegers[] = {
+    {"columns_of_twenty_nines", kStdio, "Columns", "99999999999999999999",
+     [] { return std::to_string(IdePreferences().stdio.columns); },
+     [] { return std::to_string(StdioWindowSettings().columns); }},
+    {"rows_negative_past_the_smallest", kStdio, "Rows", "-2147483649",
+     [] { return std::to_string(IdePreferences().stdio.rows); },
+     [] { return std::to_string(StdioWindowSettings().rows); }},
+    {"switch_of_huge_hex", kStdio, "Show", "0xffffffffffffffffffff",
+     [] { return std::to_string(IdePreferences().stdio.show ? 1 : 0); },
+     [] { return std::to_string(StdioWindowSettings().show ? 1 : 0); }},
+    {"colour_of_an_empty_number", kEnv, "Line Number Color", "",
+     [] { return colour_text(IdePreferences().line_number_color); },
+     [] { return colour_text(TIdePreferences().line_number_color); }},
+};
+
+class UnreadableStoredInteger : public SettingsEnvironment,
+                                public ::testing::WithParamInterface<UnreadableInteger> {};
+
+// The store's text with the integer `value` of any key given as `stood`.
+std::string with_integer_text(const std::string &text, const std::string &value,
+                              const std::string &stood)
+{
+    const std::string head = "\nI \"" + value + "\" ";
+    const std::size_t at = text.find(head);
+    if (at == std::string::npos)
+        return text;
+    const std::size_t end = text.find('\n', at + head.size());
+    return text.substr(0, at + head.size()) + stood + text.substr(end);
+}
+
+} // namespace
+
+TEST_P(UnreadableStoredInteger, IsNamedInOneBoxAloneAndEveryOtherValueIsKept)
+{
+    const UnreadableInteger &c = GetParam();
+    {
+        TKXRegistry reg;
+        ASSERT_TRUE(reg.open_key(settings_key(c.key), true));
+        WriteRegInteger(reg, c.value, 1);
+        ASSERT_TRUE(reg.open_key(settings_key(kStdio), true));
+        WriteRegInteger(reg, "Spaces In Tab", 7);
+        ASSERT_TRUE(reg.open_key(settings_key(kPers), true));
+        WriteRegInteger(reg, "Workspace Color", 0x00ABCDEF);
+        WriteRegString(reg, "Distribution", "Kept Dist.");
+        ASSERT_TRUE(reg.save());
+    }
+    const std::string file = settings_registry_path();
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string damaged = with_integer_text(text, c.value, c.stood);
+    ASSERT_NE(damaged, text);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+
+    {
+        const TRefusedSettingsGathering start_up;
+        LoadEnvironment();
+    }
+    ASSERT_EQ(boxes().size(), 1u);
+    const std::string &box = boxes()[0].text;
+    EXPECT_NE(box.find("\"" + std::string(c.value) + "\" in " + c.key + " holds \"" + c.stood +
+                       "\""),
+              std::string::npos)
+        << box;
+    EXPECT_NE(box.find(file), std::string::npos) << box;
+    EXPECT_EQ(std::count(box.begin(), box.end(), '\n'), 1) << "one line for the value: " << box;
+    EXPECT_EQ(c.loaded(), c.fallback());
+    EXPECT_EQ(IdePreferences().stdio.spaces_in_tab, 7);
+    EXPECT_EQ(IdePreferences().workspace_color, 0x00ABCDEFu);
+    EXPECT_EQ(IdePreferences().distribution, "Kept Dist.");
+    EXPECT_FALSE(fs::exists(file + ".damaged")) << "the store is not set aside";
+
+    SaveEnvironment();
+    EXPECT_EQ(boxes().size(), 1u);
+    TKXRegistry reg;
+    open(reg, c.key);
+    EXPECT_EQ(reg.unreadable_value(c.value), std::nullopt);
+    EXPECT_EQ(std::to_string(reg.read_integer(c.value).value_or(-12345)), c.fallback())
+        << "the default is written back";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, UnreadableStoredInteger, ::testing::ValuesIn(kUnreadableIntegers),
+                         [](const auto &i) { return std::string(i.param.name); });
