@@ -2,6 +2,7 @@
 #include "CC_ARGREV.h"
 
 #include "CC_HIER.h"
+#include "CC_LABELS.h"
 
 #include <algorithm>
 #include <vector>
@@ -129,6 +130,10 @@ ReadList read_list()
                 continue;
             }
             (c == '"' ? in_string : in_char) = true;
+        } else if (c == '{' && closer_ahead_on_line(input_pointer()) == ')') {
+            ++depth;  // "f{p)": a call's "(" of the wrong kind, read as it by the parse
+        } else if (c == '{' && closer_ahead_on_line(input_pointer()) == ']') {
+            // "buf{k]": a subscript's "[" of the wrong kind, no bracket of the list
         } else if (c == '{') {
             ++braces;
         } else if (c == '}') {

@@ -1248,18 +1248,22 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
             }
         }
         g_fn.varargs = count == 1;
+        // "int main(void) [": the body's "{" of the wrong kind, said once and read as it.
+        if (!broken && peek_here() == '[' && wrong_opener_read_as('{', true))
+            brace_missing = true;
         const uint32_t header_line = current_line();
         const uint16_t header_column = current_column();
         const char c = peek_here();
         // A header followed by statements and a "}" that closes nothing opened after it: the
         // body lost its "{". Said once at the header; the body is read as the function's.
-        if (!broken && c != '{' && c != ';' && c != ',' && c != 0 &&
+        if (!brace_missing && !broken && c != '{' && c != ';' && c != ',' && c != 0 &&
             unopened_brace_ahead(input_pointer())) {
             error_at(static_cast<int>(header_line), header_column,
                      "'{' expected: the body of %s begins without its brace.", r.name);
             match_bracket(2, static_cast<int>(header_line), header_column);
             brace_missing = true;
-        } else if (!broken && count <= 0 && c != '{' && c != ';' && c != ',' && c != 0) {
+        } else if (!brace_missing && !broken && count <= 0 && c != '{' && c != ';' && c != ',' &&
+                   c != 0) {
             const uint32_t word = current_decl_flags().word;
             if (cofunction_count(word) != 0 || (word & kDeclSingleUser))
                 error_here("%s", msg(kMsgParseOldStyleCofunction));
