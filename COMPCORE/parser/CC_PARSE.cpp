@@ -1249,8 +1249,13 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
         }
         g_fn.varargs = count == 1;
         // "int main(void) [": the body's "{" of the wrong kind, said once and read as it.
-        if (!broken && peek_here() == '[' && wrong_opener_read_as('{', true))
-            brace_missing = true;
+        // (Read on the header's own line: where the header ends is where a "{" it misses is said.)
+        if (!broken) {
+            while (is_blank_char(*input_pointer()))
+                advance_input(1);
+            if (*input_pointer() == '[' && wrong_opener_read_as('{', true))
+                brace_missing = true;
+        }
         const uint32_t header_line = current_line();
         const uint16_t header_column = current_column();
         const char c = peek_here();
