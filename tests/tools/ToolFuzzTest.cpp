@@ -1114,9 +1114,9 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
 // a call ("f{p)"), the "[" of a subscript ("buf{k]"), the "{" of an initialiser ("= } 1, 2 };"),
 // the "{" of a block at its line's end ("if (p) ["), the "}" of a block alone on its line (a
 // function closed by ")"), the ")" of a condition or call and the "]" of a subscript at the
-// line's end or before ";" (the other closer). On indented lines of code only: no comment,
-// string, character constant, preprocessor line, assembly block, macro, conditional group or
-// cofunction (a header of one, the built-ins that name one).
+// line's end or before ";" (the other closer); calls and subscripts on indented lines. On lines
+// of code only: no comment, string, character constant, preprocessor line, assembly block,
+// macro, conditional group or cofunction (a header of one, the built-ins that name one).
 struct BracketSite {
     size_t at;
     int line;
@@ -1159,7 +1159,7 @@ std::vector<BracketSite> bracket_sites(const std::string &text)
                           conditionals > 0 || t.empty() || t[0] == '#' ||
                           row.find_first_of("\"'") != row.npos || row.find("//") != row.npos ||
                           row.find("/*") != row.npos || row.find("asm") != row.npos ||
-                          row.find("ofunc") != row.npos || first == 0;
+                          row.find("ofunc") != row.npos;
         if (skip) {
             start = end + 1;
             continue;
@@ -1183,7 +1183,7 @@ std::vector<BracketSite> bracket_sites(const std::string &text)
                        !std::isdigit(static_cast<unsigned char>(before[0])) && first != b &&
                        first > 0) {
                 kinds = "{";
-            } else if (c == '[' && w == k && !before.empty() && first != b &&
+            } else if (c == '[' && w == k && !before.empty() && first != b && first > 0 &&
                        rest.find('=') != rest.npos) {
                 kinds = "{";
             } else if (c == '{' && k + 1 == rest.size() && k > first &&
