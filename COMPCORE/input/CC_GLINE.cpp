@@ -771,6 +771,25 @@ bool closer_said_by_matcher(char wanted, char at, int line, int column) {
     note_bracket(at, line, column);
     return true;
 }
+
+bool stray_closer_said(char at, int line, int column) {
+    if ((at != ')' && at != ']') || g_bracket_suppressed)
+        return false;
+    const int kind = at == ')' ? 7 : 5;
+    if (std::any_of(g_brackets.begin(), g_brackets.end(),
+                    [kind](const MatchBlockInfo &b) { return b.kind == kind - 1; }))
+        return false;
+    report_unmatched({line, column, kind});
+    return true;
+}
+
+bool closer_ends_block(char at, int column) {
+    return (at == ')' || at == ']') && !g_bracket_suppressed && !g_brackets.empty() &&
+           g_brackets.back().kind == 2 && g_brackets.back().column == column;
+}
+
+int innermost_bracket_kind() { return g_brackets.empty() ? 0 : g_brackets.back().kind; }
+
 void clear_brackets() { g_brackets.clear(); }
 
 void note_bracket(char c, int line, int column) {

@@ -248,6 +248,16 @@ bool program_brackets_left_open();
 // so that the matcher says it with the line of the bracket it leaves open. True when the
 // matcher said it, or when the input ended after the program's open brackets were said.
 bool closer_said_by_matcher(char wanted, char at, int line, int column);
+// A ")" or "]" where the parse wants no closer (after a statement's expression, where a
+// statement begins) closes nothing when no bracket of its kind is open: said unmatched by the
+// matcher, at its place, and nothing open is taken off. False (nothing said) when one of its
+// kind is open, or while brackets are not noted.
+bool stray_closer_said(char at, int line, int column);
+// A ")" or "]" where a statement begins, in the column of the "{" of the innermost block: that
+// block's "}" written as the other kind. The matcher says it does not match, and closes the block.
+bool closer_ends_block(char at, int column);
+// The innermost open bracket's kind (0 when none is open).
+int innermost_bracket_kind();
 // While one lives, a declarator's dimension is read: its "[" was not noted, so a "]" in it is
 // never taken for another closer.
 class UnnotedDimension {

@@ -2,6 +2,7 @@
 #include "CC_ARGREV.h"
 
 #include "CC_HIER.h"
+#include "CC_LABELS.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,6 +10,9 @@
 namespace {
 
 int g_depth = 0;           // active guards
+// The ")" behind the ";" at which the last list broke off, and its line (none: null).
+const char *g_list_closer = nullptr;
+uint32_t g_list_closer_line = 0;
 int g_argument_count = 0;  // of the last list read
 
 struct Position {
@@ -74,6 +78,18 @@ ReadList read_list()
         // the ";" and what follows it are the statement's, not the list's.
         if (c == ';' && !in_string && !in_char && braces == 0) {
             list.open = true;
+            // The groups opened in the list are left open with it: closed in its text, they
+            // say nothing more ("f((1;", "f(g(1, 2;").
+            for (; depth > 0; --depth)
+                list.arguments.back().add(')', here);
+            // "cf(1, 2L;)": the ")" right behind the ";" is the list's, put on the wrong side.
+            const char *after = input_pointer() + 1;
+            while (is_blank_char(*after))
+                ++after;
+            if (*after == ')') {
+                g_list_closer = after;
+                g_list_closer_line = here.line;
+            }
             break;
         }
         advance_input(1);
@@ -114,6 +130,10 @@ ReadList read_list()
                 continue;
             }
             (c == '"' ? in_string : in_char) = true;
+        } else if (c == '{' && closer_ahead_on_line(input_pointer()) == ')') {
+            ++depth;  // "f{p)": a call's "(" of the wrong kind, read as it by the parse
+        } else if (c == '{' && closer_ahead_on_line(input_pointer()) == ']') {
+            // "buf{k]": a subscript's "[" of the wrong kind, no bracket of the list
         } else if (c == '{') {
             ++braces;
         } else if (c == '}') {
@@ -215,6 +235,16 @@ ReverseFunctionArguments::~ReverseFunctionArguments()
         return;
     --g_depth;
     restore_lexer_place(m_saved);
+}
+
+bool read_over_closer_of_open_list()
+{
+    if (g_list_closer == nullptr || input_pointer() != g_list_closer ||
+        current_line() != g_list_closer_line)
+        return false;
+    g_list_closer = nullptr;
+    advance_input(1);
+    return true;
 }
 
 int reversed_argument_count() { return g_argument_count; }

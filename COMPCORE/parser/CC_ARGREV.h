@@ -37,6 +37,10 @@ private:
     bool m_active = false;
 };
 
+// A list broken off at a ";" with a ")" right behind it ("cf(1, 2L;)"): that ")" is the list's,
+// said with the list. At the input pointer (where the statement after the ";" begins) it is read
+// over without a word; true then.
+bool read_over_closer_of_open_list();
 // The number of arguments of the last list read (0 for an empty list).
 int reversed_argument_count();
 // Guards active right now.

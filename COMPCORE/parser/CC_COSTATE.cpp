@@ -1,6 +1,7 @@
 // CC_COSTATE: costatements, slices, waitfor, yield, abort, waitfordone and cofunctions (see
 // CC_COSTATE.h). The runtime side of every sequence written here is COSTATE.LIB (TARGET/lib).
 #include "CC_COSTATE.h"
+#include "CC_ARGREV.h"
 
 #include "CC_CALL.h"
 #include "CC_CHAIN.h"
@@ -1533,6 +1534,9 @@ void parse_waitfordone(object *result, int assignment)
         const char next = peek_blank();
         if (next == ';') {
             advance_input(1);
+            // "cf(1, 2L;)": the call's ")" behind the ";" went with the list's message.
+            (void)peek_blank();
+            (void)read_over_closer_of_open_list();
         } else if (input_pointer() == before) {
             break;  // nothing read: the list ends here (reported below)
         } else if (next != '}' && next != 0) {

@@ -366,10 +366,15 @@ int initialise(uint32_t word, int32_t type, uint16_t *dims, int dim_count, int m
 {
     if (mode == 0)
         return fill(word, type, dims, dim_count, 0, protect);
-    if (peek() != '{')
+    // "= } 1, 2 };": a bracket that no value begins with, the list after it closed by "}",
+    // stands for the "{" (said once).
+    const bool wrong_opener = peek() != '{' && peek() != '(' && closer_ahead_on_line(input_pointer() + 1) == '}' &&
+                              wrong_opener_read_as('{', false);
+    if (peek() != '{' && !wrong_opener)
         return fill(word, type, dims, dim_count, mode == 2 ? 1 : mode, protect);
 
-    advance_input(1);
+    if (!wrong_opener)
+        advance_input(1);
     ++g_brace_depth;
     const ADDR24 start = constants().current;
     // "{}" gives no value: the object is zeros (an unsized array stays without elements).

@@ -533,6 +533,14 @@ std::size_t open_literal_length(const char *text, char quote)
         // A quote right before what ends the operand (a call's ")" or ",", the ";") holds no
         // character: what ends the operand stays where it is.
         end = text[0] == '\\' && text[1] ? 2 : text[0] && !ends_it(text[0]) ? 1 : 0;
+        // "f(',);": a "," that no argument follows is the character.
+        if (text[0] == ',') {
+            const char *rest = text + 1;
+            while (is_blank_char(*rest))
+                ++rest;
+            if (*rest == '\0' || *rest == ')' || *rest == ';')
+                end = 1;
+        }
         while (text[end] && !ends_it(text[end]))
             ++end;
         return end;
@@ -2586,6 +2594,15 @@ object *parse_postfix_expression(object *node, uint16_t already_open, AST *tree)
             compile_dot(node, &held);
         } else if (c == '[') {
             consume();
+            compile_subscript(node);
+        } else if (c == '{' && closer_ahead_on_line(input_pointer() + 1) == ')' &&
+                   wrong_opener_read_as('(', true)) {
+            // "f{p)": the "{" stands for the call's "(".
+            compile_call(node);
+            continue;
+        } else if (c == '{' && closer_ahead_on_line(input_pointer() + 1) == ']' &&
+                   wrong_opener_read_as('[', true)) {
+            // "buf{k]": the "{" stands for the subscript's "[".
             compile_subscript(node);
         } else {
             break;

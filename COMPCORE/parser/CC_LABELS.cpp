@@ -261,19 +261,78 @@ int match_text(const char *text)
     return 1;
 }
 
+char closer_ahead_on_line(const char *p)
+{
+    int depth = 0;
+    char quote = 0;
+    for (; *p; ++p) {
+        if (quote) {
+            if (*p == '\\' && p[1])
+                ++p;
+            else if (*p == quote)
+                quote = 0;
+            continue;
+        }
+        if (*p == '"' || *p == '\'') {
+            quote = *p;
+        } else if (*p == '/' && (p[1] == '/' || p[1] == '*')) {
+            break;
+        } else if (*p == '(' || *p == '[' || *p == '{') {
+            ++depth;
+        } else if (*p == ')' || *p == ']' || *p == '}') {
+            if (depth == 0)
+                return *p;
+            --depth;
+        }
+    }
+    return 0;
+}
+
+bool wrong_opener_read_as(char wanted, bool noted)
+{
+    const char at = *input_pointer();
+    if (at == '\0' || at == wanted || !std::strchr("{}[]()", at))
+        return false;
+    const char closer = wanted == '(' ? ')' : wanted == '[' ? ']' : '}';
+    const char ahead = closer_ahead_on_line(input_pointer() + 1);
+    // A block's "}" may well stand on a later line: a line that ends with the block still open
+    // is as good as its "}" here.
+    if (ahead != closer && !(wanted == '{' && ahead == '\0'))
+        return false;
+    report_missing_char(wanted);
+    const int line = static_cast<int>(current_line());
+    const int column = current_column();
+    advance_input(1);
+    if (noted)
+        note_bracket(wanted, line, column);
+    return true;
+}
+
 void expect_text(const char *text)
 {
     skip_blanks_across_lines();
     if (match_text(text))
         return;
+    const char c = text[1] == '\0' ? text[0] : '\0';
     // ")" closed by "]" or the other way: the bracket matcher says it, and it is read as `text`.
-    if ((text[0] == ')' || text[0] == ']') && text[1] == '\0' &&
-        closer_said_by_matcher(text[0], *input_pointer(), current_line(), current_column())) {
+    if ((c == ')' || c == ']') &&
+        closer_said_by_matcher(c, *input_pointer(), current_line(), current_column())) {
         if (*input_pointer())
             advance_input(1);
         return;
     }
+    if ((c == '(' || c == '[') && wrong_opener_read_as(c, true))
+        return;
     report_missing(text);
+    take_missed_closer(c);
+}
+
+void take_missed_closer(char c)
+{
+    // The bracket this closer closes is the innermost one open: said missing, it is closed here
+    // as the parse goes on as if it were there, so that the matcher does not say it again.
+    if ((c == ')' && innermost_bracket_kind() == 6) || (c == ']' && innermost_bracket_kind() == 4))
+        note_bracket(c, current_line(), current_column());
 }
 
 void report_missing(const char *text) { error_here(msg(kMsgMissingExpected), text); }

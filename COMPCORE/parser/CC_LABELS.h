@@ -106,6 +106,17 @@ void skip_token();
 int match_text(const char *text);
 // Skips blanks across lines and consumes the text; error 492 when it is missing.
 void expect_text(const char *text);
+// The closer that ends the text at `p` on its line, outside brackets, strings and character
+// constants opened after `p` ("q) {" gives ')'); 0 when the line ends first.
+char closer_ahead_on_line(const char *p);
+// An opener of another kind (or a closer) where `wanted` ("(", "[" or "{") opens, the text after
+// it on the line closed by `wanted`'s closer ("for }k = 0; k < 4; k++)", "switch )q)"): it
+// stands for `wanted`. Said missing once, read over, and noted as `wanted` (when `noted`), so
+// that the closer after it closes it. A "{" wanted may have its "}" on a later line.
+bool wrong_opener_read_as(char wanted, bool noted);
+// A ")" or "]" missed (said already): closed as if it were there when the innermost bracket
+// open is its opener.
+void take_missed_closer(char c);
 void report_missing(const char *text);               // 492
 void report_previously_defined(const char *name);    // 491
 void report_missing_char(char c);                    // 2051

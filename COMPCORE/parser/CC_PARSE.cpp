@@ -19,6 +19,7 @@
 #include "input/CC_IN.h"
 #include "CC_INASM.h"
 #include "driver/CC_INIT.h"
+#include "CC_ARGREV.h"
 #include "CC_LABELS.h"
 #include "core/CC_MOD.h"
 #include "core/CC_OBJ.h"
@@ -209,7 +210,18 @@ void expect_char(char c)
             advance_input(1);
         return;
     }
+    // "for }k = 0; ...)": the bracket of the wrong kind stands for the "(".
+    if ((c == '(' || c == '[') && wrong_opener_read_as(c, true))
+        return;
+    // "r = a + b);": the ")" that closes nothing is the one mistake, said by the matcher.
+    if (c == ';' && stray_closer_said(*input_pointer(), current_line(), current_column())) {
+        advance_input(1);
+        skip_blanks_across_lines();
+        if (match_text(text))
+            return;
+    }
     report_missing_char(c);
+    take_missed_closer(c);
 }
 
 bool at_word(const char *word)
@@ -1236,18 +1248,27 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
             }
         }
         g_fn.varargs = count == 1;
+        // "int main(void) [": the body's "{" of the wrong kind, said once and read as it.
+        // (Read on the header's own line: where the header ends is where a "{" it misses is said.)
+        if (!broken) {
+            while (is_blank_char(*input_pointer()))
+                advance_input(1);
+            if (*input_pointer() == '[' && wrong_opener_read_as('{', true))
+                brace_missing = true;
+        }
         const uint32_t header_line = current_line();
         const uint16_t header_column = current_column();
         const char c = peek_here();
         // A header followed by statements and a "}" that closes nothing opened after it: the
         // body lost its "{". Said once at the header; the body is read as the function's.
-        if (!broken && c != '{' && c != ';' && c != ',' && c != 0 &&
+        if (!brace_missing && !broken && c != '{' && c != ';' && c != ',' && c != 0 &&
             unopened_brace_ahead(input_pointer())) {
             error_at(static_cast<int>(header_line), header_column,
                      "'{' expected: the body of %s begins without its brace.", r.name);
             match_bracket(2, static_cast<int>(header_line), header_column);
             brace_missing = true;
-        } else if (!broken && count <= 0 && c != '{' && c != ';' && c != ',' && c != 0) {
+        } else if (!brace_missing && !broken && count <= 0 && c != '{' && c != ';' && c != ',' &&
+                   c != 0) {
             const uint32_t word = current_decl_flags().word;
             if (cofunction_count(word) != 0 || (word & kDeclSingleUser))
                 error_here("%s", msg(kMsgParseOldStyleCofunction));
@@ -1276,7 +1297,15 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
         // a function, which returns no array, stray characters) is that one fault: read over up
         // to the ";" or the body. A declaration that begins there, or on the next line, is
         // read as the next.
-        if (!is_identifier_start(static_cast<unsigned char>(c))) {
+        // A word alone at the line's end, or before the "{", begins no declaration
+        // ("int twice(int a) x"): it is read over as well.
+        const char *word_end = input_pointer();
+        while (is_identifier_char(static_cast<unsigned char>(*word_end)))
+            ++word_end;
+        while (is_blank_char(*word_end))
+            ++word_end;
+        if (!is_identifier_start(static_cast<unsigned char>(c)) || *word_end == '\0' ||
+            *word_end == '{') {
             while (c != 0 && c != '\n' && c != ';' && c != '{') {
                 advance_input(1);
                 c = *input_pointer();
@@ -1334,6 +1363,37 @@ void expect_semicolon() { expect_char(';'); }
 // top-level "#asm" block they are said once, and the rest of the line is read over without a
 // word (the block reader turns the reports back on for its next line).
 namespace {
+// A ")" or "]" where a statement begins, the innermost bracket open a block's "{": that block's
+// "}" of the wrong kind when it stands in the column of the "{", alone on its line, or before
+// what follows a block ("else", "while"). Anywhere else it is a stray.
+bool closer_closes_block()
+{
+    const char *p = input_pointer();
+    if ((*p != ')' && *p != ']') || innermost_bracket_kind() != 2)
+        return false;
+    if (closer_ends_block(*p, current_column()))
+        return true;
+    const char *rest = p + 1;
+    while (is_blank_char(*rest))
+        ++rest;
+    const auto word = [rest](const char *w) {
+        const std::size_t n = std::strlen(w);
+        return std::strncmp(rest, w, n) == 0 && !is_identifier_char(static_cast<unsigned char>(rest[n]));
+    };
+    return *rest == '\0' || (rest[0] == '/' && (rest[1] == '/' || rest[1] == '*')) ||
+           word("else") || word("while");
+}
+
+// A ")" or "]" where a statement begins that closes nothing ("if (a > 0)) b = 2;"): the matcher
+// says it unmatched, and it is read over.
+void read_over_stray_closers()
+{
+    while (stray_closer_said(*input_pointer(), current_line(), current_column())) {
+        advance_input(1);
+        skip_blanks_across_lines();
+    }
+}
+
 [[nodiscard]] bool refused_outside_function()
 {
     if (!g_c_line_outside_function)
@@ -1367,6 +1427,17 @@ int parse_compound_statement()
             g_fn.closing_line = current_line();
             g_fn.closing_column = current_column();
             (void)match_text("}");
+            return kind;
+        }
+        if (read_over_closer_of_open_list())
+            continue;
+        // The block's "}" written as ")" or "]": the matcher says it does not match the "{",
+        // and the block ends there.
+        if (closer_closes_block()) {
+            g_fn.closing_line = current_line();
+            g_fn.closing_column = current_column();
+            note_bracket(*input_pointer(), current_line(), current_column());
+            advance_input(1);
             return kind;
         }
         // A C line of assembly ends its statement at its own end.
@@ -1597,6 +1668,17 @@ int parse_statement()
         return kStatementEnd;
     if (read_over_stray_endasm())
         return kStatementOrdinary;
+    if (read_over_closer_of_open_list()) {
+        skip_blanks_across_lines();
+        if (input_finished())
+            return kStatementEnd;
+    }
+    // The block's "}" written as another closer is the block's to read (an empty statement here).
+    if (closer_closes_block())
+        return kStatementOrdinary;
+    read_over_stray_closers();
+    if (input_finished())
+        return kStatementEnd;
     if (*input_pointer() == '#' && !at_label_word("#asm") && read_over_unknown_directive())
         return kStatementOrdinary;
     static int depth = 0;
@@ -1621,6 +1703,9 @@ int parse_statement()
     const uint16_t column = current_column();
     if (*input_pointer() == '{') {
         (void)match_text("{");
+        kind = parse_block();
+    } else if (*input_pointer() == '[' && wrong_opener_read_as('{', true)) {
+        // "if (p) [": no statement begins with "[": it stands for the block's "{".
         kind = parse_block();
     } else if (at_label_word("case") || at_label_word("default")) {
         while (at_label_word("case") || at_label_word("default")) {

@@ -1108,6 +1108,184 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
     fs::remove(said, ec);
 }
 
+// ---- a bracket of the wrong kind in a construct ------------------------------------------------
+
+// The brackets of a program's constructs, each with the kinds it may be swapped for: the "(" of
+// an if, while, for or switch (any other bracket: "for }k = 0; ...)", "switch )q)"), the "(" of
+// a call ("f{p)"), the "[" of a subscript ("buf{k]"), the "{" of an initialiser ("= } 1, 2 };"),
+// the "{" of a block at its line's end ("if (p) ["), the "}" of a block alone on its line (a
+// function closed by ")"), the ")" of a condition or call and the "]" of a subscript at the
+// line's end or before ";" (the other closer); calls and subscripts on indented lines. On lines
+// of code only: no comment, string, character constant, preprocessor line, assembly block,
+// macro, conditional group or cofunction (a header of one, the built-ins that name one).
+struct BracketSite {
+    size_t at;
+    int line;
+    std::string kinds;  // the brackets it may become
+};
+
+std::vector<BracketSite> bracket_sites(const std::string &text)
+{
+    static const std::set<std::string> kConstructs = {"if", "while", "for", "switch"};
+    static const std::set<std::string> kNotCalls = {"if",     "while",  "for",    "switch",
+                                                    "return", "sizeof", "costate", "slice",
+                                                    "waitfor", "waitfordone", "asm", "do"};
+    std::vector<BracketSite> sites;
+    bool in_comment = false, in_asm = false, continued = false;
+    int conditionals = 0;
+    int line = 1;
+    for (size_t start = 0; start < text.size(); ++line) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view row(text.data() + start, end - start);
+        const bool was_in_comment = in_comment, was_continued = continued;
+        continued = !row.empty() && row.back() == '\\';
+        for (size_t k = 0; k + 1 < row.size(); ++k)
+            if (row[k] == (in_comment ? '*' : '/') && row[k + 1] == (in_comment ? '/' : '*')) {
+                in_comment = !in_comment;
+                ++k;
+            }
+        const size_t first = row.find_first_not_of(" \t\r");
+        const std::string_view t = first == row.npos ? std::string_view() : row.substr(first);
+        if (t.substr(0, 4) == "#asm")
+            in_asm = true;
+        if (t.substr(0, 7) == "#endasm")
+            in_asm = false;
+        if (t.substr(0, 3) == "#if")
+            ++conditionals;
+        if (t.substr(0, 6) == "#endif" && conditionals > 0)
+            --conditionals;
+        const bool skip = was_in_comment || in_comment || in_asm || was_continued || continued ||
+                          conditionals > 0 || t.empty() || t[0] == '#' ||
+                          row.find_first_of("\"'") != row.npos || row.find("//") != row.npos ||
+                          row.find("/*") != row.npos || row.find("asm") != row.npos ||
+                          row.find("ofunc") != row.npos;
+        if (skip) {
+            start = end + 1;
+            continue;
+        }
+        std::string_view rest = row;
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+            rest.remove_suffix(1);
+        for (size_t k = 0; k < rest.size(); ++k) {
+            const char c = rest[k];
+            size_t w = k;
+            while (w > 0 && rest[w - 1] == ' ')
+                --w;
+            size_t b = w;
+            while (b > 0 && is_word_char(rest[b - 1]))
+                --b;
+            const std::string before(rest.substr(b, w - b));
+            std::string kinds;
+            if (c == '(' && kConstructs.count(before) && b == first) {
+                kinds = "{[)]}";
+            } else if (c == '(' && w == k && !before.empty() && !kNotCalls.count(before) &&
+                       !std::isdigit(static_cast<unsigned char>(before[0])) && first != b &&
+                       first > 0) {
+                kinds = "{";
+            } else if (c == '[' && w == k && !before.empty() && first != b && first > 0 &&
+                       rest.find('=') != rest.npos) {
+                kinds = "{";
+            } else if (c == '{' && k + 1 == rest.size() && k > first &&
+                       (rest[w - 1] == ')' || before == "else")) {
+                kinds = "[";
+            } else if (c == '}' && k == first && k + 1 == rest.size()) {
+                kinds = ")]";
+            } else if (c == '{' && w > 0 && rest[w - 1] == '=' && rest.back() == ';' &&
+                       rest.find('}', k) != rest.npos) {
+                kinds = "}[";
+            }
+            if (!kinds.empty())
+                sites.push_back({start + k, line, kinds});
+        }
+        start = end + 1;
+    }
+    return sites;
+}
+
+// Each bracket of the wrong kind in a construct is one message, at its line, and nothing more:
+// programs that kxcc compiles without a word get one of their construct's brackets swapped for
+// one of another kind (bracket_sites), and the compile must say exactly one message, at that
+// line, without an internal error. KX_FUZZ_RUNS / 4 programs (125 by default).
+TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
+{
+    const std::vector<std::string> seeds = cc_seeds_from(false);
+    ASSERT_FALSE(seeds.empty());
+    const uint64_t runs = (env_number("KX_FUZZ_RUNS", 500) + 3) / 4;
+    Mutator rng(env_number("KX_FUZZ_SEED", 20240601) + std::hash<std::string>{}("brackets"));
+    const std::vector<std::vector<std::string>> arguments = {{}, {"--nodebug", "--cpu", "3000"},
+                                                             {"--cpu", "z180"}};
+    const fs::path work = fs::temp_directory_path() / ("kx-fuzz-brackets-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    const fs::path input = work / "input.c";
+    const fs::path said = work.string() + ".said";
+    const fs::path failures = fs::read_symlink("/proc/self/exe").parent_path() / "fuzz-failures";
+    const std::string kxcc = KX_TOOLS_DIR "/kxcc";
+    const auto compile = [&](const std::string &text, const std::vector<std::string> &args) {
+        for (const auto &entry : fs::directory_iterator(work))
+            fs::remove_all(entry.path());
+        std::ofstream(input, std::ios::binary | std::ios::trunc) << text;
+        std::vector<std::string> argv = {kxcc};
+        argv.insert(argv.end(), args.begin(), args.end());
+        argv.push_back(input.string());
+        const Outcome out = run(argv, 20, &said);
+        std::vector<std::string> messages;
+        std::istringstream lines(read_file(said));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("error ", 0) == 0 || line.rfind("warning ", 0) == 0)
+                messages.push_back(line);
+        return std::make_pair(out, messages);
+    };
+    std::map<std::pair<size_t, size_t>, bool> clean;
+    int failed = 0;
+    uint64_t made = 0;
+    for (uint64_t i = 0; made < runs && i < runs * 20 && failed < 5; ++i) {
+        const size_t k = rng.below(seeds.size());
+        const size_t a = rng.below(arguments.size());
+        const std::vector<BracketSite> sites = bracket_sites(seeds[k]);
+        if (sites.empty())
+            continue;
+        if (!clean.count({k, a})) {
+            const auto [out, messages] = compile(seeds[k], arguments[a]);
+            clean[{k, a}] = out.exited && out.code == 0 && messages.empty();
+        }
+        if (!clean[{k, a}])
+            continue;
+        ++made;
+        const BracketSite &site = sites[rng.below(sites.size())];
+        std::string text = seeds[k];
+        text[site.at] = site.kinds[rng.below(site.kinds.size())];
+        const auto [out, messages] = compile(text, arguments[a]);
+        bool right = out.exited && out.code == 1 && messages.size() == 1;
+        for (const std::string &m : messages) {
+            const size_t place = m.find(" input.c:");
+            if (m.find("nternal") != std::string::npos || place == std::string::npos ||
+                std::atoi(m.c_str() + place + 9) != site.line)
+                right = false;
+        }
+        if (right)
+            continue;
+        ++failed;
+        fs::create_directories(failures);
+        const fs::path kept = failures / ("kxcc-bracket-" + std::to_string(i) + ".c");
+        std::ofstream(kept, std::ios::binary) << text;
+        std::string command = "kxcc ", listing;
+        for (const std::string &arg : arguments[a])
+            command += arg + " ";
+        for (const std::string &m : messages)
+            listing += "\n  " + m;
+        ADD_FAILURE() << command << kept.string() << ": a bracket of the wrong kind at line "
+                      << site.line << ", one message there, gave "
+                      << (out.exited ? "status " + std::to_string(out.code) : "a signal") << ":"
+                      << listing;
+    }
+    EXPECT_GE(made, runs) << "too few seeds compile without a word";
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    fs::remove(said, ec);
+}
+
 // ---- one-line "asm" statements and C lines of assembly ---------------------------------------------
 
 // One-line "asm" statements whose text is a C line, and misplaced ones: in an expression, before
