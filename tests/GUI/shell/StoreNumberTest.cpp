@@ -3,6 +3,7 @@
 // the store is not set aside, and the close writes the default in the value's place.
 #include "GuiHarness.h"
 
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
