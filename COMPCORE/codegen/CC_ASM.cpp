@@ -221,7 +221,9 @@ void scan_number()
         const char *digits = text.c_str();
         if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
             digits += 2;
-        g_s.value = kept_number(convert_h_number(digits), start, q + 1);
+        // The "h" form is a 16-bit word: wider digits are cut to it, as they always were; past
+        // 32 bits the number is said as in C first.
+        g_s.value = kept_number(convert_h_number(digits), start, q + 1) & 0xFFFF;
         g_s.p = q + 1;
         return;
     }

@@ -382,12 +382,6 @@ void scan_integer_suffix(object *node, uint32_t value, int base)
     }
 }
 
-void scan_floating_suffix()
-{
-    if (to_upper_char(at()) == 'F')
-        consume();
-}
-
 // Letters, digits or underscores right after a number's suffix ("70000Lx", "40000LL", "0x1G",
 // "2.5L") make no number and no name: the whole word from `from` on is said once as the bad
 // number it is, and the constant stands as read so far.
@@ -410,7 +404,6 @@ int scan_number(object *node)
     if (at() == '.') {
         scan_fraction();
         finish_floating_number(node);
-        scan_floating_suffix();
         refuse_letters_after_number(from);
         return 1;
     }
@@ -466,7 +459,6 @@ int scan_number(object *node)
         else
             scan_exponent();
         finish_floating_number(node);
-        scan_floating_suffix();
     } else {
         scan_integer_suffix(node, value, base);
     }

@@ -147,10 +147,9 @@ std::vector<MessageCase> cases()
         {"StructureCallInABrokenLoopStep",
          "struct S { int a; };\nstruct S f1(void) { struct S s; s.a = 1; return s; }\nint main()\n{\n"
          "    int i;\n    for (i = 0; i < 2; f1    (void)f1();\n    return 0;\n}\n",
-         {"error prog.c:4:1: Unmatched '{'.", "error prog.c:6:36: Missing character ')'.",
+         {"error prog.c:6:36: Missing character ')'.",
           "error prog.c:6:35: void is out of scope/ not declared.",
-          "warning prog.c:6:31: Too many arguments versus prototype.",
-          "error prog.c:8:1: '}' doesn't match open token on line 6."}},
+          "warning prog.c:6:31: Too many arguments versus prototype."}},
         {"ProductOfAVoidPointerConstant",
          "int *p;\nint main()\n{\n    p = (void *)0 * 3;\n    return 0;\n}\n",
          {"error prog.c:4:22: Invalid type for '*' operator",

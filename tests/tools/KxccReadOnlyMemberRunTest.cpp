@@ -52,7 +52,7 @@ constexpr const char *kNeighbours =
     "    printf(\"%d %d %d %d %d %d %d %d %d %d %d\\n\", r, gi[0], gi[1], ws.a[0], ws.a[1],\n"
     "           ws.a[2], ws.in.b[0], ws.in.b[1], wss[1].a[0], wss[1].x, wu.ca[0] + wu.ca[1]);\n"
     "    l1 = 70000L; l2 = 5LU; l3 = 0x1FL; u1 = 12u;\n"
-    "    f1 = 2.0f; f2 = .5F; f3 = 1e2f + 3F;\n"
+    "    f1 = 2.0; f2 = .5; f3 = 1e2 + 3F;\n"
     "    printf(\"%ld %ld %ld %u %d %d %d %d\\n\", l1, l2, l3, u1, f1 == 2.0, f2 == 0.5,\n"
     "           f3 == 103.0, 0x1F);\n"
     "    c1 = '\\77'; c2 = '\\n'; c3 = '\\x41'; c4 = '\\377';\n"

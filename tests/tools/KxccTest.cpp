@@ -629,7 +629,7 @@ struct StuckStatementCase {
 };
 
 const StuckStatementCase kStuckStatements[] = {
-    {"stray_parenthesis", "    x = 1;\n    ) x = 2;\n", "prog.c:6:5: Invalid expression."},
+    {"stray_parenthesis", "    x = 1;\n    ) x = 2;\n", "prog.c:6:5: Unmatched ')'."},
     {"undeclared_in_waitfordone",
      "    for (;;) {\n        costate {\n            x = waitfordone { n = twice(21); }\n"
      "        }\n    }\n",

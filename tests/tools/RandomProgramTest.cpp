@@ -2682,8 +2682,11 @@ class RandomConcurrentForms : public Folder, public ::testing::WithParamInterfac
 
 TEST_P(RandomConcurrentForms, PrintWhatThePlainProgramPrints)
 {
+    // The declaring one-line blocks are the assembly form's: the concurrent forms keep the
+    // programs they were written for (the Z180's root holds them).
+    std::string unknown;
     for (uint32_t seed : kCiConcurrentSeeds) {
-        const Program p = make_program(seed);
+        const Program p = make_program(seed, shapes_without("declaration", unknown));
         for (const Placement &at : kPlacements) {
             const RunResult r = compile_and_run(dir, at.line + p.concurrent, GetParam());
             EXPECT_EQ(r.failure, "") << "seed " << seed << " " << at.name;

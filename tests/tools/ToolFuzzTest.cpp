@@ -976,6 +976,81 @@ std::string site_mistake(const DeclarationSite &site, const std::string &word, s
     return mistake;
 }
 
+// kxcc runs of mutated programs in a folder of their own, for the fuzzing of kxcc's messages: how
+// a compile ended and the messages it said (errors and warnings); which seed compiles without a
+// word under which arguments is known once; a program that gave the wrong answer is kept in
+// fuzz-failures/ under the name of its axis.
+class KxccFuzzRun {
+public:
+    explicit KxccFuzzRun(const std::string &axis)
+        : m_axis(axis),
+          m_work(fs::temp_directory_path() / ("kx-fuzz-" + axis + "-" + std::to_string(getpid()))),
+          m_input(m_work / "input.c"), m_said(m_work.string() + ".said")
+    {
+        fs::create_directories(m_work);
+    }
+    ~KxccFuzzRun()
+    {
+        std::error_code ec;
+        fs::remove_all(m_work, ec);
+        fs::remove(m_said, ec);
+    }
+    KxccFuzzRun(const KxccFuzzRun &) = delete;
+    KxccFuzzRun &operator=(const KxccFuzzRun &) = delete;
+
+    std::pair<Outcome, std::vector<std::string>> compile(const std::string &text,
+                                                         const std::vector<std::string> &args)
+    {
+        for (const auto &entry : fs::directory_iterator(m_work))
+            fs::remove_all(entry.path());
+        std::ofstream(m_input, std::ios::binary | std::ios::trunc) << text;
+        std::vector<std::string> argv = {KX_TOOLS_DIR "/kxcc"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        argv.push_back(m_input.string());
+        const Outcome out = run(argv, 20, &m_said);
+        m_output = read_file(m_said);
+        std::vector<std::string> messages;
+        std::istringstream lines(m_output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("error ", 0) == 0 || line.rfind("warning ", 0) == 0)
+                messages.push_back(line);
+        return {out, messages};
+    }
+
+    // All that the last compile said, with the details of its messages.
+    const std::string &output() const { return m_output; }
+
+    // Whether seed K compiles without a word under the arguments' entry A.
+    bool compiles_clean(size_t k, size_t a, const std::string &text,
+                        const std::vector<std::string> &args)
+    {
+        const auto known = m_clean.find({k, a});
+        if (known != m_clean.end())
+            return known->second;
+        const auto [out, messages] = compile(text, args);
+        return m_clean[{k, a}] = out.exited && out.code == 0 && messages.empty();
+    }
+
+    // Keeps a program that gave the wrong messages; returns "kxcc ARGS FILE" to say it.
+    std::string keep(uint64_t run, const std::string &text, const std::vector<std::string> &args)
+    {
+        const fs::path failures = fs::read_symlink("/proc/self/exe").parent_path() / "fuzz-failures";
+        fs::create_directories(failures);
+        const fs::path kept = failures / ("kxcc-" + m_axis + "-" + std::to_string(run) + ".c");
+        std::ofstream(kept, std::ios::binary) << text;
+        std::string command = "kxcc ";
+        for (const std::string &arg : args)
+            command += arg + " ";
+        return command + kept.string();
+    }
+
+private:
+    std::string m_axis;
+    fs::path m_work, m_input, m_said;
+    std::string m_output;
+    std::map<std::pair<size_t, size_t>, bool> m_clean;
+};
+
 // One mistake in a declaration or an expression is one message, at its line, and nothing more:
 // programs that kxcc compiles without a word get one to three such mistakes on lines of their
 // own (a dimension made 0, negative, too large or no constant; the type word made words that make
@@ -1001,29 +1076,7 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
     const std::vector<std::vector<std::string>> arguments = {{}, {"--nodebug", "--cpu", "3000"},
                                                              {"--cpu", "z180"}};
 
-    const fs::path work = fs::temp_directory_path() / ("kx-fuzz-declarations-" + std::to_string(getpid()));
-    fs::create_directories(work);
-    const fs::path input = work / "input.c";
-    const fs::path said = work.string() + ".said";
-    const fs::path failures = fs::read_symlink("/proc/self/exe").parent_path() / "fuzz-failures";
-    const std::string kxcc = KX_TOOLS_DIR "/kxcc";
-    const auto compile = [&](const std::string &text, const std::vector<std::string> &args) {
-        for (const auto &entry : fs::directory_iterator(work))
-            fs::remove_all(entry.path());
-        std::ofstream(input, std::ios::binary | std::ios::trunc) << text;
-        std::vector<std::string> argv = {kxcc};
-        argv.insert(argv.end(), args.begin(), args.end());
-        argv.push_back(input.string());
-        const Outcome out = run(argv, 20, &said);
-        std::vector<std::string> messages;
-        std::istringstream lines(read_file(said));
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("error ", 0) == 0 || line.rfind("warning ", 0) == 0)
-                messages.push_back(line);
-        return std::make_pair(out, messages);
-    };
-    // A seed with the same arguments compiles without a word, or is left out: known once.
-    std::map<std::pair<size_t, size_t>, bool> clean;
+    KxccFuzzRun kxcc("declarations");
 
     int failed = 0;
     uint64_t made = 0;
@@ -1034,11 +1087,8 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
         const std::vector<DeclarationSite> structure = structure_sites(seeds[k]);
         if (sites.empty() && structure.empty())
             continue;
-        if (!clean.count({k, a})) {
-            const auto [out, messages] = compile(seeds[k], arguments[a]);
-            clean[{k, a}] = out.exited && out.code == 0 && messages.empty();
-        }
-        if (!clean[{k, a}])
+        // A seed that says anything with these arguments is left out.
+        if (!kxcc.compiles_clean(k, a, seeds[k], arguments[a]))
             continue;
         ++made;
         // One to three sites on lines of their own, made from the last in the text to the first
@@ -1070,7 +1120,7 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
         }
         std::sort(mistake_lines.begin(), mistake_lines.end());
 
-        const auto [out, messages] = compile(text, arguments[a]);
+        const auto [out, messages] = kxcc.compile(text, arguments[a]);
         std::vector<int> lines;
         std::string wrong;
         for (const std::string &m : messages) {
@@ -1086,26 +1136,18 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
         if (out.exited && out.code == 1 && wrong.empty() && lines == allowed)
             continue;
         ++failed;
-        fs::create_directories(failures);
-        const fs::path kept = failures / ("kxcc-declaration-" + std::to_string(i) + ".c");
-        std::ofstream(kept, std::ios::binary) << text;
-        std::string command = "kxcc ";
-        for (const std::string &arg : arguments[a])
-            command += arg + " ";
+        const std::string command = kxcc.keep(i, text, arguments[a]);
         std::string where, listing;
         for (int line : mistake_lines)
             where += " " + std::to_string(line);
         for (const std::string &m : messages)
             listing += "\n  " + m;
-        ADD_FAILURE() << command << kept.string() << ": mistakes in declarations at lines" << where
+        ADD_FAILURE() << command << ": mistakes in declarations at lines" << where
                       << ", " << kDeclarationMessagesPerMistake << " message at each, gave "
                       << (out.exited ? "status " + std::to_string(out.code) : "a signal") << ":"
                       << listing;
     }
     EXPECT_GE(made, runs) << "too few seeds compile without a word";
-    std::error_code ec;
-    fs::remove_all(work, ec);
-    fs::remove(said, ec);
 }
 
 // ---- a bracket of the wrong kind in a construct ------------------------------------------------
@@ -1216,28 +1258,7 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
     Mutator rng(env_number("KX_FUZZ_SEED", 20240601) + std::hash<std::string>{}("brackets"));
     const std::vector<std::vector<std::string>> arguments = {{}, {"--nodebug", "--cpu", "3000"},
                                                              {"--cpu", "z180"}};
-    const fs::path work = fs::temp_directory_path() / ("kx-fuzz-brackets-" + std::to_string(getpid()));
-    fs::create_directories(work);
-    const fs::path input = work / "input.c";
-    const fs::path said = work.string() + ".said";
-    const fs::path failures = fs::read_symlink("/proc/self/exe").parent_path() / "fuzz-failures";
-    const std::string kxcc = KX_TOOLS_DIR "/kxcc";
-    const auto compile = [&](const std::string &text, const std::vector<std::string> &args) {
-        for (const auto &entry : fs::directory_iterator(work))
-            fs::remove_all(entry.path());
-        std::ofstream(input, std::ios::binary | std::ios::trunc) << text;
-        std::vector<std::string> argv = {kxcc};
-        argv.insert(argv.end(), args.begin(), args.end());
-        argv.push_back(input.string());
-        const Outcome out = run(argv, 20, &said);
-        std::vector<std::string> messages;
-        std::istringstream lines(read_file(said));
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("error ", 0) == 0 || line.rfind("warning ", 0) == 0)
-                messages.push_back(line);
-        return std::make_pair(out, messages);
-    };
-    std::map<std::pair<size_t, size_t>, bool> clean;
+    KxccFuzzRun kxcc("brackets");
     int failed = 0;
     uint64_t made = 0;
     for (uint64_t i = 0; made < runs && i < runs * 20 && failed < 5; ++i) {
@@ -1246,17 +1267,14 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
         const std::vector<BracketSite> sites = bracket_sites(seeds[k]);
         if (sites.empty())
             continue;
-        if (!clean.count({k, a})) {
-            const auto [out, messages] = compile(seeds[k], arguments[a]);
-            clean[{k, a}] = out.exited && out.code == 0 && messages.empty();
-        }
-        if (!clean[{k, a}])
+        // A seed that says anything with these arguments is left out.
+        if (!kxcc.compiles_clean(k, a, seeds[k], arguments[a]))
             continue;
         ++made;
         const BracketSite &site = sites[rng.below(sites.size())];
         std::string text = seeds[k];
         text[site.at] = site.kinds[rng.below(site.kinds.size())];
-        const auto [out, messages] = compile(text, arguments[a]);
+        const auto [out, messages] = kxcc.compile(text, arguments[a]);
         bool right = out.exited && out.code == 1 && messages.size() == 1;
         for (const std::string &m : messages) {
             const size_t place = m.find(" input.c:");
@@ -1267,23 +1285,16 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
         if (right)
             continue;
         ++failed;
-        fs::create_directories(failures);
-        const fs::path kept = failures / ("kxcc-bracket-" + std::to_string(i) + ".c");
-        std::ofstream(kept, std::ios::binary) << text;
-        std::string command = "kxcc ", listing;
-        for (const std::string &arg : arguments[a])
-            command += arg + " ";
+        const std::string command = kxcc.keep(i, text, arguments[a]);
+        std::string listing;
         for (const std::string &m : messages)
             listing += "\n  " + m;
-        ADD_FAILURE() << command << kept.string() << ": a bracket of the wrong kind at line "
+        ADD_FAILURE() << command << ": a bracket of the wrong kind at line "
                       << site.line << ", one message there, gave "
                       << (out.exited ? "status " + std::to_string(out.code) : "a signal") << ":"
                       << listing;
     }
     EXPECT_GE(made, runs) << "too few seeds compile without a word";
-    std::error_code ec;
-    fs::remove_all(work, ec);
-    fs::remove(said, ec);
 }
 
 // ---- one-line "asm" statements and C lines of assembly ---------------------------------------------
@@ -1330,11 +1341,7 @@ TEST(ToolFuzzAsmLines, OneLineAsmAndCLinesEndNormally)
     Mutator rng(env_number("KX_FUZZ_SEED", 20240601) + std::hash<std::string>{}("asm lines"));
     const std::vector<std::vector<std::string>> arguments = {{}, {"--nodebug", "--cpu", "3000"},
                                                              {"--cpu", "z180"}};
-    const fs::path work = fs::temp_directory_path() / ("kx-fuzz-asm-" + std::to_string(getpid()));
-    fs::create_directories(work);
-    const fs::path input = work / "input.c";
-    const fs::path said = work.string() + ".said";
-    const fs::path failures = fs::read_symlink("/proc/self/exe").parent_path() / "fuzz-failures";
+    KxccFuzzRun kxcc("asm-line");
 
     int failed = 0;
     for (uint64_t i = 0; i < runs && failed < 5; ++i) {
@@ -1353,33 +1360,18 @@ TEST(ToolFuzzAsmLines, OneLineAsmAndCLinesEndNormally)
         const bool z180 = std::find(args.begin(), args.end(), "z180") != args.end();
         if (!z180 && rng.below(2) == 0)
             text = origin_end_lines(0x40 + rng.below(0x400)) + text;
-        for (const auto &entry : fs::directory_iterator(work))
-            fs::remove_all(entry.path());
-        std::ofstream(input, std::ios::binary | std::ios::trunc) << text;
-        std::vector<std::string> argv = {KX_TOOLS_DIR "/kxcc"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        argv.push_back(input.string());
-        const Outcome out = run(argv, 20, &said);
-        const std::string output = read_file(said);
+        const Outcome out = kxcc.compile(text, args).first;
+        const std::string &output = kxcc.output();
         const bool internal = output.find("nternal error") != std::string::npos ||
                               output.find("nternal Error") != std::string::npos;
         if (out.exited && (out.code == 0 || out.code == 1) && !internal)
             continue;
         ++failed;
-        fs::create_directories(failures);
-        const fs::path kept = failures / ("kxcc-asm-line-" + std::to_string(i) + ".c");
-        std::ofstream(kept, std::ios::binary) << text;
-        std::string command = "kxcc ";
-        for (const std::string &arg : args)
-            command += arg + " ";
-        ADD_FAILURE() << command << kept.string() << " with \"" << form << "\" ended "
+        ADD_FAILURE() << kxcc.keep(i, text, args) << " with \"" << form << "\" ended "
                       << (out.exited ? "with status " + std::to_string(out.code)
                                      : "by signal " + std::to_string(out.signal))
                       << ":\n" << output.substr(0, 2000);
     }
-    std::error_code ec;
-    fs::remove_all(work, ec);
-    fs::remove(said, ec);
 }
 
 // ---- the board ----------------------------------------------------------------------------------

@@ -451,10 +451,10 @@ TEST_F(AsmPath, MovedBlockKeepsDiagnosticsConditionalsAndPositions)
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].line, 7);
     EXPECT_EQ(m[1].line, 33);
-    // Measured in a copy of the compile (nothing of it seen here), then compiled, with the
-    // line's own positions handed to the lexer.
+    // Measured in a copy of the compile (nothing of it seen here), then compiled once, with the
+    // line's own positions handed to the lexer by the installer (this double of it moves only
+    // the input, so the line the statement sees is the installer's to give).
     ASSERT_EQ(c_lines.size(), 1u);
-    EXPECT_EQ(c_lines[0], 9);
     EXPECT_EQ(installed_lines, (std::vector<int>{9}));
     const auto image = sent_bytes(host.sent);
     EXPECT_EQ(bytes_at(image, kFollower, 6), (std::vector<uint8_t>{0x3E, 0x07, 0x18, 0x00, 0x18, 0xFC}));

@@ -334,16 +334,17 @@ TEST_F(IntegrationAsmBlock, GeneratedLinesInsideAMovedBlockMoveWithIt)
     for (const Message &m : messages())
         ADD_FAILURE() << m.line << ": " << m.summary;
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(c_statements, 2) << "once measured, once assembled";
+    // Measured in a copy of the compile, whose run this process never sees; assembled here.
+    EXPECT_EQ(c_statements, 1) << "assembled once, here";
     const uint32_t s = segment_start;
     EXPECT_EQ(sent_at(s, 1), std::vector<uint8_t>{0xC7}) << "one ljp to the follower";
     EXPECT_EQ(sent_at(kFollower, 3), (std::vector<uint8_t>{0x00, 1, 2}))
         << "the block, its generated nop first, whole in the follower";
 }
 
-// A C statement in a measured block is compiled twice: in the trial pass from the input, then
-// from the recorded line. Both times what it reports carries its own line and column, and the
-// input goes on after the block where the block ended.
+// A C statement in a measured block is measured in a copy of the compile, then compiled here from
+// the recorded line: what it reports carries its own line and column, and the input goes on after
+// the block where the block ended.
 TEST_F(IntegrationAsmBlock, CStatementInAMovedBlockReportsAtItsOwnPosition)
 {
     left = 100;
@@ -357,8 +358,8 @@ TEST_F(IntegrationAsmBlock, CStatementInAMovedBlockReportsAtItsOwnPosition)
     write("prog/main.c", block(20, "  c   x++;\n") +  // lines 1-23: the C statement on line 2
                              "#asm xmem\n ld q,1\n#endasm\n");  // 24-26: an error on line 25
     EXPECT_NE(compile_file(), 0);
-    EXPECT_EQ(positions, (std::vector<std::pair<int, int>>{{2, 7}, {2, 7}}))
-        << "measured, then compiled from the record";
+    EXPECT_EQ(positions, (std::vector<std::pair<int, int>>{{2, 7}}))
+        << "compiled here from the record";
     std::vector<int> lines;
     for (const sError *e = gMessageList; e; e = e->next)
         lines.push_back(e->line);

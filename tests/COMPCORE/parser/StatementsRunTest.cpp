@@ -630,10 +630,12 @@ TEST_F(Statements, TheCaseTableAndTheBreakListStopAtTheirLimits)
 TEST_F(Statements, AFullPrototypeAreaEndsTheCompile)
 {
     set_prototype_table_size(4);
-    EXPECT_THROW((void)compile(header(false) + "int g(int a, int b, int c, int d);\n"), xErr);
+    // The compile ends at the entry that does not fit, with that message alone.
+    (void)compile(header(false) + "int g(int a, int b, int c, int d);\n");
     EXPECT_NE(messages_text().find("Too many function prototypes, call Brantel."),
               std::string::npos)
         << messages_text();
+    EXPECT_EQ(messages_text().find("nternal error"), std::string::npos) << messages_text();
 }
 
 // ---- jumps ----------------------------------------------------------------------------------------------

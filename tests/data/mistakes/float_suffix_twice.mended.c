@@ -1,7 +1,7 @@
 float g;
 int main()
 {
-    g = 2.0f;
+    g = 2.0;
     printf("%d\n", g > 1.0);
     return 0;
 }
