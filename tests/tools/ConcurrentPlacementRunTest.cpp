@@ -32,14 +32,6 @@ namespace {
 
 using namespace kxcc_test;
 
-std::string replace_all(std::string text, const std::string &from, const std::string &to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 // ---- chain segments and their neighbours ------------------------------------------------------------
 
 // PLACE is the functions' placement word, QUAL a word put on every function.

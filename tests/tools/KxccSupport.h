@@ -76,6 +76,15 @@ inline std::string first_difference(const std::string &got, const std::string &e
     }
 }
 
+// TEXT with every FROM replaced by TO (what TO brings in is not looked at again).
+inline std::string replace_all(std::string text, const std::string &from, const std::string &to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 inline std::string tool(const char *name) { return std::string(KX_TOOLS_DIR) + "/" + name; }
 
 // A count the random-program runs take from the environment ("./kx randexpr N" and the like);

@@ -26,14 +26,6 @@ namespace {
 
 using namespace kxcc_test;
 
-std::string replace_all(std::string text, const std::string &from, const std::string &to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 // A run variant: kxcc's and kxrun's options, and whether the program is compiled for RAM
 // ("BIOS Memory Mode" 1) and loaded as a load to RAM leaves the board.
 struct Variant {
