@@ -12,6 +12,9 @@
 // each mutated line (ToolFuzzDeclarations).
 // Mutated images also run on kxboard through its link, which must answer the stop request of
 // every one and end on a signal.
+// The programs' statements and declarations, clean or with the fuzzing's mistakes, also run
+// as C lines of "#asm" blocks measured near an xmem origin's end, against the same lines in a
+// plain origin (ToolFuzzMeasuredCLines).
 // A failing input is kept in fuzz-failures/ beside the test program, with the command that
 // failed. KX_FUZZ_RUNS (runs per tool, default 500) and KX_FUZZ_SEED make the long run of
 // "./kx fuzz" on the sanitizer build.
@@ -1020,6 +1023,9 @@ public:
     // All that the last compile said, with the details of its messages.
     const std::string &output() const { return m_output; }
 
+    // The folder of the compiles: input.c and what the last compile left beside it.
+    const fs::path &folder() const { return m_work; }
+
     // Whether seed K compiles without a word under the arguments' entry A.
     bool compiles_clean(size_t k, size_t a, const std::string &text,
                         const std::vector<std::string> &args)
@@ -1372,6 +1378,525 @@ TEST(ToolFuzzAsmLines, OneLineAsmAndCLinesEndNormally)
                                      : "by signal " + std::to_string(out.signal))
                       << ":\n" << output.substr(0, 2000);
     }
+}
+
+// ---- the fuzzing's statements and declarations as C lines of measured blocks -------------------
+
+// The program with each one-line statement that begins a statement of a body made the C line of
+// an "#asm" block of its own ("    x = f(y);" becomes "#asm", "    c x = f(y);", "#endasm"): a
+// line whose code closes every bracket it opens, ends in ";" or "}" and follows a line that ended
+// a statement or opened a block (";", "{", "}", a label's ":"), in a block of statements (no
+// initialiser's or structure's braces, no condition spread over lines), with no comment, no
+// "asm", and neither "else" nor a "}" first. A C line is a block of its own: a declaration
+// becomes one together with the whole statements after it (up to the next declaration), where
+// nothing later in its block names what it declares, and stays C text otherwise. A line that
+// "else" follows stays too. Directives, comments, assembly blocks and
+// macros stay as they are. Whatever this does to the program, it does to both forms compared.
+std::string c_line_form(const std::string &text)
+{
+    struct Row {
+        std::string text;
+        bool whole = false;   // a whole statement that begins one
+        size_t depth = 0;     // the blocks open before it and after it
+        size_t depth_after = 0;
+    };
+    std::vector<Row> rows;
+    std::vector<bool> blocks;  // the braces open: true for a block of statements
+    std::string pending;       // the code since the last ";", "{" or "}" outside brackets
+    int round = 0;             // the round and square brackets open
+    char last = ';';           // the last character of code before this line
+    bool in_comment = false, in_asm = false, continued = false;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        Row r{text.substr(start, end - start)};
+        const std::string &row = r.text;
+        start = end;
+        r.depth = blocks.size();
+        const size_t first = row.find_first_not_of(" \t\r\n");
+        const std::string_view t =
+            first == std::string::npos ? std::string_view() : std::string_view(row).substr(first);
+        const bool was_continued = continued;
+        continued = row.size() >= 2 && row[row.size() - 2] == '\\';
+        const auto directive = [&](std::string_view word) {
+            return t.substr(0, word.size()) == word &&
+                   (t.size() == word.size() || !is_word_char(t[word.size()]));
+        };
+        if (!in_comment && !was_continued && directive("#endasm")) {
+            in_asm = false;
+        } else if (in_asm || was_continued || (!in_comment && !t.empty() && t[0] == '#')) {
+            in_asm = in_asm || (!was_continued && directive("#asm"));
+        } else {
+            const bool begins = !in_comment && round == 0 && !blocks.empty() && blocks.back() &&
+                                std::string(";{}:").find(last) != std::string::npos;
+            // The line's code: brackets, strings and comments followed.
+            char quote = 0;
+            int line_round = 0, line_curly = 0;
+            bool balanced = true, commented = in_comment;
+            for (size_t k = 0; k < row.size(); ++k) {
+                const char c = row[k];
+                const char next = k + 1 < row.size() ? row[k + 1] : '\0';
+                if (in_comment) {
+                    if (c == '*' && next == '/') {
+                        in_comment = false;
+                        ++k;
+                    }
+                    continue;
+                }
+                if (quote) {
+                    if (c == '\\')
+                        ++k;
+                    else if (c == quote)
+                        quote = 0;
+                    continue;
+                }
+                if (c == '/' && next == '/') {
+                    commented = true;
+                    break;
+                }
+                if (c == '/' && next == '*') {
+                    in_comment = commented = true;
+                    ++k;
+                    continue;
+                }
+                if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+                    continue;
+                last = c;
+                if (c == '"' || c == '\'') {
+                    quote = c;
+                    pending += c;
+                    continue;
+                }
+                if (c == '(' || c == '[') {
+                    ++round;
+                    ++line_round;
+                } else if (c == ')' || c == ']') {
+                    --round;
+                    balanced = balanced && --line_round >= 0;
+                }
+                if (round == 0 && c == '{') {
+                    // A block of statements, unless it opens an initialiser or members.
+                    const bool header = !pending.empty() && pending.back() == ')';
+                    const bool members = pending.find("struct") != std::string::npos ||
+                                         pending.find("union") != std::string::npos ||
+                                         pending.find("enum") != std::string::npos;
+                    blocks.push_back(header ||
+                                     (pending.find('=') == std::string::npos && !members));
+                    pending.clear();
+                    ++line_curly;
+                } else if (round == 0 && c == '}') {
+                    if (!blocks.empty())
+                        blocks.pop_back();
+                    pending.clear();
+                    balanced = balanced && --line_curly >= 0;
+                } else if (round == 0 && c == ';') {
+                    pending.clear();
+                } else {
+                    pending += c;
+                }
+            }
+            balanced = balanced && line_round == 0 && line_curly == 0 && quote == 0;
+            r.whole = begins && balanced && !commented && !t.empty() &&
+                      (last == ';' || last == '}') && t[0] != '}' && t.substr(0, 4) != "else" &&
+                      row.find("asm") == std::string::npos;
+        }
+        r.depth_after = blocks.size();
+        rows.push_back(std::move(r));
+    }
+    // A line that an "else" follows is the branch of its "if".
+    for (size_t i = 0; i < rows.size(); ++i) {
+        size_t j = i + 1;
+        while (j < rows.size() && rows[j].text.find_first_not_of(" \t\r\n") == std::string::npos)
+            ++j;
+        if (j < rows.size()) {
+            const std::string &next = rows[j].text;
+            const size_t first = next.find_first_not_of(" \t");
+            if (next.compare(first, 4, "else") == 0 &&
+                (first + 4 == next.size() || !is_word_char(next[first + 4])))
+                rows[i].whole = false;
+        }
+    }
+
+    static const std::set<std::string> kStatementWords = {
+        "return", "goto", "case", "default", "if", "for", "while", "do", "switch", "break",
+        "continue", "sizeof", "else", "yield", "waitfor", "abort", "printf"};
+    static const std::set<std::string> kDeclarationWords = {
+        "struct", "union", "enum", "typedef", "static", "const", "auto", "register", "extern",
+        "unsigned", "signed", "int", "char", "long", "short", "float", "double", "void",
+        "xmem", "root", "shared", "protected"};
+    const auto words_of = [](const std::string &line) {
+        std::vector<std::string> words;
+        for (size_t k = 0; k < line.size();) {
+            if (line[k] == '"' || line[k] == '\'') {
+                const char quote = line[k++];
+                while (k < line.size() && line[k] != quote)
+                    k += line[k] == '\\' ? 2 : 1;
+                ++k;
+                continue;
+            }
+            if (!is_word_char(line[k]) || std::isdigit(static_cast<unsigned char>(line[k]))) {
+                ++k;
+                continue;
+            }
+            const size_t w = k;
+            while (k < line.size() && is_word_char(line[k]))
+                ++k;
+            words.push_back(line.substr(w, k - w));
+        }
+        return words;
+    };
+    // A declaration: a declaration word first, or a name that another name or a "*" follows.
+    const auto declares = [&](const std::string &line) {
+        const std::vector<std::string> words = words_of(line);
+        if (words.empty() || kStatementWords.count(words[0]))
+            return false;
+        if (kDeclarationWords.count(words[0]))
+            return true;
+        const size_t at = line.find(words[0]) + words[0].size();
+        const size_t next = line.find_first_not_of(" \t", at);
+        return next != std::string::npos && (line[next] == '*' || is_word_char(line[next])) &&
+               line.find_first_of("=(", at) > line.find(';', at);
+    };
+    const auto c_line = [](const std::string &row, const std::string &code) {
+        const size_t first = row.find_first_not_of(" \t");
+        return "#asm\n" + row.substr(0, first) + "c " + code + "\n#endasm\n";
+    };
+    const auto trimmed = [](const std::string &row) {
+        const size_t first = row.find_first_not_of(" \t");
+        const size_t stop = row.find_last_not_of(" \t\r\n");
+        return row.substr(first, stop + 1 - first);
+    };
+
+    std::string out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row &r = rows[i];
+        if (!r.whole) {
+            out += r.text;
+            continue;
+        }
+        if (!declares(r.text)) {
+            out += c_line(r.text, trimmed(r.text));
+            continue;
+        }
+        // The whole statements after the declaration, and the rest of its block.
+        size_t k = i + 1;
+        while (k < rows.size() && rows[k].whole && rows[k].depth == r.depth &&
+               !declares(rows[k].text))
+            ++k;
+        std::set<std::string> later;
+        for (size_t j = k; j < rows.size() && rows[j].depth >= r.depth; ++j) {
+            for (const std::string &w : words_of(rows[j].text))
+                later.insert(w);
+            if (rows[j].depth_after < r.depth)
+                break;
+        }
+        bool named_later = false;
+        for (const std::string &w : words_of(r.text))
+            named_later = named_later || (later.count(w) && !kDeclarationWords.count(w));
+        if (named_later) {
+            out += r.text;
+            continue;
+        }
+        std::string code = trimmed(r.text);
+        for (size_t j = i + 1; j < k; ++j)
+            code += " " + trimmed(rows[j].text);
+        out += c_line(r.text, code);
+        i = k - 1;
+    }
+    return out;
+}
+
+// The processor variants the measured blocks run on (the Z180 has no origins): kxcc's and kxrun's
+// arguments.
+struct MeasuredVariant {
+    const char *name;
+    std::vector<std::string> kxcc;
+    const char *cpu;
+};
+const MeasuredVariant kMeasuredVariants[] = {
+    {"v2000", {"--cpu", "2000"}, "2000"},
+    {"v2000_nodebug", {"--cpu", "2000", "--nodebug"}, "2000"},
+    {"v3000", {"--cpu", "3000"}, "3000"},
+    {"v3000_nodebug", {"--cpu", "3000", "--nodebug"}, "3000"},
+    {"v3000_separate", {"--cpu", "3000", "--separate-id"}, "3000"},
+    {"v3000_separate_nodebug", {"--cpu", "3000", "--nodebug", "--separate-id"}, "3000"},
+};
+
+// The bytes of xmem code the program's own functions take, from the map of its compile (rows
+// "  30:e000   85   moved   .../input.c   22"); 0 without a map.
+uint32_t own_xmem_code(const std::string &map)
+{
+    uint32_t bytes = 0;
+    std::istringstream rows(map);
+    for (std::string row; std::getline(rows, row);) {
+        std::istringstream words(row);
+        std::string address, size, name, file;
+        if (!(words >> address >> size >> name >> file) || !file.ends_with("input.c") ||
+            address.size() != 7 || address[2] != ':')
+            continue;
+        bytes += static_cast<uint32_t>(std::strtoul(size.c_str(), nullptr, 10));
+    }
+    return bytes;
+}
+
+// Where the program's functions lie against the first origin's end (physical 0x3E000 + `size`):
+// whether some begin before it and some end after it (the end fell inside the program's code).
+bool code_on_both_sides(const std::string &map, uint32_t size)
+{
+    bool before = false, after = false;
+    std::istringstream rows(map);
+    for (std::string row; std::getline(rows, row);) {
+        std::istringstream words(row);
+        std::string address, bytes, name, file;
+        if (!(words >> address >> bytes >> name >> file) || !file.ends_with("input.c") ||
+            address.size() != 7 || address[2] != ':')
+            continue;
+        const unsigned long bank = std::strtoul(address.substr(0, 2).c_str(), nullptr, 16);
+        const unsigned long logical = std::strtoul(address.c_str() + 3, nullptr, 16);
+        const uint32_t at = static_cast<uint32_t>(bank * 0x1000 + logical);
+        const uint32_t bytes_taken = static_cast<uint32_t>(std::strtoul(bytes.c_str(), nullptr, 10));
+        before = before || at < 0x3E000 + size;
+        after = after || at + bytes_taken > 0x3E000 + size;
+    }
+    return before && after;
+}
+
+// What a run printed and how it ended; the places kxrun names (an undefined opcode's, a run-time
+// error's, a breakpoint's) are the code's, which the two forms lay out differently.
+std::string run_outcome(const Outcome &out, const std::string &printed)
+{
+    std::string text = out.exited ? "status " + std::to_string(out.code) + "\n"
+                                  : "signal " + std::to_string(out.signal) + "\n";
+    std::istringstream rows(printed);
+    for (std::string row; std::getline(rows, row);) {
+        const size_t at = row.find(" at ");
+        if (at != std::string::npos &&
+            (row.rfind("undefined opcode", 0) == 0 || row.rfind("breakpoint", 0) == 0 ||
+             (row.rfind("exit ", 0) == 0 && row.find("run-time error") != std::string::npos)))
+            row.resize(at);
+        text += row + "\n";
+    }
+    return text;
+}
+
+// What a compile said, its lines that begin a message ("error input.c:3:7: TEXT", "warning ...",
+// "error: TEXT" of a box, "note: ..."), without their details and without the warnings the
+// origins themselves earn (they overlap the BIOS's xmem code origin).
+std::vector<std::string> compile_said(const std::string &output)
+{
+    std::vector<std::string> said;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != ' ' && line[0] != '\t' &&
+            line.find("collides with origin x") == std::string::npos)
+            said.push_back(line);
+    return said;
+}
+
+// Every function in xmem code, in a first xmem origin of `size` bytes at physical 0x3E000 that
+// another follows up to physical 0x7E000 (its logical start kept in the window 0xE000-0xFFFF).
+std::string xmem_origins(uint32_t size)
+{
+    const uint32_t follower = 0x3E000 + size;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "#xcodorg xa 0x30 0xE000 0x%X apply\n"
+                  "#xcodorg xb 0x%X 0x%X 0x%X follows xa\n#memmap xmem\n",
+                  size, (follower >> 12) - 0xE, 0xE000 + (follower & 0xFFF), 0x40000 - size);
+    return text;
+}
+
+// The plain origin: so large that no block comes within 4 KB of its end, where blocks are
+// measured; the same directives, the same warnings.
+constexpr uint32_t kPlainOriginSize = 0x30000;
+
+// Every statement and declaration of the fuzzing's programs runs the same as the C line of a
+// measured block as in a plain origin: a program of tests/data (three in four among those that
+// compile, the rest among the mistake table's), clean or with one of the fuzzing's mistakes (a
+// mistake in a declaration or an expression, a one-line "asm" statement or a C line put on a
+// line, or bytes mutated), is put in its C line form (c_line_form) twice: under "#memmap xmem"
+// alone (the plain origin), and with every function in a first xmem origin that a large one
+// follows, whose end is drawn inside the program's own code (from the map of the plain compile),
+// so that the blocks before it fit and the one across it moves whole to the follower, every block
+// within its last 4 KB measured first. On the six Vireon variants, both compiles must say the
+// same messages at the same places with the same status, no internal error; when they compile,
+// both images must print the same and end the same on the simulator.
+// KX_MEASURED_SEEDS programs from KX_MEASURED_FIRST ("./kx measured N [--first SEED]"); in CI
+// the fixed seeds below. A program that differs is kept in fuzz-failures/ (both forms).
+constexpr uint64_t kMeasuredFixedFirst = 1, kMeasuredFixedSeeds = 4;
+
+TEST(ToolFuzzMeasuredCLines, StatementsRunTheSameInAMeasuredBlockAsInAPlainOrigin)
+{
+    const uint64_t seeds = env_number("KX_MEASURED_SEEDS", kMeasuredFixedSeeds);
+    const uint64_t first = env_number("KX_MEASURED_FIRST", kMeasuredFixedFirst);
+    std::vector<std::string> compiling, mistakes;
+    {
+        std::vector<fs::path> paths;
+        for (const auto &entry : fs::recursive_directory_iterator(kData))
+            if (entry.is_regular_file() && entry.path().extension() == ".c")
+                paths.push_back(entry.path());
+        std::sort(paths.begin(), paths.end());
+        for (const fs::path &path : paths) {
+            const bool mistake = path.parent_path().filename() == "mistakes" &&
+                                 path.stem().extension() != ".mended";
+            (mistake ? mistakes : compiling).push_back(read_file(path));
+        }
+    }
+    ASSERT_FALSE(compiling.empty());
+    ASSERT_FALSE(mistakes.empty());
+    const std::vector<std::string> all = cc_seeds();
+    KxccFuzzRun kxcc("measured");
+    const fs::path work = fs::temp_directory_path() / ("kx-measured-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    const fs::path image = work / "plain.bin", said = work / "run.said";  // beside kxcc's folder
+
+    struct Tally {
+        uint64_t programs = 0, ran = 0, refused = 0, split = 0, wrong = 0;
+    };
+    std::map<std::string, Tally> tally;
+    int failed = 0;
+    for (uint64_t seed = first; seed < first + seeds && failed < 5; ++seed) {
+        Mutator rng(seed * 0x9E3779B97F4A7C15ull + std::hash<std::string>{}("measured"));
+        std::string text = rng.below(4) != 0 ? compiling[rng.below(compiling.size())]
+                                             : mistakes[rng.below(mistakes.size())];
+        // Half clean; a quarter with a mistake in a declaration or an expression; an eighth
+        // with a one-line "asm" statement or C line put on a line; an eighth with bytes mutated.
+        const size_t kind = rng.below(8);
+        if (kind >= 4 && kind < 6) {
+            const std::vector<DeclarationSite> sites = declaration_sites(text);
+            if (!sites.empty()) {
+                const DeclarationSite &site = sites[rng.below(sites.size())];
+                const std::string word = text.substr(site.at, site.size);
+                text.replace(site.at, site.size, site_mistake(site, word, rng.below(60)));
+            }
+        } else if (kind == 6) {
+            std::vector<size_t> ends;
+            for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+                ends.push_back(at);
+            const size_t end = ends.empty() ? text.size() : ends[rng.below(ends.size())];
+            const std::string form = kAsmLines[rng.below(std::size(kAsmLines))];
+            text.insert(end, (rng.below(2) == 0 ? " " : "\n") + form);
+        } else if (kind == 7) {
+            text = rng.mutate(text, all);
+        }
+        const std::string lines = c_line_form(text);
+        const std::string plain = xmem_origins(kPlainOriginSize) + lines;
+        // One letter per variant in the seed's line: "s" ran alike with the origin's end inside
+        // its code, "r" ran alike, "x" refused alike, "W" wrong.
+        std::string outcomes;
+        for (const MeasuredVariant &v : kMeasuredVariants) {
+            Tally &t = tally[v.name];
+            ++t.programs;
+            const Outcome plain_out = kxcc.compile(plain, v.kxcc).first;
+            const std::string plain_said = kxcc.output();
+            const std::vector<std::string> plain_messages = compile_said(plain_said);
+            const std::string map = read_file(kxcc.folder() / "input.map");
+            std::string plain_run;
+            if (plain_out.exited && plain_out.code == 0) {
+                fs::copy_file(kxcc.folder() / "input.bin", image,
+                              fs::copy_options::overwrite_existing);
+                const Outcome ran = run({KX_TOOLS_DIR "/kxrun", "--console", "--cpu", v.cpu,
+                                         image.string()},
+                                        20, &said);
+                plain_run = run_outcome(ran, read_file(said));
+            }
+            // The first origin's end: inside the program's own code, or a little after it.
+            const uint32_t code = own_xmem_code(map);
+            const uint32_t size =
+                0x20 + static_cast<uint32_t>(rng.below(code == 0 ? 0x1000 : code + 0x20));
+            const std::string measured = xmem_origins(size) + lines;
+            const Outcome measured_out = kxcc.compile(measured, v.kxcc).first;
+            const std::string measured_said = kxcc.output();
+            const std::vector<std::string> measured_messages = compile_said(measured_said);
+            std::string wrong;
+            const bool internal = plain_said.find("nternal error") != std::string::npos ||
+                                  plain_said.find("nternal Error") != std::string::npos ||
+                                  measured_said.find("nternal error") != std::string::npos ||
+                                  measured_said.find("nternal Error") != std::string::npos;
+            if (internal) {
+                wrong = "an internal error";
+            } else if (plain_out.exited != measured_out.exited ||
+                       plain_out.code != measured_out.code) {
+                wrong = "status " + std::to_string(plain_out.code) + " in the plain origin, " +
+                        std::to_string(measured_out.code) + " measured";
+            } else if (plain_messages != measured_messages) {
+                wrong = "other messages";
+            } else if (measured_out.exited && measured_out.code == 0) {
+                const std::string measured_map = read_file(kxcc.folder() / "input.map");
+                const bool split = code_on_both_sides(measured_map, size);
+                t.split += split ? 1 : 0;
+                const Outcome ran = run({KX_TOOLS_DIR "/kxrun", "--console", "--cpu", v.cpu,
+                                         (kxcc.folder() / "input.bin").string()},
+                                        20, &said);
+                const std::string measured_run = run_outcome(ran, read_file(said));
+                if (measured_run == plain_run) {
+                    ++t.ran;
+                    outcomes += split ? "s" : "r";
+                } else {
+                    wrong = "measured, it ran otherwise:\n" + measured_run +
+                            "in the plain origin:\n" + plain_run;
+                }
+            } else {
+                ++t.refused;
+                outcomes += "x";
+            }
+            if (wrong.empty())
+                continue;
+            ++t.wrong;
+            outcomes += "W";
+            ++failed;
+            const fs::path failures =
+                fs::read_symlink("/proc/self/exe").parent_path() / "fuzz-failures";
+            fs::create_directories(failures);
+            const std::string stem = "kxcc-measured-" + std::to_string(seed) + "-" + v.name;
+            std::ofstream(failures / (stem + ".plain.c"), std::ios::binary) << plain;
+            std::ofstream(failures / (stem + ".c"), std::ios::binary) << measured;
+            std::string command = "kxcc";
+            for (const std::string &arg : v.kxcc)
+                command += " " + arg;
+            command += " " + (failures / (stem + ".c")).string();
+            std::string listing;
+            for (const std::string &m : plain_messages)
+                listing += "\n  plain:    " + m;
+            for (const std::string &m : measured_messages)
+                listing += "\n  measured: " + m;
+            ADD_FAILURE() << "seed " << seed << " " << v.name << ", first origin 0x" << std::hex
+                          << size << std::dec << ": " << wrong << " (" << command << ")" << listing;
+        }
+        static const char *const kKinds[] = {"clean", "clean", "clean", "clean",
+                                             "declaration mistake", "declaration mistake",
+                                             "asm line", "mutated bytes"};
+        std::printf("seed %llu (%s): %s\n", static_cast<unsigned long long>(seed), kKinds[kind],
+                    outcomes.c_str());
+        std::fflush(stdout);
+    }
+    std::string summary = "\nseeds " + std::to_string(first) + " to " +
+                          std::to_string(first + seeds - 1) + "\n";
+    for (const MeasuredVariant &v : kMeasuredVariants) {
+        const Tally &t = tally[v.name];
+        char row[200];
+        std::snprintf(row, sizeof row,
+                      "%-24s %5llu programs, %5llu ran alike (%llu with the origin's end inside "
+                      "their code), %5llu refused alike, %3llu wrong\n",
+                      v.name, static_cast<unsigned long long>(t.programs),
+                      static_cast<unsigned long long>(t.ran),
+                      static_cast<unsigned long long>(t.split),
+                      static_cast<unsigned long long>(t.refused),
+                      static_cast<unsigned long long>(t.wrong));
+        summary += row;
+    }
+    std::fputs(summary.c_str(), stdout);
+    // The draw does its work: blocks fit before the first origin's end and move after it.
+    uint64_t ran = 0, split = 0;
+    for (const auto &[name, t] : tally) {
+        ran += t.ran;
+        split += t.split;
+    }
+    if (ran > 0) {
+        EXPECT_GT(split, 0u) << "the first origin's end never fell inside a program's code";
+    }
+    std::error_code ec;
+    fs::remove_all(work, ec);
 }
 
 // ---- the board ----------------------------------------------------------------------------------
