@@ -399,7 +399,23 @@ AsmLineText capture_source_line(std::size_t length = std::string::npos)
         line.lines[i] = line.lines[line.start];
         line.columns[i] = line.columns[line.start];
     }
+    line.end_line = current_line();
+    line.end_column = current_column();
     return line;
+}
+
+// Puts the lexer where it stood once `line` was read, as a block read without a measure leaves
+// it while the line is assembled, so that what reads the lexer's place then (the place a
+// reference to a label notes for its message) finds the line, not the block's end. `place`
+// holds the one position and must stay until the lexer is pointed elsewhere.
+void stand_at_line_end(const AsmLineText &line, AsmLineText &place)
+{
+    if (!g_position_installer || line.end_line == 0)
+        return;
+    place.text = " ";
+    place.lines.assign(1, line.end_line);
+    place.columns.assign(1, line.end_column);
+    g_position_installer(place, 1);
 }
 
 // Hands every statement of the line to the assembler.
@@ -799,8 +815,11 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
             LexerPlace place = lexer_place();
             ~BackToBlockEnd() { restore_lexer_place(place); }
         } back_to_block_end;
-        for (AsmLineText &line : lines)
+        AsmLineText end_place;
+        for (AsmLineText &line : lines) {
+            stand_at_line_end(line, end_place);
             assemble_captured(line, asm_flag);
+        }
     }
 
     // 5. The block loop (or the one generated line).

@@ -36,6 +36,10 @@ struct AsmLineText {
     std::vector<uint32_t> lines;
     std::vector<uint16_t> columns;
     std::size_t start = 0;
+    // Where the lexer stood once the line was read from the input (0: not read from it): the
+    // place a reference the line makes notes for its message.
+    uint32_t end_line = 0;
+    uint16_t end_column = 0;
 };
 // The line being assembled (empty outside a block).
 const AsmLineText &current_asm_line();

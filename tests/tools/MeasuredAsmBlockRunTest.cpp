@@ -252,6 +252,38 @@ TEST_P(MeasuredAsmBlock, StaysWhereItFitsAndMovesWhereItDoesNot)
     }
 }
 
+// A label a measured block refers to and nothing defines is said at the line that refers to it,
+// as in a plain origin: the reference notes the place the line was read at, not the block's end
+// where the measured block's lines are assembled from their record.
+TEST_P(MeasuredAsmBlock, AnUndefinedLabelIsSaidAtItsLine)
+{
+    const ProcessorVariant &variant = std::get<1>(GetParam());
+    if (std::get<0>(GetParam()).source != kOneDeclarationEach)
+        GTEST_SKIP() << "one program is enough";
+    const std::string program = "xmem int f()\n"
+                                "{\n"
+                                "#asm\n"
+                                "    ld hl,zork\n"
+                                "#endasm\n"
+                                "    return 0;\n"
+                                "}\n"
+                                "int main() { return f(); }\n";
+    for (const unsigned size : kSizes) {
+        const std::string name = "undef" + std::to_string(size);
+        SCOPED_TRACE(name);
+        const fs::path file = dir / (name + ".c");
+        write_file(file, origins(size) + program);
+        const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
+                                                      (dir / (name + ".bin")).string() + "' '" +
+                                                      file.string() + "'");
+        EXPECT_EQ(cc.status, 1) << cc.err;
+        const int line = (size == 0 ? 0 : 2) + 4;  // "    ld hl,zork"
+        const std::string said = name + ".c:" + std::to_string(line) +
+                                 ":15: Undefined (but used) global label zork";
+        EXPECT_NE(cc.err.find(said), std::string::npos) << cc.err;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, MeasuredAsmBlock,
                          ::testing::Combine(::testing::ValuesIn(kPrograms),
                                             ::testing::ValuesIn(kVariants)),
