@@ -1269,6 +1269,23 @@ void note_cofunction_call(const char *callee, uint32_t word, std::vector<Instanc
     calls.push_back(InstanceCall{callee, instance, file ? file : "", current_line(), current_column()});
 }
 
+// A costatement or cofunction that waits leaves to its end (or its caller) at the stack depth it
+// was entered with, and a later pass enters the resume point at that depth: whatever the
+// expression around the waitfordone pushed before it (the address of an element or of what a
+// pointer points at, a left operand computed by a call) would be left behind on the way out and
+// missing on the way back.
+// A slice keeps those bytes in its buffer; here nothing can, so that shape is refused. What lies
+// below every expression of the statement (the function's allowance, a slice's words) is no
+// part of the expression.
+void check_held_across_waitfordone()
+{
+    if (g.construct == 1 && !g.at_cofunction_level)
+        return;
+    const int held = std::abs(int(stack_offset())) - int(expression_stack_allowance());
+    if (held > 0)
+        error_here("%s", msg(kMsgCoHeldAcrossWaitfordone));
+}
+
 // The assignment form lies out of line in front of the call, entered at "wfd%03x%03x_1" once
 // the call returned its value (A 0 after the runtime's flags), which it stores; then it goes on
 // behind the call, or (`assignment` 1) to the construct's end.
@@ -1472,6 +1489,7 @@ void parse_waitfordone(object *result, int assignment)
         return;
     }
     flush_pending_value();
+    check_held_across_waitfordone();
     const uint32_t number = ++g.waitfordone_number;
     WaitfordoneCalls &wait = waitfordone_calls();
     const WaitfordoneCalls outer = wait;

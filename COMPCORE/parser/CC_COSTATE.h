@@ -108,6 +108,7 @@ enum : uint32_t {
     kMsgCoExpectsSemicolon = 7817,  // "Expects ';'."
     kMsgCoSliceTooSmall = 7838,
     kMsgCoSliceHeldTooMuch = 7902,
+    kMsgCoHeldAcrossWaitfordone = 7903,
     kMsgCoSliceAutomatic = 2019,
     kMsgCoSameInstanceTwice = 7839,
     kMsgCoIndexedCofunction = 7840,
