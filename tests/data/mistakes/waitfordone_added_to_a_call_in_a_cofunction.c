@@ -1,4 +1,4 @@
-// says: error 15: A waitfordone cannot wait inside an expression that holds values on the stack: they would be lost while it waits.
+// says: error 13: A waitfordone cannot wait inside an expression that holds values on the stack: they would be lost while it waits.
 // The call's value is pushed as the left operand before the construct waits; a cofunction that
 // waits goes back to its caller at the depth it was entered with, so the value would be gone.
 int total;
