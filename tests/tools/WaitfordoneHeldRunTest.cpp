@@ -13,7 +13,9 @@
 // - Every neighbour that pushes nothing first (a plain assignment, a constant element or
 //   member, a constant or variable left operand, a long or float left operand, a compound
 //   assignment of a variable, waitforfirstdone) compiles and gives its value in all of those;
-//   a slice, which keeps what its body holds, runs the refused shapes right too.
+//   a slice, which keeps what its body holds, runs the refused shapes right too. So does a
+//   waitfordone over pushed bytes whose calls never wait (cofunctions that never suspend, a
+//   firsttime function): it is done in the pass that starts it.
 #include "KxccSupport.h"
 
 #include <string>
@@ -80,6 +82,16 @@ const char *const kPushing[] = {
     "c[I][k] = 30; c[I][k] += waitfordone cx(6);",
 };
 
+// Each pushes before its waitfordone, whose calls never wait: a cofunction, a single-user and an
+// indexed one that never suspend, a firsttime function. Nothing is lost; accepted everywhere.
+const char *const kPushingNeverWaiting[] = {
+    "z1[I][idx()] = waitfordone nx(6);",
+    "z2[I] = idx() + waitfordone { z3[I] = nx(9); }",
+    "z4[I][k] = waitfordone { z5[I][k] = su(6); }",
+    "z6[I][k] = 10 + waitfordone ft(6);",
+    "z6[I][idx()] = waitfordone { z7[I] = ni[1](6); }",
+};
+
 // The constructs: a costatement in main (0), one in a function with automatics (1), a simple
 // cofunction (2), an indexed one (3), a slice (4), a costatement inside a slice (5).
 constexpr int kConstructs = 6;
@@ -88,6 +100,8 @@ std::string body(int construct, bool pushing)
 {
     std::string text;
     for (const char *line : kAccepted)
+        text += "    " + std::string(line) + "\n";
+    for (const char *line : kPushingNeverWaiting)
         text += "    " + std::string(line) + "\n";
     if (pushing)
         for (const char *line : kPushing)
@@ -104,10 +118,15 @@ std::string program(const bool (&pushing)[kConstructs])
         "struct S s[6], *ps[6];\n"
         "int a[6][4], c[6][4], x1[6], x2[6], x3[6], x4[6], x5[6], x6[6], r1[6], dn[6], ov[6];\n"
         "int y, k, *p[6];\n"
+        "int z1[6][4], z2[6], z3[6], z4[6][4], z5[6][4], z6[6][4], z7[6];\n"
         "long lx[6], ly;\n"
         "float fx[6], fy;\n"
         "cofunc int cx(int n) { yield; return n - 5; }\n"
         "int idx(void) { return 3; }\n"
+        "cofunc int nx(int n) { return n - 5; }\n"
+        "scofunc int su(int n) { return n + 1; }\n"
+        "cofunc int ni[2](int n) { return n * 2; }\n"
+        "firsttime int ft(void *state, int a) { return a * 3; }\n"
         "int R1(int q)\n{\n  int loc;\n  long big;\n  loc = q; big = 7;\n  costate {\n" +
         body(1, pushing[1]) +
         "    dn[1] = loc + (int)big - 11;\n  }\n  return loc;\n}\n"
@@ -139,7 +158,9 @@ std::string program(const bool (&pushing)[kConstructs])
         " s[i].m[0], s[i].m[1]);\n"
         "    printf(\"%d %d %d %d %d %d %d %d \", s[i].m[2], x1[i], x2[i], x3[i], x4[i], x5[i],"
         " x6[i], r1[i]);\n"
-        "    printf(\"%ld %d %d\\n\", lx[i], (int)(fx[i] * 10), c[i][1]);\n"
+        "    printf(\"%ld %d %d \", lx[i], (int)(fx[i] * 10), c[i][1]);\n"
+        "    printf(\"%d %d %d %d %d %d %d %d\\n\", z1[i][3], z2[i], z3[i], z4[i][1], z5[i][1],"
+        " z6[i][1], z6[i][3], z7[i]);\n"
         "  }\n  return 0;\n}\n";
     return s;
 }
@@ -148,9 +169,10 @@ std::string program(const bool (&pushing)[kConstructs])
 std::string printed(int c, bool pushing)
 {
     const std::string head = std::to_string(c) + ": 1 ";
+    const std::string never_waiting = " 1 4 4 1 7 11 1 12\n";
     if (!pushing)
-        return head + "0 0 1 0 0 1 0 1 2 41 6 11 0 1 70001 35 0\n";
-    return head + "1 1 1 1 1 1 1 1 2 41 6 11 4 1 70001 35 31\n";
+        return head + "0 0 1 0 0 1 0 1 2 41 6 11 0 1 70001 35 0" + never_waiting;
+    return head + "1 1 1 1 1 1 1 1 2 41 6 11 4 1 70001 35 31" + never_waiting;
 }
 
 class WaitfordoneHeld : public Folder, public ::testing::WithParamInterface<Variant> {
