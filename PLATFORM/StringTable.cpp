@@ -668,6 +668,7 @@ extern const StringResource kStringTable[] = {
     {7900, "The serial port %s: nothing is loaded. Choose the board's port under Project > Project Options > Communications."},
     {7901, "The serial port %s. Choose the board's port under Project > Project Options > Communications."},
     {7902, "The slice context buffer of %d bytes cannot keep what its body holds on the stack at this suspension: it needs at least %d bytes."},
+    {7903, "A waitfordone cannot wait inside an expression that holds values on the stack: they would be lost while it waits.\a\aA costatement or cofunction that waits goes back to\nits caller at the stack depth it was entered with, so\nthe values the expression pushed before the waitfordone\n(the address of an element or of what a pointer points\nat, a left operand a call computed) do not survive. Assign the waitfordone's\nvalue to a variable first and use the variable in the\nexpression."},
     {7951, "A one-line asm takes the rest of its line: the '}' after it is no instruction.\a\aThe asm statement assembles everything after 'asm' on its own line.\nPut the '}' that closes the block around it on a line of its own."},
 };
 

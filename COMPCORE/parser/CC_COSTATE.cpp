@@ -138,6 +138,16 @@ struct InstanceCall {
     uint16_t column = 0;
 };
 
+// A waitfordone compiled while its expression held bytes on the stack, in a construct that
+// leaves at the depth of its entry: where it stands and the cofunctions it calls. Whether it can
+// wait (and lose them) is known once every body was read.
+struct HeldWait {
+    std::string file;
+    uint32_t line = 0;
+    uint16_t column = 0;
+    std::set<std::string> callees;
+};
+
 struct State {
     std::vector<Record> records;
     // While a cofunction's body is compiled outside every costatement, records go nowhere: the
@@ -153,6 +163,7 @@ struct State {
     uint32_t waitfordone_number = 0;
     std::map<std::string, CofunctionBody> bodies;
     std::vector<std::vector<InstanceCall>> constructs;
+    std::vector<HeldWait> held_waits;
     // The innermost slice: its buffer's bytes, and the stack offset its body starts at (below
     // the statement's four words).
     int slice_room = 0;
@@ -1269,6 +1280,32 @@ void note_cofunction_call(const char *callee, uint32_t word, std::vector<Instanc
     calls.push_back(InstanceCall{callee, instance, file ? file : "", current_line(), current_column()});
 }
 
+// A costatement or cofunction that waits leaves to its end (or its caller) at the stack depth it
+// was entered with, and a later pass enters the resume point at that depth: whatever the
+// expression around the waitfordone pushed before it (the address of an element or of what a
+// pointer points at, a left operand computed by a call) would be left behind on the way out and
+// missing on the way back. A slice keeps those bytes in its buffer; here nothing can. What lies
+// below every expression of the statement (the function's allowance, a slice's words) is no
+// part of the expression. The place is noted while the waitfordone is read (see
+// `note_held_wait`): it is refused once it is known to wait.
+bool held_across_waitfordone()
+{
+    if (g.construct == 1 && !g.at_cofunction_level)
+        return false;
+    return std::abs(int(stack_offset())) - int(expression_stack_allowance()) > 0;
+}
+
+// A waitfordone over held bytes whose calls were read: one of firsttime functions only is done
+// in the pass that starts it and never waits; one that calls cofunctions waits unless none of
+// them can suspend, which is judged at the end (`report_shared_instance_calls`).
+void note_held_wait(HeldWait place, const std::vector<InstanceCall> &calls)
+{
+    for (const InstanceCall &call : calls)
+        place.callees.insert(call.callee);
+    if (!place.callees.empty())
+        g.held_waits.push_back(std::move(place));
+}
+
 // The assignment form lies out of line in front of the call, entered at "wfd%03x%03x_1" once
 // the call returned its value (A 0 after the runtime's flags), which it stores; then it goes on
 // behind the call, or (`assignment` 1) to the construct's end.
@@ -1472,6 +1509,12 @@ void parse_waitfordone(object *result, int assignment)
         return;
     }
     flush_pending_value();
+    HeldWait held_place;
+    const bool held = held_across_waitfordone();
+    if (held) {
+        const char *file = get_error_file_name();
+        held_place = HeldWait{file ? file : "", current_line(), current_column(), {}};
+    }
     const uint32_t number = ++g.waitfordone_number;
     WaitfordoneCalls &wait = waitfordone_calls();
     const WaitfordoneCalls outer = wait;
@@ -1560,6 +1603,8 @@ void parse_waitfordone(object *result, int assignment)
     } else if (peek_blank() != ';') {
         error_here("%s", msg(kMsgCoExpectsSemicolon));
     }
+    if (held)
+        note_held_wait(std::move(held_place), instances);
     if (instances.size() >= 2)
         g.constructs.push_back(std::move(instances));
     patch_code_word(calls_word, static_cast<uint16_t>(calls | (assignment ? 0x8000 : 0)));
@@ -1594,13 +1639,13 @@ void parse_waitfordone(object *result, int assignment)
     waitfordone_value(result);
 }
 
-void report_shared_instance_calls()
+namespace {
+
+// The cofunctions that can suspend: those that yield or wait at their own level, then every one
+// whose waitfordone calls one of those, until no more join. A cofunction without a body in the
+// program has its own message (it is never defined) and none here.
+std::set<std::string> suspending_cofunctions()
 {
-    if (g.constructs.empty())
-        return;
-    // The cofunctions that can suspend: those that yield or wait at their own level, then every
-    // one whose waitfordone calls one of those, until no more join. A cofunction without a body
-    // in the program has its own message (it is never defined) and none here.
     std::set<std::string> suspending;
     for (const auto &[name, body] : g.bodies)
         if (body.suspends)
@@ -1618,6 +1663,25 @@ void report_shared_instance_calls()
                 }
         }
     }
+    return suspending;
+}
+
+}  // namespace
+
+void report_shared_instance_calls()
+{
+    if (g.constructs.empty() && g.held_waits.empty())
+        return;
+    const std::set<std::string> suspending = suspending_cofunctions();
+    // A waitfordone over held bytes that can wait: said once, where it stands.
+    for (const HeldWait &wait : g.held_waits) {
+        const bool waits = std::any_of(wait.callees.begin(), wait.callees.end(),
+                                       [&](const std::string &c) { return suspending.count(c) != 0; });
+        if (waits)
+            error_in_file(wait.file.c_str(), static_cast<int>(wait.line), wait.column, "%s",
+                          msg(kMsgCoHeldAcrossWaitfordone));
+    }
+    g.held_waits.clear();
     // The instances a call starts that can suspend: its own, and those the cofunctions it waits
     // for start, however deep.
     const auto name_of = [](const std::string &instance) {

@@ -90,7 +90,10 @@ void note_cofunction_block_bytes(uint16_t bytes);
 
 // Once the whole program was read: a waitfordone that calls one cofunction instance twice is
 // refused at the second call when the cofunction can suspend (a yield or waitfor of its own, or
-// a waitfordone of one that can); one that runs each call to its end is left alone.
+// a waitfordone of one that can); one that runs each call to its end is left alone. So is a
+// waitfordone read while its expression held bytes on the stack (in a costatement or at a
+// cofunction's level, where a wait leaves at the depth of the construct's entry): refused at
+// its place when one of its cofunctions can suspend (7903), left alone otherwise.
 void report_shared_instance_calls();
 
 // ---- the start-up table ------------------------------------------------------------------------
@@ -108,6 +111,7 @@ enum : uint32_t {
     kMsgCoExpectsSemicolon = 7817,  // "Expects ';'."
     kMsgCoSliceTooSmall = 7838,
     kMsgCoSliceHeldTooMuch = 7902,
+    kMsgCoHeldAcrossWaitfordone = 7903,
     kMsgCoSliceAutomatic = 2019,
     kMsgCoSameInstanceTwice = 7839,
     kMsgCoIndexedCofunction = 7840,

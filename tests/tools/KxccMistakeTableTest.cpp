@@ -362,7 +362,7 @@ struct IdRange {
     uint32_t first, last;
 };
 constexpr IdRange kCompilerMessageIds[] = {
-    {399, 809}, {2001, 2199}, {3000, 3099}, {7101, 7110}, {7800, 7859}, {7951, 7951},
+    {399, 809}, {2001, 2199}, {3000, 3099}, {7101, 7110}, {7800, 7859}, {7903, 7903}, {7951, 7951},
 };
 
 // A message no program causes, and why.
