@@ -351,6 +351,14 @@ int mnemonic_row(const std::string &word)
     return g_mnemonic_hash.keyword_index(lower_case(word));
 }
 
+// The place of the last escape said: a statement's operands are read again (its size, then its
+// code), and what the first read said stands.
+struct SaidEscape {
+    int line = -1;
+    int column = -1;
+};
+SaidEscape g_said_escape;
+
 // Reads a character constant after its opening apostrophe: one character gives its code, two
 // give first * 256 + second.
 int32_t read_char_constant()
@@ -371,7 +379,20 @@ int32_t read_char_constant()
             case 'b': ch = 8; break;
             case 'f': ch = 12; break;
             case 'v': ch = 11; break;
-            default: ch = e; break;
+            default:
+                // A letter without an escape stands for itself, as in C, and the backslash is
+                // likely a slip: said as C says it.
+                const int line = host().asm_source_line();
+                const int column = g_s.column + static_cast<int>(q - g_s.p);
+                if (std::isalpha(e) && !g_quiet && g_dry_run == 0 &&
+                    (g_said_escape.line != line || g_said_escape.column != column)) {
+                    g_said_escape = {line, column};
+                    char buf[256];
+                    std::snprintf(buf, sizeof buf, summary_of(kMsgUnknownEscape).c_str(), e, e);
+                    warn_text(1, buf);
+                }
+                ch = e;
+                break;
             }
         }
         // Two characters are the longest valid constant: the value stops growing past them
@@ -1780,6 +1801,7 @@ void reset_asm_state()
     g_open_function.clear();
     g_tag = -1;
     g_last_size = 0;
+    g_said_escape = {};
 }
 
 bool assemble_statement(const char *&input, bool debug_flag)

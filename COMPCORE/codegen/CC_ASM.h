@@ -234,7 +234,7 @@ enum AsmMsg : uint32_t {
     kMsgMissingBracket = 776, kMsgOneUndefinedLabel = 777, kMsgDemotion = 807,
     kMsgUnsupportedOperator = 2023, kMsgMappingMismatch = 2152, kMsgWaitStateOp = 3032,
     kMsgLabelOverridesVariable = 3035, kMsgRetInXmem = 3040,
-    kMsgConstantTooWide = 7598,
+    kMsgUnknownEscape = 7537, kMsgConstantTooWide = 7598,
 };
 
 // ---- a standalone host: an image in memory with its own labels -------------------------------------

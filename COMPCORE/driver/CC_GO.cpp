@@ -32,6 +32,7 @@
 #include "core/SEAM_LINKER.h"
 #include "core/SEAM_SETTINGS.h"
 #include "core/SEAM_TARGET.h"
+#include "settings/guiProjects.h"
 #include "RegularFile.h"
 #include "StringResources.h"
 #include "core/guiExceptions.h"
@@ -496,6 +497,16 @@ BIOSCompileInfoCache &bios_compile_info_cache() { return g_bios_cache; }
 
 namespace {
 
+// The BIOS compile and the program's both define the project's macros; what a definition has to
+// say (a name like a register) is said once, in the program's compile.
+bool g_setting_macros_quiet = false;
+
+void define_project_macro(const char *name, const char *value)
+{
+    const char *origin = gProject ? gProject->FileName().c_str() : nullptr;
+    define_setting_macro(name, value, origin, !g_setting_macros_quiet);
+}
+
 // Full per-compile reset of the tables other units own (`allocate_compiler_tables`, every
 // program and BIOS compile). A BIOS compile starts from empty global tables and installs the
 // predefined macros; a program compile keeps the globals and macros the BIOS state gave it.
@@ -526,7 +537,9 @@ void reset_unit_tables(bool bios_compile)
     predefined.debug_rst_state = gDebugRstState;
     predefined.targetless = gTargetlessCompile != 0;
     install_predefined_macros(predefined);
+    g_setting_macros_quiet = bios_compile;
     DefineProjectMacros();
+    g_setting_macros_quiet = false;
     gObjectPool.reset();
     reset_expression_parser();
     reset_function_parser(bios_compile);
@@ -662,7 +675,7 @@ void install_compiler_joins()
     set_current_origin_provider(&current_code_origin);
     set_progress_reporter(&show_lines_compiled);
     set_source_editor_text(&g_main_window_source);
-    set_project_macro_definer([](const char *name, const char *value) { define_macro(name, value); });
+    set_project_macro_definer(&define_project_macro);
     set_io_prefix_watch(&check_emitted_io_prefix);
     set_obj_host(&value_model_obj_host());
     set_jump_patcher(&patch_jump_fixup);

@@ -376,6 +376,17 @@ void trivial_warning_here(const char *format, ...) {
     va_end(args);
 }
 
+// A trivial warning at a place of its own, in a file other than the one being read.
+void trivial_warning_in_file(const char *file, int line, int column, const char *format, ...) {
+    if (!g_reporting || !g_trivial_on || g_quiet > 0 || g_rest_lost || g_compile_mode != 0)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::string text = bounded_vformat(format, args);
+    va_end(args);
+    report_warning_in_file(0, line, column, file, "%s", text.c_str());
+}
+
 void trivial_warning_at(int line, int column, const char *format, ...) {
     va_list args;
     va_start(args, format);
@@ -1137,19 +1148,50 @@ std::string_view trim_blanks(std::string_view text) {
 
 } // namespace
 
+namespace {
+
+// Where the macro being defined came from, when a setting gave it: see define_setting_macro.
+struct SettingMacro {
+    const char *origin;  // null or empty: the current place
+    bool say;
+};
+const SettingMacro *g_setting_macro = nullptr;
+
+void macro_warning(uint32_t id, const std::string &name) {
+    if (!g_setting_macro) {
+        trivial_warning_here(msg(id), name.c_str());
+    } else if (g_setting_macro->say) {
+        if (g_setting_macro->origin && *g_setting_macro->origin)
+            trivial_warning_in_file(g_setting_macro->origin, 1, 1, msg(id), name.c_str());
+        else
+            trivial_warning_here(msg(id), name.c_str());
+    }
+}
+
+} // namespace
+
+bool define_setting_macro(std::string_view name, std::string_view text, const char *origin,
+                          bool say) {
+    const SettingMacro setting{origin, say};
+    g_setting_macro = &setting;
+    const bool defined = define_macro(name, text);
+    g_setting_macro = nullptr;
+    return defined;
+}
+
 bool define_macro(std::string_view name, std::string_view text, uint16_t param_count,
                   uint8_t function_like) {
     if (g_macro_recorder)
         g_macro_recorder(name);
     std::string name_text(name);
     if (is_register_name(name))
-        trivial_warning_here(msg(2097), name_text.c_str());
+        macro_warning(2097, name_text);
     text = trim_blanks(text);
     if (macroinfo *old = g_macros.find(name)) {
         if (old->text == text && old->param_count == param_count &&
             old->function_like == function_like)
             return true;
-        trivial_warning_here(msg(2098), name_text.c_str());
+        macro_warning(2098, name_text);
         return false;
     }
     auto info = std::make_unique<macroinfo>();

@@ -259,6 +259,12 @@ MacroSymbolTable<macroinfo> &macro_table();
 // True when the table holds this definition afterwards.
 bool define_macro(std::string_view name, std::string_view text, uint16_t param_count = 0,
                   uint8_t function_like = 0);
+// A macro the project's settings give (its Defines, the debug-kernel values): its warnings (a
+// name like a register, a different redefinition) stand at `origin`, the project file, since no
+// line of the program made them; `say` false defines it without a word (the BIOS compile of the
+// same settings, whose program compile says them).
+bool define_setting_macro(std::string_view name, std::string_view text, const char *origin,
+                          bool say);
 void undefine_macro(std::string_view name);
 // Replaces the text of a defined macro, installing it when undefined.
 void replace_macro_text(std::string_view name, std::string_view text);

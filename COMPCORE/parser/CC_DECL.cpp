@@ -417,12 +417,14 @@ bool read_over_stray_closer()
 }
 
 // A "{" where an item begins: a function's body whose header ended with a ";" (a prototype's),
-// or a block outside every function. Said once at its "{", and read over to its own "}" with the
-// brackets, strings and character constants in it, which say nothing more.
-void read_over_body_without_header()
+// or a block outside every function. Said once at its "{" (unless `say` is false: the header
+// before it was refused already), and read over to its own "}" with the brackets, strings and
+// character constants in it, which say nothing more.
+void read_over_body_without_header(bool say)
 {
     static constexpr uint32_t kMsgBodyWithoutHeader = 7532;
-    error_here("%s", msg(kMsgBodyWithoutHeader));
+    if (say)
+        error_here("%s", msg(kMsgBodyWithoutHeader));
     int depth = 0;
     char quote = 0;
     for (;;) {

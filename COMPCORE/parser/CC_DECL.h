@@ -135,7 +135,8 @@ enum : uint32_t {
 };
 
 // A "{" where an item begins: a function's body whose header ended with a ";" (a prototype's),
-// or a block outside every function. Said once at its "{" and read over to its own "}".
-void read_over_body_without_header();
+// or a block outside every function. Said once at its "{" (not when `say` is false: the header
+// before it was refused already) and read over to its own "}".
+void read_over_body_without_header(bool say);
 // A "}", ")" or "]" where an item begins: said by the bracket matcher alone and read over.
 bool read_over_stray_closer();

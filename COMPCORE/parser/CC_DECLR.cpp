@@ -1678,15 +1678,26 @@ class DeclarationParser : public DeclarationSeam {
 public:
     bool parse_external_declaration() override
     {
+        // (A compile starts with no error seen: a refusal left from the one before counts not.)
+        const bool after_refused = m_refused && errors_seen() > 0;
+        m_refused = false;
         if (read_over_stray_closer())
             return true;
-        // The header before a body reads the body too: a "{" that begins an item has none.
+        // The header before a body reads the body too: a "{" that begins an item has none. A
+        // header refused already (a bracket of the wrong kind in it) leaves its body here: that
+        // body is no second mistake.
         if (peek() == '{') {
-            read_over_body_without_header();
+            read_over_body_without_header(!after_refused);
             return true;
         }
-        return parse_declarations(1) != 0;
+        const int errors = errors_seen();
+        const bool read = parse_declarations(1) != 0;
+        m_refused = errors_seen() != errors;
+        return read;
     }
+
+private:
+    bool m_refused = false;  // the item before this one said an error
 };
 
 DeclarationParser g_parser;

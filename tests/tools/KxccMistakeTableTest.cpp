@@ -4,7 +4,10 @@
 // in order ("// says: error 12: text", the line counted in the file itself; "{folder}" in a text
 // stands for the folder the row lies in, for a message that names a file there), may restrict its
 // processors ("// cpu: 2000 3000") and add options ("// kxcc: --nodebug"); NAME.mended.c must
-// compile on the same processors with no message at all. The runner compiles every row found in
+// compile on the same processors with no message at all, with the same options or with those of
+// its own "// kxcc:" lines where it has any (a mistake made in the project a row names is mended
+// in another project). A message said in another file than the row's names it before its line
+// ("// says: warning defines.kxp:1: text"). The runner compiles every row found in
 // the folder on each of its processors and checks the messages, their kinds, lines and count
 // exactly; a refused compile leaves no image (nor its hex twin or map) at the output's place,
 // a compile with warnings only writes one, and the mended program gives an image.
@@ -66,6 +69,7 @@ struct Row {
     std::vector<Said> says;
     std::vector<std::string> cpus;
     std::string options;  // added to kxcc's command line
+    std::optional<std::string> mended_options;  // the mended program's own, when it has any
     std::string problem;  // what is wrong with the row's own form, when something is
 };
 
@@ -82,14 +86,43 @@ std::string trimmed(std::string text)
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-// "error 12: text" or "warning 7: text".
+// "error 12: text" or "warning 7: text", or "warning FILE:7: text" for another file's line.
 std::optional<Said> parse_said(const std::string &text)
 {
-    static const std::regex form(R"((error|warning) ([0-9]+): (.+))");
+    static const std::regex form(R"((error|warning) (?:([^ :]+):)?([0-9]+): (.+))");
     std::smatch m;
     if (!std::regex_match(text, m, form))
         return std::nullopt;
-    return Said{m[1] == "error", std::stoi(m[2]), m[3], ""};
+    return Said{m[1] == "error", std::stoi(m[3]), m[4], m[2]};
+}
+
+// The options of a row's "// kxcc:" lines; a project named without a folder is a file of the
+// row folder. Empty when it has none.
+std::optional<std::string> options_of(const std::string &text, const std::string &base,
+                                      std::string &problem)
+{
+    std::optional<std::string> options;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        line = trimmed(line);
+        if (!starts_with(line, "// kxcc:"))
+            continue;
+        if (!options)
+            options.emplace();
+        std::istringstream words(line.substr(8));
+        bool project_follows = false;
+        for (std::string word; words >> word;) {
+            if (project_follows && fs::path(word).is_relative())
+                word = "'" + (kRowFolder / word).string() + "'";
+            project_follows = word == "--project";
+            *options += " " + word;
+        }
+        if (project_follows)
+            problem += base + ":" + std::to_string(number) + ": --project names no file\n";
+    }
+    return options;
 }
 
 // The row NAME.c whose text is `text`, its mended twin beside it.
@@ -121,20 +154,9 @@ Row parse_row(const std::string &name, const std::string &text, const fs::path &
                 else
                     row.cpus.push_back(cpu);
             }
-        } else if (starts_with(line, "// kxcc:")) {
-            // A project named without a folder is a file of the row folder.
-            std::istringstream words(line.substr(8));
-            bool project_follows = false;
-            for (std::string word; words >> word;) {
-                if (project_follows && fs::path(word).is_relative())
-                    word = "'" + (kRowFolder / word).string() + "'";
-                project_follows = word == "--project";
-                row.options += " " + word;
-            }
-            if (project_follows)
-                row.problem += where + "--project names no file\n";
         }
     }
+    row.options = options_of(text, base, row.problem).value_or("");
     if (row.cpus.empty())
         row.cpus.assign(std::begin(kAllProcessors), std::end(kAllProcessors));
     if (row.says.empty())
@@ -149,6 +171,9 @@ Row read_row(const fs::path &file)
     if (!fs::exists(row.mended))
         row.problem += base + ": the mended program " + row.mended.filename().string() +
                        " is missing\n";
+    else
+        row.mended_options = options_of(read_file(row.mended), row.mended.filename().string(),
+                                        row.problem);
     return row;
 }
 
@@ -320,8 +345,9 @@ TEST_P(KxccMistakeTable, SaysItsMessagesAndTheMendedProgramCompilesClean)
     }
 
     for (Said &s : row.says)
-        for (std::size_t at; (at = s.text.find("{folder}")) != std::string::npos;)
-            s.text.replace(at, 8, row.file.parent_path().string());
+        for (std::string *part : {&s.text, &s.file})
+            for (std::size_t at; (at = part->find("{folder}")) != std::string::npos;)
+                part->replace(at, 8, row.file.parent_path().string());
 
     const fs::path image = dir / "row.bin";
     const ToolRun refused = compile(row.file, image, row);
@@ -342,7 +368,10 @@ TEST_P(KxccMistakeTable, SaysItsMessagesAndTheMendedProgramCompilesClean)
     }
 
     const fs::path mended_image = dir / "mended.bin";
-    const ToolRun mended = compile(row.mended, mended_image, row);
+    Row mended_row = row;
+    if (row.mended_options)
+        mended_row.options = *row.mended_options;
+    const ToolRun mended = compile(row.mended, mended_image, mended_row);
     const Printed clean = printed(mended.err, row.mended.filename().string());
     EXPECT_TRUE(clean.messages.empty() && clean.other.empty())
         << row.mended.filename() << " is not clean:\n" << mended.err;
