@@ -362,7 +362,11 @@ struct IdRange {
     uint32_t first, last;
 };
 constexpr IdRange kCompilerMessageIds[] = {
-    {399, 809}, {2001, 2199}, {3000, 3099}, {7101, 7110}, {7800, 7859}, {7903, 7903}, {7951, 7951},
+    {399, 809},   {2001, 2199}, {3000, 3099}, {4006, 4006}, {5000, 5000}, {5016, 5016},
+    {5023, 5023}, {7101, 7110}, {7120, 7124}, {7130, 7146}, {7150, 7150}, {7154, 7154},
+    {7160, 7160}, {7163, 7163}, {7165, 7166}, {7175, 7176}, {7190, 7193}, {7407, 7408},
+    {7460, 7465}, {7530, 7537}, {7580, 7588}, {7594, 7595}, {7598, 7599}, {7705, 7705},
+    {7707, 7707}, {7800, 7859}, {7902, 7903}, {7951, 7951},
 };
 
 // A message no program causes, and why.
@@ -383,6 +387,21 @@ constexpr const char *kHostFile =
     "carries the host's path";
 constexpr const char *kBiosOnly =
     "said only while the BIOS or a library is compiled: a program's file is neither";
+constexpr const char *kConfigFile =
+    "a line of the compiler configuration file \"kxw.cfg\" of the installation, read before "
+    "any program";
+constexpr const char *kNotInThisBuild =
+    "a part of the compiler missing from the build (its seam stands in for it), not a program's "
+    "mistake";
+constexpr const char *kStatusLine =
+    "a status or progress line of the compile's box, not a message of the list";
+constexpr const char *kTargetOnly =
+    "said while a compiled image is sent to or written into an attached board's flash; kxcc "
+    "compiles to a file only";
+constexpr const char *kPointerChecksOption =
+    "said of kxcc's options (--pointer-checks where the compile cannot make the checks), at "
+    "line 1 of any program: a program and its mended twin compiled with the same options say "
+    "it alike";
 
 constexpr Unreachable kNotFromAProgram[] = {
     {577, kInstallation},
@@ -454,6 +473,22 @@ constexpr Unreachable kNotFromAProgram[] = {
           "xdata and xstring block is placed in the xmem code space, where running out is "
           "\"Out of xmem code space, use a larger ROM/RAM.\", so the RAM area's bound is "
           "never reached"},
+    {4006, "the status line of \"#precompile\", which only the BIOS compile acts on (a "
+           "program's \"#precompile\" is refused with a warning of its own)"},
+    {5000, kNotAMessage},
+    {5016, "the user's Cancel in the compile's status box, not a program"},
+    {5023, kHostFile},
+    {7120, kConfigFile}, {7121, kConfigFile}, {7122, kConfigFile}, {7123, kConfigFile},
+    {7124, kConfigFile},
+    {7130, kInstallation},
+    {7131, kStatusLine}, {7133, kStatusLine}, {7136, kStatusLine}, {7137, kStatusLine},
+    {7138, kStatusLine}, {7139, kStatusLine}, {7140, kStatusLine}, {7141, kStatusLine},
+    {7142, kStatusLine}, {7143, kStatusLine}, {7705, kStatusLine}, {7707, kStatusLine},
+    {7132, kHostFile}, {7134, kHostFile}, {7135, kHostFile}, {7146, kHostFile},
+    {7144, "the host could not give the memory for the image's buffer, not a program's mistake"},
+    {7145, kTargetOnly},
+    {7150, kNotInThisBuild}, {7154, kNotInThisBuild},
+    {7594, kPointerChecksOption}, {7595, kPointerChecksOption},
     {7101, "the space message of the watch code and of the null cache: watch code is made only "
            "for the debugger's watch expressions (kxcc compiles none), and no program's code is "
            "emitted to the null cache, which stands for no origin"},
