@@ -194,14 +194,16 @@ Dimension read_dimension()
     return d;
 }
 
-// The instance count a cofunction takes from its first dimension: 1 to 62; anything else is
-// reported and taken as 1 (63 would mean "not given", 64 would leave no count at all).
+// The instance count a cofunction takes from its first dimension: 1 to 62 (63 would mean "not
+// given", 64 would leave no count at all). Anything else is reported and taken as 62: the
+// declaration asked for an indexed cofunction, whose calls are indexed, and a count of 1 would
+// make it a simple one that refuses every such call once more.
 uint32_t instance_count(uint16_t dimension)
 {
     if (dimension >= 1 && dimension <= 62)
         return dimension;
     error_here("%s", msg(kMsgDeclInstanceCount));
-    return 1;
+    return 62;
 }
 
 void set_cofunction_count(uint32_t count)
@@ -432,8 +434,9 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
         advance_input(1);
         const Dimension read = read_dimension();
         s.bad_dimension |= read.refused;
-        // A refused instance count was reported with the dimension: the cofunction has one.
-        const uint16_t dim = cofunction_pending && read.refused ? 1 : read.value;
+        // A refused instance count was reported with the dimension: the cofunction stays an
+        // indexed one (see instance_count), so that its indexed calls say nothing more.
+        const uint16_t dim = cofunction_pending && read.refused ? 62 : read.value;
         if (cofunction_pending) {
             if (index_count < kMaxDimensions)
                 indexes[index_count++] = dim;

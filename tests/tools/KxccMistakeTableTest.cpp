@@ -2,7 +2,8 @@
 // through kxcc, beside the same program mended. A row is a pair of files in
 // tests/data/mistakes/: NAME.c says in its leading comments every message kxcc must give for it,
 // in order ("// says: error 12: text", the line counted in the file itself; "{folder}" in a text
-// stands for the folder the row lies in, for a message that names a file there), may restrict its
+// stands for the folder the row lies in, for a message that names a file there), then the note that
+// ends a list trimmed at its maximum ("// note: 10 errors reached; ..."), may restrict its
 // processors ("// cpu: 2000 3000") and add options ("// kxcc: --nodebug"); NAME.mended.c must
 // compile on the same processors with no message at all, with the same options or with those of
 // its own "// kxcc:" lines where it has any (a mistake made in the project a row names is mended
@@ -67,6 +68,7 @@ struct Row {
     std::string name;  // NAME of NAME.c
     fs::path file, mended;
     std::vector<Said> says;
+    std::vector<std::string> notes;  // the "note: " lines kxcc prints besides the image's
     std::vector<std::string> cpus;
     std::string options;  // added to kxcc's command line
     std::optional<std::string> mended_options;  // the mended program's own, when it has any
@@ -145,6 +147,8 @@ Row parse_row(const std::string &name, const std::string &text, const fs::path &
                 row.says.push_back(*said);
             else
                 row.problem += where + "a says line is \"// says: error|warning LINE: text\"\n";
+        } else if (starts_with(line, "// note:")) {
+            row.notes.push_back(trimmed(line.substr(8)));
         } else if (starts_with(line, "// cpu:")) {
             std::istringstream words(line.substr(7));
             for (std::string cpu; words >> cpu;) {
@@ -288,10 +292,11 @@ std::vector<RowOnProcessor> rows_on_processors()
     return all;
 }
 
-// What a compile printed: the messages, and every other line that is not a message's detail or
-// the note of the written image (an "error: " of a failed compile, a trimmed list's note).
+// What a compile printed: the messages, the notes but the one of the written image (a trimmed
+// list's), and every other line that is not a message's detail (an "error: " of a failed compile).
 struct Printed {
     std::vector<Said> messages;
+    std::vector<std::string> notes;
     std::vector<std::string> other;
 };
 
@@ -306,6 +311,8 @@ Printed printed(const std::string &err, const std::string &own_file)
         if (std::regex_match(line, m, message))
             p.messages.push_back({m[1] == "error", std::stoi(m[3]), trimmed(m[4]),
                                   m[2] == own_file ? "" : m[2].str()});
+        else if (starts_with(line, "note: ") && line != "note: " + success)
+            p.notes.push_back(trimmed(line.substr(6)));
         else if (!starts_with(line, "    ") && line != "note: " + success)
             p.other.push_back(line);
     }
@@ -354,6 +361,7 @@ TEST_P(KxccMistakeTable, SaysItsMessagesAndTheMendedProgramCompilesClean)
     const Printed got = printed(refused.err, row.file.filename().string());
     EXPECT_EQ(got.messages, row.says) << "kxcc said:\n" << shown(got.messages)
                                       << "the row says:\n" << shown(row.says) << refused.err;
+    EXPECT_EQ(got.notes, row.notes) << refused.err;
     EXPECT_TRUE(got.other.empty()) << "besides the messages kxcc printed:\n" << refused.err;
     const bool any_error = std::any_of(row.says.begin(), row.says.end(),
                                        [](const Said &s) { return s.error; });
@@ -373,7 +381,7 @@ TEST_P(KxccMistakeTable, SaysItsMessagesAndTheMendedProgramCompilesClean)
         mended_row.options = *row.mended_options;
     const ToolRun mended = compile(row.mended, mended_image, mended_row);
     const Printed clean = printed(mended.err, row.mended.filename().string());
-    EXPECT_TRUE(clean.messages.empty() && clean.other.empty())
+    EXPECT_TRUE(clean.messages.empty() && clean.notes.empty() && clean.other.empty())
         << row.mended.filename() << " is not clean:\n" << mended.err;
     EXPECT_EQ(mended.status, 0) << mended.err;
     EXPECT_TRUE(fs::exists(mended_image)) << mended.err;
@@ -391,7 +399,11 @@ struct IdRange {
     uint32_t first, last;
 };
 constexpr IdRange kCompilerMessageIds[] = {
-    {399, 809}, {2001, 2199}, {3000, 3099}, {7101, 7110}, {7800, 7859}, {7903, 7903}, {7951, 7951},
+    {399, 809},   {2001, 2199}, {3000, 3099}, {4006, 4006}, {4018, 4020}, {5000, 5000}, {5016, 5016},
+    {5023, 5023}, {7101, 7110}, {7120, 7124}, {7130, 7146}, {7150, 7150}, {7154, 7154},
+    {7160, 7160}, {7163, 7166}, {7175, 7176}, {7190, 7193}, {7407, 7408},
+    {7460, 7465}, {7530, 7537}, {7580, 7588}, {7594, 7595}, {7598, 7599}, {7705, 7705},
+    {7707, 7707}, {7800, 7859}, {7902, 7903}, {7951, 7951},
 };
 
 // A message no program causes, and why.
@@ -412,6 +424,21 @@ constexpr const char *kHostFile =
     "carries the host's path";
 constexpr const char *kBiosOnly =
     "said only while the BIOS or a library is compiled: a program's file is neither";
+constexpr const char *kConfigFile =
+    "a line of the compiler configuration file \"kxw.cfg\" of the installation, read before "
+    "any program";
+constexpr const char *kNotInThisBuild =
+    "a part of the compiler missing from the build (its seam stands in for it), not a program's "
+    "mistake";
+constexpr const char *kStatusLine =
+    "a status or progress line of the compile's box, not a message of the list";
+constexpr const char *kTargetOnly =
+    "said while a compiled image is sent to or written into an attached board's flash; kxcc "
+    "compiles to a file only";
+constexpr const char *kPointerChecksOption =
+    "said of kxcc's options (--pointer-checks where the compile cannot make the checks), at "
+    "line 1 of any program: a program and its mended twin compiled with the same options say "
+    "it alike";
 
 constexpr Unreachable kNotFromAProgram[] = {
     {577, kInstallation},
@@ -483,6 +510,22 @@ constexpr Unreachable kNotFromAProgram[] = {
           "xdata and xstring block is placed in the xmem code space, where running out is "
           "\"Out of xmem code space, use a larger ROM/RAM.\", so the RAM area's bound is "
           "never reached"},
+    {4006, "the status line of \"#precompile\", which only the BIOS compile acts on (a "
+           "program's \"#precompile\" is refused with a warning of its own)"},
+    {5000, kNotAMessage},
+    {5016, "the user's Cancel in the compile's status box, not a program"},
+    {5023, kHostFile},
+    {7120, kConfigFile}, {7121, kConfigFile}, {7122, kConfigFile}, {7123, kConfigFile},
+    {7124, kConfigFile},
+    {7130, kInstallation},
+    {7131, kStatusLine}, {7133, kStatusLine}, {7136, kStatusLine}, {7137, kStatusLine},
+    {7138, kStatusLine}, {7139, kStatusLine}, {7140, kStatusLine}, {7141, kStatusLine},
+    {7142, kStatusLine}, {7143, kStatusLine}, {7705, kStatusLine}, {7707, kStatusLine},
+    {7132, kHostFile}, {7134, kHostFile}, {7135, kHostFile}, {7146, kHostFile},
+    {7144, "the host could not give the memory for the image's buffer, not a program's mistake"},
+    {7145, kTargetOnly},
+    {7150, kNotInThisBuild}, {7154, kNotInThisBuild},
+    {7594, kPointerChecksOption}, {7595, kPointerChecksOption},
     {7101, "the space message of the watch code and of the null cache: watch code is made only "
            "for the debugger's watch expressions (kxcc compiles none), and no program's code is "
            "emitted to the null cache, which stands for no origin"},
@@ -544,6 +587,8 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
     for (const Row &row : rows())
         for (const Said &s : row.says)
             said.push_back(s.text);
+    for (const Row &row : rows())
+        said.insert(said.end(), row.notes.begin(), row.notes.end());
 
     int with_row = 0, unreachable = 0;
     for (const StringResource *r = string_table_begin(); r != string_table_end(); ++r) {
@@ -593,6 +638,9 @@ TEST(KxccMistakeTableCoverage, RowFormsAreReadAsWritten)
     EXPECT_EQ(shown(p.messages[0]), "error 12: Invalid expression.");
     EXPECT_EQ(shown(p.messages[1]), "warning lib.lib:3: later");
     EXPECT_EQ(p.other, std::vector<std::string>{"error: Too many or fatal compilation error."});
+    EXPECT_TRUE(p.notes.empty());
+    EXPECT_EQ(printed("note: 10 errors reached; further errors suppressed.\n", "row.c").notes,
+              std::vector<std::string>{"10 errors reached; further errors suppressed."});
     EXPECT_TRUE(std::regex_match("Wrong type for parameter 12.",
                                  summary_pattern("Wrong type for parameter %d.")));
     EXPECT_TRUE(std::regex_match("x is out of scope/ not declared.",
