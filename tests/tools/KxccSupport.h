@@ -148,6 +148,42 @@ inline constexpr ProcessorVariant kRunVariants[] = {
     {"v3000_separate_nodebug", "--cpu 3000 --nodebug --separate-id", "--cpu 3000"},
 };
 
+// A run variant of the concurrency run tests: kxcc's and kxrun's options, and whether the program
+// is compiled for RAM ("BIOS Memory Mode" 1) and loaded as a load to RAM leaves the board.
+struct ConcurrentRunVariant {
+    const char *name;
+    const char *kxcc;
+    const char *kxrun;
+    bool ram;
+};
+inline void PrintTo(const ConcurrentRunVariant &v, std::ostream *os) { *os << v.name; }
+
+inline constexpr ConcurrentRunVariant kConcurrentRunVariants[] = {
+    {"v2000", "--cpu 2000", "--cpu 2000", false},
+    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000", false},
+    {"v3000", "--cpu 3000", "--cpu 3000", false},
+    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000", false},
+    {"z180", "--cpu z180", "--cpu z180", false},
+    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180", false},
+    {"v3000_separate", "--cpu 3000 --separate-id", "--cpu 3000", false},
+    {"v3000_separate_nodebug", "--cpu 3000 --nodebug --separate-id", "--cpu 3000", false},
+    {"v2000_ram", "--cpu 2000", "--cpu 2000 --load-ram", true},
+    {"v3000_ram", "--cpu 3000", "--cpu 3000 --load-ram", true},
+    {"z180_ram", "--cpu z180", "--cpu z180 --load-ram", true},
+};
+
+// The placements every concurrency run test's program runs in: as written and under the two
+// directives that move its storage.
+struct DirectivePlacement {
+    const char *name;
+    const char *head;
+};
+inline constexpr DirectivePlacement kDirectivePlacements[] = {
+    {"plain", ""},
+    {"memmap_xmem", "#memmap xmem\n"},
+    {"class_static", "#class static\n"},
+};
+
 // A program that must compile without an error and run: `source` written as `name`.c in `dir`,
 // compiled for `variant` and run by kxrun --console; what the run printed.
 inline ToolRun compile_and_run_program(const fs::path &dir, const std::string &name,

@@ -26,55 +26,20 @@ namespace {
 
 using namespace kxcc_test;
 
-// A run variant: kxcc's and kxrun's options, and whether the program is compiled for RAM
-// ("BIOS Memory Mode" 1) and loaded as a load to RAM leaves the board.
-struct Variant {
-    const char *name;
-    const char *kxcc;
-    const char *kxrun;
-    bool ram;
-};
-void PrintTo(const Variant &v, std::ostream *os) { *os << v.name; }
-
-const Variant kVariants[] = {
-    {"v2000", "--cpu 2000", "--cpu 2000", false},
-    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000", false},
-    {"v3000", "--cpu 3000", "--cpu 3000", false},
-    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000", false},
-    {"z180", "--cpu z180", "--cpu z180", false},
-    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180", false},
-    {"v3000_separate", "--cpu 3000 --separate-id", "--cpu 3000", false},
-    {"v3000_separate_nodebug", "--cpu 3000 --nodebug --separate-id", "--cpu 3000", false},
-    {"v2000_ram", "--cpu 2000", "--cpu 2000 --load-ram", true},
-    {"v3000_ram", "--cpu 3000", "--cpu 3000 --load-ram", true},
-    {"z180_ram", "--cpu z180", "--cpu z180 --load-ram", true},
-};
-
-// The placements every program runs in: as written and under the two directives.
-struct Placement {
-    const char *name;
-    const char *head;
-};
-const Placement kPlacements[] = {
-    {"plain", ""},
-    {"memmap_xmem", "#memmap xmem\n"},
-    {"class_static", "#class static\n"},
-};
-
-class LeftByJump : public Folder, public ::testing::WithParamInterface<Variant> {
+class LeftByJump : public Folder, public ::testing::WithParamInterface<ConcurrentRunVariant> {
 protected:
     // Compiles `source` under each placement for this variant without a message, runs it and
     // expects status 0 and `expected` printed.
     void expect_prints(const std::string &name, const std::string &source,
                        const std::string &expected)
     {
-        const Variant &v = GetParam();
+        const ConcurrentRunVariant &v = GetParam();
         std::string options = v.kxcc;
         if (v.ram) {
             write_file(dir / "ram.kxp", "[Compiler Options]\nBIOS Memory Mode=1\n");
             options += " --project '" + (dir / "ram.kxp").string() + "'";
         }
-        for (const Placement &p : kPlacements) {
+        for (const DirectivePlacement &p : kDirectivePlacements) {
             SCOPED_TRACE(name + " " + p.name);
             const fs::path file = dir / (name + ".c"), image = dir / (name + ".bin");
             write_file(file, p.head + source);
@@ -296,7 +261,7 @@ TEST_P(LeftByJump, AnAbortedCallIsNotTakenAgain)
     expect_prints("aborted", kAbortProgram, kAbortOutput);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, LeftByJump, ::testing::ValuesIn(kVariants),
+INSTANTIATE_TEST_SUITE_P(Variants, LeftByJump, ::testing::ValuesIn(kConcurrentRunVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -25,38 +25,6 @@ namespace {
 
 using namespace kxcc_test;
 
-struct Variant {
-    const char *name;
-    const char *kxcc;
-    const char *kxrun;
-    bool ram;
-};
-void PrintTo(const Variant &v, std::ostream *os) { *os << v.name; }
-
-const Variant kVariants[] = {
-    {"v2000", "--cpu 2000", "--cpu 2000", false},
-    {"v2000_nodebug", "--cpu 2000 --nodebug", "--cpu 2000", false},
-    {"v3000", "--cpu 3000", "--cpu 3000", false},
-    {"v3000_nodebug", "--cpu 3000 --nodebug", "--cpu 3000", false},
-    {"z180", "--cpu z180", "--cpu z180", false},
-    {"z180_nodebug", "--cpu z180 --nodebug", "--cpu z180", false},
-    {"v3000_separate", "--cpu 3000 --separate-id", "--cpu 3000", false},
-    {"v3000_separate_nodebug", "--cpu 3000 --nodebug --separate-id", "--cpu 3000", false},
-    {"v2000_ram", "--cpu 2000", "--cpu 2000 --load-ram", true},
-    {"v3000_ram", "--cpu 3000", "--cpu 3000 --load-ram", true},
-    {"z180_ram", "--cpu z180", "--cpu z180 --load-ram", true},
-};
-
-struct Placement {
-    const char *name;
-    const char *head;
-};
-const Placement kPlacements[] = {
-    {"plain", ""},
-    {"memmap_xmem", "#memmap xmem\n"},
-    {"class_static", "#class static\n"},
-};
-
 // cx yields once, then returns; a waitfordone of one call is 1 once that call returned. "I]"
 // stands for the construct's own index into the globals.
 const char *const kAccepted[] = {
@@ -175,11 +143,11 @@ std::string printed(int c, bool pushing)
     return head + "1 1 1 1 1 1 1 1 2 41 6 11 4 1 70001 35 31" + never_waiting;
 }
 
-class WaitfordoneHeld : public Folder, public ::testing::WithParamInterface<Variant> {
+class WaitfordoneHeld : public Folder, public ::testing::WithParamInterface<ConcurrentRunVariant> {
 protected:
     std::string options()
     {
-        const Variant &v = GetParam();
+        const ConcurrentRunVariant &v = GetParam();
         std::string o = v.kxcc;
         if (v.ram) {
             write_file(dir / "ram.kxp", "[Compiler Options]\nBIOS Memory Mode=1\n");
@@ -196,7 +164,7 @@ TEST_P(WaitfordoneHeld, NeighboursAndSlicesRunRight)
     std::string expected;
     for (int c = 0; c < kConstructs; ++c)
         expected += printed(c, pushing[c]);
-    for (const Placement &p : kPlacements) {
+    for (const DirectivePlacement &p : kDirectivePlacements) {
         SCOPED_TRACE(p.name);
         const fs::path file = dir / "held.c", image = dir / "held.bin";
         write_file(file, p.head + program(pushing));
@@ -240,7 +208,7 @@ TEST_P(WaitfordoneHeld, PushingShapesAreRefusedOnceAtTheirLine)
     for (const int c : {0, 1, 2, 3, 5}) {
         bool pushing[kConstructs] = {};
         pushing[c] = true;
-        for (const Placement &p : kPlacements) {
+        for (const DirectivePlacement &p : kDirectivePlacements) {
             SCOPED_TRACE(std::string(p.name) + " construct " + std::to_string(c));
             const std::string source = p.head + program(pushing);
             const fs::path file = dir / "refused.c";
@@ -266,7 +234,7 @@ TEST_P(WaitfordoneHeld, PushingShapesAreRefusedOnceAtTheirLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, WaitfordoneHeld, ::testing::ValuesIn(kVariants),
+INSTANTIATE_TEST_SUITE_P(Variants, WaitfordoneHeld, ::testing::ValuesIn(kConcurrentRunVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "SimBoard.h"
 #include "SimCpu.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <map>
 #include <unistd.h>
@@ -422,10 +423,15 @@ TEST_F(AsmPath, BlockNearSegmentEndMovesWholeToTheFollowOnOrigin)
 TEST_F(AsmPath, MovedBlockKeepsDiagnosticsConditionalsAndPositions)
 {
     place_near_segment_end(0x400, 100, true);
-    std::vector<int> c_lines, installed_lines;
+    std::vector<int> c_lines, installed_lines, end_places;
     set_c_statement_compiler([&] { c_lines.push_back(current_line()); });
+    // A position inside a line is where a C line's statement starts; one past its last
+    // character is where the lexer stood once an assembly line was read.
     set_line_position_installer([&](const AsmLineText &line, std::size_t at) {
-        installed_lines.push_back(line.lines[at]);
+        if (at < line.lines.size())
+            installed_lines.push_back(line.lines[at]);
+        else
+            end_places.push_back(line.lines.back());
         set_input_pointer(line.text.c_str());
         advance_input(at);
     });
@@ -456,6 +462,12 @@ TEST_F(AsmPath, MovedBlockKeepsDiagnosticsConditionalsAndPositions)
     // the input, so the line the statement sees is the installer's to give).
     ASSERT_EQ(c_lines.size(), 1u);
     EXPECT_EQ(installed_lines, (std::vector<int>{9}));
+    // Each of the 25 lines assembled (3, 7-30) is assembled with the lexer where reading it left
+    // it, in order, so that a message its statement gives names that line.
+    ASSERT_EQ(end_places.size(), 25u);
+    EXPECT_TRUE(std::is_sorted(end_places.begin(), end_places.end()));
+    EXPECT_GE(end_places.front(), 3);
+    EXPECT_LE(end_places.back(), 31);
     const auto image = sent_bytes(host.sent);
     EXPECT_EQ(bytes_at(image, kFollower, 6), (std::vector<uint8_t>{0x3E, 0x07, 0x18, 0x00, 0x18, 0xFC}));
     EXPECT_EQ(label_address("back"), std::optional<ADDR24>(addr_add(kFollower, 2)));
