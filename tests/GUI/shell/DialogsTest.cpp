@@ -239,6 +239,10 @@ TEST_F(StatusBox, DISABLED_FramedWithoutMinimizeOrMaximizeUnderX)
     // Still the modal box in front of the main window, with the keyboard (Escape cancels).
     EXPECT_TRUE(QTest::qWaitForWindowActive(form, kEventWaitMs));
     EXPECT_TRUE(Until([&] { return x_stacked_above(box, Main().winId()); }, kEventWaitMs));
+    // Qt learns the frame's extents from an event of its own, which comes after the window
+    // manager has set them: on a busy machine it may not have come yet.
+    EXPECT_TRUE(Until([&] { return form->geometry().top() - form->frameGeometry().top() > 8; },
+                      kEventWaitMs));
     const QImage screen = x_screen_drawn(form->screen());
     ASSERT_TRUE(screen.save(out, "PNG"));
     // Nor does the frame draw them: between the centred title and the close button at the
