@@ -2818,6 +2818,17 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
                 ++t.too_large;
                 continue;
             }
+            // A function is put in root while more than the anymem threshold is left there, so
+            // one larger than the threshold (a concurrent form's main holds all its statements)
+            // can overflow root. Such a program must still run right once every function it
+            // leaves unplaced goes to xmem; only then is the refusal counted as too large.
+            if (r.failure.find("Out of root code space") != std::string::npos) {
+                const RunResult all_xmem = compile_and_run(dir, form.line + "#memmap anymem 65536\n" + text, v);
+                if (all_xmem.failure.empty() && all_xmem.printed == p.expected) {
+                    ++t.too_large;
+                    continue;
+                }
+            }
             if (!r.failure.empty() && r.failure.rfind("kxcc", 0) == 0) {
                 ++t.failed;
                 // Counted by the first message without its place: "prog.c:L:C: text" as its text.
