@@ -14,6 +14,7 @@ int g_depth = 0;           // active guards
 const char *g_list_closer = nullptr;
 uint32_t g_list_closer_line = 0;
 int g_argument_count = 0;  // of the last list read
+bool g_list_left_open = false;  // the last list read was broken off at a ";"
 
 struct Position {
     uint32_t line = 0;
@@ -195,6 +196,7 @@ bool blank(const std::string &text)
 ReverseFunctionArguments::ReverseFunctionArguments()
 {
     ReadList list = read_list();
+    g_list_left_open = list.open;
     if (list.open && !list.literal_left_open)
         error_here(msg(kMsgListNotClosed), ")");
     if (list.too_long) {
@@ -249,6 +251,7 @@ bool read_over_closer_of_open_list()
 
 int reversed_argument_count() { return g_argument_count; }
 int reversed_argument_depth() { return g_depth; }
+bool reversed_list_left_open() { return g_list_left_open; }
 
 void set_reversed_argument_count(int count) { g_argument_count = count; }
 

@@ -45,6 +45,9 @@ bool read_over_closer_of_open_list();
 int reversed_argument_count();
 // Guards active right now.
 int reversed_argument_depth();
+// The last list read was broken off at a ";": how many arguments it was meant to hold is not
+// known, so it is not counted against the prototype.
+bool reversed_list_left_open();
 // Puts back a count saved before a nested list was read.
 void set_reversed_argument_count(int count);
 

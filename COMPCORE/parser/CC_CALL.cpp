@@ -326,7 +326,7 @@ std::vector<PrototypeEntry> checked_prototype(object *callee, bool push)
         if (prototype_checks())
             serious_warning_here("%s", msg(kMsgCallTooManyArguments));
         prototype.clear();
-    } else if (!variadic) {
+    } else if (!variadic && !reversed_list_left_open()) {
         check_argument_count(static_cast<int>(given), static_cast<int>(parameters));
     }
     return prototype;
