@@ -331,6 +331,67 @@ bool opens_inner_declarator()
     return *p && std::strchr("*([", *p);
 }
 
+// A header's parameter list opened by a bracket of the wrong kind ("int f[int a)",
+// "cofunc int cf{int a)", "int f)int a)"): after the name the text up to the first closer at
+// its own depth is a parameter list (it begins with a type, a typedef's name or "..."), and
+// after that closer the header ends ("{", "[", ";" or the line's end). A "[" closed by "]" is a
+// dimension's, whatever it holds ("int a[int]" is said by the dimension reader). Nothing is read.
+bool wrong_kind_list_opener_here()
+{
+    const char *p = input_pointer();
+    while (*p == ' ' || *p == '	')
+        ++p;
+    const char opener = *p;
+    if (opener == '\0' || !std::strchr("[{)]", opener))
+        return false;
+    const char *q = p + 1;
+    while (*q == ' ' || *q == '\t')
+        ++q;
+    bool type = std::strncmp(q, "...", 3) == 0;
+    if (!type && is_identifier_start(static_cast<unsigned char>(*q))) {
+        std::string word;
+        for (const char *w = q; is_identifier_char(static_cast<unsigned char>(*w)); ++w)
+            word += *w;
+        static const char *const kTypeWords[] = {
+            "int",   "char",     "long",     "short",     "unsigned", "signed", "float",
+            "double", "void",    "struct",   "union",     "enum",     "const",  "register",
+            "shared", "protected", "far",    "near",
+        };
+        for (const char *w : kTypeWords)
+            type = type || word == w;
+        const symbol *t = type ? nullptr : find_symbol(word.c_str(), false, kGlobalTable);
+        type = type || (t && t->kind == kStorageTypedefGlobal);
+    }
+    if (!type)
+        return false;
+    int depth = 0;
+    char quote = 0;
+    for (; *q; ++q) {
+        if (quote) {
+            if (*q == '\\' && q[1])
+                ++q;
+            else if (*q == quote)
+                quote = 0;
+        } else if (*q == '"' || *q == '\'') {
+            quote = *q;
+        } else if (*q == '(' || *q == '[') {
+            ++depth;
+        } else if ((*q == ')' || *q == ']') && depth > 0) {
+            --depth;
+        } else if (*q == ')' || *q == ']' || *q == '}') {
+            if (opener == '[' && *q == ']')
+                return false;
+            ++q;
+            while (*q == ' ' || *q == '\t')
+                ++q;
+            return *q == '\0' || *q == '{' || *q == '[' || *q == ';';
+        } else if (*q == '{' || *q == ';') {
+            return false;
+        }
+    }
+    return false;
+}
+
 // The declarator's name was written twice ("int flags flags[4];"): reported, and the declarator
 // goes on after the second as the one meant, refused.
 bool g_name_twice = false;
@@ -402,8 +463,10 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
 
     State inner;
     bool has_inner = false;
+    bool named = false;
     const char c = peek();
     if (with_name && is_identifier_start(static_cast<unsigned char>(c))) {
+        named = true;
         (void)scan_identifier(name, true, false);
         read_name_written_twice(name);
     } else if (c == '(' && (with_name || opens_inner_declarator())) {
@@ -424,13 +487,20 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
         }
     }
 
+    // The parameter list of the name's own function opened by a bracket of the wrong kind: said
+    // once, and read as the "(" it stands for.
+    const bool list_opened_wrong = named && depth == 0 && wrong_kind_list_opener_here();
+    if (list_opened_wrong) {
+        (void)peek();
+        report_missing_char('(');
+    }
     const bool cofunction_pending =
         cofunction_count(current_decl_flags().word) == kCofuncCountPending;
     uint16_t indexes[kMaxDimensions];
     int index_count = 0;
     bool arrays = false;
     int array_levels = 0;  // array levels this loop added (the lowest groups of the word)
-    while (peek() == '[') {
+    while (!list_opened_wrong && peek() == '[') {
         advance_input(1);
         const Dimension read = read_dimension();
         s.bad_dimension |= read.refused;
@@ -459,7 +529,7 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
                 s.dims[s.dim_count++] = indexes[i];
     }
 
-    if (peek() == '(') {
+    if (list_opened_wrong || peek() == '(') {
         if (index_count > 0) {
             set_cofunction_count(instance_count(indexes[0]));
         } else if (arrays) {
@@ -1553,6 +1623,19 @@ bool declaration_ends_here()
 
 }  // namespace
 
+namespace {
+
+// Whether a header ends at p: its line ends there, or its body ("{", "[" of the wrong kind) or
+// the ";" of a prototype follows.
+bool header_ends_after(const char *p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '\0' || *p == '{' || *p == '[' || *p == ';';
+}
+
+}  // namespace
+
 BrokenListEnd skip_broken_parameter_list()
 {
     // Brackets opened inside the list close inside it: the list's own ")" is the first that
@@ -1587,6 +1670,12 @@ BrokenListEnd skip_broken_parameter_list()
             break;
         } else if ((c == ')' || c == ']') && depth > 0) {
             --depth;
+        } else if ((c == ']' || c == '}') && depth == 0 && header_ends_after(input_pointer() + 1)) {
+            // The list's ")" written as "]" or "}": where the header ends behind it, it closes
+            // the list (the parameter parser said the list's mistake already).
+            advance_input(1);
+            end = BrokenListEnd::closed;
+            break;
         } else if (c == '{' || c == '}') {
             break;
         } else if (c == ';') {
@@ -1684,8 +1773,14 @@ public:
         // (A compile starts with no error seen: a refusal left from the one before counts not.)
         const bool after_refused = m_refused && errors_seen() > 0;
         m_refused = false;
-        if (read_over_stray_closer())
+        const int errors = errors_seen();
+        // A closer that closes nothing is said by the bracket matcher: that error counts as the
+        // item's as much as a parser's, and one left behind by a refused header carries the
+        // refusal on to the body after it.
+        if (read_over_stray_closer()) {
+            m_refused = after_refused || errors_seen() != errors;
             return true;
+        }
         // The header before a body reads the body too: a "{" that begins an item has none. A
         // header refused already (a bracket of the wrong kind in it) leaves its body here: that
         // body is no second mistake.
@@ -1693,7 +1788,6 @@ public:
             read_over_body_without_header(!after_refused);
             return true;
         }
-        const int errors = errors_seen();
         const bool read = parse_declarations(1) != 0;
         m_refused = errors_seen() != errors;
         return read;

@@ -1248,16 +1248,18 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
             }
         }
         g_fn.varargs = count == 1;
-        // "int main(void) [": the body's "{" of the wrong kind, said once and read as it.
-        // (Read on the header's own line: where the header ends is where a "{" it misses is said.)
-        if (!broken) {
-            while (is_blank_char(*input_pointer()))
-                advance_input(1);
-            if (*input_pointer() == '[' && wrong_opener_read_as('{', true))
-                brace_missing = true;
-        }
+        // "int main(void) [": the body's "{" of the wrong kind, said once and read as it. Where
+        // the header ends is where a "{" it misses is said: that place is kept before the lines
+        // after the header are looked at. A "[" that begins the next line (no statement begins
+        // with one) is the body's "{" all the same, said at that "[", the character to mend.
+        while (!broken && is_blank_char(*input_pointer()))
+            advance_input(1);
         const uint32_t header_line = current_line();
         const uint16_t header_column = current_column();
+        if (!broken && *input_pointer() == '\0')
+            skip_blanks_across_lines();
+        if (!broken && *input_pointer() == '[' && wrong_opener_read_as('{', true))
+            brace_missing = true;
         const char c = peek_here();
         // A header followed by statements and a "}" that closes nothing opened after it: the
         // body lost its "{". Said once at the header; the body is read as the function's.
