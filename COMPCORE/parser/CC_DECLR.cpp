@@ -249,6 +249,24 @@ void hold_parameter_list()
     }
 }
 
+// Whether a header ends at p: its line ends there, or its body ("{", "[" of the wrong kind) or
+// the ";" of a prototype follows.
+bool header_ends_after(const char *p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '\0' || *p == '{' || *p == '[' || *p == ';';
+}
+
+// Parameter lists being read: a parameter's name is no header's.
+int g_parameter_lists = 0;
+struct InParameterList {
+    InParameterList() { ++g_parameter_lists; }
+    ~InParameterList() { --g_parameter_lists; }
+    InParameterList(const InParameterList &) = delete;
+    InParameterList &operator=(const InParameterList &) = delete;
+};
+
 // The parameter list of a function reached through a pointer or an array, its "(" consumed,
 // read up to and with its ")":
 //   list = "void" | param { "," param } [ "," "..." ]     param = type declarator
@@ -268,6 +286,7 @@ LevelList read_pointer_parameter_list()
     const int reports = errors_seen();
     std::vector<PrototypeEntry> &parameters = list.parameters;
     bool typed = true;
+    const InParameterList in_list;
     for (;;) {
         if (peek() == '.' && std::strncmp(input_pointer(), "...", 3) == 0) {
             advance_input(3);
@@ -332,12 +351,15 @@ bool opens_inner_declarator()
 }
 
 // A header's parameter list opened by a bracket of the wrong kind ("int f[int a)",
-// "cofunc int cf{int a)", "int f)int a)"): after the name the text up to the first closer at
-// its own depth is a parameter list (it begins with a type, a typedef's name or "..."), and
-// after that closer the header ends ("{", "[", ";" or the line's end). A "[" closed by "]" is a
-// dimension's, whatever it holds ("int a[int]" is said by the dimension reader). Nothing is read.
+// "cofunc int cf{int a)", "int f)int a)", "int main[)"): outside every function and parameter
+// list, after the name the text up to the first closer at its own depth is a parameter list
+// (it begins with a type, a typedef's name or "...", or is empty), and after that closer the
+// header ends ("{", "[", ";" or the line's end). A "[" closed by "]" is a dimension's, whatever
+// it holds. Nothing is read.
 bool wrong_kind_list_opener_here()
 {
+    if (g_parameter_lists > 0 || local_scope())
+        return false;
     const char *p = input_pointer();
     while (*p == ' ' || *p == '	')
         ++p;
@@ -362,7 +384,9 @@ bool wrong_kind_list_opener_here()
         const symbol *t = type ? nullptr : find_symbol(word.c_str(), false, kGlobalTable);
         type = type || (t && t->kind == kStorageTypedefGlobal);
     }
-    if (!type)
+    // An empty list: "int main[)"; "[]" is an array's.
+    const bool empty = *q == ')' || *q == '}' || (*q == ']' && opener != '[');
+    if (!type && !empty)
         return false;
     int depth = 0;
     char quote = 0;
@@ -381,10 +405,7 @@ bool wrong_kind_list_opener_here()
         } else if (*q == ')' || *q == ']' || *q == '}') {
             if (opener == '[' && *q == ']')
                 return false;
-            ++q;
-            while (*q == ' ' || *q == '\t')
-                ++q;
-            return *q == '\0' || *q == '{' || *q == '[' || *q == ';';
+            return header_ends_after(q + 1);
         } else if (*q == '{' || *q == ';') {
             return false;
         }
@@ -548,7 +569,14 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
             set_cofunction_count(1);
         LevelList level;
         level.own = outermost && depth == 0;
-        if (peek() == ')') {
+        // An empty list closed by "]" or "}" where the header ends: the ")" of the wrong kind,
+        // said once and read as it.
+        const char closer = peek();
+        const bool closed_wrong = level.own && (closer == ']' || closer == '}') &&
+                                  header_ends_after(input_pointer() + 1);
+        if (closed_wrong)
+            report_missing_char(')');
+        if (closer == ')' || closed_wrong) {
             advance_input(1);
             if (level.own)
                 r = Read{1, true};
@@ -1463,6 +1491,7 @@ const char *placement_word_here()
 
 int parse_parameter_list()
 {
+    const InParameterList in_list;
     int count = -1;
     const uint32_t flags = current_decl_flags().word;
     for (;;) {
@@ -1623,19 +1652,6 @@ bool declaration_ends_here()
 
 }  // namespace
 
-namespace {
-
-// Whether a header ends at p: its line ends there, or its body ("{", "[" of the wrong kind) or
-// the ";" of a prototype follows.
-bool header_ends_after(const char *p)
-{
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    return *p == '\0' || *p == '{' || *p == '[' || *p == ';';
-}
-
-}  // namespace
-
 BrokenListEnd skip_broken_parameter_list()
 {
     // Brackets opened inside the list close inside it: the list's own ")" is the first that
@@ -1723,6 +1739,7 @@ void read_over_typeless_parameter_declarations()
 
 int parse_old_style_parameters()
 {
+    const InParameterList in_list;
     int read = 0;
     for (;;) {
         const char c = peek();
