@@ -249,14 +249,16 @@ void hold_parameter_list()
     }
 }
 
-// Whether a header ends at p: its line ends there, or its body ("{", "[" of the wrong kind) or
-// the ";" of a prototype follows.
+}  // namespace
+
 bool header_ends_after(const char *p)
 {
     while (*p == ' ' || *p == '\t')
         ++p;
     return *p == '\0' || *p == '{' || *p == '[' || *p == ';';
 }
+
+namespace {
 
 // Parameter lists being read: a parameter's name is no header's.
 int g_parameter_lists = 0;
@@ -1556,7 +1558,9 @@ int parse_parameter_list()
             advance_input(1);
             continue;
         }
-        if (c == ')' || c == ';' || c == '{' || c == 0)
+        // The list's ")" written as "]" or "}" where the header ends: the header says it.
+        if (c == ')' || c == ';' || c == '{' || c == 0 ||
+            ((c == ']' || c == '}') && header_ends_after(input_pointer() + 1)))
             return count;
         report_missing(",");
         return count;

@@ -1229,8 +1229,15 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     } else if (list_follows == 2) {
         count = parse_parameter_list();
         skip_blanks_across_lines();
-        // The declarator consumed the "(" without noting it: so goes its ")".
-        if (*input_pointer() == ')') {
+        // The declarator consumed the "(" without noting it: so goes its ")". One of the wrong
+        // kind where the header ends is said once and read as it: the header and its body are
+        // the function's.
+        const char closer = *input_pointer();
+        if (closer == ')') {
+            advance_input(1);
+        } else if ((closer == ']' || closer == '}') && header_ends_after(input_pointer() + 1)) {
+            if (errors_seen() == list_reports)
+                report_missing_char(')');
             advance_input(1);
         } else {
             invalid = broken = true;
@@ -1281,10 +1288,18 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     invalid = invalid || invalid_parameter_names(g_fn.parameters);
 
     if (!brace_missing && !broken) {
+        // An empty list's header and an old-style one: the body's "{" written as "[" on the
+        // header's line or alone on the next, as above.
+        while (is_blank_char(*input_pointer()))
+            advance_input(1);
         const uint32_t header_line = current_line();
         const uint16_t header_column = current_column();
+        if (*input_pointer() == '\0')
+            skip_blanks_across_lines();
+        if (*input_pointer() == '[' && wrong_opener_read_as('{', true))
+            brace_missing = true;
         const char next = peek_here();
-        if (next != '{' && next != ';' && next != ',' && next != 0 &&
+        if (!brace_missing && next != '{' && next != ';' && next != ',' && next != 0 &&
             unopened_brace_ahead(input_pointer())) {
             error_at(static_cast<int>(header_line), header_column,
                      "'{' expected: the body of %s begins without its brace.", r.name);

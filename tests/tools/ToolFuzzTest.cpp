@@ -1174,6 +1174,7 @@ struct BracketSite {
     size_t at;
     int line;
     std::string kinds;  // the brackets it may become
+    bool header = false;  // a bracket of a function's or cofunction's header (or its body's "{")
 };
 
 // The header sites of a line at column 0 that is a function's or cofunction's header
@@ -1215,10 +1216,10 @@ bool header_sites(std::string_view rest, size_t start, int line, std::vector<Bra
                        rest.substr(w, 3) == "...";
     if (!typed)
         return true;  // an old-style list: a header, but none of its brackets is drawn
-    sites.push_back({start + open, line, "[{)]"});
-    sites.push_back({start + close, line, "]}"});
+    sites.push_back({start + open, line, "[{)]", true});
+    sites.push_back({start + close, line, "]}", true});
     if (!after.empty())
-        sites.push_back({start + rest.size() - 1, line, "["});
+        sites.push_back({start + rest.size() - 1, line, "[", true});
     return true;
 }
 
@@ -1265,7 +1266,7 @@ std::vector<BracketSite> bracket_sites(const std::string &text)
         const bool was_after_header = after_header;
         after_header = false;
         if (plain && was_after_header && rest == "{") {
-            sites.push_back({start, line, "["});
+            sites.push_back({start, line, "[", true});
             start = end + 1;
             continue;
         }
@@ -1328,7 +1329,7 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
                                                              {"--cpu", "z180"}};
     KxccFuzzRun kxcc("brackets");
     int failed = 0;
-    uint64_t made = 0;
+    uint64_t made = 0, headers = 0;
     for (uint64_t i = 0; made < runs && i < runs * 20 && failed < 5; ++i) {
         const size_t k = rng.below(seeds.size());
         const size_t a = rng.below(arguments.size());
@@ -1340,6 +1341,7 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
             continue;
         ++made;
         const BracketSite &site = sites[rng.below(sites.size())];
+        headers += site.header;
         std::string text = seeds[k];
         text[site.at] = site.kinds[rng.below(site.kinds.size())];
         const auto [out, messages] = kxcc.compile(text, arguments[a]);
@@ -1362,6 +1364,8 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
                       << (out.exited ? "status " + std::to_string(out.code) : "a signal") << ":"
                       << listing;
     }
+    std::printf("%llu programs, %llu of them with a header's bracket swapped\n",
+                static_cast<unsigned long long>(made), static_cast<unsigned long long>(headers));
     EXPECT_GE(made, runs) << "too few seeds compile without a word";
 }
 

@@ -1,4 +1,4 @@
-// says: error 3: , is missing/expected.
+// says: error 3: Missing character ')'.
 // A header's ")" written as "}" closes its list where the body follows.
 int twice(int v} {
     return v * 2;
