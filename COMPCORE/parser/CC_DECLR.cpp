@@ -363,7 +363,7 @@ bool wrong_kind_list_opener_here()
     if (g_parameter_lists > 0 || local_scope())
         return false;
     const char *p = input_pointer();
-    while (*p == ' ' || *p == '	')
+    while (*p == ' ' || *p == '\t')
         ++p;
     const char opener = *p;
     if (opener == '\0' || !std::strchr("[{)]", opener))
