@@ -249,6 +249,26 @@ void hold_parameter_list()
     }
 }
 
+}  // namespace
+
+bool header_ends_after(const char *p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '\0' || *p == '{' || *p == '[' || *p == ';';
+}
+
+namespace {
+
+// Parameter lists being read: a parameter's name is no header's.
+int g_parameter_lists = 0;
+struct InParameterList {
+    InParameterList() { ++g_parameter_lists; }
+    ~InParameterList() { --g_parameter_lists; }
+    InParameterList(const InParameterList &) = delete;
+    InParameterList &operator=(const InParameterList &) = delete;
+};
+
 // The parameter list of a function reached through a pointer or an array, its "(" consumed,
 // read up to and with its ")":
 //   list = "void" | param { "," param } [ "," "..." ]     param = type declarator
@@ -268,6 +288,7 @@ LevelList read_pointer_parameter_list()
     const int reports = errors_seen();
     std::vector<PrototypeEntry> &parameters = list.parameters;
     bool typed = true;
+    const InParameterList in_list;
     for (;;) {
         if (peek() == '.' && std::strncmp(input_pointer(), "...", 3) == 0) {
             advance_input(3);
@@ -329,6 +350,69 @@ bool opens_inner_declarator()
     while (*p == ' ' || *p == '\t')
         ++p;
     return *p && std::strchr("*([", *p);
+}
+
+// A header's parameter list opened by a bracket of the wrong kind ("int f[int a)",
+// "cofunc int cf{int a)", "int f)int a)", "int main[)"): outside every function and parameter
+// list, after the name the text up to the first closer at its own depth is a parameter list
+// (it begins with a type, a typedef's name or "...", or is empty), and after that closer the
+// header ends ("{", "[", ";" or the line's end). A "[" closed by "]" is a dimension's, whatever
+// it holds. Nothing is read.
+bool wrong_kind_list_opener_here()
+{
+    if (g_parameter_lists > 0 || local_scope())
+        return false;
+    const char *p = input_pointer();
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    const char opener = *p;
+    if (opener == '\0' || !std::strchr("[{)]", opener))
+        return false;
+    const char *q = p + 1;
+    while (*q == ' ' || *q == '\t')
+        ++q;
+    bool type = std::strncmp(q, "...", 3) == 0;
+    if (!type && is_identifier_start(static_cast<unsigned char>(*q))) {
+        std::string word;
+        for (const char *w = q; is_identifier_char(static_cast<unsigned char>(*w)); ++w)
+            word += *w;
+        static const char *const kTypeWords[] = {
+            "int",   "char",     "long",     "short",     "unsigned", "signed", "float",
+            "double", "void",    "struct",   "union",     "enum",     "const",  "register",
+            "shared", "protected", "far",    "near",
+        };
+        for (const char *w : kTypeWords)
+            type = type || word == w;
+        const symbol *t = type ? nullptr : find_symbol(word.c_str(), false, kGlobalTable);
+        type = type || (t && t->kind == kStorageTypedefGlobal);
+    }
+    // An empty list: "int main[)"; "[]" is an array's.
+    const bool empty = *q == ')' || *q == '}' || (*q == ']' && opener != '[');
+    if (!type && !empty)
+        return false;
+    int depth = 0;
+    char quote = 0;
+    for (; *q; ++q) {
+        if (quote) {
+            if (*q == '\\' && q[1])
+                ++q;
+            else if (*q == quote)
+                quote = 0;
+        } else if (*q == '"' || *q == '\'') {
+            quote = *q;
+        } else if (*q == '(' || *q == '[') {
+            ++depth;
+        } else if ((*q == ')' || *q == ']') && depth > 0) {
+            --depth;
+        } else if (*q == ')' || *q == ']' || *q == '}') {
+            if (opener == '[' && *q == ']')
+                return false;
+            return header_ends_after(q + 1);
+        } else if (*q == '{' || *q == ';') {
+            return false;
+        }
+    }
+    return false;
 }
 
 // The declarator's name was written twice ("int flags flags[4];"): reported, and the declarator
@@ -402,8 +486,10 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
 
     State inner;
     bool has_inner = false;
+    bool named = false;
     const char c = peek();
     if (with_name && is_identifier_start(static_cast<unsigned char>(c))) {
+        named = true;
         (void)scan_identifier(name, true, false);
         read_name_written_twice(name);
     } else if (c == '(' && (with_name || opens_inner_declarator())) {
@@ -424,13 +510,20 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
         }
     }
 
+    // The parameter list of the name's own function opened by a bracket of the wrong kind: said
+    // once, and read as the "(" it stands for.
+    const bool list_opened_wrong = named && depth == 0 && wrong_kind_list_opener_here();
+    if (list_opened_wrong) {
+        (void)peek();
+        report_missing_char('(');
+    }
     const bool cofunction_pending =
         cofunction_count(current_decl_flags().word) == kCofuncCountPending;
     uint16_t indexes[kMaxDimensions];
     int index_count = 0;
     bool arrays = false;
     int array_levels = 0;  // array levels this loop added (the lowest groups of the word)
-    while (peek() == '[') {
+    while (!list_opened_wrong && peek() == '[') {
         advance_input(1);
         const Dimension read = read_dimension();
         s.bad_dimension |= read.refused;
@@ -459,7 +552,7 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
                 s.dims[s.dim_count++] = indexes[i];
     }
 
-    if (peek() == '(') {
+    if (list_opened_wrong || peek() == '(') {
         if (index_count > 0) {
             set_cofunction_count(instance_count(indexes[0]));
         } else if (arrays) {
@@ -478,7 +571,14 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
             set_cofunction_count(1);
         LevelList level;
         level.own = outermost && depth == 0;
-        if (peek() == ')') {
+        // An empty list closed by "]" or "}" where the header ends: the ")" of the wrong kind,
+        // said once and read as it.
+        const char closer = peek();
+        const bool closed_wrong = level.own && (closer == ']' || closer == '}') &&
+                                  header_ends_after(input_pointer() + 1);
+        if (closed_wrong)
+            report_missing_char(')');
+        if (closer == ')' || closed_wrong) {
             advance_input(1);
             if (level.own)
                 r = Read{1, true};
@@ -1393,6 +1493,7 @@ const char *placement_word_here()
 
 int parse_parameter_list()
 {
+    const InParameterList in_list;
     int count = -1;
     const uint32_t flags = current_decl_flags().word;
     for (;;) {
@@ -1457,7 +1558,9 @@ int parse_parameter_list()
             advance_input(1);
             continue;
         }
-        if (c == ')' || c == ';' || c == '{' || c == 0)
+        // The list's ")" written as "]" or "}" where the header ends: the header says it.
+        if (c == ')' || c == ';' || c == '{' || c == 0 ||
+            ((c == ']' || c == '}') && header_ends_after(input_pointer() + 1)))
             return count;
         report_missing(",");
         return count;
@@ -1587,6 +1690,12 @@ BrokenListEnd skip_broken_parameter_list()
             break;
         } else if ((c == ')' || c == ']') && depth > 0) {
             --depth;
+        } else if ((c == ']' || c == '}') && depth == 0 && header_ends_after(input_pointer() + 1)) {
+            // The list's ")" written as "]" or "}": where the header ends behind it, it closes
+            // the list (the parameter parser said the list's mistake already).
+            advance_input(1);
+            end = BrokenListEnd::closed;
+            break;
         } else if (c == '{' || c == '}') {
             break;
         } else if (c == ';') {
@@ -1634,6 +1743,7 @@ void read_over_typeless_parameter_declarations()
 
 int parse_old_style_parameters()
 {
+    const InParameterList in_list;
     int read = 0;
     for (;;) {
         const char c = peek();
@@ -1684,8 +1794,14 @@ public:
         // (A compile starts with no error seen: a refusal left from the one before counts not.)
         const bool after_refused = m_refused && errors_seen() > 0;
         m_refused = false;
-        if (read_over_stray_closer())
+        const int errors = errors_seen();
+        // A closer that closes nothing is said by the bracket matcher: that error counts as the
+        // item's as much as a parser's, and one left behind by a refused header carries the
+        // refusal on to the body after it.
+        if (read_over_stray_closer()) {
+            m_refused = after_refused || errors_seen() != errors;
             return true;
+        }
         // The header before a body reads the body too: a "{" that begins an item has none. A
         // header refused already (a bracket of the wrong kind in it) leaves its body here: that
         // body is no second mistake.
@@ -1693,7 +1809,6 @@ public:
             read_over_body_without_header(!after_refused);
             return true;
         }
-        const int errors = errors_seen();
         const bool read = parse_declarations(1) != 0;
         m_refused = errors_seen() != errors;
         return read;

@@ -162,6 +162,10 @@ std::vector<KeywordParameter> take_keyword_parameters();
 // past the list's own ")", past the ";" that ended the declaration (the list never closed), or
 // before a "{", a "}" or the end of the input.
 enum class BrokenListEnd { closed, declaration_ended, stopped };
+// Whether a function's header ends at p: its line ends there, or its body ("{", or "[" of the
+// wrong kind) or a prototype's ";" follows. A list's closer of the wrong kind before such an end
+// is the list's ")".
+bool header_ends_after(const char *p);
 BrokenListEnd skip_broken_parameter_list();
 
 // A type specifier, else a typedef name (local table first), which the declarators of the

@@ -2561,8 +2561,13 @@ object *parse_postfix_expression(object *node, uint16_t already_open, AST *tree)
     for (;;) {
         skip_white();
         if (first_level(node) == kDeclFunction && cofunction_instances(node) != 0) {
-            if (at() == '[') {
-                consume();
+            // "cf{i](x)": the "{" stands for the index's "[", as a subscript's does.
+            const bool index_opened_wrong =
+                at() == '{' && cofunction_instances(node) != 1 &&
+                closer_ahead_on_line(input_pointer() + 1) == ']' && wrong_opener_read_as('[', true);
+            if (index_opened_wrong || at() == '[') {
+                if (!index_opened_wrong)
+                    consume();
                 compile_cofunction_index(node);
                 skip_white();
             } else if (cofunction_instances(node) != 1) {

@@ -1229,8 +1229,15 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     } else if (list_follows == 2) {
         count = parse_parameter_list();
         skip_blanks_across_lines();
-        // The declarator consumed the "(" without noting it: so goes its ")".
-        if (*input_pointer() == ')') {
+        // The declarator consumed the "(" without noting it: so goes its ")". One of the wrong
+        // kind where the header ends is said once and read as it: the header and its body are
+        // the function's.
+        const char closer = *input_pointer();
+        if (closer == ')') {
+            advance_input(1);
+        } else if ((closer == ']' || closer == '}') && header_ends_after(input_pointer() + 1)) {
+            if (errors_seen() == list_reports)
+                report_missing_char(')');
             advance_input(1);
         } else {
             invalid = broken = true;
@@ -1248,16 +1255,18 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
             }
         }
         g_fn.varargs = count == 1;
-        // "int main(void) [": the body's "{" of the wrong kind, said once and read as it.
-        // (Read on the header's own line: where the header ends is where a "{" it misses is said.)
-        if (!broken) {
-            while (is_blank_char(*input_pointer()))
-                advance_input(1);
-            if (*input_pointer() == '[' && wrong_opener_read_as('{', true))
-                brace_missing = true;
-        }
+        // "int main(void) [": the body's "{" of the wrong kind, said once and read as it. Where
+        // the header ends is where a "{" it misses is said: that place is kept before the lines
+        // after the header are looked at. A "[" that begins the next line (no statement begins
+        // with one) is the body's "{" all the same, said at that "[", the character to mend.
+        while (!broken && is_blank_char(*input_pointer()))
+            advance_input(1);
         const uint32_t header_line = current_line();
         const uint16_t header_column = current_column();
+        if (!broken && *input_pointer() == '\0')
+            skip_blanks_across_lines();
+        if (!broken && *input_pointer() == '[' && wrong_opener_read_as('{', true))
+            brace_missing = true;
         const char c = peek_here();
         // A header followed by statements and a "}" that closes nothing opened after it: the
         // body lost its "{". Said once at the header; the body is read as the function's.
@@ -1279,10 +1288,18 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     invalid = invalid || invalid_parameter_names(g_fn.parameters);
 
     if (!brace_missing && !broken) {
+        // An empty list's header and an old-style one: the body's "{" written as "[" on the
+        // header's line or alone on the next, as above.
+        while (is_blank_char(*input_pointer()))
+            advance_input(1);
         const uint32_t header_line = current_line();
         const uint16_t header_column = current_column();
+        if (*input_pointer() == '\0')
+            skip_blanks_across_lines();
+        if (*input_pointer() == '[' && wrong_opener_read_as('{', true))
+            brace_missing = true;
         const char next = peek_here();
-        if (next != '{' && next != ';' && next != ',' && next != 0 &&
+        if (!brace_missing && next != '{' && next != ';' && next != ',' && next != 0 &&
             unopened_brace_ahead(input_pointer())) {
             error_at(static_cast<int>(header_line), header_column,
                      "'{' expected: the body of %s begins without its brace.", r.name);

@@ -1165,12 +1165,63 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
 // function closed by ")"), the ")" of a condition or call and the "]" of a subscript at the
 // line's end or before ";" (the other closer); calls and subscripts on indented lines. On lines
 // of code only: no comment, string, character constant, preprocessor line, assembly block,
-// macro, conditional group or cofunction (a header of one, the built-ins that name one).
+// macro, conditional group or cofunction (the built-ins that name one). Besides, the headers of
+// functions and cofunctions at a line's start whose list is empty or begins with a type: the
+// list's "(" after the name (any other bracket: "int f[int a)", "cofunc int cf{int a)"), its
+// ")" where the header ends ("]" or "}"), the body's "{" at the header's end or alone on the
+// line after it ("[").
 struct BracketSite {
     size_t at;
     int line;
     std::string kinds;  // the brackets it may become
+    bool header = false;  // a bracket of a function's or cofunction's header (or its body's "{")
 };
+
+// The header sites of a line at column 0 that is a function's or cofunction's header
+// ("int f(int a)", "cofunc int cf(int a) {"): its list's "(" right after the name, its ")" where
+// the header ends, its body's "{" at its end. False when the line is no such header.
+bool header_sites(std::string_view rest, size_t start, int line, std::vector<BracketSite> &sites)
+{
+    static const std::set<std::string> kTypeWords = {
+        "int",  "char",   "long",  "short", "unsigned", "signed", "float",
+        "double", "void", "struct", "union", "enum",    "const"};
+    if (rest.empty() || !is_word_char(rest[0]) || rest.find('=') != rest.npos ||
+        rest.find("(*") != rest.npos || rest.back() == ';')
+        return false;
+    const size_t open = rest.find('(');
+    if (open == rest.npos || open == 0 || !is_word_char(rest[open - 1]))
+        return false;
+    size_t close = open + 1;
+    for (int depth = 0; close < rest.size(); ++close) {
+        if (rest[close] == '(')
+            ++depth;
+        else if (rest[close] == ')' && depth-- == 0)
+            break;
+    }
+    if (close >= rest.size())
+        return false;
+    std::string_view after = rest.substr(close + 1);
+    while (!after.empty() && after[0] == ' ')
+        after.remove_prefix(1);
+    if (!after.empty() && after != "{")
+        return false;
+    size_t w = open + 1;
+    while (w < close && rest[w] == ' ')
+        ++w;
+    size_t e = w;
+    while (e < close && is_word_char(rest[e]))
+        ++e;
+    const std::string first_word(rest.substr(w, e - w));
+    const bool typed = w == close || kTypeWords.count(first_word) ||
+                       rest.substr(w, 3) == "...";
+    if (!typed)
+        return true;  // an old-style list: a header, but none of its brackets is drawn
+    sites.push_back({start + open, line, "[{)]", true});
+    sites.push_back({start + close, line, "]}", true});
+    if (!after.empty())
+        sites.push_back({start + rest.size() - 1, line, "[", true});
+    return true;
+}
 
 std::vector<BracketSite> bracket_sites(const std::string &text)
 {
@@ -1179,7 +1230,7 @@ std::vector<BracketSite> bracket_sites(const std::string &text)
                                                     "return", "sizeof", "costate", "slice",
                                                     "waitfor", "waitfordone", "asm", "do"};
     std::vector<BracketSite> sites;
-    bool in_comment = false, in_asm = false, continued = false;
+    bool in_comment = false, in_asm = false, continued = false, after_header = false;
     int conditionals = 0;
     int line = 1;
     for (size_t start = 0; start < text.size(); ++line) {
@@ -1204,18 +1255,30 @@ std::vector<BracketSite> bracket_sites(const std::string &text)
             ++conditionals;
         if (t.substr(0, 6) == "#endif" && conditionals > 0)
             --conditionals;
-        const bool skip = was_in_comment || in_comment || in_asm || was_continued || continued ||
-                          conditionals > 0 || t.empty() || t[0] == '#' ||
-                          row.find_first_of("\"'") != row.npos || row.find("//") != row.npos ||
-                          row.find("/*") != row.npos || row.find("asm") != row.npos ||
-                          row.find("ofunc") != row.npos;
-        if (skip) {
-            start = end + 1;
-            continue;
-        }
+        const bool plain = !was_in_comment && !in_comment && !in_asm && !was_continued &&
+                           !continued && conditionals == 0 && !t.empty() && t[0] != '#' &&
+                           row.find_first_of("\"'") == row.npos && row.find("//") == row.npos &&
+                           row.find("/*") == row.npos && row.find("asm") == row.npos;
         std::string_view rest = row;
         while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
             rest.remove_suffix(1);
+        // A header's body opened alone on the next line.
+        const bool was_after_header = after_header;
+        after_header = false;
+        if (plain && was_after_header && rest == "{") {
+            sites.push_back({start, line, "[", true});
+            start = end + 1;
+            continue;
+        }
+        if (plain && first == 0 && header_sites(rest, start, line, sites)) {
+            after_header = rest.back() == ')';
+            start = end + 1;
+            continue;
+        }
+        if (!plain || row.find("ofunc") != row.npos) {
+            start = end + 1;
+            continue;
+        }
         for (size_t k = 0; k < rest.size(); ++k) {
             const char c = rest[k];
             size_t w = k;
@@ -1266,7 +1329,7 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
                                                              {"--cpu", "z180"}};
     KxccFuzzRun kxcc("brackets");
     int failed = 0;
-    uint64_t made = 0;
+    uint64_t made = 0, headers = 0;
     for (uint64_t i = 0; made < runs && i < runs * 20 && failed < 5; ++i) {
         const size_t k = rng.below(seeds.size());
         const size_t a = rng.below(arguments.size());
@@ -1278,6 +1341,7 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
             continue;
         ++made;
         const BracketSite &site = sites[rng.below(sites.size())];
+        headers += site.header;
         std::string text = seeds[k];
         text[site.at] = site.kinds[rng.below(site.kinds.size())];
         const auto [out, messages] = kxcc.compile(text, arguments[a]);
@@ -1300,6 +1364,8 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
                       << (out.exited ? "status " + std::to_string(out.code) : "a signal") << ":"
                       << listing;
     }
+    std::printf("%llu programs, %llu of them with a header's bracket swapped\n",
+                static_cast<unsigned long long>(made), static_cast<unsigned long long>(headers));
     EXPECT_GE(made, runs) << "too few seeds compile without a word";
 }
 

@@ -1,0 +1,10 @@
+// header_list_closed_by_brace.c with its mistake mended: it compiles with no message.
+
+int twice(int v) {
+    return v * 2;
+}
+int main()
+{
+    printf("%d\n", twice(3));
+    return 0;
+}

@@ -1,0 +1,11 @@
+// header_list_opened_by_square_bracket.c with its mistake mended: it compiles with no message.
+
+int twice(int v)
+{
+    return v * 2;
+}
+int main()
+{
+    printf("%d\n", twice(3));
+    return 0;
+}
