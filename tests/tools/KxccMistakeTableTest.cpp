@@ -427,7 +427,7 @@ constexpr IdRange kCompilerMessageIds[] = {
     {7460, 7465}, {7530, 7537}, {7580, 7588}, {7594, 7595}, {7598, 7599}, {7705, 7705},
     {7707, 7707}, {7800, 7859}, {7902, 7903}, {7951, 7951},
     // the linker's
-    {7210, 7225},
+    {7200, 7208}, {7210, 7225},
 };
 
 // A message no program causes, and why.
@@ -550,6 +550,15 @@ constexpr Unreachable kNotFromAProgram[] = {
     {7145, kTargetOnly},
     {7150, kNotInThisBuild}, {7154, kNotInThisBuild},
     {7594, kPointerChecksOption}, {7595, kPointerChecksOption},
+    {7204, "only a fix-up that asks for a root label (kFixRootOnly) says it, and no part of the "
+           "compile queues one: the assembler's operand flags and the code generator's never "
+           "carry that bit"},
+    {7207, "kept for the one error of a watch expression that names a label no code defines "
+           "(the label layer's note_undefined, only while a watch compiles): kxcc compiles "
+           "no watch expression, a program's undefined label is 7205 or 7206"},
+    {7208, "the label layer's own jump patcher, which stands in only while no code generator "
+           "is joined: every compile installs the code generator's (install_compiler_joins), "
+           "which writes the bouncer or long form of an xmem target itself"},
     {7101, "the space message of the watch code and of the null cache: watch code is made only "
            "for the debugger's watch expressions (kxcc compiles none), and no program's code is "
            "emitted to the null cache, which stands for no origin"},
