@@ -427,7 +427,7 @@ constexpr IdRange kCompilerMessageIds[] = {
     {7460, 7465}, {7530, 7537}, {7580, 7588}, {7594, 7595}, {7598, 7599}, {7705, 7705},
     {7707, 7707}, {7800, 7859}, {7902, 7903}, {7951, 7951},
     // the linker's
-    {7200, 7208}, {7210, 7225},
+    {7200, 7208}, {7210, 7225}, {7263, 7270},
 };
 
 // A message no program causes, and why.
@@ -463,6 +463,11 @@ constexpr const char *kPointerChecksOption =
     "said of kxcc's options (--pointer-checks where the compile cannot make the checks), at "
     "line 1 of any program: a program and its mended twin compiled with the same options say "
     "it alike";
+
+constexpr const char *kInstalledLibrary =
+    "a library of the installation's list (\"Lib.dir\"), which kxcc reads from its resources: a "
+    "program \"#use\"s a library of that list and adds none to it, and the installation's "
+    "libraries open, are whole and list each name in one module";
 
 constexpr Unreachable kNotFromAProgram[] = {
     {577, kInstallation},
@@ -559,6 +564,13 @@ constexpr Unreachable kNotFromAProgram[] = {
     {7208, "the label layer's own jump patcher, which stands in only while no code generator "
            "is joined: every compile installs the code generator's (install_compiler_joins), "
            "which writes the bouncer or long form of an xmem target itself"},
+    {7263, "a library of the installation's list (\"Lib.dir\", read by kxcc from its resources) "
+           "missing, or a library's index file in kxcc's own fresh work folder unreadable: a "
+           "program \"#use\"s a library of that list and adds none to it"},
+    {7264, kInstalledLibrary}, {7265, kInstalledLibrary},
+    {7266, kInstalledLibrary}, {7267, kInstalledLibrary}, {7268, kInstalledLibrary},
+    {7270, kInstalledLibrary},
+    {7269, kStatusLine},
     {7101, "the space message of the watch code and of the null cache: watch code is made only "
            "for the debugger's watch expressions (kxcc compiles none), and no program's code is "
            "emitted to the null cache, which stands for no origin"},
