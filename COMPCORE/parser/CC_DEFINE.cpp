@@ -723,8 +723,9 @@ symbol *define_auto(Definition &d, bool written)
     s->size = static_cast<uint16_t>(d.r.size);
     s->refused = !fits;
     // An unsized array with an initialiser would take its size from it: the refused
-    // initialiser is the one mistake, said below.
-    if (peek() != '=')
+    // initialiser is the one mistake, said below. (A structure not defined yet is a mistake
+    // of its own.)
+    if (peek() != '=' || decl_level(d.r.word, 0) != kDeclArray)
         report_size_of_nothing(d);
     // A pointer keeps its marker for what it points to; an automatic itself is never shared
     // between interrupt levels or protected across a restart, so the marker is a mistake there.
