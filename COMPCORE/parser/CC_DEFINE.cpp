@@ -112,6 +112,34 @@ void close_brace_list()
     }
 }
 
+// Reads over the values left in a brace list up to its closing "}" (not consumed), braces of
+// inner lists and literals that hold a "}" or "," with them. Stops at a ";" outside the inner
+// lists, or at the end of the text, for the list's closer to say what is missing.
+void skip_list_values()
+{
+    int depth = 0;
+    for (;;) {
+        const char c = peek();
+        if (c == 0 || (c == ';' && depth == 0) || (c == '}' && depth == 0))
+            return;
+        advance_input(1);
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            --depth;
+        } else if (c == '"' || c == '\'') {
+            // A literal ends on its own line: an unclosed one is the literal's own mistake.
+            for (char q = *input_pointer(); q != 0 && q != c; q = *input_pointer()) {
+                advance_input(1);
+                if (q == '\\' && *input_pointer() != 0)
+                    advance_input(1);
+            }
+            if (*input_pointer() == c)
+                advance_input(1);
+        }
+    }
+}
+
 // Pointers to string literals in the object being written: the literal's text is placed behind
 // the object (not inside it) and the pointer completed then.
 struct LiteralPointer {
@@ -296,8 +324,13 @@ int fill_array(uint32_t word, int32_t type, uint16_t *dims, int dim_count, int m
             ++count;
         } while (state != 0 && count < static_cast<uint32_t>(kMaxDimension));
         if (state != 0) {
+            // Said once, at the first value past the limit; the rest of the list is read over
+            // up to its "}", and the elements already written are taken back: the array cannot
+            // be made, so its bytes must not fill the constant space and be said again there.
             error_here(msg(kMsgDeclUnsizedTooLarge), kMaxDimension);
-            count = 1;
+            skip_list_values();
+            constants().SetAddress(g_data_address);
+            state = 0;
         }
         dims[0] = static_cast<uint16_t>(count);
         return state;
@@ -355,6 +388,9 @@ int emit_initialized_data(uint32_t word, int32_t type, uint16_t *dims, int dim_c
         g_literal_pointers.clear();
         const int state = initialise(word, type, dims, dim_count, mode, protect);
         complete_literal_pointers();
+        // Data that ran past the end of the constant space is said here, at the object that
+        // did not fit, not at whatever line the held bytes are next written out.
+        constants().CheckPassedEnd();
         return state;
     }
     return initialise(word, type, dims, dim_count, mode, protect);
@@ -424,6 +460,21 @@ void skip_declarator_rest()
             --depth;
         advance_input(1);
     }
+}
+
+// A refused initialiser, read over up to the "," or ";" after it: a brace list with all its
+// lines, whatever else on its line.
+void skip_refused_initializer()
+{
+    if (peek() == '=')
+        advance_input(1);
+    if (peek() == '{') {
+        advance_input(1);
+        skip_list_values();
+        if (peek() == '}')
+            advance_input(1);
+    }
+    skip_declarator_rest();
 }
 
 // Reads over a parameter list that starts at the cursor, up to and with its ")".
@@ -546,7 +597,7 @@ symbol *define_static(Definition &d)
         initialised = true;
         if (d.storage == kStorageRegister) {
             error_here("%s", msg(kMsgDeclAutoInit));
-            skip_declarator_rest();  // a register variable has no data of its own to take it
+            skip_refused_initializer();  // a register variable has no data of its own to take it
         } else if (io != kIoNone) {
             // A port's value is the device's: the data goes among the constants as for an
             // ordinary object.
@@ -671,7 +722,11 @@ symbol *define_auto(Definition &d, bool written)
     s->prototype = d.r.prototype;
     s->size = static_cast<uint16_t>(d.r.size);
     s->refused = !fits;
-    report_size_of_nothing(d);
+    // An unsized array with an initialiser would take its size from it: the refused
+    // initialiser is the one mistake, said below. (A structure not defined yet is a mistake
+    // of its own.)
+    if (peek() != '=' || decl_level(d.r.word, 0) != kDeclArray)
+        report_size_of_nothing(d);
     // A pointer keeps its marker for what it points to; an automatic itself is never shared
     // between interrupt levels or protected across a restart, so the marker is a mistake there.
     if (decl_level(d.r.word, 0) == kDeclPointer)
@@ -681,7 +736,7 @@ symbol *define_auto(Definition &d, bool written)
         error_here("%s", msg(kMsgDeclSharedPlacement));
     if (peek() == '=') {
         error_here("%s", msg(written ? kMsgDeclAutoInit : kMsgDeclClassAutoInit));
-        skip_declarator_rest();
+        skip_refused_initializer();
     }
     return s;
 }

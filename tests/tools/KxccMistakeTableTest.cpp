@@ -233,6 +233,26 @@ std::string prototypes_past_the_table(bool mended)
     return text + "int main()\n{\n    return 0;\n}\n";
 }
 
+// 32,768 values for an unsized array, one more than it may hold, 20 a line from line 4: said
+// once, at the last value (line 1,642), and the list is read over to its "}". The mended
+// list holds 100 values.
+std::string unsized_array_past_its_limit(bool mended)
+{
+    const int count = mended ? 100 : 32768;
+    std::string text = mended ? "// The list is short enough.\n"
+                              : "// says: error 1642: Too many initializers for an unsized array; "
+                                "it cannot have more than 32767 elements.\n";
+    text += "// An unsized array takes at most 32,767 values.\nconst char t[] = {\n";
+    for (int i = 0; i < count; ++i)
+        text += std::to_string(i % 100) + (i + 1 == count ? "\n" : (i + 1) % 20 ? ", " : ",\n");
+    return text + "};\n"
+                  "int main()\n"
+                  "{\n"
+                  "    printf(\"%d\\n\", (int)t[99]);\n"
+                  "    return 0;\n"
+                  "}\n";
+}
+
 struct WrittenRow {
     const char *name;
     std::string (*text)(bool mended);
@@ -240,6 +260,7 @@ struct WrittenRow {
 constexpr WrittenRow kWrittenRows[] = {
     {"nowarn_line_65535", nowarn_at_line_65535},
     {"prototypes_past_the_table", prototypes_past_the_table},
+    {"unsized_array_past_its_limit", unsized_array_past_its_limit},
 };
 
 const WrittenRow *written_row(const std::string &name)
@@ -393,7 +414,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, KxccMistakeTable, ::testing::ValuesIn(rows_on_pro
 // ---- coverage ----------------------------------------------------------------------------------
 
 // The compiler's messages: the ids of the message table the compiler driver, the source input,
-// the preprocessor, the parser, the code generator and the inline assembler report from. A
+// the preprocessor, the parser, the code generator, the inline assembler and the linker (its
+// labels, origins and libraries, said by kxcc for a program's mistakes too) report from. A
 // message added to these ranges needs a row, or a place in one of the lists below.
 struct IdRange {
     uint32_t first, last;
@@ -401,9 +423,11 @@ struct IdRange {
 constexpr IdRange kCompilerMessageIds[] = {
     {399, 809},   {2001, 2199}, {3000, 3099}, {4006, 4006}, {4018, 4020}, {5000, 5000}, {5016, 5016},
     {5023, 5023}, {7101, 7110}, {7120, 7124}, {7130, 7146}, {7150, 7150}, {7154, 7154},
-    {7160, 7160}, {7163, 7166}, {7175, 7176}, {7190, 7193}, {7407, 7408},
+    {7160, 7160}, {7163, 7167}, {7175, 7176}, {7190, 7193}, {7407, 7408},
     {7460, 7465}, {7530, 7537}, {7580, 7588}, {7594, 7595}, {7598, 7599}, {7705, 7705},
     {7707, 7707}, {7800, 7859}, {7902, 7903}, {7951, 7951},
+    // the linker's
+    {7200, 7208}, {7210, 7225}, {7263, 7270},
 };
 
 // A message no program causes, and why.
@@ -439,6 +463,11 @@ constexpr const char *kPointerChecksOption =
     "said of kxcc's options (--pointer-checks where the compile cannot make the checks), at "
     "line 1 of any program: a program and its mended twin compiled with the same options say "
     "it alike";
+
+constexpr const char *kInstalledLibrary =
+    "a library of the installation's list (\"Lib.dir\"), which kxcc reads from its resources: a "
+    "program \"#use\"s a library of that list and adds none to it, and the installation's "
+    "libraries open, are whole and list each name in one module";
 
 constexpr Unreachable kNotFromAProgram[] = {
     {577, kInstallation},
@@ -526,6 +555,22 @@ constexpr Unreachable kNotFromAProgram[] = {
     {7145, kTargetOnly},
     {7150, kNotInThisBuild}, {7154, kNotInThisBuild},
     {7594, kPointerChecksOption}, {7595, kPointerChecksOption},
+    {7204, "only a fix-up that asks for a root label (kFixRootOnly) says it, and no part of the "
+           "compile queues one: the assembler's operand flags and the code generator's never "
+           "carry that bit"},
+    {7207, "kept for the one error of a watch expression that names a label no code defines "
+           "(the label layer's note_undefined, only while a watch compiles): kxcc compiles "
+           "no watch expression, a program's undefined label is 7205 or 7206"},
+    {7208, "the label layer's own jump patcher, which stands in only while no code generator "
+           "is joined: every compile installs the code generator's (install_compiler_joins), "
+           "which writes the bouncer or long form of an xmem target itself"},
+    {7263, "a library of the installation's list (\"Lib.dir\", read by kxcc from its resources) "
+           "missing, or a library's index file in kxcc's own fresh work folder unreadable: a "
+           "program \"#use\"s a library of that list and adds none to it"},
+    {7264, kInstalledLibrary}, {7265, kInstalledLibrary},
+    {7266, kInstalledLibrary}, {7267, kInstalledLibrary}, {7268, kInstalledLibrary},
+    {7270, kInstalledLibrary},
+    {7269, kStatusLine},
     {7101, "the space message of the watch code and of the null cache: watch code is made only "
            "for the debugger's watch expressions (kxcc compiles none), and no program's code is "
            "emitted to the null cache, which stands for no origin"},
@@ -565,6 +610,28 @@ std::regex summary_pattern(std::string_view text)
     return std::regex(pattern);
 }
 
+// The characters of a message's summary that are no conversion of its format.
+std::size_t fixed_characters(std::string_view text)
+{
+    const std::string_view summary = text.substr(0, text.find("\a\a"));
+    std::size_t fixed = 0;
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+        if (summary[i] != '%') {
+            ++fixed;
+        } else if (i + 1 < summary.size() && summary[i + 1] == '%') {
+            ++fixed;
+            ++i;
+        } else {
+            while (i + 1 < summary.size() &&
+                   std::string_view("-+ #0123456789.*lh").find(summary[i + 1]) !=
+                       std::string_view::npos)
+                ++i;
+            ++i;
+        }
+    }
+    return fixed;
+}
+
 bool in_compiler_ranges(uint32_t id)
 {
     return std::any_of(std::begin(kCompilerMessageIds), std::end(kCompilerMessageIds),
@@ -590,14 +657,38 @@ TEST(KxccMistakeTableCoverage, EveryCompilerMessageHasARowOrTheReasonNoProgramCa
     for (const Row &row : rows())
         said.insert(said.end(), row.notes.begin(), row.notes.end());
 
+    // A text is said for the message of the ranges that matches it most closely, the one with
+    // the most fixed characters: "Vector vec undefined" is the vector's message, not also the
+    // bare "%s undefined" of another.
+    struct Candidate {
+        uint32_t id;
+        std::regex pattern;
+        std::size_t fixed;
+    };
+    std::vector<Candidate> candidates;
+    for (const StringResource *r = string_table_begin(); r != string_table_end(); ++r)
+        if (in_compiler_ranges(r->id))
+            candidates.push_back({r->id, summary_pattern(r->text), fixed_characters(r->text)});
+    std::set<uint32_t> said_ids;
+    for (const std::string &s : said) {
+        std::size_t closest = 0;
+        std::vector<uint32_t> matching;
+        for (const Candidate &c : candidates) {
+            if (!std::regex_match(s, c.pattern) || c.fixed < closest)
+                continue;
+            if (c.fixed > closest)
+                matching.clear();
+            closest = c.fixed;
+            matching.push_back(c.id);
+        }
+        said_ids.insert(matching.begin(), matching.end());
+    }
+
     int with_row = 0, unreachable = 0;
     for (const StringResource *r = string_table_begin(); r != string_table_end(); ++r) {
         if (!in_compiler_ranges(r->id))
             continue;
-        const std::regex pattern = summary_pattern(r->text);
-        const bool has_row = std::any_of(said.begin(), said.end(), [&](const std::string &s) {
-            return std::regex_match(s, pattern);
-        });
+        const bool has_row = said_ids.count(r->id) != 0;
         const bool not_from_program = listed(kNotFromAProgram, r->id);
         SCOPED_TRACE("message " + std::to_string(r->id) + " \"" +
                      std::string(std::string_view(r->text).substr(
@@ -646,6 +737,9 @@ TEST(KxccMistakeTableCoverage, RowFormsAreReadAsWritten)
     EXPECT_TRUE(std::regex_match("x is out of scope/ not declared.",
                                  summary_pattern("%s is out of scope/ not declared.\a\adetail")));
     EXPECT_FALSE(std::regex_match("Missing ')'", summary_pattern("Missing '('")));
+    EXPECT_EQ(fixed_characters("Vector %s undefined"), 17u);
+    EXPECT_EQ(fixed_characters("%s undefined\a\adetail"), 10u);
+    EXPECT_EQ(fixed_characters("100%% at %-4d"), 8u);
 }
 
 }  // namespace

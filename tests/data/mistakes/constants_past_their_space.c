@@ -1,4 +1,4 @@
-// says: error 5: Out of constant data space.
+// says: error 4: Out of constant data space.
 // On the Z180 constants lie in root code space: there the same program runs out of root code.
 // cpu: 2000 3000
 const char t1[30000] = { 1 };
