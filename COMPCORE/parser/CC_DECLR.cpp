@@ -352,6 +352,20 @@ bool opens_inner_declarator()
     return *p && std::strchr("*([", *p);
 }
 
+// A word that begins a type specifier stands at p.
+bool type_word_at(const char *p)
+{
+    static constexpr const char *kWords[] = {"char",   "int",    "short",  "long",
+                                             "float",  "double", "void",   "unsigned",
+                                             "signed", "struct", "union",  "enum"};
+    for (const char *word : kWords) {
+        const std::size_t n = std::strlen(word);
+        if (std::strncmp(p, word, n) == 0 && !is_identifier_char(static_cast<unsigned char>(p[n])))
+            return true;
+    }
+    return false;
+}
+
 // A header's parameter list opened by a bracket of the wrong kind ("int f[int a)",
 // "cofunc int cf{int a)", "int f)int a)", "int main[)"): outside every function and parameter
 // list, after the name the text up to the first closer at its own depth is a parameter list
@@ -371,17 +385,15 @@ bool wrong_kind_list_opener_here()
     const char *q = p + 1;
     while (*q == ' ' || *q == '\t')
         ++q;
-    bool type = std::strncmp(q, "...", 3) == 0;
+    bool type = std::strncmp(q, "...", 3) == 0 || type_word_at(q);
     if (!type && is_identifier_start(static_cast<unsigned char>(*q))) {
         std::string word;
         for (const char *w = q; is_identifier_char(static_cast<unsigned char>(*w)); ++w)
             word += *w;
-        static const char *const kTypeWords[] = {
-            "int",   "char",     "long",     "short",     "unsigned", "signed", "float",
-            "double", "void",    "struct",   "union",     "enum",     "const",  "register",
-            "shared", "protected", "far",    "near",
-        };
-        for (const char *w : kTypeWords)
+        // The words a parameter's type may begin with besides a type's own.
+        static const char *const kQualifierWords[] = {"const", "register", "shared", "protected",
+                                                      "far", "near"};
+        for (const char *w : kQualifierWords)
             type = type || word == w;
         const symbol *t = type ? nullptr : find_symbol(word.c_str(), false, kGlobalTable);
         type = type || (t && t->kind == kStorageTypedefGlobal);
@@ -828,17 +840,8 @@ int32_t read_type_words()
 // A word that begins a type specifier stands at the cursor.
 bool type_word_here()
 {
-    static constexpr const char *kWords[] = {"char",   "int",    "short",  "long",
-                                             "float",  "double", "void",   "unsigned",
-                                             "signed", "struct", "union",  "enum"};
     (void)peek();
-    const char *p = input_pointer();
-    for (const char *word : kWords) {
-        const std::size_t n = std::strlen(word);
-        if (std::strncmp(p, word, n) == 0 && !is_identifier_char(static_cast<unsigned char>(p[n])))
-            return true;
-    }
-    return false;
+    return type_word_at(input_pointer());
 }
 
 // The text from `from` to the cursor with its blanks made single, at most 64 characters.
