@@ -403,15 +403,12 @@ bool wrong_kind_list_opener_here()
     if (!type && !empty)
         return false;
     int depth = 0;
-    char quote = 0;
     for (; *q; ++q) {
-        if (quote) {
-            if (*q == '\\' && q[1])
-                ++q;
-            else if (*q == quote)
-                quote = 0;
-        } else if (*q == '"' || *q == '\'') {
-            quote = *q;
+        if (*q == '"' || *q == '\'') {
+            const char *end = c_literal_end(q);
+            if (!end)
+                return false;
+            q = end - 1;
         } else if (*q == '(' || *q == '[') {
             ++depth;
         } else if ((*q == ')' || *q == ']') && depth > 0) {

@@ -129,13 +129,9 @@ void skip_list_values()
             --depth;
         } else if (c == '"' || c == '\'') {
             // A literal ends on its own line: an unclosed one is the literal's own mistake.
-            for (char q = *input_pointer(); q != 0 && q != c; q = *input_pointer()) {
-                advance_input(1);
-                if (q == '\\' && *input_pointer() != 0)
-                    advance_input(1);
-            }
-            if (*input_pointer() == c)
-                advance_input(1);
+            const char *end = c_literal_end(input_pointer() - 1);
+            advance_input(end ? static_cast<std::size_t>(end - input_pointer())
+                              : std::strlen(input_pointer()));
         }
     }
 }
