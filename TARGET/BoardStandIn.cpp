@@ -439,14 +439,23 @@ void BoardStandIn::loop()
     m_changed.notify_all();
 }
 
+// The bytes read are taken at the speed the host's line runs at once they are read. A pty
+// keeps no speed per byte: a read may bring bytes written before and after the host changed
+// its speed, and the host changes it without waiting for the board only where what went
+// before needs none (the cold loader's records, then the pilot stage at its own speed). Taken
+// at the earlier speed, the pilot header would be cut from its image by a change of speed
+// that never came between them.
 void BoardStandIn::read_serial(Clock::time_point now)
 {
-    uint32_t baud = line_baud();
-    bool paced = m_config.paced && baud != 0;
+    const bool paced_before = m_config.paced && line_baud() != 0;
+    if (m_config.before_serial_read)
+        m_config.before_serial_read(m_master);
     uint8_t buffer[kReadSize];
-    ssize_t n = ::read(m_master, buffer, paced ? kPacedChunk : sizeof buffer);
+    ssize_t n = ::read(m_master, buffer, paced_before ? kPacedChunk : sizeof buffer);
     if (n <= 0)
         return; // nothing yet (the slave side held open keeps EIO away)
+    uint32_t baud = line_baud();
+    bool paced = m_config.paced && baud != 0;
     if (paced) // a late wake-up may catch up one run, as a UART's FIFO would
         m_in_next = std::max(m_in_next, now - line_time(kPacedChunk, baud)) + line_time(size_t(n), baud);
     m_firmware->serial_input(std::span<const uint8_t>(buffer, size_t(n)), baud);

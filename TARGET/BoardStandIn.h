@@ -42,6 +42,10 @@ struct StandInConfig {
 
     // Bytes in and out of the pty no faster than the line speed the host set (10 bits each).
     bool paced = false;
+    // Called on the stand-in's thread, under its lock, when it has woken for the host's bytes
+    // and is about to read them from `line` (its end of the pty): a test's host acts there as
+    // a host on a busy machine may.
+    std::function<void(int line)> before_serial_read;
     // The longest wait_until() waits.
     std::chrono::milliseconds wait_timeout{5000};
     // Bytes queued for a link that nobody reads, beyond which new output is lost.

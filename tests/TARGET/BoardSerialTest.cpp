@@ -7,8 +7,13 @@
 
 #include <ostream>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <tuple>
+
+#include <poll.h>
+#include <sys/ioctl.h>
 
 using namespace boardtest;
 using vsim::BoardFirmware;
@@ -118,6 +123,58 @@ TEST(BoardSerial, ColdLoaderThenPilotThenFramedSys)
     EXPECT_EQ(std::get<2>(log), 2400u) << "the cold loader's bytes came at the cold-loader speed";
     EXPECT_EQ(std::get<3>(log), 57600u);
     EXPECT_EQ(std::get<4>(log), 57600u) << "the pilot talks at the speed its image came at";
+}
+
+// The host goes from the cold loader to the pilot stage without waiting for the board: on a
+// busy machine it may change its line's speed and send the pilot header after the stand-in
+// woke for the cold loader's last bytes and before it read them. The header then comes in the
+// same read as those bytes, and it is taken at the pilot's speed, as its image is: nothing
+// between them is a change of speed.
+TEST(BoardSerial, PilotHeaderReadWithTheColdLoadersTailStaysWithItsImage)
+{
+    struct Late {
+        std::atomic<int> fd{-1};
+        std::atomic<bool> armed{false};
+        Bytes header;
+    };
+    auto late = std::make_shared<Late>();
+    Bytes image = {0xCC, 0x01, 0x7E, 0x7D, 0xFF, 0x00, 0x42};
+    late->header = pilot_header(uint16_t(image.size()));
+    StandInConfig c = serial_config();
+    c.before_serial_read = [late](int line) {
+        if (!late->armed.exchange(false))
+            return;
+        set_line_speed(late->fd, 57600);
+        const Bytes &h = late->header;
+        for (size_t done = 0; done < h.size();) {
+            const ssize_t n = ::write(late->fd, h.data() + done, h.size() - done);
+            if (n > 0)
+                done += size_t(n);
+        }
+        // The pty passes bytes on a little later: the read takes the header only once it is
+        // there, after the cold loader's 15 bytes.
+        for (int waits = 0; waits < 500; ++waits) {
+            int queued = 0;
+            if (::ioctl(line, FIONREAD, &queued) != 0 || queued >= 15 + int(h.size()))
+                return;
+            pollfd p{line, POLLPRI, 0};
+            ::poll(&p, 1, 10);
+        }
+    };
+    SerialBoard b(c, 2400);
+    ASSERT_TRUE(b.host);
+    late->fd = b.host->fd();
+    late->armed = true;
+    b.host->write_bytes({0x80, 0x50, 0x40, 0x80, 0x0E, 0x20, 0x12, 0x34, 0x56, 0x80, 0x0E, 0x30,
+                         0x80, 0x24, 0x80});
+    EXPECT_EQ(b.host->read_raw(1), Bytes{late->header[6]}) << "the header's sum comes back";
+    EXPECT_FALSE(late->armed) << "the header went in the read of the cold loader's tail";
+    b.host->write_bytes(image);
+    uint16_t check = ComputeCheck(std::span<const uint8_t>(image).subspan(1), 0xCCCC);
+    EXPECT_EQ(b.host->read_raw(2), (Bytes{uint8_t(check), uint8_t(check >> 8)}));
+    EXPECT_EQ(b.phase(), BoardPhase::pilot);
+    EXPECT_EQ(b.board->with_firmware([](BoardFirmware &fw) { return fw.loader().pilot_image; }),
+              image);
 }
 
 // A pilot header whose sum does not hold gets the sum the board computed; the board then
