@@ -877,6 +877,12 @@ void apply_change(Key &root, const RegistryStore::Change &change)
 
 // ---- the store ---------------------------------------------------------------------------------
 
+void forget_last_parsed()
+{
+    const std::lock_guard<std::mutex> hold(g_last_parsed_mutex);
+    g_last_parsed = ParsedFile{};
+}
+
 std::string default_registry_path()
 {
     std::string base;

@@ -38,11 +38,14 @@
 // throws for bad input.
 //
 // Loading is linear in the file's size, and so is the memory a tree takes. Many store objects
-// are made one after another on one file (each reader of the IDE's start-up makes its own), so
-// the tree last parsed is kept with the bytes it came from: a store that finds the same bytes
-// in the file shares that tree instead of parsing it again, and takes a copy of its own only
-// when it changes something. A flush whose file still holds the bytes the store read writes the
-// store's own tree; one whose file changed meanwhile reads it again and replays the journal.
+// are made one after another on one file (each reader of the IDE's start-up makes its own, and
+// each saver of its close), so the tree last parsed or written is kept with the bytes it stands
+// for: a store whose file still holds those bytes (compared piece by piece as the file is read,
+// never copied whole) shares that tree instead of parsing it again. Keys are shared between
+// trees and copied on write: a store's first change copies the root, and each change the keys
+// on its path that another tree still holds, so a change costs its path, not the tree. A flush
+// whose file still holds the bytes the store read writes the store's own tree, which becomes
+// the tree kept; one whose file changed meanwhile reads it again and replays the journal.
 //
 // The file, text, one record a line:
 //   "KXREG 1"                             first line
@@ -89,6 +92,10 @@ inline constexpr std::size_t kRegMaxValueBytes = 1u << 20;
 inline constexpr std::size_t kRegMaxKeyDepth = 512;
 // A settings file larger than this is not read (nor written over: the store reports it).
 inline constexpr std::size_t kRegMaxFileBytes = std::size_t(256) << 20;
+
+// Drops the tree last parsed (see "Loading" above): the next store made reads and parses its
+// file whatever it holds. For a tool that checks what a file parses to.
+void forget_last_parsed();
 
 // The file a store uses when it is given no path.
 std::string default_registry_path();

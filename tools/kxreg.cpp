@@ -136,6 +136,8 @@ static int tool_main(int argc, char **argv)
         if (!target.flush())
             return fault(target.last_error());
     }
+    // Parsed from its bytes, not shared with the tree the flush wrote.
+    forget_last_parsed();
     RegistryStore again(copy);
     const bool same = !again.damage() && again.serialize() == tree;
     fs::remove(copy, ec);
