@@ -296,15 +296,33 @@ bool needs_escape(char ch)
     return c < 0x20 || c == 0x7F || c == '"' || c == '\\';
 }
 
+// Where the first byte from `from` on that needs an escape stands (the text's size when none
+// does). Eight bytes are looked at a time: a value of many megabytes is scanned at every save.
+std::size_t plain_run_end(std::string_view text, std::size_t from)
+{
+    constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    const auto has_zero = [](uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    while (from + 8 <= text.size()) {
+        uint64_t w;
+        std::memcpy(&w, text.data() + from, 8);
+        // A byte below 0x20, or one equal to 0x7F, '"' or '\'.
+        if (((w - ones * 0x20) & ~w & highs) != 0 || has_zero(w ^ (ones * 0x7F)) ||
+            has_zero(w ^ (ones * '"')) || has_zero(w ^ (ones * '\\')))
+            break;
+        from += 8;
+    }
+    while (from < text.size() && !needs_escape(text[from]))
+        ++from;
+    return from;
+}
+
 // Runs of plain bytes go in whole: a value of many megabytes is a few appends, not one a byte.
 void put_quoted(std::string &out, std::string_view text)
 {
     out += '"';
     std::size_t from = 0;
     while (from < text.size()) {
-        std::size_t to = from;
-        while (to < text.size() && !needs_escape(text[to]))
-            ++to;
+        const std::size_t to = plain_run_end(text, from);
         out.append(text.data() + from, to - from);
         if (to == text.size())
             break;
@@ -431,9 +449,7 @@ public:
         std::string text;
         for (++m_pos; m_pos < m_line.size(); ++m_pos) {
             // A run of plain bytes is taken whole.
-            std::size_t to = m_pos;
-            while (to < m_line.size() && !needs_escape(m_line[to]))
-                ++to;
+            const std::size_t to = plain_run_end(m_line, m_pos);
             text.append(m_line.data() + m_pos, to - m_pos);
             m_pos = to;
             if (m_pos == m_line.size())
