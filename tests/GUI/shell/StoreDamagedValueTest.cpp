@@ -158,10 +158,11 @@ TEST_P(DamagedValueAtStart, IsOneBoxNamingItAndEveryOtherValueIsKept)
     const bool distribution = std::string(c.value) == "Distribution";
     EXPECT_EQ(IdePreferences().stdio.rows, StdioWindowSettings().rows);
     EXPECT_EQ(IdePreferences().stdio.columns, 99);
-    if (distribution)
+    if (distribution) {
         EXPECT_NE(IdePreferences().distribution, "Kept Dist.");
-    else
+    } else {
         EXPECT_EQ(IdePreferences().distribution, "Kept Dist.");
+    }
     EXPECT_FALSE(fs::exists(registry + ".damaged")) << "the store is not set aside";
     main->close();
     FinishIde();
@@ -171,8 +172,10 @@ TEST_P(DamagedValueAtStart, IsOneBoxNamingItAndEveryOtherValueIsKept)
     text = file_text(registry);
     const auto [now_at, now_length] = record_place(text, settings_key(c.section), c.value);
     ASSERT_NE(now_at, std::string::npos) << text;
-    if (!distribution)
-        EXPECT_EQ(text.substr(now_at, now_length), written_by_default) << "the default took its place";
+    if (!distribution) {
+        EXPECT_EQ(text.substr(now_at, now_length), written_by_default)
+            << "the default took its place";
+    }
     TKXRegistry reg;
     ASSERT_TRUE(reg.open_key(settings_key(kStdio), false));
     EXPECT_EQ(reg.read_integer("Columns"), 99);
