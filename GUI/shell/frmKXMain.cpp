@@ -742,6 +742,10 @@ bool TfrmMainWindow::FormCloseQuery()
         }
         QCoreApplication::processEvents();
     }
+    // Nothing more is asked: the window goes before the settings, the project and the toolbars
+    // are written, which takes seconds on a large store. A hidden window keeps what those saves
+    // read (its place, size and state, the toolbars' places).
+    hide();
     // Everything the close saves reports one failure at most; the batch ends when the window
     // and its debug windows are gone (FinishIde).
     if (!m_save_batch_open) {

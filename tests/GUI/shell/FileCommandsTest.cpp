@@ -223,6 +223,33 @@ TEST_F(FileCommands, SaveIsEnabledWhileModifiedAndSaveAllWritesEveryModifiedEdit
     EXPECT_FALSE(Enabled(Main().actFileSaveAll));
 }
 
+// Exit asks its questions over the window; once the close is decided the window is gone before
+// anything is written, so a large settings store never holds it on the screen.
+TEST_F(FileCommands, ExitAsksWithTheWindowUpAndWritesWithItGone)
+{
+    TfrmEdit *a = Open("a.c", "a\n");
+    Type(a, "1");
+    std::vector<bool> asked_with_window_up;
+    m_boxes.answers = {kIdNo};
+    m_boxes.on_show = [&](const std::string &) {
+        asked_with_window_up.push_back(Main().isVisible());
+    };
+    std::vector<std::string> written_with_window_up;
+    m_store.fail = [&](const std::string &call) {
+        if (call.rfind("Save", 0) == 0 && Main().isVisible())
+            written_with_window_up.push_back(call);
+    };
+    const int saves = m_store.saves, project_saves = m_store.project_saves;
+    EXPECT_TRUE(Main().close());
+    m_boxes.on_show = nullptr;
+    m_store.fail = nullptr;
+    EXPECT_EQ(asked_with_window_up, std::vector<bool>{true});
+    EXPECT_TRUE(written_with_window_up.empty()) << written_with_window_up.front();
+    EXPECT_GT(m_store.saves, saves);
+    EXPECT_GT(m_store.project_saves, project_saves);
+    EXPECT_EQ(Read(Path("a.c")), "a\n") << "answered No";
+}
+
 // Save As into a folder that is gone, onto a folder, or into a folder nobody may write: a box
 // names the file, the editor keeps its name and stays modified.
 TEST_F(FileCommands, SaveAsThatCannotWriteKeepsTheEditorModified)
