@@ -34,9 +34,11 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,6 +66,11 @@ void gen_call_with_one_byte_behind(const char *name)
     if (!padded)
         emit_code_byte(0x00);  // nop
 }
+
+// A slice statement's call of "__slice_entry", its pad byte and its "jp"; and the room a
+// generated line is given before the code moves on to a follow-on origin.
+constexpr uint32_t kSliceEntryBytes = 3 + 1 + 3;
+constexpr uint32_t kLineRoom = 0x20;
 
 // Offsets in "FuncBlk".
 constexpr int kResumeOffset = 1;
@@ -162,6 +169,7 @@ struct State {
     Cofunction cofunction;
     uint32_t waitfordone_number = 0;
     uint32_t next_resume = 0;  // names the resume points' labels
+    std::string slice_entry;   // the label of the slice statement's "jp", defined once written
     std::map<std::string, CofunctionBody> bodies;
     std::vector<std::vector<InstanceCall>> constructs;
     std::vector<HeldWait> held_waits;
@@ -288,7 +296,8 @@ void emit_resume_code(const char *resume, bool waitfor)
         emit_code_byte(0);
     };
     if (static_block()) {
-        const uint16_t base = static_cast<uint16_t>(addr_offset(static_block_address()) + kResumeOffset);
+        const uint16_t base =
+            static_cast<uint16_t>(addr_offset(static_block_address()) + kResumeOffset);
         for (int i = 0; i < 4; i += 2) {
             emit_code_byte(0x21);  // ld hl, nn
             operand(i);
@@ -322,7 +331,8 @@ void emit_resume_code(const char *resume, bool waitfor)
 // (a cofunction's "xor a" and jump included). Without a context it is reported.
 std::string store_resume_label(const char *construct, bool waitfor)
 {
-    const std::string resume = label("resume%04lx", ++g.next_resume);
+    // A name no program can write: it never meets a label of an "#asm" block.
+    const std::string resume = label("@resume%04lx", ++g.next_resume);
     (void)store_resume_point(construct, resume.c_str(), waitfor);
     return resume;
 }
@@ -847,6 +857,18 @@ int store_resume_point(const char *construct, const char *resume, bool waitfor)
 
 int parse_costate_statement(int kind, ADDR24 state_address)
 {
+    // A slice statement's label of its "jp" (none for a costatement): defined where the "jp" is
+    // written, or, for a body refused, where it stands (its one message is the refusal's).
+    const std::string slice_entry = std::exchange(g.slice_entry, std::string());
+    struct SliceEntry {
+        const std::string &name;
+        bool defined = false;
+        ~SliceEntry()
+        {
+            if (!defined && !name.empty() && std::uncaught_exceptions() == 0)
+                define_label(name.c_str(), here(), kLabelLocal);
+        }
+    } slice_entry_label{slice_entry};
     if (indexed_cofunction()) {
         error_here("%s", msg(kMsgCoIndexedCofunction));
         (void)parse_statement();
@@ -946,7 +968,14 @@ int parse_costate_statement(int kind, ADDR24 state_address)
         (void)gen_call_named("funcblk_entry");
         entry = gen_jump(kDummyAddress, 0xCA);  // jp z: not running
     } else {
+        // The runtime finds the body behind the call, its pad byte and the "jp": the three stay
+        // together (a follow-on origin takes them whole), and the page the statement pushed is
+        // the one of the "jp", where the call returns to.
+        current_code_cache().ReserveSpace(kSliceEntryBytes + kLineRoom, false);
         gen_call_with_one_byte_behind("__slice_entry");
+        if (!slice_entry.empty())
+            define_label(slice_entry.c_str(), here(), kLabelLocal);
+        slice_entry_label.defined = true;
         entry = gen_jump(kDummyAddress, kOpJp);
     }
 
@@ -1080,10 +1109,20 @@ int parse_slice_statement()
     if (allocate)
         buffer = addr_offset(allocate_data(static_cast<uint32_t>(bytes)));
 
-    // The page of the statement's own code: the runtime leaves the slice to its "jp" with it,
-    // wherever in the body the code went on in another page.
-    const ADDR24 entry = here();
-    outasm("ld hl, %d", addr_is_root(entry) ? 0 : int(addr_xpc(entry)));
+    // The page of the statement's own "jp" behind its call of the runtime: the runtime leaves the
+    // slice to that "jp" with it, wherever in the body the code went on in another page. Code
+    // may move on to a follow-on origin before the call: the page is a fix-up on a label defined
+    // at the "jp" once it is written.
+    if (addr_is_root(here())) {
+        outasm("ld hl, 0");
+    } else {
+        g.slice_entry = label("@slice%04lx", ++g.next_resume);
+        emit_code_byte(0x21);  // ld hl, nn
+        (void)reference_label(g.slice_entry.c_str(), current_code_cache(),
+                              kLabelLocal | kFixResumeByte, 2);
+        emit_code_byte(0);
+        emit_code_byte(0);
+    }
     gen_push_register(kRidHL);
     outasm("ld hl, %d", buffer);
     gen_push_register(kRidHL);
@@ -1500,7 +1539,8 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
         patch_jump(passed, here());
     WaitfordoneCalls &wait = waitfordone_calls();
     if (wait.pending_jump != 0) {
-        patch_code_word(wait.pending_jump, static_cast<uint16_t>(addr_offset(here())));
+        // Patched as a branch: the code in between may have moved on to a follow-on origin.
+        patch_jump(BranchRecord{0xC2, wait.pending_jump}, here());
         wait.pending_jump = 0;
     }
 }

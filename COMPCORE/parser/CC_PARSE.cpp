@@ -61,11 +61,12 @@ enum : uint8_t { kPassWord = 2, kPassLong = 4, kPassOther = 253, kEndVarargs = 2
 // Placement words of a function: 0 root, 2 xmem, 4 not said.
 enum : uint8_t { kPlacedRoot = 0, kPlacedXmem = 2, kPlacedUnsaid = 4 };
 
-// The declaration-flag bits a function keeps from its first declaration.
 // The bytes an xmem function's first line may take before a jump to a follower (a cofunction's
 // prologue is written byte by byte up to its first generated line): the room a generated line
 // is given.
 constexpr uint32_t kXmemFunctionStartRoom = 0x20;
+
+// The declaration-flag bits a function keeps from its first declaration.
 constexpr uint32_t kKeptFlagBits = kDeclTyped | kDeclFirstTime | kDeclCofuncMask | kDeclSingleUser |
                                    kDeclLongCall;
 
