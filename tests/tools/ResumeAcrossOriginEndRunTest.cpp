@@ -5,8 +5,11 @@
 // listing of a compile that keeps everything in one origin, and the room the follow rule keeps
 // behind them); each program must print what it prints in one origin. A resume point stored into
 // the first origin while its code goes on in the follower would end the run with a run-time error
-// or run it to the instruction limit. Compiled by kxcc and run by kxrun on the Vireon 2000 and
-// 3000, the 3000 with separate spaces, each with and without debug code.
+// or run it to the instruction limit. The first origin starts at the window's start, and 0x200
+// bytes before the end of its first 4 KB, so that the constructs also lie where the code goes on
+// in the next page and a follower begins past that end (a slice's page, a branch over a
+// cofunction's arguments). Compiled by kxcc and run by kxrun on the Vireon 2000 and 3000, the
+// 3000 with separate spaces, each with and without debug code.
 //
 // An origin of a few bytes (too small for a function's first line and the jump to its follower)
 // leaves the function to the follower: the program runs as in one origin.
@@ -26,14 +29,16 @@ namespace {
 
 using namespace kxcc_test;
 
-// The first origin of `size` bytes at 0xE000 of page 0x60, the follower right behind it.
-std::string origins(unsigned size)
+// The first origin of `size` bytes at `start` of page 0x60, the follower right behind it. From
+// 0xEE00 the code crosses the window's first 4 KB into page 0x61 inside the first origin, and a
+// follower that begins past 0xF000 runs in page 0x60 where the first origin's code ran in 0x61.
+std::string origins(unsigned start, unsigned size)
 {
     char text[200];
     std::snprintf(text, sizeof text,
-                  "#xcodorg xa 0x60 0xE000 0x%X apply\n"
+                  "#xcodorg xa 0x60 0x%X 0x%X apply\n"
                   "#xcodorg xb 0x60 0x%X 0x1000 follows xa\n",
-                  size, 0xE000 + size);
+                  start, size, start + size);
     return text;
 }
 
@@ -173,13 +178,16 @@ struct Program {
     const char *name;
     const char *source;
     const char *printed;  // as the program prints it in one origin
+    unsigned start;       // of the first origin in the xmem window
 };
 void PrintTo(const Program &p, std::ostream *os) { *os << p.name; }
 
 const Program kPrograms[] = {
-    {"Issue", kIssue, "13 13\n"},
-    {"Costatements", kCostatements, ""},
-    {"Cofunctions", kCofunctions, ""},
+    {"Issue", kIssue, "13 13\n", 0xE000},
+    {"Costatements", kCostatements, "", 0xE000},
+    {"Cofunctions", kCofunctions, "", 0xE000},
+    {"CostatementsPastPageEnd", kCostatements, "", 0xEE00},
+    {"CofunctionsPastPageEnd", kCofunctions, "", 0xEE00},
 };
 
 // The Vireon 2000, the 3000 and the 3000 with separate spaces, with and without debug code.
@@ -187,13 +195,15 @@ const ProcessorVariant kVariants[] = {kRunVariants[0], kRunVariants[1], kRunVari
                                       kRunVariants[3], kRunVariants[6], kRunVariants[7]};
 
 // The construct lines of a listing: a source line that begins with one of the constructs (or
-// holds waitforfirstdone, or ends in an abort) and the xmem code listed under it, as offsets from
-// 0xE000 of page 0x60: [first byte, end). The code of one line may be listed in several parts
-// (a waitfordone's calls, under their own column of the line): each part is its own range.
-std::vector<std::pair<unsigned, unsigned>> construct_ranges(const std::string &listing)
+// holds waitforfirstdone, or ends in an abort) and the xmem code listed under it, as physical
+// offsets from `origin` (the first origin's physical start): [first byte, end). The code of one
+// line may be listed in several parts (a waitfordone's calls, under their own column of the
+// line): each part is its own range.
+std::vector<std::pair<unsigned, unsigned>> construct_ranges(const std::string &listing,
+                                                            unsigned origin)
 {
     static const std::regex source(R"(^\[[^\]]*\((\d+):\d+\)\]: (.*)$)");
-    static const std::regex code(R"(^60:([0-9a-fA-F]{4}) ([0-9A-F]+) )");
+    static const std::regex code(R"(^([0-9a-fA-F]{2}):([0-9a-fA-F]{4}) ([0-9A-F]+) )");
     std::vector<std::pair<unsigned, unsigned>> ranges;
     std::set<std::string> lines;
     std::istringstream in(listing);
@@ -216,11 +226,12 @@ std::vector<std::pair<unsigned, unsigned>> construct_ranges(const std::string &l
             continue;
         }
         if (inside && std::regex_search(line, m, code)) {
-            const unsigned at = static_cast<unsigned>(std::stoul(m[1].str(), nullptr, 16));
-            if (at < 0xE000)
+            const unsigned at = static_cast<unsigned>(std::stoul(m[1].str(), nullptr, 16) * 0x1000 +
+                                                      std::stoul(m[2].str(), nullptr, 16));
+            if (at < origin)
                 continue;
-            const unsigned offset = at - 0xE000;
-            const unsigned end = offset + static_cast<unsigned>(m[2].str().size() / 2);
+            const unsigned offset = at - origin;
+            const unsigned end = offset + static_cast<unsigned>(m[3].str().size() / 2);
             ranges.back().first = std::min(ranges.back().first, offset);
             ranges.back().second = std::max(ranges.back().second, end);
         }
@@ -276,13 +287,15 @@ TEST_P(ResumeAcrossOriginEnd, RunsAsInOneOrigin)
 {
     const Program &program = std::get<0>(GetParam());
     // One origin that holds all the code: the listing shows where each construct lies.
-    const ToolRun whole = compile("whole", origins(0x1000) + program.source, " --list");
+    const ToolRun whole = compile("whole", origins(program.start, 0x1000) + program.source, " --list");
     ASSERT_EQ(whole.status, 0) << whole.err;
     const ToolRun plain = run_image("whole");
     ASSERT_EQ(plain.status, 0) << plain.err;
-    if (*program.printed)
+    if (*program.printed) {
         ASSERT_EQ(plain.out, program.printed);
-    const std::vector<unsigned> sizes = swept_sizes(construct_ranges(read_file(dir / "whole.lst")));
+    }
+    const std::vector<unsigned> sizes =
+        swept_sizes(construct_ranges(read_file(dir / "whole.lst"), 0x60 * 0x1000 + program.start));
     ASSERT_GE(sizes.size(), 20u) << "no construct found in the listing";
     const std::size_t variant = static_cast<std::size_t>(
         std::find_if(std::begin(kVariants), std::end(kVariants),
@@ -295,7 +308,7 @@ TEST_P(ResumeAcrossOriginEnd, RunsAsInOneOrigin)
         const unsigned size = sizes[i];
         const std::string name = "at" + std::to_string(size);
         SCOPED_TRACE(name);
-        const ToolRun cc = compile(name, origins(size) + program.source, "");
+        const ToolRun cc = compile(name, origins(program.start, size) + program.source, "");
         ASSERT_EQ(cc.status, 0) << cc.err;
         EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
         const ToolRun ran = run_image(name);
