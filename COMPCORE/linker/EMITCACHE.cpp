@@ -442,6 +442,9 @@ void EmitCache::EnsureRoom(uint32_t n, bool finish)
             g_origins->select_origin(follower);
             if (WouldOverflow(0) && GetOrigin().size != 0)
                 g_host->error(message_text(kMsgCannotCrossFollows).c_str());
+            // A follower that begins in the window's second 4 KB goes on in the next page at
+            // once: the rest of the statement would otherwise run past the window's top.
+            CrossPage(0, true);
         }
     }
     if (finish)
@@ -462,6 +465,7 @@ void EmitCache::StartWithRoom(uint32_t n)
             return;
         left.push_back(origin_index);
         g_origins->select_origin(follower);
+        CrossPage(0, false);  // begun in the window's second 4 KB: named in the next page
     }
 }
 

@@ -302,10 +302,16 @@ TEST_P(ResumeAcrossOriginEnd, RunsAsInOneOrigin)
                      [&](const ProcessorVariant &v) { return v.name == std::get<1>(GetParam()).name; }) -
         std::begin(kVariants));
     const bool every = sweep_all() || std::string(program.name) == "Issue";
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
+    // Before the window's second 4 KB the first origin's start changes nothing the other rows
+    // do not run: from there, only the sizes whose follower begins past it.
+    std::vector<unsigned> run;
+    for (const unsigned size : sizes)
+        if (program.start == 0xE000 || program.start + size >= 0xF000)
+            run.push_back(size);
+    for (std::size_t i = 0; i < run.size(); ++i) {
         if (!every && i % std::size(kVariants) != variant)
             continue;
-        const unsigned size = sizes[i];
+        const unsigned size = run[i];
         const std::string name = "at" + std::to_string(size);
         SCOPED_TRACE(name);
         const ToolRun cc = compile(name, origins(program.start, size) + program.source, "");
