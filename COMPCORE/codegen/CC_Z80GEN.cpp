@@ -375,7 +375,10 @@ uint32_t gen_conditional_call(const char *name, int cc)
     }
     const uint32_t call_at = current_code_cache().current;
     outasm("call %s", name);
-    const uint32_t end = current_code_cache().current;
+    // Right behind the call, where its line ended: xmem code that moved on to a follow-on origin
+    // after it goes on there through the jump to the follower.
+    const uint32_t end = &current_code_cache() == &xmem_code_cache() ? last_generated_address()
+                                                                      : current_code_cache().current;
     if (cc < 4)
         patch_code_byte(skip_operand, static_cast<uint8_t>(addr_diff(end, addr_add(skip_operand, 1))));
     else

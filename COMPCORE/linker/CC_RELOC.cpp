@@ -155,6 +155,7 @@ ADDR24 addr_move_in_page(ADDR24 a, int32_t d)
 }
 
 // Fix-up kinds, in the order they are tried:
+//   resume byte  byte  low, high, page or check byte of A (the addend picks it)
 //   relative     byte  d = A + addend - (position + 1), -128..127
 //   byte         byte  A + addend, at most 255
 //   unchecked    byte  low byte of A + addend
@@ -171,6 +172,15 @@ void apply_fixup(const QBFixupItem &f, ADDR24 a, const char *name)
     }
     if (f.flags & kFixDisabled)
         return;
+    if (f.flags & kFixResumeByte) {
+        // The address as the runtime jumps to it: the page the code was given, untranslated.
+        const uint8_t low = static_cast<uint8_t>(addr_offset(a) & 0xFF);
+        const uint8_t high = static_cast<uint8_t>(addr_offset(a) >> 8);
+        const uint8_t page = addr_xpc(a);
+        const uint8_t bytes[4] = {low, high, page, static_cast<uint8_t>(low ^ high ^ page)};
+        patch_code_byte(f.position, bytes[f.addend & 3]);
+        return;
+    }
     const uint16_t value = static_cast<uint16_t>(addr_offset(a) + f.addend);
     if (f.flags & kFixRelative) {
         const int16_t d = static_cast<int16_t>(value - addr_offset(f.position) - 1);

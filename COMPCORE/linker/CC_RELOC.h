@@ -51,7 +51,10 @@ enum : uint32_t {
     kFixPageByte = 0x2000,      // byte: page byte of the translated address plus the addend
     kFixPageWord = 0x4000,      // word: that page byte, zero-extended, plus the addend
     kFixDisabled = 0x8000,      // skipped when applied
-    kFixByteUnchecked = 0x80000 // byte: low byte of the address plus the addend, unchecked
+    kFixByteUnchecked = 0x80000, // byte: low byte of the address plus the addend, unchecked
+    // byte: one byte of the resume point a suspended construct stores, chosen by the addend:
+    // 0 the offset's low byte, 1 its high byte, 2 the page, 3 the check byte (the three xor'ed)
+    kFixResumeByte = 0x100000
 };
 
 // ---- records -----------------------------------------------------------------------------------

@@ -11,12 +11,14 @@
 #include "input/CC_IN.h"
 #include "core/MeasuringCopy.h"
 
+#include <algorithm>
 #include <cassert>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 uint16_t offset_of(uint32_t addr) { return addr_offset(addr); }
@@ -440,10 +442,31 @@ void EmitCache::EnsureRoom(uint32_t n, bool finish)
             g_origins->select_origin(follower);
             if (WouldOverflow(0) && GetOrigin().size != 0)
                 g_host->error(message_text(kMsgCannotCrossFollows).c_str());
+            // A follower that begins in the window's second 4 KB goes on in the next page at
+            // once: the rest of the statement would otherwise run past the window's top.
+            CrossPage(0, true);
         }
     }
     if (finish)
         AfterEnsure();
+}
+
+void EmitCache::StartWithRoom(uint32_t n)
+{
+    if (!checks_room())
+        return;
+    // A chain of followers that leads back to an origin already left has no more room either.
+    std::vector<int32_t> left;
+    while (WouldOverflow(n + 5)) {
+        const EmitOriginExtent *bound = g_origins->origin_at(origin_index);
+        const int32_t follower = bound ? bound->follower : -1;
+        if (!g_origins->origin_at(follower) ||
+            std::find(left.begin(), left.end(), follower) != left.end())
+            return;
+        left.push_back(origin_index);
+        g_origins->select_origin(follower);
+        CrossPage(0, false);  // begun in the window's second 4 KB: named in the next page
+    }
 }
 
 void EmitCache::CheckPassedEnd()

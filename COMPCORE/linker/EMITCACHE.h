@@ -164,6 +164,10 @@ public:
     // Makes sure the next n bytes fit in the bound origin, moving on to its follower when they
     // do not (`EnsureRoom`).
     void ReserveSpace(uint32_t n, bool finish) { EnsureRoom(n, finish); }
+    // Before code that nothing runs into (a function's first byte): when the bound origin has
+    // fewer than n + 5 bytes left and a follower, the code starts in the first follower that has
+    // them (or the last of the chain), without a jump, for none would be reached.
+    void StartWithRoom(uint32_t n);
     // A new compile starts below any wrap of the last one.
     void ForgetWrap() { wrapped = 0; }
     // Reports the space full when the fill point has passed the end of an origin that no

@@ -239,13 +239,13 @@ int push_argument_list(const std::vector<PrototypeEntry> &prototype, object *cal
     // A cofunction's arguments are evaluated only when it starts: the code that pushes them is
     // skipped while the context says it runs already.
     const CalleeTraits traits = called_by_name(callee) ? traits_of(callee->sym) : CalleeTraits{};
-    uint32_t skip_operand = 0;
+    // The skip is a branch patched to where the code goes on once it is written: the pushes may
+    // move on to a follow-on origin or the next page, out of the reach of a plain address.
+    BranchRecord skip{};
     if (push && given > 0 && (traits.shared || traits.instances > 0)) {
         load_cofunction_context();
         outasm(traits.shared ? "bit 0, (hl)" : "bit 7, (hl)");
-        emit_code_byte(traits.shared ? 0xC2 : 0xCA);
-        skip_operand = here();
-        emit_word(0);
+        skip = gen_jump(kDummyAddress, traits.shared ? 0xC2 : 0xCA);  // jp nz / jp z
     }
     int parameters = 0;
     while (parameters < static_cast<int>(prototype.size()) &&
@@ -299,8 +299,8 @@ int push_argument_list(const std::vector<PrototypeEntry> &prototype, object *cal
         error_here(msg(kMsgCallMissing), ")");
     // The list's own ")" was read with it, whatever stands here.
     note_bracket(')', current_line(), current_column());
-    if (skip_operand != 0)
-        patch_code_word(skip_operand, static_cast<uint16_t>(addr_offset(here())));
+    if (skip.opcode)
+        patch_jump(skip, here());
     return read;
 }
 
@@ -426,9 +426,8 @@ void gen_function_call(object *callee)
         outasm("pop bc");
         outasm("pop hl");
         outasm("or a");
-        emit_code_byte(0xC2);  // jp nz: the waitfordone statement completes it
-        wait.pending_jump = here();
-        emit_word(0);
+        // jp nz: the waitfordone statement completes it
+        wait.pending_jump = gen_jump(kDummyAddress, 0xC2).operand;
         define_label(lock_skip.c_str(), here(), kLabelLocal);
     }
 

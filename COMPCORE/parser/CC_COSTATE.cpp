@@ -34,9 +34,11 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,6 +66,11 @@ void gen_call_with_one_byte_behind(const char *name)
     if (!padded)
         emit_code_byte(0x00);  // nop
 }
+
+// A slice statement's call of "__slice_entry", its pad byte and its "jp"; and the room a
+// generated line is given before the code moves on to a follow-on origin.
+constexpr uint32_t kSliceEntryBytes = 3 + 1 + 3;
+constexpr uint32_t kLineRoom = 0x20;
 
 // Offsets in "FuncBlk".
 constexpr int kResumeOffset = 1;
@@ -161,6 +168,8 @@ struct State {
     bool in_everytime = false;
     Cofunction cofunction;
     uint32_t waitfordone_number = 0;
+    uint32_t next_resume = 0;  // names the resume points' labels
+    std::string slice_entry;   // the label of the slice statement's "jp", defined once written
     std::map<std::string, CofunctionBody> bodies;
     std::vector<std::vector<InstanceCall>> constructs;
     std::vector<HeldWait> held_waits;
@@ -274,36 +283,63 @@ void emit_bytes_code(int offset, int count, const uint8_t *bytes)
     }
 }
 
-// The resume point's bytes: address, page, check byte (and the waitfor byte).
-int resume_bytes(ADDR24 address, bool waitfor, uint8_t out[5])
+// The resume point in the state block: its four bytes (the offset's low and high byte, the page,
+// the check byte) each a fix-up on the label `resume`, then the waitfor byte. The label is
+// defined where the code goes on once that code is written, so the address stored is where it
+// really lies, also when the code in between moved on to a follow-on origin or the next page.
+// The operands are written byte by byte: a fix-up names the very byte it fills.
+void emit_resume_code(const char *resume, bool waitfor)
 {
-    out[0] = static_cast<uint8_t>(addr_offset(address) & 0xFF);
-    out[1] = static_cast<uint8_t>(addr_offset(address) >> 8);
-    out[2] = addr_xpc(address);
-    out[3] = static_cast<uint8_t>(out[0] ^ out[1] ^ out[2]);
-    out[4] = 1;
-    return waitfor ? 5 : 4;
+    const auto operand = [resume](int which) {
+        (void)reference_label(resume, current_code_cache(), kLabelLocal | kFixResumeByte,
+                              static_cast<uint16_t>(which));
+        emit_code_byte(0);
+    };
+    if (static_block()) {
+        const uint16_t base =
+            static_cast<uint16_t>(addr_offset(static_block_address()) + kResumeOffset);
+        for (int i = 0; i < 4; i += 2) {
+            emit_code_byte(0x21);  // ld hl, nn
+            operand(i);
+            operand(i + 1);
+            outasm("ld (%d), hl", static_cast<uint16_t>(base + i));
+        }
+        if (waitfor) {
+            outasm("ld a, 1");
+            outasm("ld (%d), a", static_cast<uint16_t>(base + 4));
+        }
+        return;
+    }
+    if (!load_state_block_address())
+        return;
+    outasm("ld de, %d", kResumeOffset);
+    outasm("add hl, de");
+    for (int i = 0; i < 4; ++i) {
+        if (i)
+            outasm("inc hl");
+        emit_code_byte(0x36);  // ld (hl), n
+        operand(i);
+    }
+    if (waitfor) {
+        outasm("inc hl");
+        outasm("ld (hl), 1");
+    }
 }
 
-// Stores a resume point that lies right behind the store code and `reserved` bytes after it:
-// the code is measured first (its size does not depend on the address it stores), then
-// written with the address it found. False without a context (reported).
-bool store_resume_here(const char *construct, int reserved, bool cofunction, bool waitfor)
+// Stores a resume point at a new label, which the caller defines (`define_resume_here`) where
+// the code goes on: for a waitfor right behind the store, for a suspension behind its jump out
+// (a cofunction's "xor a" and jump included). Without a context it is reported.
+std::string store_resume_label(const char *construct, bool waitfor)
 {
-    if (!g.context) {
-        (void)store_resume_point(construct, kDummyAddress, cofunction, waitfor);
-        return false;
-    }
-    ADDR24 resume = kDummyAddress;
-    {
-        DiscardedCode measure;
-        (void)store_resume_point(construct, kDummyAddress, cofunction, waitfor);
-        for (int i = 0; i < reserved; ++i)
-            emit_code_byte(0);
-        resume = here();
-    }
-    (void)store_resume_point(construct, resume, cofunction, waitfor);
-    return true;
+    // A name no program can write: it never meets a label of an "#asm" block.
+    const std::string resume = label("@resume%04lx", ++g.next_resume);
+    (void)store_resume_point(construct, resume.c_str(), waitfor);
+    return resume;
+}
+
+void define_resume_here(const std::string &resume)
+{
+    define_label(resume.c_str(), here(), kLabelLocal);
 }
 
 // Where a suspended construct leaves to: the cofunction's return point, or the end of the
@@ -798,18 +834,13 @@ void store_state_bytes(int offset, int count, const uint8_t *bytes)
     emit_bytes_code(offset, count, bytes);
 }
 
-int store_resume_point(const char *construct, ADDR24 address, bool cofunction, bool waitfor)
+int store_resume_point(const char *construct, const char *resume, bool waitfor)
 {
     if (!g.context) {
         error_here(msg(kMsgCoNoEnclosing), construct);
         return 0;
     }
-    // A cofunction resumes one byte further (behind its "xor a"), in the page its code runs with.
-    const ADDR24 resume =
-        cofunction && address != kDummyAddress ? addr_add_in_page(address, 1) : address;
-    uint8_t bytes[5];
-    const int count = resume_bytes(resume, waitfor, bytes);
-    store_state_bytes(kResumeOffset, count, bytes);
+    emit_resume_code(resume, waitfor);
     // A slice resumed there gets back the bytes its body holds there below the SP of its entry:
     // their count goes with the point, whether the slice suspends there or goes on and is left
     // by a jump (a waitfor that passes), so that no count of an earlier suspension is used.
@@ -826,6 +857,18 @@ int store_resume_point(const char *construct, ADDR24 address, bool cofunction, b
 
 int parse_costate_statement(int kind, ADDR24 state_address)
 {
+    // A slice statement's label of its "jp" (none for a costatement): defined where the "jp" is
+    // written, or, for a body refused, where it stands (its one message is the refusal's).
+    const std::string slice_entry = std::exchange(g.slice_entry, std::string());
+    struct SliceEntry {
+        const std::string &name;
+        bool defined = false;
+        ~SliceEntry()
+        {
+            if (!defined && !name.empty() && std::uncaught_exceptions() == 0)
+                define_label(name.c_str(), here(), kLabelLocal);
+        }
+    } slice_entry_label{slice_entry};
     if (indexed_cofunction()) {
         error_here("%s", msg(kMsgCoIndexedCofunction));
         (void)parse_statement();
@@ -925,7 +968,14 @@ int parse_costate_statement(int kind, ADDR24 state_address)
         (void)gen_call_named("funcblk_entry");
         entry = gen_jump(kDummyAddress, 0xCA);  // jp z: not running
     } else {
+        // The runtime finds the body behind the call, its pad byte and the "jp": the three stay
+        // together (a follow-on origin takes them whole), and the page the statement pushed is
+        // the one of the "jp", where the call returns to.
+        current_code_cache().ReserveSpace(kSliceEntryBytes + kLineRoom, false);
         gen_call_with_one_byte_behind("__slice_entry");
+        if (!slice_entry.empty())
+            define_label(slice_entry.c_str(), here(), kLabelLocal);
+        slice_entry_label.defined = true;
         entry = gen_jump(kDummyAddress, kOpJp);
     }
 
@@ -1059,10 +1109,20 @@ int parse_slice_statement()
     if (allocate)
         buffer = addr_offset(allocate_data(static_cast<uint32_t>(bytes)));
 
-    // The page of the statement's own code: the runtime leaves the slice to its "jp" with it,
-    // wherever in the body the code went on in another page.
-    const ADDR24 entry = here();
-    outasm("ld hl, %d", addr_is_root(entry) ? 0 : int(addr_xpc(entry)));
+    // The page of the statement's own "jp" behind its call of the runtime: the runtime leaves the
+    // slice to that "jp" with it, wherever in the body the code went on in another page. Code
+    // may move on to a follow-on origin before the call: the page is a fix-up on a label defined
+    // at the "jp" once it is written.
+    if (addr_is_root(here())) {
+        outasm("ld hl, 0");
+    } else {
+        g.slice_entry = label("@slice%04lx", ++g.next_resume);
+        emit_code_byte(0x21);  // ld hl, nn
+        (void)reference_label(g.slice_entry.c_str(), current_code_cache(),
+                              kLabelLocal | kFixResumeByte, 2);
+        emit_code_byte(0);
+        emit_code_byte(0);
+    }
     gen_push_register(kRidHL);
     outasm("ld hl, %d", buffer);
     gen_push_register(kRidHL);
@@ -1106,7 +1166,7 @@ int parse_waitfor_statement()
     }
     const bool slice = g.construct == 1 && !g.at_cofunction_level;
     note_cofunction_suspends();
-    (void)store_resume_here("waitfor", 0, false, true);
+    define_resume_here(store_resume_label("waitfor", true));
     if (peek_blank() != '(') {
         error_here("%s", msg(kMsgCoOpenParen));
         skip_statement_text();
@@ -1139,12 +1199,11 @@ int parse_yield_statement()
         (void)load_state_block_address();
         (void)gen_call_named("__slice_yield");
     } else {
-        // A cofunction's suspension leaves through "xor a" before its jump: its resume point
-        // lies one byte further, behind that jump.
-        const bool cofunction = g.at_cofunction_level;
+        // The code goes on behind the jump out (a cofunction's "xor a" and jump).
         note_cofunction_suspends();
-        (void)store_resume_here("yield", 3, cofunction, false);
+        const std::string resume = store_resume_label("yield", false);
         jump_out_suspended();
+        define_resume_here(resume);
     }
     expect_semicolon();
     return kStatementOrdinary;
@@ -1480,7 +1539,8 @@ void compile_waitfordone_call(uint32_t number, int index, int assignment, const 
         patch_jump(passed, here());
     WaitfordoneCalls &wait = waitfordone_calls();
     if (wait.pending_jump != 0) {
-        patch_code_word(wait.pending_jump, static_cast<uint16_t>(addr_offset(here())));
+        // Patched as a branch: the code in between may have moved on to a follow-on origin.
+        patch_jump(BranchRecord{0xC2, wait.pending_jump}, here());
         wait.pending_jump = 0;
     }
 }
@@ -1620,8 +1680,9 @@ void parse_waitfordone(object *result, int assignment)
         (void)load_state_block_address();
         (void)gen_call_named("__slice_yield");
     } else {
-        (void)store_resume_here("waitfordone", 3, g.at_cofunction_level, false);
+        const std::string resume = store_resume_label("waitfordone", false);
         jump_out_suspended();
+        define_resume_here(resume);
     }
     (void)gen_jump(header, kOpJp);
 

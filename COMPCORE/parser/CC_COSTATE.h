@@ -38,9 +38,10 @@ void parse_waitfordone(object *result, int assignment);
 bool load_state_block_address();
 // Writes `count` bytes at `offset` of the current state block.
 void store_state_bytes(int offset, int count, const uint8_t *bytes);
-// Writes a resume point (address + 1 with `cofunction`, and the waitfor byte with `waitfor`);
-// 0 (reported with the construct's name) when no costatement, slice or cofunction encloses it.
-int store_resume_point(const char *construct, ADDR24 address, bool cofunction, bool waitfor);
+// Writes a resume point whose address is the local label `resume` (a fix-up on each of its bytes,
+// filled in when the label is defined), and the waitfor byte with `waitfor`; 0 (reported with
+// the construct's name) when no costatement, slice or cofunction encloses it.
+int store_resume_point(const char *construct, const char *resume, bool waitfor);
 
 // Inside the "everytime" block of a cofunction: return, yield, abort, waitfor, waitfordone and
 // goto are refused there. True after reporting.

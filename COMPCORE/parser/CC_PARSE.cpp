@@ -61,6 +61,11 @@ enum : uint8_t { kPassWord = 2, kPassLong = 4, kPassOther = 253, kEndVarargs = 2
 // Placement words of a function: 0 root, 2 xmem, 4 not said.
 enum : uint8_t { kPlacedRoot = 0, kPlacedXmem = 2, kPlacedUnsaid = 4 };
 
+// The bytes an xmem function's first line may take before a jump to a follower (a cofunction's
+// prologue is written byte by byte up to its first generated line): the room a generated line
+// is given.
+constexpr uint32_t kXmemFunctionStartRoom = 0x20;
+
 // The declaration-flag bits a function keeps from its first declaration.
 constexpr uint32_t kKeptFlagBits = kDeclTyped | kDeclFirstTime | kDeclCofuncMask | kDeclSingleUser |
                                    kDeclLongCall;
@@ -1062,6 +1067,11 @@ void compile_body(symbol *fn)
     const bool xmem = (word & kDeclXmem) != 0;
     CodegenSeam &codegen = codegen_seam();
     const ADDR24 root_at_entry = root_code_cache().current;
+    // Xmem code the function begins with (its chain segments, then its own first line) starts
+    // where that line and the jump to a follower fit: an origin too small for them leaves it to
+    // the follower.
+    if (xmem)
+        xmem_code_cache().StartWithRoom(kXmemFunctionStartRoom);
     codegen.set_code_address(xmem ? xmem_code_cache().current : root_at_entry);
     add_function_start(here());
 
@@ -1097,8 +1107,10 @@ void compile_body(symbol *fn)
 
     if (xmem)
         gen_xmem_call_stub(fn);
-    if (xmem)
+    if (xmem) {
+        xmem_code_cache().StartWithRoom(kXmemFunctionStartRoom);
         codegen.set_code_address(xmem_code_cache().current);
+    }
     const ADDR24 start = here();
     fn->address[kFunctionAddressSlot] = start;
     fn->flags[0] = static_cast<uint8_t>((fn->flags[0] & ~1u) | (xmem ? 1u : 0u));

@@ -1468,13 +1468,57 @@ Program make_program(uint32_t seed, uint32_t shapes = kAllShapes, bool leave = f
     return Generator(seed * 2654435761u + 12345u, shapes, leave).make();
 }
 
-// The placements every program is compiled under: the line put before its text.
+// The placements every program is compiled under: the line put before its text. "follows" puts
+// every function in xmem code, in a first origin whose end the seed draws inside the code, with
+// a large follower: the code of whatever construct stands there goes on in the follower (on the
+// Vireon loaded to flash: the Z180 has no origin directives).
 struct Placement {
     const char *name;
     const char *line;
+    bool follows = false;
 };
-constexpr Placement kPlacements[] = {
-    {"written", ""}, {"xmem", "#memmap xmem\n"}, {"static", "#class static\n"}, {"useix", "#useix\n"}};
+// "xmem" stands before "follows": its compile gives the code size that "follows" draws its end in.
+constexpr Placement kPlacements[] = {{"written", ""},
+                                     {"xmem", "#memmap xmem\n"},
+                                     {"static", "#class static\n"},
+                                     {"useix", "#useix\n"},
+                                     {"follows", "#memmap xmem\n", true}};
+
+// The bytes of xmem code the map of a compile gives (its row "Xmem Code   60:e000   000a56");
+// 0 without one.
+uint32_t xmem_code_in_map(const std::string &map)
+{
+    std::istringstream rows(map);
+    for (std::string row; std::getline(rows, row);) {
+        if (row.rfind("Xmem Code", 0) != 0)
+            continue;
+        std::istringstream words(row.substr(9));
+        std::string origin, size;
+        if (words >> origin >> size)
+            return static_cast<uint32_t>(std::strtoul(size.c_str(), nullptr, 16));
+    }
+    return 0;
+}
+
+// The text a placement puts before the program. "follows" draws the first origin's end from the
+// seed inside `code`, the bytes of xmem code the same program takes under "#memmap xmem".
+std::string placement_text(const Placement &at, uint64_t seed, uint32_t code = 0)
+{
+    if (!at.follows)
+        return at.line;
+    const uint32_t span = code > 0x80 ? code - 0x40 : 0x1000;
+    const uint32_t size = 0x40 + static_cast<uint32_t>((seed * 2654435761u) >> 7) % span;
+    char origins[160];
+    std::snprintf(origins, sizeof origins,
+                  "#xcodorg xa 0x30 0xE000 0x%X apply\n#xcodorg xb 0x30 0x%X 0x40000 follows xa\n", size,
+                  0xE000 + size);
+    return origins + std::string(at.line);
+}
+
+bool placement_runs(const Placement &at, const ProcessorVariant &v, bool ram)
+{
+    return !at.follows || (!ram && std::string(v.kxcc).find("z180") == std::string::npos);
+}
 
 // The compile's or the run's failure (empty when both went well) and what the program printed.
 struct RunResult {
@@ -1502,6 +1546,23 @@ RunResult compile_and_run(const fs::path &dir, const std::string &source, const 
     if (program.status != 0)
         return {true, "kxrun: " + program.err, program.out};
     return {true, "", program.out};
+}
+
+// The bytes of xmem code a program takes under "#memmap xmem" on a variant: `known` when the
+// "xmem" placement's compile gave it (0 when not), else from a compile of its own.
+uint32_t xmem_code_of(const fs::path &dir, const std::string &source, const ProcessorVariant &v, bool ram,
+                      uint32_t known)
+{
+    if (known != 0)
+        return known;
+    (void)compile_and_run(dir, "#memmap xmem\n" + source, v, ram);
+    return xmem_code_in_map(read_file(dir / "conc.map"));
+}
+
+// What a placement's compile tells the next: the xmem code of the "xmem" one.
+uint32_t code_after(const Placement &at, const fs::path &dir, uint32_t code)
+{
+    return std::string(at.name) == "xmem" ? xmem_code_in_map(read_file(dir / "conc.map")) : code;
 }
 
 uint32_t shapes_without(const std::string &names, std::string &unknown)
@@ -1583,8 +1644,14 @@ TEST_P(RandomConcurrentPrograms, PrintWhatTheModelSchedules)
 {
     for (uint32_t seed : kCiSeeds) {
         const Program p = make_program(seed);
+        uint32_t code = 0;
         for (const Placement &at : kPlacements) {
-            const RunResult r = compile_and_run(dir, at.line + p.source, GetParam());
+            if (!placement_runs(at, GetParam(), false))
+                continue;
+            if (at.follows)
+                code = xmem_code_of(dir, p.source, GetParam(), false, code);
+            const RunResult r = compile_and_run(dir, placement_text(at, seed, code) + p.source, GetParam());
+            code = code_after(at, dir, code);
             EXPECT_EQ(r.failure, "") << "seed " << seed << " " << at.name;
             if (r.printed != p.expected)
                 ADD_FAILURE() << "seed " << seed << " " << at.name << ": " << first_difference(r.printed, p.expected);
@@ -1618,8 +1685,15 @@ TEST_P(RandomConcurrentLeave, PrintWhatTheModelSchedules)
 {
     for (uint32_t seed : kCiLeaveSeeds) {
         const Program p = make_program(seed, kAllShapes, true);
+        uint32_t code = 0;
         for (const Placement &at : kPlacements) {
-            const RunResult r = compile_and_run(dir, at.line + p.source, GetParam().v, GetParam().ram);
+            if (!placement_runs(at, GetParam().v, GetParam().ram))
+                continue;
+            if (at.follows)
+                code = xmem_code_of(dir, p.source, GetParam().v, GetParam().ram, code);
+            const RunResult r =
+                compile_and_run(dir, placement_text(at, seed, code) + p.source, GetParam().v, GetParam().ram);
+            code = code_after(at, dir, code);
             EXPECT_EQ(r.failure, "") << "seed " << seed << " " << at.name;
             if (r.printed != p.expected)
                 ADD_FAILURE() << "seed " << seed << " " << at.name << ": " << first_difference(r.printed, p.expected);
@@ -1671,9 +1745,12 @@ TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
     for (uint64_t seed = first; seed < first + seeds; ++seed) {
         const Program p = make_program(static_cast<uint32_t>(seed), shapes, leave);
         std::string failed;
+        std::map<std::string, uint32_t> code;  // by variant: the xmem code "follows" draws in
         for (const Placement &at : kPlacements)
             for (const LeaveVariant &lv : variants) {
                 const ProcessorVariant &v = lv.v;
+                if (!placement_runs(at, v, lv.ram))
+                    continue;
                 const std::string key = std::string(at.name) + " " + v.name;
                 if (!only.empty() && only.find("," + key + ",") == std::string::npos)
                     continue;
@@ -1681,7 +1758,10 @@ TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
                     order.push_back(key);
                 Tally &t = tally[key];
                 ++t.ran;
-                const RunResult r = compile_and_run(dir, at.line + p.source, v, lv.ram);
+                if (at.follows)
+                    code[v.name] = xmem_code_of(dir, p.source, v, lv.ram, code[v.name]);
+                const RunResult r = compile_and_run(dir, placement_text(at, seed, code[v.name]) + p.source, v, lv.ram);
+                code[v.name] = code_after(at, dir, code[v.name]);
                 if (!r.compiled) {
                     ++t.failed;
                     std::string line = r.failure.substr(0, r.failure.find('\n'));
