@@ -196,6 +196,22 @@ char peek_here()
 
 bool input_finished() { return end_of_input() && *input_pointer() == 0; }
 
+// A "$" where an expression that ended must be closed ("g = 1$;", "i $ 1;", "switch (i & 1$)"):
+// "$" begins a web variable's reference, an operand, and never follows one. It is the one
+// mistake, said at it; what stands behind it on the line up to the character the statement
+// needs is read over with it (up to a bracket or a quote, which the parse reads as it stands).
+bool stray_dollar_read_over(char c)
+{
+    if (*input_pointer() != '$' || (c != ';' && c != ')' && c != ']'))
+        return false;
+    error_here(msg(kMsgExprInvalid));
+    const char *p = input_pointer() + 1;
+    while (*p && *p != c && *p != ';' && !std::strchr("()[]{}\"'", *p))
+        ++p;
+    advance_input(static_cast<std::size_t>(p - input_pointer()));
+    return true;
+}
+
 // A character the statement needs: consumed, or reported and taken as if it were there.
 void expect_char(char c)
 {
@@ -203,6 +219,12 @@ void expect_char(char c)
     skip_blanks_across_lines();
     if (match_text(text))
         return;
+    if (stray_dollar_read_over(c)) {
+        if (match_text(text))
+            return;
+        take_missed_closer(c);
+        return;
+    }
     // ")" closed by "]" or the other way: the bracket matcher says it, and it is read as `c`.
     if ((c == ')' || c == ']') &&
         closer_said_by_matcher(c, *input_pointer(), current_line(), current_column())) {
@@ -1042,7 +1064,9 @@ void compile_body(symbol *fn)
     uint32_t &word = current_decl_flags().word;
     FunctionInfo &info = info_of(fn->name);
     g_fn.in_body = true;
-    if (info.defined)
+    // A function defined twice is said once, here: its label defined again says nothing more.
+    const bool defined_before = info.defined;
+    if (defined_before)
         report_previously_defined(fn->name);
     info.defined = true;
     // Interrupt routines lie in root; so do the Z180's cofunctions, whose runtime enters and
@@ -1102,7 +1126,7 @@ void compile_body(symbol *fn)
     const ADDR24 start = here();
     fn->address[kFunctionAddressSlot] = start;
     fn->flags[0] = static_cast<uint8_t>((fn->flags[0] & ~1u) | (xmem ? 1u : 0u));
-    define_label(fn->name, start, kLabelGlobal);
+    define_label(fn->name, start, kLabelGlobal | (defined_before ? kLabelClashSaid : 0u));
     const char *file = get_error_file_name();
     mapfile_add_function(fn->name, start, true,
                          MapSourcePosition{file ? file : "", static_cast<int>(fn->line)});
@@ -1192,6 +1216,9 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     g_fn.return_word = r.word >> 4;
 
     symbol *fn = enter_function(r, return_type, kind, placement);
+    // A header refused as it was read ("int table[3](int);"): its uses say nothing more.
+    if (r.refused)
+        fn->refused = true;
 
     clear_local_symbols();
     clear_local_tags();
@@ -1801,10 +1828,22 @@ int parse_statement()
 }
 
 // if_stmt = "if" "(" expr ")" stmt [ "else" stmt ]
+// The "(" of a condition; when it is missing ("if k > 3 k = 9;") that is the one mistake, and
+// the condition ends where its expression ends (a ")" standing there is read over with it).
+// The closer the condition then expects.
+static const char *open_condition()
+{
+    skip_blanks_across_lines();
+    const char at = *input_pointer();
+    // A bracket there is the "(" or one of the wrong kind that stands for it.
+    const bool bracket = at != '\0' && std::strchr("{}[]()", at) != nullptr;
+    expect_char('(');
+    return bracket ? ")" : "";
+}
+
 int parse_if_statement()
 {
-    expect_char('(');
-    const BranchRecord to_else = compile_condition_jump(kDummyAddress, 0, ")");
+    const BranchRecord to_else = compile_condition_jump(kDummyAddress, 0, open_condition());
     const int then_kind = parse_statement();
     if (!at_word("else")) {
         patch_here(to_else);
@@ -1831,9 +1870,9 @@ int parse_loop_statement(int mode)
         if (debug_code() && !precompile_in_progress())
             outasm("nop");
         top = here();
-        expect_char('(');
+        const char *closer = open_condition();
         mark_statement_here(0);
-        exit = compile_condition_jump(kDummyAddress, 0, ")");
+        exit = compile_condition_jump(kDummyAddress, 0, closer);
         continue_target = top;
     } else if (mode == 1) {
         expect_char('(');
@@ -1869,9 +1908,9 @@ int parse_loop_statement(int mode)
             error_here(msg(kMsgMissingExpected), "while");
         } else {
             patch_list(g_continues, marks.continues, here());
-            expect_char('(');
+            const char *closer = open_condition();
             mark_statement_here(0);
-            (void)compile_condition_jump(top, 1, ")");
+            (void)compile_condition_jump(top, 1, closer);
             expect_semicolon();
         }
         patch_list(g_continues, marks.continues, here());
