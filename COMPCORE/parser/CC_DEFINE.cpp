@@ -442,7 +442,8 @@ bool next_declarator()
 }
 
 // The rest of a declarator that cannot be defined, up to the "," or ";" after it (not consumed)
-// or the end of the line.
+// or the end of the line. A string or character constant is read over whole: a "," or ";" in it
+// ("x;y") ends nothing.
 void skip_declarator_rest()
 {
     int depth = 0;
@@ -450,6 +451,16 @@ void skip_declarator_rest()
         const char c = *input_pointer();
         if (c == 0 || ((c == ',' || c == ';') && depth == 0))
             return;
+        if (c == '"' || c == '\'') {
+            advance_input(1);
+            while (*input_pointer() && *input_pointer() != c) {
+                const bool escape = *input_pointer() == '\\' && input_pointer()[1] != 0;
+                advance_input(escape ? 2 : 1);
+            }
+            if (*input_pointer() == c)
+                advance_input(1);
+            continue;
+        }
         if (c == '(' || c == '[' || c == '{')
             ++depth;
         else if ((c == ')' || c == ']' || c == '}') && depth > 0)

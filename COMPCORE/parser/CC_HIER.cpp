@@ -3137,10 +3137,11 @@ object *parse_conditional(object *node, AST *tree)
     // The third branch runs with the stack the second found.
     set_stack_offset(branch_stack);
 
-    // Without its ":" ("c ? 1;") the third branch is not there: the missing ":" is the one
-    // mistake, and the branch stands for 0.
+    // Without its ":" the third branch is read where it stands ("c ? a b"); where nothing stands
+    // ("c ? 1;") the missing ":" is the one mistake, and the branch stands for 0.
     object *third = fresh_node();
-    if (colon) {
+    skip_white();
+    if (colon || (at() != '\0' && !std::strchr(";,)]}", at()))) {
         parse_conditional(third, third_tree);
     } else {
         make_int_zero(third);
