@@ -133,6 +133,9 @@ CurrentFunction g_fn;
 // While a C line of an "#asm" block outside any function body compiles: a statement of its own,
 // compiled where the block stands; what needs a function's frame is refused there.
 bool g_c_line_outside_function = false;
+// The statement parsed next is a switch's body: a "(" alone at its line's end there stands for
+// the block's "{" ("switch (q) (" with the cases below), which no statement begins with so.
+bool g_switch_body_next = false;
 int g_nesting = 0;
 int g_bodies = 0;          // function bodies compiled in this compile
 bool g_body_read = false;  // the last definition's body was read (compiled or refused)
@@ -1196,6 +1199,28 @@ void compile_body(symbol *fn)
 
 }  // namespace
 
+// Nothing but blanks or a comment from `p` to the line's end.
+static bool alone_at_line_end(const char *p)
+{
+    while (is_blank_char(*p))
+        ++p;
+    return *p == '\0' || (p[0] == '/' && (p[1] == '/' || p[1] == '*'));
+}
+
+// The body's "{" written as another bracket: a "[" where the header ends or alone on the line
+// after it, or a ")", "]", "}" or "(" alone on the line after it (no statement is one of them
+// alone). Said once at it, and read as the "{".
+static bool wrong_body_opener_read(bool line_after_header)
+{
+    const char at = *input_pointer();
+    if (at == '[')
+        return wrong_opener_read_as('{', true);
+    if (!line_after_header || at == '\0' || !std::strchr(")]}(", at) ||
+        !alone_at_line_end(input_pointer() + 1))
+        return false;
+    return wrong_opener_read_as('{', true);
+}
+
 int parse_function_definition(int list_follows, int32_t return_type, int kind, int placement)
 {
     const DeclaratorResult r = declarator_result();  // parameters overwrite it
@@ -1292,7 +1317,7 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
         const uint16_t header_column = current_column();
         if (!broken && *input_pointer() == '\0')
             skip_blanks_across_lines();
-        if (!broken && *input_pointer() == '[' && wrong_opener_read_as('{', true))
+        if (!broken && wrong_body_opener_read(current_line() != header_line))
             brace_missing = true;
         const char c = peek_here();
         // A header followed by statements and a "}" that closes nothing opened after it: the
@@ -1323,7 +1348,7 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
         const uint16_t header_column = current_column();
         if (*input_pointer() == '\0')
             skip_blanks_across_lines();
-        if (*input_pointer() == '[' && wrong_opener_read_as('{', true))
+        if (wrong_body_opener_read(current_line() != header_line))
             brace_missing = true;
         const char next = peek_here();
         if (!brace_missing && next != '{' && next != ';' && next != ',' && next != 0 &&
@@ -1707,6 +1732,8 @@ void read_late_declaration()
 
 int parse_statement()
 {
+    const bool switch_body = g_switch_body_next;
+    g_switch_body_next = false;
     skip_blanks_across_lines();
     if (input_finished())
         return kStatementEnd;
@@ -1750,6 +1777,9 @@ int parse_statement()
         kind = parse_block();
     } else if (*input_pointer() == '[' && wrong_opener_read_as('{', true)) {
         // "if (p) [": no statement begins with "[": it stands for the block's "{".
+        kind = parse_block();
+    } else if (switch_body && *input_pointer() == '(' && alone_at_line_end(input_pointer() + 1) &&
+               wrong_opener_read_as('{', true)) {
         kind = parse_block();
     } else if (at_label_word("case") || at_label_word("default")) {
         while (at_label_word("case") || at_label_word("default")) {
@@ -2046,6 +2076,7 @@ int parse_switch_statement()
     expect_char(')');
 
     const BranchRecord to_dispatch = gen_jump(kDummyAddress, kOpJp);
+    g_switch_body_next = true;
     const int body_kind = parse_statement();
     const BranchRecord exit = gen_jump(kDummyAddress, kOpJp);
     patch_here(to_dispatch);
