@@ -720,9 +720,13 @@ int read_into_results(int32_t type, bool with_name)
                        g_name_twice || base.levels_refused || g_type_refused ||
                        (g_typedef && g_typedef->refused);
     // A function that returns a const value: const places data, and a function's result is none.
+    // The refused "const" is dropped: the result is the type written without it, so that a
+    // structure's function returns its structure ("const struct P f()") with nothing more said.
     if (with_name && r.function_outermost && declarator_levels(base.word) == 1 &&
-        (base.word & (4u << 4)) != 0)
+        (base.word & (4u << 4)) != 0) {
         error_here("%s", msg(kMsgDeclConstLocal));
+        g_result.word &= ~(4u << 4);
+    }
     // A dimension refused already was that declarator's message: the product of the values it
     // went on with is not said again.
     const int reports = errors_seen();
