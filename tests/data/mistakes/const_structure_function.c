@@ -1,4 +1,4 @@
-// says: error 4: Keyword 'const' can only be used with globals and static locals.
+// says: error 5: Keyword 'const' can only be used with globals and static locals.
 // A function's result made const: said once at the header; the function returns its structure
 // as written without the word, with nothing more said.
 struct P { int x; };
