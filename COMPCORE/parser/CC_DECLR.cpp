@@ -370,7 +370,7 @@ bool type_word_at(const char *p)
     return false;
 }
 
-// A header's parameter list opened by a bracket of the wrong kind ("int f[int a)",
+// A header's parameter list opened by a bracket of the wrong kind ("int f[int a)", "int f}int a)",
 // "cofunc int cf{int a)", "int f)int a)", "int main[)"): outside every function and parameter
 // list, after the name the text up to the first closer at its own depth is a parameter list
 // (it begins with a type, a typedef's name or "...", or is empty), and after that closer the
@@ -384,7 +384,7 @@ bool wrong_kind_list_opener_here()
     while (*p == ' ' || *p == '\t')
         ++p;
     const char opener = *p;
-    if (opener == '\0' || !std::strchr("[{)]", opener))
+    if (opener == '\0' || !std::strchr("[{)]}", opener))
         return false;
     const char *q = p + 1;
     while (*q == ' ' || *q == '\t')

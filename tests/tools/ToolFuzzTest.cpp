@@ -1167,7 +1167,7 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
 // of code only: no comment, string, character constant, preprocessor line, assembly block,
 // macro, conditional group or cofunction (the built-ins that name one). Besides, the headers of
 // functions and cofunctions at a line's start whose list is empty or begins with a type: the
-// list's "(" after the name (any other bracket: "int f[int a)", "cofunc int cf{int a)"), its
+// list's "(" after the name (any other bracket: "int f[int a)", "int f}int a)"), its
 // ")" where the header ends ("]" or "}"), the body's "{" at the header's end ("[") or alone on
 // the line after it (any other bracket); a switch's block "{" at its line's end ("[" or "(").
 struct BracketSite {
@@ -1216,7 +1216,7 @@ bool header_sites(std::string_view rest, size_t start, int line, std::vector<Bra
                        rest.substr(w, 3) == "...";
     if (!typed)
         return true;  // an old-style list: a header, but none of its brackets is drawn
-    sites.push_back({start + open, line, "[{)]", true});
+    sites.push_back({start + open, line, "[{)]}", true});
     sites.push_back({start + close, line, "]}", true});
     if (!after.empty())
         sites.push_back({start + rest.size() - 1, line, "[", true});
