@@ -1209,7 +1209,7 @@ static bool alone_at_line_end(const char *p)
 
 // The body's "{" written as another bracket: a "[" where the header ends or alone on the line
 // after it, or a ")", "]", "}" or "(" alone on the line after it (no statement is one of them
-// alone). Said once at it, and read as the "{".
+// alone; a "}" with the body's own "}" after it). Said once at it, and read as the "{".
 static bool wrong_body_opener_read(bool line_after_header)
 {
     const char at = *input_pointer();
@@ -1217,6 +1217,10 @@ static bool wrong_body_opener_read(bool line_after_header)
         return wrong_opener_read_as('{', true);
     if (!line_after_header || at == '\0' || !std::strchr(")]}(", at) ||
         !alone_at_line_end(input_pointer() + 1))
+        return false;
+    // A "}" may be the body's own end, its "{" left out (said at the header below): it stands
+    // for the "{" only when a "}" that closes nothing comes after it, the body's end.
+    if (at == '}' && !unopened_brace_ahead(input_pointer() + 1))
         return false;
     return wrong_opener_read_as('{', true);
 }
