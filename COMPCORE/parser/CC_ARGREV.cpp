@@ -136,7 +136,9 @@ ReadList read_list()
         } else if (c == '{' && closer_ahead_on_line(input_pointer()) == ')') {
             ++depth;  // "f{p)": a call's "(" of the wrong kind, read as it by the parse
         } else if (c == '{' && closer_ahead_on_line(input_pointer()) == ']') {
-            // "buf{k]": a subscript's "[" of the wrong kind, no bracket of the list
+            // "buf{k]": a subscript's "[" of the wrong kind, no bracket of the list; its "]"
+            // closes it
+            ++squares;
         } else if (c == '{') {
             ++braces;
         } else if (c == '}') {
