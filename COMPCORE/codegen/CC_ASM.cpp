@@ -723,6 +723,32 @@ void skip_expression()
     }
 }
 
+// Reads over an operand's expression as its evaluation will read it, quietly and without a
+// fix-up, and stops where that evaluation stops: what stands there must end the operand (",",
+// the operand's ")", the statement's end or "$"), else it would be dropped without a word when
+// the operand is evaluated ("ld a, 1 ? 2"). An expression the evaluation refuses is read over
+// to its end: its own evaluation says what is wrong with it.
+void skip_operand_expression()
+{
+    const ScanState start = g_s;
+    const bool quiet = g_quiet;
+    g_quiet = true;
+    bool read = true;
+    try {
+        (void)eval_expression(0, kAsmFlagNoStub, 0, nullptr);
+    } catch (StatementAbort &) {
+        read = false;
+    }
+    g_quiet = quiet;
+    if (!read) {
+        g_s = start;
+        skip_expression();
+        return;
+    }
+    if (g_s.token != ',' && g_s.token != ')' && !at_statement_end())
+        fail(kMsgSyntaxGarbage);
+}
+
 Operand parse_operand()
 {
     Operand o;
@@ -765,7 +791,7 @@ Operand parse_operand()
         }
         g_s = after_paren;
         o.expr = g_s;
-        skip_expression();
+        skip_operand_expression();
         if (g_s.token != ')')
             fail(kMsgMissingCloseParen);
         next_asm_token();
@@ -799,7 +825,7 @@ Operand parse_operand()
     }
     if (tokens_before != 1)
         o.word.clear();
-    skip_expression();
+    skip_operand_expression();
     return o;
 }
 
@@ -1464,7 +1490,7 @@ void encode_data(Context &ctx, int size)
             Operand o;
             o.kind = Operand::Imm;
             o.expr = g_s;
-            skip_expression();
+            skip_operand_expression();
             emit_value(ctx, o, size == 1 ? kAsmFlagByte : kAsmFlagValue, 0, size);
         }
         if (g_s.token != ',') break;

@@ -3,6 +3,7 @@
 
 #include "CC_HIER.h"
 #include "CC_LABELS.h"
+#include "input/CC_GLINE.h"
 
 #include <algorithm>
 #include <vector>
@@ -53,6 +54,7 @@ ReadList read_list()
     ReadList list;
     int depth = 0;
     int braces = 0;  // of a waitfordone's list inside an argument
+    int squares = 0;  // subscripts open inside the list
     bool in_string = false, in_char = false;
     while (is_blank_char(*input_pointer()))
         advance_input(1);
@@ -134,7 +136,9 @@ ReadList read_list()
         } else if (c == '{' && closer_ahead_on_line(input_pointer()) == ')') {
             ++depth;  // "f{p)": a call's "(" of the wrong kind, read as it by the parse
         } else if (c == '{' && closer_ahead_on_line(input_pointer()) == ']') {
-            // "buf{k]": a subscript's "[" of the wrong kind, no bracket of the list
+            // "buf{k]": a subscript's "[" of the wrong kind, no bracket of the list; its "]"
+            // closes it
+            ++squares;
         } else if (c == '{') {
             ++braces;
         } else if (c == '}') {
@@ -145,6 +149,17 @@ ReadList read_list()
             if (depth == 0)
                 break;
             --depth;
+        } else if (c == '[') {
+            ++squares;
+        } else if (c == ']' && squares > 0) {
+            --squares;
+        } else if (c == ']' && depth == 0 && braces == 0 && !list.literal_left_open &&
+                   closer_said_by_matcher(')', ']', static_cast<int>(here.line), here.column)) {
+            // "f(1];": the list's ")" written as "]", said once by the matcher, which took the
+            // list's "(" off with it; the list ends here, and its "(" is noted again for the ")"
+            // the call reads at the end of its text.
+            note_bracket('(', static_cast<int>(here.line), here.column);
+            break;
         } else if (c == ',' && depth == 0) {
             list.separators.push_back(here);
             if (list.arguments.size() == static_cast<size_t>(kMaxCallArguments))

@@ -153,6 +153,12 @@ struct HeldWait {
     uint32_t line = 0;
     uint16_t column = 0;
     std::set<std::string> callees;
+    // A call without its ";" behind it, where the expression that holds the values goes on
+    // ("x * waitfordone cf(1) + 2"): said only when the wait is not refused for what it holds,
+    // which is that one mistake.
+    bool semicolon_missing = false;
+    uint32_t semicolon_line = 0;
+    uint16_t semicolon_column = 0;
 };
 
 struct State {
@@ -1361,7 +1367,7 @@ void note_held_wait(HeldWait place, const std::vector<InstanceCall> &calls)
 {
     for (const InstanceCall &call : calls)
         place.callees.insert(call.callee);
-    if (!place.callees.empty())
+    if (!place.callees.empty() || place.semicolon_missing)
         g.held_waits.push_back(std::move(place));
 }
 
@@ -1661,7 +1667,13 @@ void parse_waitfordone(object *result, int assignment)
             error_here("%s", msg(kMsgCoCloseBrace));
         }
     } else if (peek_blank() != ';') {
-        error_here("%s", msg(kMsgCoExpectsSemicolon));
+        if (held && !instances.empty()) {
+            held_place.semicolon_missing = true;
+            held_place.semicolon_line = current_line();
+            held_place.semicolon_column = current_column();
+        } else {
+            error_here("%s", msg(kMsgCoExpectsSemicolon));
+        }
     }
     if (held)
         note_held_wait(std::move(held_place), instances);
@@ -1741,6 +1753,9 @@ void report_shared_instance_calls()
         if (waits)
             error_in_file(wait.file.c_str(), static_cast<int>(wait.line), wait.column, "%s",
                           msg(kMsgCoHeldAcrossWaitfordone));
+        else if (wait.semicolon_missing)
+            error_in_file(wait.file.c_str(), static_cast<int>(wait.semicolon_line),
+                          wait.semicolon_column, "%s", msg(kMsgCoExpectsSemicolon));
     }
     g.held_waits.clear();
     // The instances a call starts that can suspend: its own, and those the cofunctions it waits

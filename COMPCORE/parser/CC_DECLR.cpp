@@ -86,6 +86,9 @@ struct State {
     bool too_complicated = false;  // reported once per declarator
     bool too_many_dims = false;
     bool bad_dimension = false;    // a dimension refused (and reported) as it was read
+    // Indexes before a parameter list that are no cofunction's instance count, said as they were
+    // read: the name stands refused, and its uses say nothing more.
+    bool levels_refused = false;
 };
 
 void report_too_complicated(State &s)
@@ -121,6 +124,7 @@ void put_inside(State &outer, const State &inner)
     outer.too_complicated |= inner.too_complicated;
     outer.too_many_dims |= inner.too_many_dims;
     outer.bad_dimension |= inner.bad_dimension;
+    outer.levels_refused |= inner.levels_refused;
     if (outer.dim_count + inner.dim_count > kMaxDimensions) {
         report_too_many_dims(outer);
         return;
@@ -366,7 +370,7 @@ bool type_word_at(const char *p)
     return false;
 }
 
-// A header's parameter list opened by a bracket of the wrong kind ("int f[int a)",
+// A header's parameter list opened by a bracket of the wrong kind ("int f[int a)", "int f}int a)",
 // "cofunc int cf{int a)", "int f)int a)", "int main[)"): outside every function and parameter
 // list, after the name the text up to the first closer at its own depth is a parameter list
 // (it begins with a type, a typedef's name or "...", or is empty), and after that closer the
@@ -380,7 +384,7 @@ bool wrong_kind_list_opener_here()
     while (*p == ' ' || *p == '\t')
         ++p;
     const char opener = *p;
-    if (opener == '\0' || !std::strchr("[{)]", opener))
+    if (opener == '\0' || !std::strchr("[{)]}", opener))
         return false;
     const char *q = p + 1;
     while (*q == ' ' || *q == '\t')
@@ -568,6 +572,7 @@ Read read_declarator(State &s, bool with_name, int depth, char *name)
             // Indexes before a parameter list that are no cofunction's instance count: the
             // declarator goes on as the function it is, without them.
             error_here("%s", msg(kMsgDeclIndexedFunction));
+            s.levels_refused = true;
             s.word >>= 4 * array_levels;
             s.levels -= array_levels;
             s.dim_count -= array_levels;
@@ -712,11 +717,16 @@ int read_into_results(int32_t type, bool with_name)
     // A declaration refused already (its type, the typedef it names) makes every declarator
     // of it refused: the one message stands for all their uses.
     g_result.refused = base.too_complicated || base.too_many_dims || base.bad_dimension ||
-                       g_name_twice || g_type_refused || (g_typedef && g_typedef->refused);
+                       g_name_twice || base.levels_refused || g_type_refused ||
+                       (g_typedef && g_typedef->refused);
     // A function that returns a const value: const places data, and a function's result is none.
+    // The refused "const" is dropped: the result is the type written without it, so that a
+    // structure's function returns its structure ("const struct P f()") with nothing more said.
     if (with_name && r.function_outermost && declarator_levels(base.word) == 1 &&
-        (base.word & (4u << 4)) != 0)
+        (base.word & (4u << 4)) != 0) {
         error_here("%s", msg(kMsgDeclConstLocal));
+        g_result.word &= ~(4u << 4);
+    }
     // A dimension refused already was that declarator's message: the product of the values it
     // went on with is not said again.
     const int reports = errors_seen();
@@ -944,6 +954,8 @@ int32_t parse_type_specifier()
 }
 
 // A typedef name at the cursor (local table first): its entry, consumed; else nothing consumed.
+// The local table is read outside a function too: there it holds what the blocks of a top-level
+// C line declare (it is emptied before every top-level item), and nothing else.
 static const symbol *read_typedef_name()
 {
     if (!is_ident_here())
@@ -952,8 +964,6 @@ static const symbol *read_typedef_name()
     char name[kMaxIdentifier + 1];
     (void)scan_identifier(name, true, false);
     for (SymbolTableId table : {kLocalTable, kGlobalTable}) {
-        if (table == kLocalTable && !local_scope())
-            continue;
         const symbol *s = find_symbol(name, false, table);
         if (s && (s->kind == kStorageTypedefLocal || s->kind == kStorageTypedefGlobal))
             return s;

@@ -442,7 +442,8 @@ bool next_declarator()
 }
 
 // The rest of a declarator that cannot be defined, up to the "," or ";" after it (not consumed)
-// or the end of the line.
+// or the end of the line. A string or character constant is read over whole: a "," or ";" in it
+// ("x;y") ends nothing.
 void skip_declarator_rest()
 {
     int depth = 0;
@@ -450,6 +451,16 @@ void skip_declarator_rest()
         const char c = *input_pointer();
         if (c == 0 || ((c == ',' || c == ';') && depth == 0))
             return;
+        if (c == '"' || c == '\'') {
+            advance_input(1);
+            while (*input_pointer() && *input_pointer() != c) {
+                const bool escape = *input_pointer() == '\\' && input_pointer()[1] != 0;
+                advance_input(escape ? 2 : 1);
+            }
+            if (*input_pointer() == c)
+                advance_input(1);
+            continue;
+        }
         if (c == '(' || c == '[' || c == '{')
             ++depth;
         else if ((c == ')' || c == ']' || c == '}') && depth > 0)
@@ -744,6 +755,14 @@ std::vector<KeywordParameter> g_keyword_parameters;
 symbol *define_parameter(Definition &d, int context)
 {
     DeclaratorResult &r = d.r;
+    // An array of a structure or union defined nowhere yet ("struct nosuch v[4]"): its elements
+    // have no size, a mistake of the parameter itself, though it is passed as a pointer.
+    int array_levels = 0;
+    while (array_levels < 8 && decl_level(r.word, array_levels) == kDeclArray)
+        ++array_levels;
+    const bool elements_of_nothing = array_levels > 0 && is_tag_type(d.type) &&
+                                     !tag_defined(d.type) &&
+                                     decl_level(r.word, array_levels) == kDeclNone;
     if (decl_level(r.word, 0) == kDeclArray) {
         r.word = (r.word & ~0xFu) | kDeclPointer;
         r.size = 2;
@@ -776,6 +795,9 @@ symbol *define_parameter(Definition &d, int context)
         error_here("%s", msg(kMsgDeclStructBeforeDefinition));
         d.type = kTypeInt;
         r.size = 2;
+    } else if (context != kContextOldParameter && elements_of_nothing) {
+        // Said once; the name stands refused (its uses say nothing more).
+        error_here("%s", msg(kMsgDeclStructBeforeDefinition));
     }
     const symbol *earlier = find_symbol(r.name, false, kLocalTable);
     std::optional<KeywordNameSaidByCaller> keyword_held;

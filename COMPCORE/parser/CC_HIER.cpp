@@ -2002,12 +2002,13 @@ void compile_increment(object *node, const char *op, bool pre)
         make_int_zero(node);
         return;
     }
-    if (!is_writable(node))
-        error_here(msg(kMsgExprReadOnly));
+    // A value that is no place ("5++") is that one mistake: its being read-only says nothing more.
     if (!require_lvalue(node)) {
         set_lvalue(node, false);
         return;
     }
+    if (!is_writable(node))
+        error_here(msg(kMsgExprReadOnly));
     bool address_kept = false;
     if (!is_directly_addressable(node) && node->kind != 254) {
         gen_load_address_hl(node);
@@ -3112,12 +3113,22 @@ object *parse_conditional(object *node, AST *tree)
 
     const int16_t branch_stack = stack_offset();
     object *second = fresh_node();
-    parse_conditional(second, second_tree);
+    // A branch left out ("c ? : 2") is said once where it is missing; it stands for 0 and says
+    // nothing more.
+    skip_white();
+    if (at() == ':') {
+        error_here(msg(kMsgExprInvalid));
+        make_int_zero(second);
+        second->quiet = 1;
+    } else {
+        parse_conditional(second, second_tree);
+    }
     const bool second_zero = obj_const_equals(second, 0.0);
     const bool second_on_stack = is_struct_value(second) && second->kind == 254;
     load_conditional_branch(second);
     skip_white();
-    if (at() == ':')
+    const bool colon = at() == ':';
+    if (colon)
         consume();
     else
         report_missing_char(':');
@@ -3126,8 +3137,16 @@ object *parse_conditional(object *node, AST *tree)
     // The third branch runs with the stack the second found.
     set_stack_offset(branch_stack);
 
+    // Without its ":" the third branch is read where it stands ("c ? a b"); where nothing stands
+    // ("c ? 1;") the missing ":" is the one mistake, and the branch stands for 0.
     object *third = fresh_node();
-    parse_conditional(third, third_tree);
+    skip_white();
+    if (colon || (at() != '\0' && !std::strchr(";,)]}", at()))) {
+        parse_conditional(third, third_tree);
+    } else {
+        make_int_zero(third);
+        third->quiet = 1;
+    }
     const bool third_zero = obj_const_equals(third, 0.0);
     const bool third_on_stack = is_struct_value(third) && third->kind == 254;
     const bool returned_struct = second_on_stack || third_on_stack;
@@ -3907,7 +3926,14 @@ BranchRecord compile_condition_jump(uint32_t target, int condition, const char *
     object *node = gObjectPool.new_object();
     set_condition_inversion_count(-1);
     parse_expression_list(node, 1, 0, 1);
-    expect_text(closing);
+    // An empty closer: the condition's "(" was missing and said; a ")" here is its own.
+    if (*closing) {
+        expect_text(closing);
+    } else {
+        skip_white();
+        if (at() == ')')
+            advance_input(1);
+    }
     int16_t count = static_cast<int16_t>(condition_inversion_count() - 1);
     if (count < 0)
         count = 1;

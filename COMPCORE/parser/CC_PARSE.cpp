@@ -138,6 +138,9 @@ CurrentFunction g_fn;
 // While a C line of an "#asm" block outside any function body compiles: a statement of its own,
 // compiled where the block stands; what needs a function's frame is refused there.
 bool g_c_line_outside_function = false;
+// The statement parsed next is a switch's body: a "(" alone at its line's end there stands for
+// the block's "{" ("switch (q) (" with the cases below), which no statement begins with so.
+bool g_switch_body_next = false;
 int g_nesting = 0;
 int g_bodies = 0;          // function bodies compiled in this compile
 bool g_body_read = false;  // the last definition's body was read (compiled or refused)
@@ -201,6 +204,22 @@ char peek_here()
 
 bool input_finished() { return end_of_input() && *input_pointer() == 0; }
 
+// A "$" where an expression that ended must be closed ("g = 1$;", "i $ 1;", "switch (i & 1$)"):
+// "$" begins a web variable's reference, an operand, and never follows one. It is the one
+// mistake, said at it; what stands behind it on the line up to the character the statement
+// needs is read over with it (up to a bracket or a quote, which the parse reads as it stands).
+bool stray_dollar_read_over(char c)
+{
+    if (*input_pointer() != '$' || (c != ';' && c != ')' && c != ']'))
+        return false;
+    error_here(msg(kMsgExprInvalid));
+    const char *p = input_pointer() + 1;
+    while (*p && *p != c && *p != ';' && !std::strchr("()[]{}\"'", *p))
+        ++p;
+    advance_input(static_cast<std::size_t>(p - input_pointer()));
+    return true;
+}
+
 // A character the statement needs: consumed, or reported and taken as if it were there.
 void expect_char(char c)
 {
@@ -208,6 +227,12 @@ void expect_char(char c)
     skip_blanks_across_lines();
     if (match_text(text))
         return;
+    if (stray_dollar_read_over(c)) {
+        if (match_text(text))
+            return;
+        take_missed_closer(c);
+        return;
+    }
     // ")" closed by "]" or the other way: the bracket matcher says it, and it is read as `c`.
     if ((c == ')' || c == ']') &&
         closer_said_by_matcher(c, *input_pointer(), current_line(), current_column())) {
@@ -1047,7 +1072,9 @@ void compile_body(symbol *fn)
     uint32_t &word = current_decl_flags().word;
     FunctionInfo &info = info_of(fn->name);
     g_fn.in_body = true;
-    if (info.defined)
+    // A function defined twice is said once, here: its label defined again says nothing more.
+    const bool defined_before = info.defined;
+    if (defined_before)
         report_previously_defined(fn->name);
     info.defined = true;
     // Interrupt routines lie in root; so do the Z180's cofunctions, whose runtime enters and
@@ -1114,7 +1141,7 @@ void compile_body(symbol *fn)
     const ADDR24 start = here();
     fn->address[kFunctionAddressSlot] = start;
     fn->flags[0] = static_cast<uint8_t>((fn->flags[0] & ~1u) | (xmem ? 1u : 0u));
-    define_label(fn->name, start, kLabelGlobal);
+    define_label(fn->name, start, kLabelGlobal | (defined_before ? kLabelClashSaid : 0u));
     const char *file = get_error_file_name();
     mapfile_add_function(fn->name, start, true,
                          MapSourcePosition{file ? file : "", static_cast<int>(fn->line)});
@@ -1184,6 +1211,32 @@ void compile_body(symbol *fn)
 
 }  // namespace
 
+// Nothing but blanks or a comment from `p` to the line's end.
+static bool alone_at_line_end(const char *p)
+{
+    while (is_blank_char(*p))
+        ++p;
+    return *p == '\0' || (p[0] == '/' && (p[1] == '/' || p[1] == '*'));
+}
+
+// The body's "{" written as another bracket: a "[" where the header ends or alone on the line
+// after it, or a ")", "]", "}" or "(" alone on the line after it (no statement is one of them
+// alone; a "}" with the body's own "}" after it). Said once at it, and read as the "{".
+static bool wrong_body_opener_read(bool line_after_header)
+{
+    const char at = *input_pointer();
+    if (at == '[')
+        return wrong_opener_read_as('{', true);
+    if (!line_after_header || at == '\0' || !std::strchr(")]}(", at) ||
+        !alone_at_line_end(input_pointer() + 1))
+        return false;
+    // A "}" may be the body's own end, its "{" left out (said at the header below): it stands
+    // for the "{" only when a "}" that closes nothing comes after it, the body's end.
+    if (at == '}' && !unopened_brace_ahead(input_pointer() + 1))
+        return false;
+    return wrong_opener_read_as('{', true);
+}
+
 int parse_function_definition(int list_follows, int32_t return_type, int kind, int placement)
 {
     const DeclaratorResult r = declarator_result();  // parameters overwrite it
@@ -1204,6 +1257,9 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
     g_fn.return_word = r.word >> 4;
 
     symbol *fn = enter_function(r, return_type, kind, placement);
+    // A header refused as it was read ("int table[3](int);"): its uses say nothing more.
+    if (r.refused)
+        fn->refused = true;
 
     clear_local_symbols();
     clear_local_tags();
@@ -1277,7 +1333,7 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
         const uint16_t header_column = current_column();
         if (!broken && *input_pointer() == '\0')
             skip_blanks_across_lines();
-        if (!broken && *input_pointer() == '[' && wrong_opener_read_as('{', true))
+        if (!broken && wrong_body_opener_read(current_line() != header_line))
             brace_missing = true;
         const char c = peek_here();
         // A header followed by statements and a "}" that closes nothing opened after it: the
@@ -1308,7 +1364,7 @@ int parse_function_definition(int list_follows, int32_t return_type, int kind, i
         const uint16_t header_column = current_column();
         if (*input_pointer() == '\0')
             skip_blanks_across_lines();
-        if (*input_pointer() == '[' && wrong_opener_read_as('{', true))
+        if (wrong_body_opener_read(current_line() != header_line))
             brace_missing = true;
         const char next = peek_here();
         if (!brace_missing && next != '{' && next != ';' && next != ',' && next != 0 &&
@@ -1692,6 +1748,8 @@ void read_late_declaration()
 
 int parse_statement()
 {
+    const bool switch_body = g_switch_body_next;
+    g_switch_body_next = false;
     skip_blanks_across_lines();
     if (input_finished())
         return kStatementEnd;
@@ -1735,6 +1793,9 @@ int parse_statement()
         kind = parse_block();
     } else if (*input_pointer() == '[' && wrong_opener_read_as('{', true)) {
         // "if (p) [": no statement begins with "[": it stands for the block's "{".
+        kind = parse_block();
+    } else if (switch_body && *input_pointer() == '(' && alone_at_line_end(input_pointer() + 1) &&
+               wrong_opener_read_as('{', true)) {
         kind = parse_block();
     } else if (at_label_word("case") || at_label_word("default")) {
         while (at_label_word("case") || at_label_word("default")) {
@@ -1813,10 +1874,22 @@ int parse_statement()
 }
 
 // if_stmt = "if" "(" expr ")" stmt [ "else" stmt ]
+// The "(" of a condition; when it is missing ("if k > 3 k = 9;") that is the one mistake, and
+// the condition ends where its expression ends (a ")" standing there is read over with it).
+// The closer the condition then expects.
+static const char *open_condition()
+{
+    skip_blanks_across_lines();
+    const char at = *input_pointer();
+    // A bracket there is the "(" or one of the wrong kind that stands for it.
+    const bool bracket = at != '\0' && std::strchr("{}[]()", at) != nullptr;
+    expect_char('(');
+    return bracket ? ")" : "";
+}
+
 int parse_if_statement()
 {
-    expect_char('(');
-    const BranchRecord to_else = compile_condition_jump(kDummyAddress, 0, ")");
+    const BranchRecord to_else = compile_condition_jump(kDummyAddress, 0, open_condition());
     const int then_kind = parse_statement();
     if (!at_word("else")) {
         patch_here(to_else);
@@ -1843,9 +1916,9 @@ int parse_loop_statement(int mode)
         if (debug_code() && !precompile_in_progress())
             outasm("nop");
         top = here();
-        expect_char('(');
+        const char *closer = open_condition();
         mark_statement_here(0);
-        exit = compile_condition_jump(kDummyAddress, 0, ")");
+        exit = compile_condition_jump(kDummyAddress, 0, closer);
         continue_target = top;
     } else if (mode == 1) {
         expect_char('(');
@@ -1881,9 +1954,9 @@ int parse_loop_statement(int mode)
             error_here(msg(kMsgMissingExpected), "while");
         } else {
             patch_list(g_continues, marks.continues, here());
-            expect_char('(');
+            const char *closer = open_condition();
             mark_statement_here(0);
-            (void)compile_condition_jump(top, 1, ")");
+            (void)compile_condition_jump(top, 1, closer);
             expect_semicolon();
         }
         patch_list(g_continues, marks.continues, here());
@@ -2019,6 +2092,7 @@ int parse_switch_statement()
     expect_char(')');
 
     const BranchRecord to_dispatch = gen_jump(kDummyAddress, kOpJp);
+    g_switch_body_next = true;
     const int body_kind = parse_statement();
     const BranchRecord exit = gen_jump(kDummyAddress, kOpJp);
     patch_here(to_dispatch);

@@ -14,6 +14,8 @@
 //   waitforfirstdone) leaves no pass open: entered again at an earlier waitfordone, the construct
 //   runs none of that one's calls again (its cofunction, which had returned, is not started from
 //   the top with new arguments).
+// - A slice entered again after a jump puts back the bytes its buffer kept at its last
+//   suspension: a block's automatic a costatement nested in it reads has that suspension's value.
 // - An aborted call counts as ended: a single-user cofunction aborted in a resumed pass of its
 //   waitfordone is not taken again when the body is entered again there, as an ordinary one is
 //   not run.
@@ -259,6 +261,44 @@ const char kAbortOutput[] = "s10 c10 t10 d10 |\n"
 TEST_P(LeftByJump, AnAbortedCallIsNotTakenAgain)
 {
     expect_prints("aborted", kAbortProgram, kAbortOutput);
+}
+
+// ---- a slice entered again after a jump: the bytes of its last suspension ----------------------
+
+// A costatement nested in a slice reads the automatic k of the slice's block. Pass 0: k = 1, then
+// the yield suspends (its buffer keeps k == 1). Pass 1: resumed behind the yield, logs 1, sets
+// k = 2 and leaves by "continue". Pass 2: entered again behind that yield with the bytes the
+// buffer kept at the suspension, so k is 1 again: logs 1 (2 had the bytes of the jump been
+// kept), then 102 behind.
+TEST_P(LeftByJump, SliceEnteredAgainPutsBackTheBytesOfItsLastSuspension)
+{
+    const std::string source = "int log_[8];\n"
+                               "int n, g;\n"
+                               "int main()\n"
+                               "{\n"
+                               "    int pass, i;\n"
+                               "    for (pass = 0; pass < 3; pass++) {\n"
+                               "        slice(100, 1) {\n"
+                               "            {\n"
+                               "                auto int k;\n"
+                               "                costate { k = 1; }\n"
+                               "                yield;\n"
+                               "                costate { log_[n++] = k; k = 2; }\n"
+                               "                if (g == 0) {\n"
+                               "                    g = 1;\n"
+                               "                    continue;\n"
+                               "                }\n"
+                               "                costate { log_[n++] = k + 100; }\n"
+                               "                yield;\n"
+                               "            }\n"
+                               "        }\n"
+                               "    }\n"
+                               "    for (i = 0; i < n; i++)\n"
+                               "        printf(\"%d \", log_[i]);\n"
+                               "    printf(\"\\n\");\n"
+                               "    return 0;\n"
+                               "}\n";
+    expect_prints("slice_kept_bytes", source, "1 1 102 \n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, LeftByJump, ::testing::ValuesIn(kConcurrentRunVariants),

@@ -1167,9 +1167,9 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
 // of code only: no comment, string, character constant, preprocessor line, assembly block,
 // macro, conditional group or cofunction (the built-ins that name one). Besides, the headers of
 // functions and cofunctions at a line's start whose list is empty or begins with a type: the
-// list's "(" after the name (any other bracket: "int f[int a)", "cofunc int cf{int a)"), its
-// ")" where the header ends ("]" or "}"), the body's "{" at the header's end or alone on the
-// line after it ("[").
+// list's "(" after the name (any other bracket: "int f[int a)", "int f}int a)"), its
+// ")" where the header ends ("]" or "}"), the body's "{" at the header's end ("[") or alone on
+// the line after it (any other bracket); a switch's block "{" at its line's end ("[" or "(").
 struct BracketSite {
     size_t at;
     int line;
@@ -1216,7 +1216,7 @@ bool header_sites(std::string_view rest, size_t start, int line, std::vector<Bra
                        rest.substr(w, 3) == "...";
     if (!typed)
         return true;  // an old-style list: a header, but none of its brackets is drawn
-    sites.push_back({start + open, line, "[{)]", true});
+    sites.push_back({start + open, line, "[{)]}", true});
     sites.push_back({start + close, line, "]}", true});
     if (!after.empty())
         sites.push_back({start + rest.size() - 1, line, "[", true});
@@ -1266,7 +1266,7 @@ std::vector<BracketSite> bracket_sites(const std::string &text)
         const bool was_after_header = after_header;
         after_header = false;
         if (plain && was_after_header && rest == "{") {
-            sites.push_back({start, line, "[", true});
+            sites.push_back({start, line, "[)]}(", true});
             start = end + 1;
             continue;
         }
@@ -1300,7 +1300,9 @@ std::vector<BracketSite> bracket_sites(const std::string &text)
                 kinds = "{";
             } else if (c == '{' && k + 1 == rest.size() && k > first &&
                        (rest[w - 1] == ')' || before == "else")) {
-                kinds = "[";
+                // A switch's block may also be opened by "(" ("switch (q) (").
+                kinds = rest.substr(first, 7) == "switch " || rest.substr(first, 7) == "switch(" ? "[("
+                                                                                              : "[";
             } else if (c == '}' && k == first && k + 1 == rest.size()) {
                 kinds = ")]";
             } else if (c == '{' && w > 0 && rest[w - 1] == '=' && rest.back() == ';' &&

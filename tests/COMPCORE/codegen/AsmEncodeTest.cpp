@@ -254,6 +254,11 @@ const EncodeCase kEncode[] = {
     {"align_even", kF2000, "nop $ align even", "00 00"},
     {"align_4", kF2000, "nop $ align 4", "00 00 00 00"},
     {"at_pc", kF2000, "ld hl,@pc", "21 00 10"},
+    // An operand's expression ends at a "," or at the statement's end, "$" among them.
+    {"expression_before_a_dollar", kF2000, "ld a,1+2 $ ld b,3*2", "3E 03 06 06"},
+    {"expression_in_brackets_before_a_dollar", kF2000, "ld hl,(2+3) $ nop", "2A 05 00 00"},
+    {"db_expressions_before_a_dollar", kF2000, "db 1<<2,~1&7 $ dw 6/4%2", "04 06 01 00"},
+    {"expression_before_a_comment", kF2000, "ld hl,0x10^3|1 ; x ? y", "21 13 00"},
 };
 
 class Encode : public ::testing::TestWithParam<EncodeCase> {
@@ -360,6 +365,18 @@ const ErrorCase kErrors[] = {
     // Only ldp reads it so: a stray ')' after another load is text past its end.
     {"ld_stray_close_bracket", kF2000, "ld hl,0x1234)", "Syntax error - or garbage at end of program."},
     {"unrecognized_token", kF2000, "ld a,\x01", "Unrecognized Token"},
+    // What follows an operand's expression on its line is said, as after a register operand;
+    // it is never dropped.
+    {"expression_then_a_question_mark", kF2000, "ld a,1 ? 2", "Syntax error - or garbage at end of program."},
+    {"word_expression_then_a_question_mark", kF2000, "ld hl,5 ?", "Syntax error - or garbage at end of program."},
+    {"alu_expression_then_a_question_mark", kF2000, "add a,1 ?", "Syntax error - or garbage at end of program."},
+    {"alu_expression_then_a_bracket", kF3000, "and 7 ]", "Syntax error - or garbage at end of program."},
+    {"expression_then_a_hash", kZ180, "ld d,5 # 6", "Syntax error - or garbage at end of program."},
+    {"expression_then_a_number", kF2000, "ld hl,2*3 4", "Invalid expression."},
+    {"memory_operand_then_garbage", kF2000, "ld a,(0x1234 ? 1)", "Syntax error - or garbage at end of program."},
+    {"db_item_then_garbage", kF2000, "db 1 ? 2", "Syntax error - or garbage at end of program."},
+    {"dw_item_then_garbage", kF2000, "dw 5, 6 !", "Syntax error - or garbage at end of program."},
+    {"jump_target_then_garbage", kF2000, "jp 0x1234 ?", "Syntax error - or garbage at end of program."},
 };
 
 class BadLine : public ::testing::TestWithParam<ErrorCase> {

@@ -513,7 +513,8 @@ const BadCase kBad[] = {
     {"object_too_large", "sizeof(big);", {"Object too large for sizeof."}},
     {"type_too_large", "sizeof(long [10000]);", {"Object too large for sizeof."}},
     {"increment_of_an_initialised_variable", "k++;", {"Assignment to read-only variable not allowed."}},
-    {"increment_of_a_constant", "5++;", {"Assignment to read-only variable not allowed.", "Invalid expression - need lvalue."}},
+    // A constant is no place: that one mistake, not also a read-only one.
+    {"increment_of_a_constant", "5++;", {"Invalid expression - need lvalue."}},
     {"constant_index_past_the_end", "arr[3];", {"Array index out of bounds."}},
     {"negative_constant_index", "arr[-1];", {}},
     {"literal_index_past_the_terminator", "\"abc\"[4];", {"Array index out of bounds."}},
