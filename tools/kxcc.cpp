@@ -40,6 +40,7 @@
 #include "StagedOutputs.h"
 #include "StringResources.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -123,7 +125,8 @@ void usage(std::FILE *to)
                  "                   the 2000 and the Z180, 1 on the 3000); for the 2000's\n"
                  "                   first revisions (0 to 2) the assembler warns of the\n"
                  "                   forms that fail under code wait states\n"
-                 "Exit status: 0 compiled, 1 any error (bad arguments too; no image is left).\n");
+                 "Exit status: 0 compiled, 1 any error (bad arguments too; no image is left),\n"
+                 "128 + N stopped by signal N (SIGINT, SIGTERM; nothing is left either).\n");
 }
 
 std::optional<Options> parse_arguments(int argc, char **argv)
@@ -274,6 +277,29 @@ fs::path temporary_folder()
     const char *tmpdir = std::getenv("TMPDIR");
     return tmpdir && *tmpdir ? fs::path(tmpdir) : fs::path("/tmp");
 }
+
+// The signal (SIGINT, SIGTERM) that asked the tool to stop, 0 while none did. The handler only
+// records it: the status box's pump, which the compile runs as it reads lines and while it
+// waits for a measuring copy, takes it for the user's cancel; the tool then removes what it
+// made, as after any failure, and exits with 128 + the signal.
+volatile std::sig_atomic_t g_stop_signal = 0;
+
+extern "C" void record_stop_signal(int signal_number) { g_stop_signal = signal_number; }
+
+void stop_on_signals()
+{
+    struct sigaction action {};
+    action.sa_handler = record_stop_signal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal_number : {SIGINT, SIGTERM})
+        (void)::sigaction(signal_number, &action, nullptr);
+}
+
+// The window-less status box, closed by the user once a stop signal came.
+class SignalledStatusBox : public WindowlessStatusBox {
+public:
+    bool ClosedByUser() const override { return g_stop_signal != 0; }
+};
 
 // A private folder for the compiles' own files, removed whatever happens.
 struct WorkFolder {
@@ -516,6 +542,7 @@ static int compile_main(int argc, char **argv)
 
     BoxesAsErrors boxes;
     set_message_box_host(&boxes);
+    gDialogControl.SetBoxFactory([] { return std::make_unique<SignalledStatusBox>(); });
     uint16_t status = 2;
     try {
         status = compile_to_file(bios.string(), o.given_source);
@@ -526,6 +553,10 @@ static int compile_main(int argc, char **argv)
         status = 2;
     }
     set_message_box_host(nullptr);
+    if (g_stop_signal != 0) {
+        std::fprintf(stderr, "kxcc: stopped by signal %d: nothing written\n", int(g_stop_signal));
+        return 128 + g_stop_signal;
+    }
     kxtools::print_messages(stderr, true);
     const bool failed = (status & 2) != 0 || (get_error_status() & 2) != 0;
     if (failed) {
@@ -546,6 +577,8 @@ static int compile_main(int argc, char **argv)
     if (!o.image_given)
         o.image = fs::path(o.source).replace_extension(rom_image_extension()).string();
     const int pieces = split_piece_count();
+    if (g_stop_signal != 0)
+        return 128 + g_stop_signal;
     if (replaces_source(o, pieces) || !outputs_are_distinct(o, pieces) ||
         !outputs_are_files(o, pieces) || !take_outputs(work_source, o, pieces)) {
         print_notes(false);
@@ -561,5 +594,6 @@ int main(int argc, char **argv)
     // A file-size limit makes the write fail with its reason, which the compile says with the
     // file's name, rather than end the process with its outputs half made.
     std::signal(SIGXFSZ, SIG_IGN);
+    stop_on_signals();
     return kxtools::run_tool("kxcc", [&] { return compile_main(argc, argv); });
 }

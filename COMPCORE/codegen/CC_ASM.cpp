@@ -1941,6 +1941,87 @@ const char *find_c_line(const char *line)
     return nullptr;
 }
 
+namespace {
+
+// The bound of one statement's text (no "$" or ";" comment in it); see asm_line_size_bound.
+std::optional<uint32_t> statement_size_bound(std::string_view statement)
+{
+    std::size_t i = 0;
+    const auto skip_blanks = [&] {
+        while (i < statement.size() && (statement[i] == ' ' || statement[i] == '\t'))
+            ++i;
+    };
+    const auto read_word = [&] {
+        const std::size_t from = i;
+        while (i < statement.size() && ident_char(static_cast<unsigned char>(statement[i])))
+            ++i;
+        return std::string(statement.substr(from, i - from));
+    };
+    skip_blanks();
+    if (i == statement.size())
+        return 0u;
+    if (statement_is_c_line(std::string(statement).c_str()))
+        return std::nullopt;
+    std::string word = read_word();
+    if (word.empty())
+        return std::nullopt;
+    // label ":" or "::", then a mnemonic or nothing
+    if (mnemonic_row(word) < 0) {
+        skip_blanks();
+        if (i == statement.size() || statement[i] != ':')
+            return std::nullopt;
+        ++i;
+        if (i < statement.size() && statement[i] == ':')
+            ++i;
+        skip_blanks();
+        if (i == statement.size())
+            return 0u;
+        word = read_word();
+    }
+    const int row = mnemonic_row(word);
+    if (row < 0)
+        return std::nullopt;
+    const ia_sym &r = g_rows[static_cast<std::size_t>(row)];
+    if (r.code == kCodeEqu || r.encoder == AsmEncoder::Align)
+        return std::nullopt;
+    if (r.encoder == AsmEncoder::Db)
+        return static_cast<uint32_t>(statement.size());
+    if (r.encoder == AsmEncoder::Dw)
+        return static_cast<uint32_t>(2 * statement.size());
+    return kMaxAsmStatementBytes;
+}
+
+}  // namespace
+
+std::optional<uint32_t> asm_line_size_bound(std::string_view line)
+{
+    if (g_rows.empty())
+        init_asm_mnemonics();
+    uint32_t total = 0;
+    std::size_t statement = 0;
+    for (std::size_t p = 0;; ) {
+        const bool end = p >= line.size() || line[p] == ';' || line[p] == '\0';
+        if (end || line[p] == '$') {
+            const std::optional<uint32_t> bound =
+                statement_size_bound(line.substr(statement, p - statement));
+            if (!bound)
+                return std::nullopt;
+            total += *bound;
+            if (end)
+                return total;
+            statement = ++p;
+        } else if (line[p] == '"') {
+            // The scanner's string: up to the next double quote.
+            const std::size_t close = line.find('"', p + 1);
+            p = close == std::string_view::npos ? line.size() : close + 1;
+        } else if (line[p] == '\'' && p + 2 < line.size() && line[p + 2] == '\'') {
+            p += 3;
+        } else {
+            ++p;
+        }
+    }
+}
+
 void assemble_line(const char *text, bool debug_flag)
 {
     const char *p = text;

@@ -198,6 +198,17 @@ void assemble_line(const char *text, bool debug_flag = false);
 // assembler's strings and character constants are read over as it reads them, without escapes.
 [[nodiscard]] const char *find_c_line(const char *line);
 
+// The most bytes one instruction statement may take: prefixes, the debug kernel's stepping byte,
+// the longest encoding, and what the code generator writes in place of a branch or a call (a
+// long jump over a condition, a call through its stub).
+inline constexpr uint32_t kMaxAsmStatementBytes = 32;
+// An upper bound of the bytes the statements of one assembly line may emit, read from the text
+// alone, or nullopt when the text does not bound them: a C line, an "align", an "equ", a word
+// that is no mnemonic. An instruction counts kMaxAsmStatementBytes, "db" a byte and "dw" two a
+// character of its statement. The assembler's strings and character constants are read over
+// as it reads them.
+[[nodiscard]] std::optional<uint32_t> asm_line_size_bound(std::string_view line);
+
 // The value of a macro whose text is a number (C rules: 0x hexadecimal, leading 0 octal, else
 // decimal), ending there or at a blank; false for any other macro or none.
 [[nodiscard]] bool macro_numeric_value(const std::string &name, int32_t &value);

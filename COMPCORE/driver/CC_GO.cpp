@@ -23,6 +23,7 @@
 #include "linker/CC_RELOC.h"
 #include "linker/CC_ROM.h"
 #include "core/CC_STAB.h"
+#include "core/MeasuringCopy.h"
 #include "codegen/CC_STUBS.h"
 #include "codegen/CC_Z80.h"
 #include "codegen/CC_Z80CALL.h"
@@ -270,6 +271,11 @@ bool source_held_by_editor(const std::string &path)
 uint16_t compile_file()
 {
     ensure_compiler_joins();
+    // The measuring copies that answered leave by themselves meanwhile; however the compile
+    // ends, none is left unreaped.
+    struct ReapCopies {
+        ~ReapCopies() { reap_measuring_copies(); }
+    } reap_copies;
     // The list is read only when it is an ordinary file within its limit: a FIFO there would
     // hold the compile until something wrote to it.
     std::string list;
@@ -643,6 +649,14 @@ void show_lines_compiled(uint16_t line)
     ShowMessageLine(false, std::string(string_resource(2094)).c_str(), int(line));
 }
 
+// The status box's pump while the compile reads lines or waits for a measuring copy: the user's
+// cancel ends the compile there. A measuring copy never pumps: the windows are the compile's.
+void pump_status_box()
+{
+    if (!in_measuring_copy())
+        gDialogControl.PumpStatusBoxMessages();
+}
+
 // The current source's lines as the main window has them (its open editor, else the file).
 class MainWindowSourceText : public SourceEditorText {
 public:
@@ -674,6 +688,8 @@ void install_compiler_joins()
 
     set_current_origin_provider(&current_code_origin);
     set_progress_reporter(&show_lines_compiled);
+    set_cancel_poll(&pump_status_box);
+    set_copy_wait_pump(&pump_status_box);
     set_source_editor_text(&g_main_window_source);
     set_project_macro_definer(&define_project_macro);
     set_io_prefix_watch(&check_emitted_io_prefix);

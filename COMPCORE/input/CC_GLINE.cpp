@@ -140,6 +140,7 @@ void close_source_range() {
 }
 
 const char *deliver(std::size_t column_offset) {
+    poll_compile_cancel();
     note_line_count();
     std::size_t off = std::min<std::size_t>(column_offset, g_in.buffer.size());
     g_in.column = 0;

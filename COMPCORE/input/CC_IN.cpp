@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -118,6 +119,8 @@ NowarnRecord g_nowarn;
 MacroSymbolTable<macroinfo> g_macros;
 std::function<void(std::string_view)> g_macro_recorder;
 std::function<void(uint16_t)> g_progress;
+std::function<void()> g_cancel_poll;
+std::chrono::steady_clock::time_point g_next_cancel_poll;
 
 void set_current_maps(const ExpandableBuffer<uint32_t> *lines,
                       const ExpandableBuffer<unsigned short> *cols) {
@@ -547,6 +550,19 @@ void set_progress_reporter(std::function<void(uint16_t)> reporter) {
     g_progress = std::move(reporter);
 }
 std::function<void(uint16_t)> progress_reporter() { return g_progress; }
+void set_cancel_poll(std::function<void()> poll) {
+    g_cancel_poll = std::move(poll);
+    g_next_cancel_poll = {};
+}
+void poll_compile_cancel() {
+    if (!g_cancel_poll)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < g_next_cancel_poll)
+        return;
+    g_next_cancel_poll = now + std::chrono::milliseconds(kCancelPollMs);
+    g_cancel_poll();
+}
 void show_compile_progress(uint16_t line) {
     if (g_progress)
         g_progress(line);

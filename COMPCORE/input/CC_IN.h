@@ -409,6 +409,11 @@ void input_file_changed(const std::string &name, uint16_t flag);
 void show_compile_progress(uint16_t line);
 void set_progress_reporter(std::function<void(uint16_t line)> reporter);
 std::function<void(uint16_t line)> progress_reporter();
+// What the line input runs, every kCancelPollMs at most, as it hands out lines: the status
+// box's pump, whose cancel (it throws) ends the compile wherever it reads. Null: nothing.
+inline constexpr int kCancelPollMs = 50;
+void set_cancel_poll(std::function<void()> poll);
+void poll_compile_cancel();
 void clear_end_of_input();
 
 // Per-compile state: clears the lexer, logical-line, conditional, macro-expansion and

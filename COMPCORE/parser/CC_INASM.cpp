@@ -32,6 +32,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -594,6 +595,38 @@ std::optional<uint32_t> measure_block(std::vector<AsmLineText> lines, int asm_fl
         });
 }
 
+// An upper bound of the bytes of a block's recorded lines read from their text alone
+// (`asm_line_size_bound`), when every line has one: a block of instructions and data; never one
+// with a C line, whose code only a compile tells.
+std::optional<uint32_t> block_size_bound(const std::vector<AsmLineText> &lines)
+{
+    uint64_t total = 0;
+    for (const AsmLineText &line : lines) {
+        const std::string_view text = line.start < line.text.size()
+                                          ? std::string_view(line.text).substr(line.start)
+                                          : std::string_view();
+        const std::optional<uint32_t> bound = asm_line_size_bound(text);
+        if (!bound)
+            return std::nullopt;
+        total += *bound;
+        if (total > 0x1000000)
+            return std::nullopt;
+    }
+    return static_cast<uint32_t>(total);
+}
+
+// The size the block is placed by: its bound when even that leaves the room the placement asks
+// for (`EnsureRoom` moves a block when fewer than its size and 5 bytes are left: its exact size
+// would not move it either, so no copy need measure it), else the size a copy measures.
+std::optional<uint32_t> size_to_place(const std::vector<AsmLineText> &lines, int asm_flag,
+                                      ADDR24 start, EmitCache &xmem)
+{
+    const std::optional<uint32_t> bound = block_size_bound(lines);
+    if (bound && xmem.direction > 0 && static_cast<int64_t>(*bound) + 5 < xmem.SpaceLeft())
+        return bound;
+    return measure_block(lines, asm_flag, start);
+}
+
 // Only for a block in the xmem code cache whose position lies within 4096 bytes of the last byte
 // of its segment, when the segment names a follow-on origin that exists.
 bool trial_wanted(EmitCache &cache, int single_line)
@@ -801,7 +834,7 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
         std::vector<AsmLineText> lines;
         read_block(asm_flag, &lines, end, stop_line);
         EmitCache &xmem = xmem_code_cache();
-        const std::optional<uint32_t> size = measure_block(lines, asm_flag, start);
+        const std::optional<uint32_t> size = size_to_place(lines, asm_flag, start, xmem);
         measured = size ? *size : static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1;
         g_last_reserve = xmem.current;
         set_asm_context(saved_mode);

@@ -2,10 +2,11 @@
 // `parse_asm_block` reads the lines of a block (or the one line `outasm` points the lexer at),
 // runs preprocessor directives and conditionals on the way, and hands each line to the inline
 // assembler (`assemble_statement`), whose bytes go through the current emit cache. A block that
-// starts in the last 4096 bytes of an xmem code segment with a follow-on origin is first measured
-// by a trial pass in a forked copy of the compile (`measure_in_copy`: nothing the trial does
-// stays behind, whatever its C lines declare) and moved whole to the follow-on segment when it
-// would not fit.
+// starts in the last 4096 bytes of an xmem code segment with a follow-on origin is sized first:
+// by its text when that bounds it within the room left (instructions and data), else by a trial
+// pass in a forked copy of the compile (`measure_in_copy`: nothing the trial does stays behind,
+// whatever its C lines declare); it is moved whole to the follow-on segment when it would not
+// fit.
 // While it runs it is the assembler's host (`AsmHost`): diagnostics, code bytes, labels and
 // fix-ups (CC_RELOC), debugger line entries and C statements inside assembly. It is installed
 // as the implementation of `ParserSeam::parse_asm_block`; the seam's other services go to the

@@ -284,6 +284,63 @@ TEST_P(MeasuredAsmBlock, AnUndefinedLabelIsSaidAtItsLine)
     }
 }
 
+// Blocks of instructions and data only (three statements on a line, a string holding ";" and
+// "$", a label, a jump over the data), which their text bounds: swept over every size of the
+// first origin from one the function's start fills to one that holds it whole, so that each block
+// in turn lies far from the end (placed by its bound), near it (measured) and across it (moved
+// whole). Each compile says nothing of a miscalculated block and prints as in a plain origin.
+const char kInstructions[] = "int g;\n"
+                             "xmem int f(int p)\n"
+                             "{\n"
+                             "    g = p;\n"
+                             "#asm\n"
+                             "    ld hl,(g)\n"
+                             "    add hl,hl\n"
+                             "    ld (g),hl\n"
+                             "#endasm\n"
+                             "#asm\n"
+                             "    ld hl,(g) $ inc hl $ inc hl\n"
+                             "    ld (g),hl\n"
+                             "#endasm\n"
+                             "#asm\n"
+                             "    jr over\n"
+                             "    db \"a;$b\", 0, ';'\n"
+                             "over:\n"
+                             "    ld hl,(g)\n"
+                             "    ld de,7\n"
+                             "    add hl,de\n"
+                             "    ld (g),hl\n"
+                             "#endasm\n"
+                             "    return g;\n"
+                             "}\n"
+                             "int main() { printf(\"%d %d\\n\", f(1), f(5)); return 0; }\n";
+
+class InstructionBlocks : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
+
+TEST_P(InstructionBlocks, ArePlacedWholeAtEverySizeOfTheFirstOrigin)
+{
+    const ProcessorVariant &variant = GetParam();
+    for (unsigned size = 0x10; size <= 0x80; size += 2) {
+        const std::string name = "insn" + std::to_string(size);
+        SCOPED_TRACE(name);
+        const fs::path file = dir / (name + ".c");
+        const fs::path image = dir / (name + ".bin");
+        write_file(file, origins(size) + kInstructions);
+        const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
+                                                      image.string() + "' '" + file.string() + "'");
+        ASSERT_EQ(cc.status, 0) << cc.err;
+        EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
+        EXPECT_EQ(cc.err.find("miscalculated"), std::string::npos) << cc.err;
+        const ToolRun ran = run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun +
+                                                        " '" + image.string() + "'");
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.out, "11 19\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vireon, InstructionBlocks, ::testing::ValuesIn(kVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(All, MeasuredAsmBlock,
                          ::testing::Combine(::testing::ValuesIn(kPrograms),
                                             ::testing::ValuesIn(kVariants)),

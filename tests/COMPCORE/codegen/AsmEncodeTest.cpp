@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -274,6 +276,59 @@ TEST_P(Encode, Bytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Encode, ::testing::ValuesIn(kEncode),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// ---- the bound of a line read from its text -------------------------------------------------
+
+// What `asm_line_size_bound` gives (-1: no bound), and the bytes the line assembles to with the
+// debug stepping byte, which the bound must hold.
+struct BoundCase {
+    const char *name;
+    const char *line;
+    int64_t bound;
+};
+
+constexpr int64_t kNone = -1;
+constexpr int64_t kOne = kMaxAsmStatementBytes;
+
+const BoundCase kBounds[] = {
+    {"empty", "", 0},
+    {"blanks_and_comment", "   ; ld a,b $ nop", 0},
+    {"instruction", "ld a,b", kOne},
+    {"long_call", "lcall 0x12,0x3456", kOne},
+    {"prefixed", "altd ld a,b", kOne},
+    {"label_alone", "here:", 0},
+    {"global_label_and_instruction", "there:: ld hl,0x1234", kOne},
+    {"three_statements", "inc hl $ inc hl $ ld (0x4000),hl", 3 * kOne},
+    {"dollar_in_string_of_db", "db \"a$b;\", 0", 12},
+    {"semicolon_character", "ld a,';' $ nop", 2 * kOne},
+    {"words", "dw 1, 2", 14},
+    {"c_line", "c x = 1;", kNone},
+    {"c_line_after_instruction", "nop $ c x = 1;", kNone},
+    {"align", "align 16", kNone},
+    {"equ", "five equ 5", kNone},
+    {"no_mnemonic", "incr hl", kNone},
+    {"label_then_no_mnemonic", "here: incr hl", kNone},
+};
+
+class Bound : public ::testing::TestWithParam<BoundCase> {
+    AsmStateGuard m_guard;
+};
+
+TEST_P(Bound, IsReadFromTheTextAndHoldsTheBytes)
+{
+    const BoundCase &c = GetParam();
+    select(kF2000);
+    const std::optional<uint32_t> bound = asm_line_size_bound(c.line);
+    EXPECT_EQ(bound ? static_cast<int64_t>(*bound) : kNone, c.bound);
+    if (!bound)
+        return;
+    const AsmRun r(kF2000, {c.line}, 0x1000, true);
+    EXPECT_EQ(r.errors(), "");
+    EXPECT_LE(r.host.address - 0x1000, *bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, Bound, ::testing::ValuesIn(kBounds),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // ---- bad lines: a clear message, no bytes, the next line assembles -------------------------------

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ TEST_P(RoundTrip, EveryOpcodeAssemblesBackToItsBytes)
         set_asm_host(nullptr);
         ASSERT_EQ(host.error_count(), 0) << host.messages.front().text;
         EXPECT_EQ(asm_hex(host.bytes(org, host.address)), asm_hex(bytes));
+        // The bound a block near an origin's end is placed by, with the debug stepping byte.
+        const std::optional<uint32_t> bound = asm_line_size_bound(assembly_spelling(text));
+        ASSERT_TRUE(bound.has_value());
+        EXPECT_GE(*bound, bytes.size() + 1);
 
         uint16_t len2 = 0;
         std::string again;

@@ -6,8 +6,12 @@
 #include "core/MeasuringCopy.h"
 #include "core/SEAM_TARGET.h"
 
+#include <cerrno>
+#include <csignal>
 #include <map>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -112,6 +116,79 @@ TEST(MeasuringCopy, ACopyInsideACopyRunsInPlace)
     ASSERT_TRUE(outer.has_value());
     EXPECT_EQ(*outer, 41u);
     EXPECT_EQ(g_counter, 0);
+}
+
+// A copy that answered is not waited for: it is on the list until the compile reaps them all,
+// and then no child is left, not even one that has ended.
+TEST(MeasuringCopy, ACopyThatAnsweredIsReapedLaterNotWaitedFor)
+{
+    reap_measuring_copies();
+    int copy = 0;
+    const std::optional<uint32_t> size = measure_in_copy(
+        []() -> uint32_t { return static_cast<uint32_t>(::getpid()); }, kNoReads);
+    ASSERT_TRUE(size.has_value());
+    copy = static_cast<int>(*size);
+    EXPECT_NE(copy, ::getpid());
+    EXPECT_EQ(unreaped_measuring_copies(), 1u);
+    EXPECT_EQ(measuring_copy_in_flight(), 0);
+    reap_measuring_copies();
+    EXPECT_EQ(unreaped_measuring_copies(), 0u);
+    errno = 0;
+    EXPECT_EQ(::waitpid(copy, nullptr, WNOHANG), -1) << "the copy was reaped";
+    EXPECT_EQ(errno, ECHILD);
+}
+
+struct Cancelled {};
+
+// While the copy works the pump runs, with the copy in flight; what the pump throws (the user's
+// cancel) leaves at once, and the copy, which would never answer, is ended and reaped.
+TEST(MeasuringCopy, ACancelWhileTheCopyWorksEndsAndReapsIt)
+{
+    reap_measuring_copies();
+    int pumps = 0;
+    int in_flight = 0;
+    set_copy_wait_pump([&] {
+        in_flight = measuring_copy_in_flight();
+        if (++pumps == 3)
+            throw Cancelled{};
+    });
+    EXPECT_THROW((void)measure_in_copy(
+                     []() -> uint32_t {
+                         for (;;)
+                             ::pause();
+                     },
+                     kNoReads),
+                 Cancelled);
+    set_copy_wait_pump(nullptr);
+    EXPECT_EQ(pumps, 3);
+    ASSERT_GT(in_flight, 0) << "the pump ran while the copy worked";
+    EXPECT_EQ(measuring_copy_in_flight(), 0);
+    EXPECT_EQ(unreaped_measuring_copies(), 0u);
+    errno = 0;
+    EXPECT_EQ(::kill(in_flight, 0), -1) << "the copy is gone, not left a zombie";
+    EXPECT_EQ(errno, ESRCH);
+}
+
+// The pump runs once at least for every copy, and never inside a copy: the windows are the
+// compile's (what a pump in the copy counted comes back in the copy's number).
+TEST(MeasuringCopy, ThePumpRunsForEveryCopyAndNeverInOne)
+{
+    reap_measuring_copies();
+    int pumps = 0;
+    set_copy_wait_pump([&] { ++pumps; });
+    const std::optional<uint32_t> counted = measure_in_copy(
+        [&]() -> uint32_t {
+            const int before = pumps;
+            const std::optional<uint32_t> inner =
+                measure_in_copy([]() -> uint32_t { return 1; }, kNoReads);
+            return static_cast<uint32_t>(pumps - before) * 10 + inner.value_or(0);
+        },
+        kNoReads);
+    set_copy_wait_pump(nullptr);
+    reap_measuring_copies();
+    ASSERT_TRUE(counted.has_value());
+    EXPECT_EQ(*counted, 1u) << "no pump in the copy";
+    EXPECT_GE(pumps, 1);
 }
 
 }  // namespace

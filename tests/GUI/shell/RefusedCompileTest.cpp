@@ -19,8 +19,16 @@
 #include <string>
 #include <vector>
 
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <set>
+
 #include "HostDoubles.h"
+#include "controls/frmKXMessageBox.h"
 #include "core/CC_ER.h"
+#include "core/MeasuringCopy.h"
 #include "core/guiExceptions.h"
 
 namespace {
@@ -377,6 +385,71 @@ TEST_F(RefusedCompile, ACancelWhileLoadingLeavesTheNextCompileAsTheFirst)
     EXPECT_EQ(difference(next, first), "");
     const Outcome with_bios = Compile(Destination::Target, true);
     EXPECT_EQ(difference(with_bios, first), "");
+}
+
+// ---- a cancel while blocks are measured ---------------------------------------------------------
+
+// A long compile: "#asm" blocks with C lines near the end of a first xmem origin that another
+// follows, each measured in a copy of the compile before it is placed.
+std::string measured_blocks_program()
+{
+    std::string text = "#xcodorg xa 0x30 0xE000 0x1000 apply\n"
+                       "#xcodorg xb 0x31 0xE000 0x3F000 follows xa\n"
+                       "#memmap xmem\nint g;\n";
+    for (int f = 0; f < 100; ++f) {
+        text += "int m" + std::to_string(f) + "()\n{\n";
+        for (int b = 0; b < 30; ++b)
+            text += "#asm\nc g += " + std::to_string(b) + ";\n#endasm\n";
+        text += "    return g;\n}\n";
+    }
+    return text + "void main(void) { m0(); }\n";
+}
+
+// The IDE's status box: the user presses Escape (the box's Cancel) while the twentieth copy
+// measures its block. The compile ends at that pump, cancelled, with nothing written; the copy
+// is ended and reaped, and none of the copies is left; the compile after it is whole.
+TEST_F(RefusedCompile, CancelEndsACompileWhileABlockIsMeasured)
+{
+    Write("prog.c", measured_blocks_program());
+    gDialogControl.SetBoxFactory(qt_status_box_factory(&Main()));
+    std::set<int> copies;
+    int cancelled_copy = 0;
+    int pumps_after_the_cancel = 0;
+    QTimer user;
+    user.setInterval(0);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (cancelled_copy != 0) {
+            ++pumps_after_the_cancel;
+            return;
+        }
+        const int copy = measuring_copy_in_flight();
+        if (copy == 0)
+            return;
+        copies.insert(copy);
+        auto *box = dynamic_cast<TQtStatusBox *>(gDialogControl.Box());
+        if (copies.size() < 20 || !box || !box->Form())
+            return;
+        QTest::keyClick(box->Form(), Qt::Key_Escape);
+        cancelled_copy = copy;
+    });
+    user.start();
+    const Outcome cancelled = Compile(Destination::File);
+    user.stop();
+    gDialogControl.SetBoxFactory(nullptr);
+
+    EXPECT_EQ(cancelled.status, -1) << describe(cancelled);
+    ASSERT_NE(cancelled_copy, 0) << "the compile pumped while a copy measured";
+    EXPECT_EQ(pumps_after_the_cancel, 0) << "the compile ended at the pump that saw the cancel";
+    EXPECT_EQ(copies.size(), 20u);
+    errno = 0;
+    EXPECT_EQ(::kill(cancelled_copy, 0), -1) << "the copy in flight is ended and reaped";
+    EXPECT_EQ(errno, ESRCH);
+    EXPECT_EQ(unreaped_measuring_copies(), 0u);
+    EXPECT_TRUE(cancelled.files.empty()) << describe(cancelled);
+
+    const Outcome whole = Compile(Destination::File);
+    EXPECT_EQ(whole.status & 2, 0) << describe(whole);
+    EXPECT_EQ(whole.files.count("prog.bin"), 1u) << describe(whole);
 }
 
 // ---- the success note ------------------------------------------------------------------------

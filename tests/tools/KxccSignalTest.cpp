@@ -1,0 +1,152 @@
+// kxcc stopped by SIGINT or SIGTERM while it compiles: its work folder ($TMPDIR/kxcc-XXXXXX) goes
+// as after any other failure, no output is written, and it exits with 128 + the signal. The
+// signal comes while the BIOS compiles (as soon as the work folder is there) and while the
+// program's measured blocks are placed (once the program's compile has begun); the waits are
+// bounded polls, not sleeps.
+#include "KxccSupport.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <thread>
+
+namespace {
+
+using namespace kxcc_test;
+
+// A long compile: many "#asm" blocks with C lines near the end of a first xmem origin that
+// another follows (each measured in a copy of the compile), then ordinary functions.
+std::string long_program()
+{
+    std::string text = "#xcodorg xa 0x30 0xE000 0x1000 apply\n"
+                       "#xcodorg xb 0x31 0xE000 0x3F000 follows xa\n"
+                       "#memmap xmem\nint g;\n";
+    for (int f = 0; f < 100; ++f) {
+        text += "int m" + std::to_string(f) + "()\n{\n";
+        for (int b = 0; b < 30; ++b)
+            text += "#asm\nc g += " + std::to_string(b) + ";\n#endasm\n";
+        text += "    return g;\n}\n";
+    }
+    for (int f = 0; f < 400; ++f)
+        text += "int w" + std::to_string(f) + "(int a) { int s; s = a * 3; s = s ^ g; return s + " +
+                std::to_string(f) + "; }\n";
+    return text + "int main() { printf(\"%d\\n\", m0() + w0(1)); return 0; }\n";
+}
+
+enum class When { WorkFolderMade, ProgramCompiling };
+
+struct SignalCase {
+    const char *name;
+    int signal_number;
+    When when;
+};
+
+const SignalCase kSignals[] = {
+    {"sigint_while_the_bios_compiles", SIGINT, When::WorkFolderMade},
+    {"sigterm_while_the_bios_compiles", SIGTERM, When::WorkFolderMade},
+    {"sigint_while_blocks_are_measured", SIGINT, When::ProgramCompiling},
+    {"sigterm_while_blocks_are_measured", SIGTERM, When::ProgramCompiling},
+};
+
+class KxccSignal : public Folder, public ::testing::WithParamInterface<SignalCase> {};
+
+// The work folder kxcc made in `tmp`, or an empty path.
+fs::path work_folder(const fs::path &tmp)
+{
+    std::error_code ec;
+    for (const auto &entry : fs::directory_iterator(tmp, ec))
+        if (entry.path().filename().string().rfind("kxcc-", 0) == 0)
+            return entry.path();
+    return {};
+}
+
+// Whether the program's own compile has begun: its scratch files (".long.rom.part-XXXXXX" and
+// the like) stand in the work folder beside the BIOS's folder.
+bool program_compiling(const fs::path &work)
+{
+    std::error_code ec;
+    for (const auto &entry : fs::directory_iterator(work, ec))
+        if (entry.path().filename().string().rfind(".long.", 0) == 0)
+            return true;
+    return false;
+}
+
+// Polls `done` every millisecond up to a minute; false when it never held.
+template <typename Done>
+bool poll_until(Done done)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+TEST_P(KxccSignal, RemovesTheWorkFolderAndExitsWith128PlusTheSignal)
+{
+    const SignalCase &c = GetParam();
+    const fs::path tmp = dir / "tmp";
+    fs::create_directories(tmp);
+    const fs::path source = dir / "long.c";
+    const fs::path image = dir / "long.bin";
+    write_file(source, long_program());
+    const std::string program = tool("kxcc");
+    const std::string tmpdir = "TMPDIR=" + tmp.string();
+    const std::string err = (dir / "kxcc.err").string();
+
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::putenv(const_cast<char *>(tmpdir.c_str()));
+        const int to = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (to >= 0) {
+            ::dup2(to, 1);
+            ::dup2(to, 2);
+        }
+        ::execl(program.c_str(), program.c_str(), "-o", image.c_str(), source.c_str(),
+                static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    bool gone = false;
+    const auto ended = [&] {
+        gone = gone || ::waitpid(pid, &status, WNOHANG) == pid;
+        return gone;
+    };
+    fs::path work;
+    const bool ready = poll_until([&] {
+        if (ended())
+            return true;
+        work = work_folder(tmp);
+        return !work.empty() &&
+               (c.when == When::WorkFolderMade || program_compiling(work));
+    });
+    if (!ready || gone) {
+        if (!gone) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+        FAIL() << "kxcc ended or never got there before the signal:\n" << read_file(err);
+    }
+    ASSERT_EQ(::kill(pid, c.signal_number), 0);
+    if (!poll_until(ended)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        FAIL() << "kxcc did not stop";
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal_number) << read_file(err);
+    EXPECT_FALSE(fs::exists(work)) << work << " is left";
+    EXPECT_TRUE(fs::is_empty(tmp)) << "nothing is left in TMPDIR";
+    EXPECT_FALSE(fs::exists(image)) << "no image is written";
+    EXPECT_FALSE(fs::exists(dir / "long.hex"));
+    EXPECT_FALSE(fs::exists(dir / "long.map"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, KxccSignal, ::testing::ValuesIn(kSignals),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+}  // namespace
