@@ -3,8 +3,10 @@
 // from a copy in the test's folder (its compile writes its map and tables beside it, never into
 // the staged resources other programs share), the cold and pilot loaders, and the stand-in cold
 // on a pseudo-terminal, or on loopback TCP where its challenge asks for a pass phrase that the
-// user types into the IDE's form. The link's waits are shortened for the test and put back
-// after it; the next test's compile starts without this test's BIOS.
+// user types into the IDE's form. The link's fixed waits of the IDE's own (the cold load's DTR
+// pulse and drain, the BIOS's start) are shortened for the test and put back after it; its
+// response time-outs are widened (BusyMachineLoadTest loads at the user's); the next test's
+// compile starts without this test's BIOS.
 #pragma once
 
 #include "GuiHarness.h"
@@ -92,10 +94,6 @@ protected:
         TLinkTimings &t = link_timings();
         t.cold_dtr_ms = t.cold_start_ms = t.cold_end_ms = t.cold_drain_ms = 1;
         t.usb_serial_delay_ms = 0;
-        // The loader gives the pilot BIOS's echo three checks at most this far apart and goes on
-        // as soon as it comes: a stand-in thread waiting its turn on a machine whose every core
-        // is busy may need far more than the link's own 10 ms.
-        t.sync_poll_ms = kSessionWaitMs;
         t.bios_start_ms = 0;
 
         const fs::path resources = fs::path(KX_TOOLS_DIR).parent_path() / "korvex";
