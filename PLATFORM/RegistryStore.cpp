@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,10 @@ namespace fs = std::filesystem;
 
 // ---- the tree ----------------------------------------------------------------------------------
 
+// Subkeys are shared between trees: a store's copy of a tree it shares (with the tree last
+// parsed, see read_tree) copies only the root, and each change copies the keys on its path that
+// another tree still holds (copy on write). A store of a million keys therefore costs a change
+// what the path to it costs, not a copy of the whole tree.
 // A key's values and subkeys are found by folded name. A list of a few entries is searched in
 // order; a longer one through `slots`, an open-addressing table of places (0 is a free slot,
 // place + 1 a taken one) at most half full. A table costs 8 bytes or so an entry, where a map
@@ -35,7 +40,7 @@ namespace fs = std::filesystem;
 struct RegistryStore::Key {
     std::string name;
     std::vector<RegValue> values;                // creation order
-    std::vector<std::unique_ptr<Key>> subkeys;   // creation order
+    std::vector<std::shared_ptr<Key>> subkeys;   // creation order; shared, see above
     std::vector<uint32_t> value_slots;           // empty while `values` is short
     std::vector<uint32_t> subkey_slots;          // empty while `subkeys` is short
 };
@@ -95,7 +100,7 @@ uint64_t folded_hash(std::string_view name)
 }
 
 const std::string &name_of(const RegValue &value) { return value.name; }
-const std::string &name_of(const std::unique_ptr<Key> &key) { return key->name; }
+const std::string &name_of(const std::shared_ptr<Key> &key) { return key->name; }
 
 // The place of the entry of that name, or the list's size when there is none.
 template <class Item>
@@ -175,17 +180,42 @@ Key *walk(Key &root, const std::vector<std::string> &path)
     return key;
 }
 
+// The subkey held in `slot`, made this tree's own first when another tree holds it too.
+Key &own_subkey(std::shared_ptr<Key> &slot)
+{
+    if (slot.use_count() > 1)
+        slot = std::make_shared<Key>(*slot);
+    return *slot;
+}
+
+// The key at the path, each key on the way made this tree's own (see above) for a change; null
+// when it does not exist.
+Key *walk_owning(Key &root, const std::vector<std::string> &path)
+{
+    Key *key = &root;
+    for (const std::string &part : path) {
+        const std::size_t at = find_place(key->subkeys, key->subkey_slots, part);
+        if (at == key->subkeys.size())
+            return nullptr;
+        key = &own_subkey(key->subkeys[at]);
+    }
+    return key;
+}
+
+// As walk_owning, making the keys that are missing.
 Key &walk_creating(Key &root, const std::vector<std::string> &path)
 {
     Key *key = &root;
     for (const std::string &part : path) {
-        Key *next = find_subkey(*key, part);
-        if (!next) {
-            key->subkeys.push_back(std::make_unique<Key>());
-            next = key->subkeys.back().get();
-            next->name = part;
-            index_last(key->subkeys, key->subkey_slots);
+        const std::size_t at = find_place(key->subkeys, key->subkey_slots, part);
+        if (at < key->subkeys.size()) {
+            key = &own_subkey(key->subkeys[at]);
+            continue;
         }
+        key->subkeys.push_back(std::make_shared<Key>());
+        Key *next = key->subkeys.back().get();
+        next->name = part;
+        index_last(key->subkeys, key->subkey_slots);
         key = next;
     }
     return *key;
@@ -223,7 +253,7 @@ bool remove_key(Key &root, const std::vector<std::string> &path)
 {
     if (path.empty())
         return false;
-    Key *parent = walk(root, std::vector<std::string>(path.begin(), path.end() - 1));
+    Key *parent = walk_owning(root, std::vector<std::string>(path.begin(), path.end() - 1));
     if (!parent)
         return false;
     const std::size_t at = find_place(parent->subkeys, parent->subkey_slots, path.back());
@@ -234,30 +264,8 @@ bool remove_key(Key &root, const std::vector<std::string> &path)
     return true;
 }
 
-// A store's own copy of a shared tree. The walk keeps its own stack, as the writer's does.
-std::unique_ptr<Key> copy_tree(const Key &root)
-{
-    auto copy = std::make_unique<Key>();
-    struct Pending {
-        const Key *from;
-        Key *to;
-    };
-    std::vector<Pending> pending{{&root, copy.get()}};
-    while (!pending.empty()) {
-        const Pending p = pending.back();
-        pending.pop_back();
-        p.to->name = p.from->name;
-        p.to->values = p.from->values;
-        p.to->value_slots = p.from->value_slots;
-        p.to->subkey_slots = p.from->subkey_slots;
-        p.to->subkeys.reserve(p.from->subkeys.size());
-        for (const auto &sub : p.from->subkeys) {
-            p.to->subkeys.push_back(std::make_unique<Key>());
-            pending.push_back({sub.get(), p.to->subkeys.back().get()});
-        }
-    }
-    return copy;
-}
+// A store's own copy of a shared tree: the root alone, its subkeys shared until changed.
+std::shared_ptr<Key> copy_tree(const Key &root) { return std::make_shared<Key>(root); }
 
 std::vector<uint8_t> double_bytes(double value)
 {
@@ -282,32 +290,68 @@ constexpr std::string_view kHeader = "KXREG 1";
 constexpr std::string_view kTrailer = "END";
 constexpr char kHex[] = "0123456789abcdef";
 
+bool needs_escape(char ch)
+{
+    const auto c = static_cast<unsigned char>(ch);
+    return c < 0x20 || c == 0x7F || c == '"' || c == '\\';
+}
+
+// Where the first byte from `from` on that needs an escape stands (the text's size when none
+// does). Eight bytes are looked at a time: a value of many megabytes is scanned at every save.
+std::size_t plain_run_end(std::string_view text, std::size_t from)
+{
+    constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    const auto has_zero = [](uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    while (from + 8 <= text.size()) {
+        uint64_t w;
+        std::memcpy(&w, text.data() + from, 8);
+        // A byte below 0x20, or one equal to 0x7F, '"' or '\'.
+        if (((w - ones * 0x20) & ~w & highs) != 0 || has_zero(w ^ (ones * 0x7F)) ||
+            has_zero(w ^ (ones * '"')) || has_zero(w ^ (ones * '\\')))
+            break;
+        from += 8;
+    }
+    while (from < text.size() && !needs_escape(text[from]))
+        ++from;
+    return from;
+}
+
+// Runs of plain bytes go in whole: a value of many megabytes is a few appends, not one a byte.
 void put_quoted(std::string &out, std::string_view text)
 {
     out += '"';
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F || c == '"' || c == '\\') {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += ch;
-        }
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t to = plain_run_end(text, from);
+        out.append(text.data() + from, to - from);
+        if (to == text.size())
+            break;
+        const auto c = static_cast<unsigned char>(text[to]);
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+        from = to + 1;
     }
     out += '"';
 }
 
-// One key's own lines: its path, then its values.
-void put_key(std::string &out, const Key &key, const std::vector<std::string> &path)
+// One key's own lines: its path (as the key line's text after the "K"), then its values.
+void put_key(std::string &out, const Key &key, std::string_view path_text)
 {
     out += 'K';
-    for (const std::string &p : path) {
-        out += ' ';
-        put_quoted(out, p);
-    }
+    out += path_text;
     out += '\n';
     for (const RegValue &v : key.values) {
+        if (v.unreadable) {
+            // As it stood, whatever its type letter.
+            out += v.tag;
+            out += ' ';
+            put_quoted(out, v.name);
+            out += ' ';
+            out += v.text;
+            out += '\n';
+            continue;
+        }
         switch (v.type) {
         case RegType::String:
             out += "S ";
@@ -319,7 +363,11 @@ void put_key(std::string &out, const Key &key, const std::vector<std::string> &p
             out += "I ";
             put_quoted(out, v.name);
             out += ' ';
-            out += v.unreadable ? v.text : std::to_string(v.integer);
+            {
+                char digits[16];
+                const auto done = std::to_chars(digits, digits + sizeof digits, v.integer);
+                out.append(digits, done.ptr);
+            }
             break;
         case RegType::Binary:
             out += "B ";
@@ -337,14 +385,22 @@ void put_key(std::string &out, const Key &key, const std::vector<std::string> &p
 
 // The keys in depth-first order, each after its parent. The walk keeps its own stack: how deep
 // the tree goes is the file's business, not the call stack's.
-std::string serialize_tree(const Key &root)
+// `expected` is about how long the text will be (the file it was read from): one buffer then
+// takes it all, where growing it step by step would copy a large store's text many times over.
+std::string serialize_tree(const Key &root, std::size_t expected = 0)
 {
-    std::string out(kHeader);
+    std::string out;
+    out.reserve(expected + expected / 8 + 64);
+    out += kHeader;
     out += '\n';
-    std::vector<std::string> path;
+    // The path of the key being written, quoted as its line holds it, and where each level's
+    // part of it begins: a key's line is its parent's and one name more, never all its names
+    // quoted again.
+    std::string path_text;
+    std::vector<std::size_t> part_starts;
     // The root's own line only when it holds values: its subkeys carry their whole paths.
     if (!root.values.empty())
-        put_key(out, root, path);
+        put_key(out, root, path_text);
     struct Level {
         const Key *key;
         std::size_t next;  // the subkey to write next
@@ -354,13 +410,17 @@ std::string serialize_tree(const Key &root)
         Level &top = stack.back();
         if (top.next == top.key->subkeys.size()) {
             stack.pop_back();
-            if (!path.empty())
-                path.pop_back();
+            if (!part_starts.empty()) {
+                path_text.resize(part_starts.back());
+                part_starts.pop_back();
+            }
             continue;
         }
         const Key &sub = *top.key->subkeys[top.next++];
-        path.push_back(sub.name);
-        put_key(out, sub, path);
+        part_starts.push_back(path_text.size());
+        path_text += ' ';
+        put_quoted(path_text, sub.name);
+        put_key(out, sub, path_text);
         stack.push_back({&sub, 0});
     }
     out += kTrailer;
@@ -388,11 +448,20 @@ public:
             return std::nullopt;
         std::string text;
         for (++m_pos; m_pos < m_line.size(); ++m_pos) {
+            // A run of plain bytes is taken whole.
+            const std::size_t to = plain_run_end(m_line, m_pos);
+            text.append(m_line.data() + m_pos, to - m_pos);
+            m_pos = to;
+            if (m_pos == m_line.size())
+                break;
             const char ch = m_line[m_pos];
             if (ch == '"') {
                 ++m_pos;
                 return text;
             }
+            const auto c = static_cast<unsigned char>(ch);
+            if (c < 0x20 || c == 0x7F)
+                return std::nullopt;  // the writer escapes these: a hand's edit
             if (ch == '\\') {
                 if (m_pos + 3 >= m_line.size() || m_line[m_pos + 1] != 'x')
                     return std::nullopt;
@@ -401,9 +470,7 @@ public:
                     return std::nullopt;
                 text += static_cast<char>(hi * 16 + lo);
                 m_pos += 3;
-                continue;
             }
-            text += ch;
         }
         return std::nullopt;  // no closing quote
     }
@@ -460,43 +527,53 @@ private:
     std::size_t m_pos = 0;
 };
 
-// Parses the whole file into root; on failure `why` says what was wrong.
-bool parse_tree(const std::string &content, Key &root, std::string &why)
+// What a file's parse found.
+enum class Parsed : uint8_t {
+    Whole,     // every line read
+    Damaged,   // a settings file whose structure is damaged: `root` holds what could be read
+    Foreign,   // no settings file at all: nothing of it is used
+};
+
+// Parses the whole file into root; `why` says what was wrong first. A value whose record names
+// it but whose value cannot be read is kept as it stood (see the header); a line that cannot be
+// placed in the tree at all is the file's damage, and the parse goes on with the next line:
+// values below a key line that cannot be read are left out with it.
+Parsed parse_tree(const std::string &content, Key &root, std::string &why)
 {
-    // A file that went through an editor or a copy that ends lines with CR LF reads as LF.
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const auto c = static_cast<unsigned char>(content[i]);
-        const bool line_end = c == '\n' || (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n');
-        if ((c < 0x20 && !line_end) || c == 0x7F) {
-            why = "control bytes in the file (not a settings file)";
-            return false;
-        }
-    }
     std::size_t start = 0, number = 0;
     bool header = false, trailer = false;
     Key *key = nullptr;
+    // Below a key line that cannot be read, values have no key to go to.
+    bool key_lost = false;
+    auto damaged = [&](std::size_t line, const std::string &what) {
+        if (why.empty())
+            why = "line " + std::to_string(line) + ": " + what;
+    };
     while (start < content.size()) {
         std::size_t end = content.find('\n', start);
-        if (end == std::string::npos) {
-            why = "line " + std::to_string(number + 1) + ": the file ends inside a line";
-            return false;
-        }
+        const bool cut = end == std::string::npos;
+        if (cut)
+            end = content.size();
         std::string_view line(content.data() + start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         start = end + 1;
         ++number;
-        if (trailer) {
-            why = "line " + std::to_string(number) + ": text after the end marker";
-            return false;
-        }
         if (!header) {
-            if (line != kHeader) {
+            if (cut || line != kHeader) {
                 why = "line 1: not a settings file";
-                return false;
+                return Parsed::Foreign;
             }
             header = true;
             continue;
+        }
+        if (cut) {
+            damaged(number, "the file ends inside a line");
+            break;
+        }
+        if (trailer) {
+            damaged(number, "text after the end marker");
+            break;
         }
         if (line == kTrailer) {
             trailer = true;
@@ -506,80 +583,83 @@ bool parse_tree(const std::string &content, Key &root, std::string &why)
         const char tag = line.empty() ? '\0' : line[0];
         if (tag == 'K') {
             std::vector<std::string> path;
-            while (!p.at_end()) {
+            bool read = true;
+            while (read && !p.at_end()) {
                 std::optional<std::string> name;
                 if (!p.blank() || !(name = p.quoted()) || name->empty() ||
                     name->find('\\') != std::string::npos) {
-                    why = p.error("a key path that cannot be read");
-                    return false;
+                    damaged(number, "a key path that cannot be read");
+                    read = false;
+                } else if (path.size() == kRegMaxKeyDepth) {
+                    damaged(number, "a key path deeper than " + std::to_string(kRegMaxKeyDepth) +
+                                        " levels");
+                    read = false;
+                } else {
+                    path.push_back(std::move(*name));
                 }
-                if (path.size() == kRegMaxKeyDepth) {
-                    why = p.error("a key path deeper than " + std::to_string(kRegMaxKeyDepth) +
-                                  " levels");
-                    return false;
-                }
-                path.push_back(std::move(*name));
             }
-            key = &walk_creating(root, path);
+            key = read ? &walk_creating(root, path) : nullptr;
+            key_lost = !read;
             continue;
         }
-        if (tag != 'S' && tag != 'I' && tag != 'B') {
-            why = p.error("an unknown record type");
-            return false;
+        // A record is a printable type letter, a blank and the value's quoted name; what
+        // follows is the value.
+        const auto letter = static_cast<unsigned char>(tag);
+        if (letter <= 0x20 || letter >= 0x7F || letter == '"') {
+            damaged(number, "a line that is no record");
+            continue;
         }
         if (!key) {
-            why = p.error("a value before any key");
-            return false;
+            if (!key_lost)
+                damaged(number, "a value before any key");
+            continue;
         }
         RegValue value;
         std::optional<std::string> name;
-        // An integer's record may end after its name: that is an empty number, the value's
-        // own damage.
-        if (!p.blank() || !(name = p.quoted()) ||
-            (!p.blank() && !(tag == 'I' && p.at_end()))) {
-            why = p.error("a value name that cannot be read");
-            return false;
+        // A record may end after its name: that is an empty value, the value's own damage.
+        if (!p.blank() || !(name = p.quoted()) || (!p.blank() && !p.at_end())) {
+            damaged(number, "a value name that cannot be read");
+            continue;
         }
         value.name = std::move(*name);
+        const std::string_view stood = p.rest();
+        bool read = false;
         if (tag == 'S') {
-            std::optional<std::string> text = p.quoted();
-            if (!text || !p.at_end()) {
-                why = p.error("a string that cannot be read");
-                return false;
-            }
             value.type = RegType::String;
-            value.text = std::move(*text);
+            if (std::optional<std::string> text = p.quoted(); text && p.at_end()) {
+                value.text = std::move(*text);
+                read = true;
+            }
         } else if (tag == 'I') {
-            // A number past 32 bits (a hand's edit, another program's) damages this value
-            // only: it is kept as it stands, for its reader to name and replace.
             value.type = RegType::Integer;
-            const std::string_view stood = p.rest();
             if (const std::optional<int32_t> n = p.integer()) {
                 value.integer = *n;
-            } else {
-                value.unreadable = true;
-                value.text = stood;
+                read = true;
             }
-        } else {
-            std::optional<std::vector<uint8_t>> bytes = p.hex();
-            if (!bytes) {
-                why = p.error("binary data that cannot be read");
-                return false;
-            }
+        } else if (tag == 'B') {
             value.type = RegType::Binary;
-            value.data = std::move(*bytes);
+            if (std::optional<std::vector<uint8_t>> bytes = p.hex()) {
+                value.data = std::move(*bytes);
+                read = true;
+            }
+        }
+        // A hand's edit or another program's record damages this value only: it is kept as it
+        // stands, for its reader to name and replace.
+        if (!read) {
+            value.unreadable = true;
+            value.tag = tag;
+            value.text = stood;
+            value.data.clear();
         }
         put_value(*key, std::move(value));
     }
     if (!header) {
         why = "the file is empty";
-        return false;
+        return Parsed::Foreign;
     }
-    if (!trailer) {
-        why = "the file is cut short (no end marker)";
-        return false;
-    }
-    return true;
+    if (!trailer)
+        damaged(number, "the file is cut short (no end marker)");
+    return why.empty() ? Parsed::Whole : Parsed::Damaged;
 }
 
 enum class FileState : uint8_t { Missing, Read, Damaged, Unreadable };
@@ -595,14 +675,56 @@ struct ParsedFile {
 std::mutex g_last_parsed_mutex;
 ParsedFile g_last_parsed;
 
+// Whether the ordinary file at the path holds exactly these bytes: read through a buffer of a
+// fixed size and compared as it comes. Opening never waits (a FIFO is no match).
+bool file_holds(const std::string &path, const std::string &bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                static_cast<std::size_t>(st.st_size) == bytes.size();
+    std::vector<char> buffer(same ? std::size_t(1) << 20 : 0);
+    std::size_t at = 0;
+    while (same) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            same = got == 0 && at == bytes.size();
+            break;
+        }
+        const auto n = static_cast<std::size_t>(got);
+        same = n <= bytes.size() - at && std::memcmp(buffer.data(), bytes.data() + at, n) == 0;
+        at += n;
+    }
+    ::close(fd);
+    return same;
+}
+
 // Reads the file. Read: `bytes` is what it holds and `tree` its tree, a shared one (see above).
-// Every other state leaves both alone; Damaged and Unreadable say why.
+// Every other state leaves both alone; Damaged and Unreadable say why, and Damaged gives what
+// could be read of a settings file in `salvage` (null for a file that is none).
 FileState read_tree(const std::string &path, std::shared_ptr<const std::string> &bytes,
-                    std::shared_ptr<Key> &tree, std::string &why)
+                    std::shared_ptr<Key> &tree, std::string &why,
+                    std::shared_ptr<Key> *salvage = nullptr)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
         return FileState::Missing;
+    // A file that still holds the bytes last parsed (every store of the start-up and the close
+    // finds it so) is compared piece by piece, never read whole into memory of its own.
+    ParsedFile last;
+    {
+        const std::lock_guard<std::mutex> hold(g_last_parsed_mutex);
+        last = g_last_parsed;
+    }
+    if (last.bytes && file_holds(path, *last.bytes)) {
+        bytes = last.bytes;
+        tree = last.tree;
+        return FileState::Read;
+    }
     auto text = std::make_shared<std::string>();
     switch (read_regular_text(path, kRegMaxFileBytes, *text)) {
     case RegularFileStatus::Read:
@@ -621,17 +743,17 @@ FileState read_tree(const std::string &path, std::shared_ptr<const std::string> 
         why = std::string("cannot read the file: ") + std::strerror(errno ? errno : EIO);
         return FileState::Unreadable;
     }
-    {
-        const std::lock_guard<std::mutex> hold(g_last_parsed_mutex);
-        if (g_last_parsed.bytes && *g_last_parsed.bytes == *text) {
-            bytes = g_last_parsed.bytes;
-            tree = g_last_parsed.tree;
-            return FileState::Read;
-        }
-    }
     auto parsed = std::make_shared<Key>();
-    if (!parse_tree(*text, *parsed, why))
+    switch (parse_tree(*text, *parsed, why)) {
+    case Parsed::Whole:
+        break;
+    case Parsed::Damaged:
+        if (salvage)
+            *salvage = std::move(parsed);
         return FileState::Damaged;
+    case Parsed::Foreign:
+        return FileState::Damaged;
+    }
     bytes = text;
     tree = parsed;
     const std::lock_guard<std::mutex> hold(g_last_parsed_mutex);
@@ -759,7 +881,7 @@ void apply_change(Key &root, const RegistryStore::Change &change)
         put_value(walk_creating(root, *change.path), *change.value);
         return;
     case Kind::DeleteValue:
-        if (Key *key = walk(root, *change.path))
+        if (Key *key = walk_owning(root, *change.path))
             remove_value(*key, change.value->name);
         return;
     case Kind::DeleteKey:
@@ -770,6 +892,12 @@ void apply_change(Key &root, const RegistryStore::Change &change)
 } // namespace
 
 // ---- the store ---------------------------------------------------------------------------------
+
+void forget_last_parsed()
+{
+    const std::lock_guard<std::mutex> hold(g_last_parsed_mutex);
+    g_last_parsed = ParsedFile{};
+}
 
 std::string default_registry_path()
 {
@@ -790,14 +918,28 @@ RegistryStore::RegistryStore(std::string path) : m_path(std::move(path))
     if (state == FileState::Damaged) {
         // Look again under the lock: another process may just have written a whole file.
         FileLock lock(m_path);
-        state = read_tree(m_path, m_base_bytes, m_root, why);
-        if (state == FileState::Damaged)
+        why.clear();
+        std::shared_ptr<Key> salvage;
+        state = read_tree(m_path, m_base_bytes, m_root, why, &salvage);
+        if (state == FileState::Damaged) {
             m_damage = Damage{m_path, set_aside(m_path), why};
+            // What could be read becomes the file at once: every store made on it after this
+            // one (each reader of the start-up makes its own) finds the same values.
+            std::string write_why;
+            if (salvage && !m_damage->kept_as.empty()) {
+                auto text = std::make_shared<std::string>(serialize_tree(*salvage));
+                if (write_atomically(m_path, *text, write_why)) {
+                    m_root = std::move(salvage);
+                    m_base_bytes = std::move(text);
+                    m_damage->kept_readable = true;
+                }
+            }
+        }
     }
     if (state == FileState::Unreadable)
         m_damage = Damage{m_path, std::string(), why};
-    // The tree stands for the file as it is (missing, once a damaged one went aside) only when
-    // the file was read or is not there.
+    // The tree stands for the file as it is (missing, once a damaged one went aside, or the
+    // readable part written in its place) only when the file was read or is not there.
     m_base_known = state == FileState::Read || state == FileState::Missing ||
                    (state == FileState::Damaged && !m_damage->kept_as.empty());
     m_root_shared = state == FileState::Read;
@@ -917,7 +1059,7 @@ bool RegistryStore::value_exists(std::string_view name) const
 std::optional<RegType> RegistryStore::value_type(std::string_view name) const
 {
     const RegValue *v = current_value(name);
-    if (!v)
+    if (!v || (v->unreadable && v->tag != 'S' && v->tag != 'I' && v->tag != 'B'))
         return std::nullopt;
     return v->type;
 }
@@ -930,10 +1072,18 @@ std::optional<std::string> RegistryStore::unreadable_value(std::string_view name
     return v->text;
 }
 
+std::optional<char> RegistryStore::unreadable_tag(std::string_view name) const
+{
+    const RegValue *v = current_value(name);
+    if (!v || !v->unreadable)
+        return std::nullopt;
+    return v->tag;
+}
+
 std::optional<std::string> RegistryStore::read_string(std::string_view name) const
 {
     const RegValue *v = current_value(name);
-    if (!v || v->type != RegType::String || v->text.size() > kRegMaxValueBytes)
+    if (!v || v->unreadable || v->type != RegType::String || v->text.size() > kRegMaxValueBytes)
         return std::nullopt;
     return v->text;
 }
@@ -949,7 +1099,7 @@ std::optional<int32_t> RegistryStore::read_integer(std::string_view name) const
 std::optional<double> RegistryStore::read_float(std::string_view name) const
 {
     const RegValue *v = current_value(name);
-    if (!v || v->type != RegType::Binary || v->data.size() != 8)
+    if (!v || v->unreadable || v->type != RegType::Binary || v->data.size() != 8)
         return std::nullopt;
     return bytes_double(v->data);
 }
@@ -965,7 +1115,7 @@ std::optional<bool> RegistryStore::read_bool(std::string_view name) const
 std::optional<std::vector<uint8_t>> RegistryStore::read_binary(std::string_view name) const
 {
     const RegValue *v = current_value(name);
-    if (!v || v->type != RegType::Binary || v->data.size() > kRegMaxValueBytes)
+    if (!v || v->unreadable || v->type != RegType::Binary || v->data.size() > kRegMaxValueBytes)
         return std::nullopt;
     return v->data;
 }
@@ -988,7 +1138,7 @@ bool RegistryStore::set_value(RegValue value)
         fail("the open key no longer exists");
         return false;
     }
-    put_value(*walk(own_root(), m_current), value);
+    put_value(*walk_owning(own_root(), m_current), value);
     m_journal.push_back(Change{Change::Kind::SetValue, m_current_shared,
                                std::make_unique<RegValue>(std::move(value))});
     return true;
@@ -1044,7 +1194,7 @@ bool RegistryStore::write_binary(std::string_view name, const void *data, std::s
 
 bool RegistryStore::delete_value(std::string_view name)
 {
-    if (!current_value(name) || !remove_value(*walk(own_root(), m_current), name))
+    if (!current_value(name) || !remove_value(*walk_owning(own_root(), m_current), name))
         return false;
     auto v = std::make_unique<RegValue>();
     v->name = name;
@@ -1079,7 +1229,8 @@ bool RegistryStore::flush()
     std::shared_ptr<const std::string> now_bytes;
     std::shared_ptr<Key> now_tree;
     std::string why;
-    const FileState state = read_tree(m_path, now_bytes, now_tree, why);
+    std::shared_ptr<Key> salvage;
+    const FileState state = read_tree(m_path, now_bytes, now_tree, why, &salvage);
     std::shared_ptr<Key> merged;
     switch (state) {
     case FileState::Missing:
@@ -1098,6 +1249,11 @@ bool RegistryStore::flush()
             fail("cannot move the damaged file " + m_path + " aside");
             return false;
         }
+        // The changes go onto what could be read of it, as a start-up's load keeps it.
+        if (salvage) {
+            merged = std::move(salvage);
+            m_damage->kept_readable = true;
+        }
         break;
     case FileState::Unreadable:
         fail(m_path + ": " + why);
@@ -1114,14 +1270,21 @@ bool RegistryStore::flush()
     // The file is the store's own: the new one takes the name itself, so a link there is
     // replaced (its target keeps its bytes) and so is a hard-linked name (the file's other names
     // keep theirs).
-    auto text = std::make_shared<std::string>(serialize_tree(*merged));
+    auto text = std::make_shared<std::string>(
+        serialize_tree(*merged, now_bytes ? now_bytes->size() : 0));
     if (!write_atomically(m_path, *text, why)) {
         fail("cannot write " + m_path + ": " + why);
         return false;
     }
-    // A store whose journal was not empty owns its tree, so `merged` is never a shared one.
+    // The tree written is the file's tree now: the next store made on the file (every saver of
+    // the close makes its own) shares it instead of parsing the file again, and this store copies
+    // it, as any sharer does, before its next change.
+    {
+        const std::lock_guard<std::mutex> hold(g_last_parsed_mutex);
+        g_last_parsed = ParsedFile{text, merged};
+    }
     m_root = std::move(merged);
-    m_root_shared = false;
+    m_root_shared = true;
     m_base_bytes = std::move(text);
     m_base_known = true;
     m_journal.clear();

@@ -12,13 +12,22 @@
 // over the file. Two processes therefore keep each other's values, and a reader always sees a
 // whole file. A write that cannot happen leaves the old file as it was.
 //
-// A record whose line reads but whose integer does not (more than 32 bits, an empty number,
-// letters) damages that value alone: the value is kept as it stood, reads as missing (its reader
-// takes the default, and may name it through `unreadable_value`) and is written back as it stood
-// until it is replaced; every other value is used.
-// A file that cannot be understood (truncated, binary, an unknown type tag) is renamed aside to
-// "<file>.damaged" (".damaged.1", ... when taken) and the store starts empty; `damage()` says so,
-// once, for the caller to report. A path that is no ordinary file (a folder, FIFO or device) or
+// A record whose type letter and value name read but whose value does not damages that value
+// alone, by one rule for every kind: an integer past 32 bits, an empty number or letters; a
+// binary value with a digit that is no hex digit, an odd count of digits or no "x"; a string
+// with a cut or unknown escape, a control byte or no closing quote; a record of a type letter
+// the store does not know. The value is kept as it stood, reads as missing under every type
+// (its reader takes the default, and may name it through `unreadable_value`) and is written back
+// as it stood until it is replaced; every other value is used.
+// A file whose structure cannot be read (no settings header, a key line or a value name that
+// cannot be read, a value before any key, a line cut short, no end marker) is renamed aside to
+// "<file>.damaged" (".damaged.1", ... when taken) and `damage()` says so, once, for the caller
+// to report. What could be read of it is not thrown away: when the file opens with the settings
+// header, every key whose line reads and every value whose record reads under such a key is
+// kept, written at once as the new file (so every other store made on it finds the same), and
+// the store starts from that; a value below a key line that cannot be read is left out, since
+// its key is not known. A file without the header (another program's, binary bytes) gives
+// nothing and the store starts empty. A path that is no ordinary file (a folder, FIFO or device) or
 // a file past kRegMaxFileBytes is never read nor replaced: the store starts empty, reports it,
 // and refuses to flush. The file is the store's own and is never written through a link: when
 // the name is a symbolic link to a settings file kept elsewhere, its values are read through
@@ -29,18 +38,21 @@
 // throws for bad input.
 //
 // Loading is linear in the file's size, and so is the memory a tree takes. Many store objects
-// are made one after another on one file (each reader of the IDE's start-up makes its own), so
-// the tree last parsed is kept with the bytes it came from: a store that finds the same bytes
-// in the file shares that tree instead of parsing it again, and takes a copy of its own only
-// when it changes something. A flush whose file still holds the bytes the store read writes the
-// store's own tree; one whose file changed meanwhile reads it again and replays the journal.
+// are made one after another on one file (each reader of the IDE's start-up makes its own, and
+// each saver of its close), so the tree last parsed or written is kept with the bytes it stands
+// for: a store whose file still holds those bytes (compared piece by piece as the file is read,
+// never copied whole) shares that tree instead of parsing it again. Keys are shared between
+// trees and copied on write: a store's first change copies the root, and each change the keys
+// on its path that another tree still holds, so a change costs its path, not the tree. A flush
+// whose file still holds the bytes the store read writes the store's own tree, which becomes
+// the tree kept; one whose file changed meanwhile reads it again and replays the journal.
 //
 // The file, text, one record a line:
 //   "KXREG 1"                             first line
 //   K "name" "name" ...                   a key: its path from the root, one quoted name each
 //   S "name" "text"                       a string value of the key above
 //   I "name" -123                         an integer value (decimal, 32-bit signed)
-//   B "name" 0a1bff                       a binary value (hex, two digits a byte)
+//   B "name" x0a1bff                      a binary value ("x", then hex, two digits a byte)
 //   "END"                                 last line
 // Lines may also end with CR LF; a flush writes LF. Keys follow their parent; values follow
 // their key. Inside quotes every byte below 0x20, 0x7F,
@@ -61,8 +73,11 @@ enum class RegType : uint8_t { String, Integer, Binary };
 struct RegValue {
     std::string name;
     RegType type = RegType::String;
-    // The file's record held an integer that cannot be read: `text` keeps it as it stood.
+    // The file's record held a value that cannot be read: `text` keeps it as it stood (what
+    // followed the name) and `tag` its record's type letter, which may be one the store does
+    // not know.
     bool unreadable = false;
+    char tag = 0;
     std::string text;             // String (and an unreadable value as it stood)
     int32_t integer = 0;          // Integer
     std::vector<uint8_t> data;    // Binary
@@ -77,6 +92,10 @@ inline constexpr std::size_t kRegMaxValueBytes = 1u << 20;
 inline constexpr std::size_t kRegMaxKeyDepth = 512;
 // A settings file larger than this is not read (nor written over: the store reports it).
 inline constexpr std::size_t kRegMaxFileBytes = std::size_t(256) << 20;
+
+// Drops the tree last parsed (see "Loading" above): the next store made reads and parses its
+// file whatever it holds. For a tool that checks what a file parses to.
+void forget_last_parsed();
 
 // The file a store uses when it is given no path.
 std::string default_registry_path();
@@ -101,6 +120,8 @@ public:
         std::string file;     // the store's file
         std::string kept_as;  // where it was moved (empty when it could not be moved)
         std::string reason;
+        // The readable part of the file was kept (and written as the new file).
+        bool kept_readable = false;
     };
     const std::optional<Damage> &damage() const { return m_damage; }
     std::optional<Damage> take_damage();
@@ -120,11 +141,17 @@ public:
     // ---- values of the current key ----------------------------------------------------------
     std::vector<std::string> value_names() const;  // creation order
     bool value_exists(std::string_view name) const;
+    // Nothing for a missing value and for an unreadable one of a type letter the store does
+    // not know.
     std::optional<RegType> value_type(std::string_view name) const;
     // A value the file held but that cannot be read (an integer more than 32 bits wide, an
-    // empty number): the text it held, as the file holds it. Every typed read gives nothing for
-    // it. Nothing for a usable or a missing value.
+    // odd hex digit, a cut escape, an unknown type letter): the text it held after its name, as
+    // the file holds it. Every typed read gives nothing for it. Nothing for a usable or a
+    // missing value.
     std::optional<std::string> unreadable_value(std::string_view name) const;
+    // Its record's type letter as the file holds it ('S', 'I', 'B' or one the store does not
+    // know); nothing for a usable or a missing value.
+    std::optional<char> unreadable_tag(std::string_view name) const;
     // The value when it exists and has the asked-for type (a float: binary of 8 bytes);
     // nothing otherwise, also for a value beyond the limits.
     std::optional<std::string> read_string(std::string_view name) const;

@@ -123,6 +123,7 @@ BENCHMARK(BM_LoadManyKeys)
     ->Arg(10000)
     ->Arg(50000)
     ->Arg(200000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
@@ -209,6 +210,87 @@ void BM_ChangeAndSaveManyKeys(benchmark::State &state)
     fs::remove_all(bench_folder());
 }
 BENCHMARK(BM_ChangeAndSaveManyKeys)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A store file of the keys of keys_file and one string value of `bytes` bytes (a value far past
+// what the store writes, left by another program): 0 for none.
+std::string large_file(int keys, std::size_t bytes, int first = 0)
+{
+    std::string text = "KXREG 1\nK \"Software\"\n";
+    if (bytes > 0)
+        text += "S \"large\" \"" + std::string(bytes, 'a') + "\"\n";
+    for (int i = 0; i < keys; ++i)
+        text += "K \"Software\" \"k" + std::to_string(i) + "\"\nI \"n\" " +
+                std::to_string(i == 0 ? first : i) + "\n";
+    text += "END\n";
+    return write_file("large-" + std::to_string(keys) + "-" + std::to_string(bytes) + ".kxreg",
+                      text);
+}
+
+// The IDE's start and close on a large store, as they use it: forty readers each make a store
+// object on the file, open a key and read a value (the start-up), then thirteen savers each make
+// one, write a value of a key of their own and flush (the close: the project, the toolbars, the
+// environment, the print setup, the editor and the debug windows). A store that copied or parsed
+// the whole tree for every saver would take thirteen times what one load takes; the figure to
+// watch is this one against BM_LoadManyKeys of the same size (one load).
+void BM_StartAndCloseOfTheIde(benchmark::State &state)
+{
+    const int keys = static_cast<int>(state.range(0));
+    const auto bytes = static_cast<std::size_t>(state.range(1)) << 20;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string path = large_file(keys, bytes, ++n);
+        state.ResumeTiming();
+        for (int reader = 0; reader < 40; ++reader) {
+            RegistryStore store(path);
+            if (!store.open_key("Software\\k" + std::to_string(keys > 0 ? keys - 1 : 0), false) &&
+                keys > 0) {
+                state.SkipWithError("a key is missing");
+                return;
+            }
+            benchmark::DoNotOptimize(store.read_integer("n"));
+        }
+        for (int saver = 0; saver < 13; ++saver) {
+            RegistryStore store(path);
+            if (!store.open_key("Software\\Saver" + std::to_string(saver), true) ||
+                !store.write_integer("n", saver) || !store.flush()) {
+                state.SkipWithError(store.last_error().c_str());
+                return;
+            }
+        }
+    }
+    const fs::path file = bench_folder() / ("large-" + std::to_string(keys) + "-" +
+                                            std::to_string(bytes) + ".kxreg");
+    state.counters["file MB"] = double(fs::file_size(file)) / (1024.0 * 1024.0);
+    fs::remove_all(bench_folder());
+}
+BENCHMARK(BM_StartAndCloseOfTheIde)
+    ->Args({200000, 0})
+    ->Args({1000000, 0})
+    ->Args({0, 50})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// One value of 50 MB, loaded by the first store object.
+void BM_LoadOneLargeValue(benchmark::State &state)
+{
+    const auto bytes = static_cast<std::size_t>(state.range(0)) << 20;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string path = large_file(1, bytes, ++n);
+        state.ResumeTiming();
+        RegistryStore store(path);
+        if (!store.open_key("Software", false) || !store.value_exists("large")) {
+            state.SkipWithError("the value is missing");
+            break;
+        }
+    }
+    state.counters["MB/s"] = benchmark::Counter(double(bytes >> 20) * double(state.iterations()),
+                                                benchmark::Counter::kIsRate);
+    fs::remove_all(bench_folder());
+}
+BENCHMARK(BM_LoadOneLargeValue)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

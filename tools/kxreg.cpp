@@ -2,8 +2,9 @@
 // tree in the file's form; then writes that tree to a second file and reads it back, which must
 // give the same tree again. The fuzz smoke test feeds it mutated store files.
 //   kxreg FILE
-// A value the store keeps but cannot read (an integer past 32 bits) is named on the standard
-// error and left out of the tree printed and written back, as the IDE takes its default.
+// A value the store keeps but cannot read (an integer past 32 bits, an odd hex digit, a cut
+// escape, a type letter it does not know) is named on the standard error and left out of the
+// tree printed and written back, as the IDE takes its default.
 // Exit status: 0 read (and written back alike), 1 the file was damaged or could not be read
 // (the reason on the standard error; a damaged file is set aside as the store does), 2 read and
 // written back alike, but with values that cannot be read, 3 the tree written back read
@@ -46,10 +47,11 @@ std::size_t drop_unreadable_values(RegistryStore &store)
             // A line of digits may be as long as the file: its head is enough to find it.
             const std::string shown =
                 stood->size() > 40 ? stood->substr(0, 40) + "..." : *stood;
-            std::fprintf(stderr, "kxreg: %s: \"%s\" in %s holds \"%s\", which is no integer "
-                                 "from -2147483648 to 2147483647; it reads as missing\n",
+            const char tag = store.unreadable_tag(name).value_or('?');
+            std::fprintf(stderr, "kxreg: %s: \"%s\" in %s holds \"%s\" (a record of type '%c'), "
+                                 "which cannot be read; it reads as missing\n",
                          store.path().c_str(), name.c_str(),
-                         keys[i].empty() ? "the root" : keys[i].c_str(), shown.c_str());
+                         keys[i].empty() ? "the root" : keys[i].c_str(), shown.c_str(), tag);
             (void)store.delete_value(name);
             ++dropped;
         }
@@ -134,6 +136,8 @@ static int tool_main(int argc, char **argv)
         if (!target.flush())
             return fault(target.last_error());
     }
+    // Parsed from its bytes, not shared with the tree the flush wrote.
+    forget_last_parsed();
     RegistryStore again(copy);
     const bool same = !again.damage() && again.serialize() == tree;
     fs::remove(copy, ec);

@@ -148,7 +148,11 @@ void report_settings_damage(TKXRegistry &reg)
                        damage->reason + ")";
     if (!damage->kept_as.empty()) {
         text += "; it was kept as " + damage->kept_as;
-        show_error(text + ". The settings start from their defaults.");
+        if (damage->kept_readable)
+            show_error(text + ". The settings that could be read from it are used; the others "
+                              "start from their defaults.");
+        else
+            show_error(text + ". The settings start from their defaults.");
     } else {
         // What stands at the name (a FIFO, a folder, a link to a device) could not be read nor
         // moved aside, so no save can replace it: that is said here, once, and a failed save
@@ -316,6 +320,7 @@ void WriteRegBinary(TKXRegistry &reg, const std::string &name, const void *buffe
 
 std::string ReadRegString(TKXRegistry &reg, const std::string &name, const std::string &def)
 {
+    refuse_unreadable_value(reg, name, def);
     const std::optional<std::string> text = reg.read_string(name);
     return text && !text->empty() ? *text : def;
 }
@@ -328,6 +333,9 @@ int32_t ReadRegInteger(TKXRegistry &reg, const std::string &name, int32_t def)
 
 double ReadRegFloat(TKXRegistry &reg, const std::string &name, double def)
 {
+    char number[64];
+    std::snprintf(number, sizeof number, "%g", def);
+    refuse_unreadable_value(reg, name, number);
     return reg.read_float(name).value_or(def);
 }
 
@@ -339,6 +347,17 @@ bool ReadRegBool(TKXRegistry &reg, const std::string &name, bool def)
 
 void ReadRegBinary(TKXRegistry &reg, const std::string &name, void *buffer, std::size_t size)
 {
+    if (reg.unreadable_value(name)) {
+        // The default in the file's own form of a binary value.
+        static constexpr char kHexDigits[] = "0123456789abcdef";
+        std::string used = "x";
+        const auto *bytes = static_cast<const unsigned char *>(buffer);
+        for (std::size_t i = 0; i < size && used.size() < 2 * 80; ++i) {
+            used += kHexDigits[bytes[i] >> 4];
+            used += kHexDigits[bytes[i] & 15];
+        }
+        refuse_unreadable_value(reg, name, used);
+    }
     const std::optional<std::vector<uint8_t>> data = reg.read_binary(name);
     if (data && data->size() == size && size > 0)
         std::memcpy(buffer, data->data(), size);
@@ -380,9 +399,27 @@ void refuse_stored_value(TKXRegistry &reg, const std::string &name, const std::s
 
 void refuse_unreadable_value(TKXRegistry &reg, const std::string &name, const std::string &used)
 {
-    if (const std::optional<std::string> stood = reg.unreadable_value(name))
-        refuse_stored_value(reg, name, *stood, "is no whole number from -2147483648 to 2147483647",
-                            used);
+    const std::optional<std::string> stood = reg.unreadable_value(name);
+    if (!stood)
+        return;
+    // One rule for every kind: the value as it stood, and why its kind cannot read it.
+    std::string why;
+    switch (const char tag = reg.unreadable_tag(name).value_or('?')) {
+    case 'I':
+        why = "is no whole number from -2147483648 to 2147483647";
+        break;
+    case 'B':
+        why = "is no binary value (an \"x\" and then two hex digits a byte)";
+        break;
+    case 'S':
+        why = "is no quoted text (a cut or unknown escape, a control character or no closing "
+              "quote)";
+        break;
+    default:
+        why = std::string("has a type the settings do not know (\"") + tag + "\")";
+        break;
+    }
+    refuse_stored_value(reg, name, *stood, why, used);
 }
 
 TColor ReadRegColour(TKXRegistry &reg, const std::string &name, TColor def)

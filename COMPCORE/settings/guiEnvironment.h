@@ -164,9 +164,10 @@ std::string ReadRegCaption(TKXRegistry &reg, const std::string &name, const std:
 // Names a stored value of the open key that is not used, with why and the value used instead.
 void refuse_stored_value(TKXRegistry &reg, const std::string &name, const std::string &stored,
                          const std::string &why, const std::string &used);
-// Names a stored integer of the open key that the store could not read (more than 32 bits, an
-// empty number), as it stands, with the value used instead; nothing for any other value. The
-// typed reads above do it for their values; a reader that calls read_integer itself calls it.
+// Names a stored value of the open key that the store could not read (of any kind: an integer
+// past 32 bits, an odd hex digit, a cut escape, a type the store does not know), as it stands,
+// with the value used instead; nothing for any other value. The typed reads above do it for
+// their values; a reader that calls the store's reads itself calls it.
 void refuse_unreadable_value(TKXRegistry &reg, const std::string &name, const std::string &used);
 
 // The window font record as two values: "Font Name" (string) and "Font" (binary, 20 bytes,

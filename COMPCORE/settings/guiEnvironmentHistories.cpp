@@ -246,6 +246,7 @@ std::optional<ToolbarValues> ReadToolbarValues(const std::string &prefix,
         return std::nullopt;
     }
     ToolbarValues values;
+    refuse_unreadable_value(reg, "ComponentString", "");
     values.component = reg.read_string("ComponentString").value_or("");
     values.visible = ReadRegInteger(reg, "visible", 0) != 0;
     values.width = stored_size(ReadRegInteger(reg, "width", 0));

@@ -391,6 +391,7 @@ TColor read_colour(TKXRegistry &reg, const std::string &name, TColor def)
 
 std::string read_text(TKXRegistry &reg, const char *name, const std::string &def)
 {
+    refuse_unreadable_value(reg, name, def);
     return reg.read_string(name).value_or(def);
 }
 

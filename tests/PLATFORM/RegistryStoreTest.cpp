@@ -319,68 +319,111 @@ namespace {
 struct DamageCase {
     const char *name;
     std::string content;
+    // What the store keeps of it (and writes as the new file): empty for a file that is no
+    // settings file at all.
+    std::string kept;
 };
 
 const std::string kGood = "KXREG 1\nK \"A\"\nI \"n\" 5\nEND\n";
+const std::string kGoodBody = "KXREG 1\nK \"A\"\nI \"n\" 5\n";
 
+std::string too_deep_key_line()
+{
+    std::string path = "K";
+    for (std::size_t i = 0; i <= kRegMaxKeyDepth; ++i)
+        path += " \"k\"";
+    return path;
+}
+
+// The structure itself is damaged: a line that cannot be placed in the tree. Each holds one
+// such line beside the readable "A\n" = 5, which is kept. A value below a key line that cannot
+// be read is left out with it (its key is not known).
 const DamageCase kDamaged[] = {
-    {"cut_inside_a_line", kGood.substr(0, 20)},
-    {"cut_after_a_line", "KXREG 1\nK \"A\"\n"},
-    {"empty_file", ""},
-    {"binary_bytes", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)},
-    {"other_text", "[Section]\nkey=value\n"},
-    {"unknown_type_tag", "KXREG 1\nK \"A\"\nQ \"n\" 5\nEND\n"},
-    {"text_after_end", kGood + "I \"x\" 1\n"},
-    {"value_before_key", "KXREG 1\nI \"n\" 5\nEND\n"},
-    {"integer_without_its_name", "KXREG 1\nK \"A\"\nI 5\nEND\n"},
-    {"odd_hex", "KXREG 1\nK \"A\"\nB \"n\" xabc\nEND\n"},
-    {"bad_escape", "KXREG 1\nK \"A\"\nS \"n\" \"\\q\"\nEND\n"},
-    {"open_quote", "KXREG 1\nK \"A\nEND\n"},
-    {"raw_tab_in_text", "KXREG 1\nK \"A\"\nS \"n\" \"a\tb\"\nEND\n"},
-    {"lone_carriage_return", "KXREG 1\nK \"A\"\rI \"n\" 5\nEND\n"},
+    {"cut_inside_a_line", kGoodBody + "I \"m", kGood},
+    {"cut_after_a_line", kGoodBody, kGood},
+    {"text_after_end", kGood + "I \"x\" 1\n", kGood},
+    {"value_before_key", "KXREG 1\nI \"v\" 4\nK \"A\"\nI \"n\" 5\nEND\n", kGood},
+    {"value_without_its_name", "KXREG 1\nK \"A\"\nI 5\nI \"n\" 5\nEND\n", kGood},
+    {"no_blank_after_the_type_letter", "KXREG 1\nK \"A\"\nI\"x\" 5\nI \"n\" 5\nEND\n", kGood},
+    {"name_with_a_raw_tab", "KXREG 1\nK \"A\"\nI \"a\tb\" 5\nI \"n\" 5\nEND\n", kGood},
+    {"name_with_a_cut_escape", "KXREG 1\nK \"A\"\nI \"a\\x4\" 5\nI \"n\" 5\nEND\n", kGood},
+    {"line_without_a_type_letter", "KXREG 1\nK \"A\"\n \"x\" 5\nI \"n\" 5\nEND\n", kGood},
+    {"blank_line", "KXREG 1\n\nK \"A\"\nI \"n\" 5\nEND\n", kGood},
+    {"open_quote_in_a_key", "KXREG 1\nK \"B\nI \"lost\" 1\nK \"A\"\nI \"n\" 5\nEND\n", kGood},
+    {"lone_carriage_return_in_a_key",
+     "KXREG 1\nK \"B\"\rI \"x\" 5\nK \"A\"\nI \"n\" 5\nEND\n", kGood},
+    {"empty_key_name", "KXREG 1\nK \"\"\nI \"x\" 1\nK \"A\"\nI \"n\" 5\nEND\n", kGood},
     {"key_path_past_the_depth_limit",
-     "KXREG 1\nK" + [] {
-         std::string path;
-         for (std::size_t i = 0; i <= kRegMaxKeyDepth; ++i)
-             path += " \"k\"";
-         return path;
-     }() + "\nEND\n"},
-    {"blank_line", "KXREG 1\n\nEND\n"},
-    {"empty_key_name", "KXREG 1\nK \"\"\nEND\n"},
-    {"other_version", "KXREG 2\nEND\n"},
+     "KXREG 1\n" + too_deep_key_line() + "\nI \"x\" 1\nK \"A\"\nI \"n\" 5\nEND\n", kGood},
+    {"empty_file", "", ""},
+    {"cut_in_the_header", "KXR", ""},
+    {"binary_bytes", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), ""},
+    {"other_text", "[Section]\nkey=value\n", ""},
+    {"other_version", "KXREG 2\nK \"A\"\nI \"n\" 5\nEND\n", ""},
 };
 
 class DamagedFile : public RegistryStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
 } // namespace
 
-TEST_P(DamagedFile, IsKeptAsideAndTheStoreStartsEmpty)
+TEST_P(DamagedFile, IsKeptAsideAndTheStoreKeepsWhatCouldBeRead)
 {
-    spit(file, GetParam().content);
+    const DamageCase &c = GetParam();
+    spit(file, c.content);
     RegistryStore store(file);
     ASSERT_TRUE(store.damage().has_value());
     EXPECT_EQ(store.damage()->file, file);
     EXPECT_EQ(store.damage()->kept_as, file + ".damaged");
     EXPECT_FALSE(store.damage()->reason.empty());
-    EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(slurp(file + ".damaged"), GetParam().content) << "kept byte for byte";
-    EXPECT_FALSE(store.open_key("A", false));
+    EXPECT_EQ(store.damage()->kept_readable, !c.kept.empty());
+    EXPECT_EQ(slurp(file + ".damaged"), c.content) << "kept byte for byte";
+    if (c.kept.empty()) {
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_FALSE(store.open_key("A", false));
+    } else {
+        EXPECT_EQ(store.serialize(), c.kept);
+        EXPECT_EQ(slurp(file), c.kept) << "the readable part is the new file at once";
+        // Every store made after it (each reader of the start-up) finds the same, undamaged.
+        RegistryStore next(file);
+        EXPECT_FALSE(next.damage());
+        EXPECT_EQ(next.serialize(), c.kept);
+    }
 
-    // Reported once; the next save writes a fresh file and leaves the kept one alone.
+    // Reported once; the next save writes the file and leaves the kept one alone.
     EXPECT_TRUE(store.take_damage().has_value());
     EXPECT_FALSE(store.damage().has_value());
     ASSERT_TRUE(store.open_key("A", true));
-    ASSERT_TRUE(store.write_integer("n", 6));
+    ASSERT_TRUE(store.write_integer("m", 6));
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(slurp(file + ".damaged"), GetParam().content);
+    EXPECT_EQ(slurp(file + ".damaged"), c.content);
     RegistryStore again(file);
     EXPECT_FALSE(again.damage());
     ASSERT_TRUE(again.open_key("A", false));
-    EXPECT_EQ(again.read_integer("n"), 6);
+    EXPECT_EQ(again.read_integer("m"), 6);
+    EXPECT_EQ(again.read_integer("n"), c.kept.empty() ? std::nullopt : std::optional<int32_t>(5));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, DamagedFile, ::testing::ValuesIn(kDamaged),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// The file damaged by someone else between the load and the save: the save sets it aside and
+// puts its changes on what could be read of it.
+TEST_F(RegistryStoreTest, ASaveOntoAFileDamagedMeanwhileKeepsWhatCouldBeRead)
+{
+    spit(file, kGood);
+    RegistryStore store(file);
+    ASSERT_FALSE(store.damage());
+    const std::string damaged = "KXREG 1\nK \"A\"\nI \"n\" 8\nI\"x\" 1\nK \"C\"\nS \"s\" \"t\"\n";
+    spit(file, damaged);
+    ASSERT_TRUE(store.open_key("B", true));
+    ASSERT_TRUE(store.write_integer("b", 2));
+    ASSERT_TRUE(store.flush()) << store.last_error();
+    ASSERT_TRUE(store.damage());
+    EXPECT_TRUE(store.damage()->kept_readable);
+    EXPECT_EQ(slurp(file + ".damaged"), damaged);
+    EXPECT_EQ(slurp(file),
+              "KXREG 1\nK \"A\"\nI \"n\" 8\nK \"C\"\nS \"s\" \"t\"\nK \"B\"\nI \"b\" 2\nEND\n");
+}
 
 TEST_F(RegistryStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptOne)
 {
@@ -698,47 +741,82 @@ TEST_F(RegistryStoreTest, ALinkAtTheScratchNameIsNotFollowed)
     EXPECT_EQ(slurp(file), "KXREG 1\nK \"A\"\nI \"n\" 2\nEND\n");
 }
 
-// ---- an integer that cannot be read damages that value alone -----------------------------------
+// ---- a value that cannot be read damages that value alone, whatever its kind -----------------
 
 namespace {
 
 struct UnreadableCase {
     const char *name;
-    std::string stood;  // the integer's text, as the file holds it
+    char tag;           // the record's type letter
+    std::string stood;  // what followed the value's name, as the file holds it
 };
 
+// Every kind the file holds and every way its value can fail to read once its name has.
 const UnreadableCase kUnreadable[] = {
-    {"twenty_nines", "99999999999999999999"},
-    {"one_past_the_largest", "2147483648"},
-    {"one_past_the_smallest", "-2147483649"},
-    {"negative_twenty_nines", "-99999999999999999999"},
-    {"sixty_four_bits_past", "18446744073709551617"},
-    {"hex_form", "0x7f"},
-    {"huge_hex", "0xffffffffffffffffffffffff"},
-    {"empty_number", ""},
-    {"minus_alone", "-"},
-    {"plus_sign", "+5"},
-    {"letters_after_digits", "12a"},
-    {"blank_inside", "1 2"},
-    {"a_thousand_digits", std::string(1000, '7')},
+    // integers
+    {"integer_twenty_nines", 'I', "99999999999999999999"},
+    {"integer_one_past_the_largest", 'I', "2147483648"},
+    {"integer_one_past_the_smallest", 'I', "-2147483649"},
+    {"integer_negative_twenty_nines", 'I', "-99999999999999999999"},
+    {"integer_sixty_four_bits_past", 'I', "18446744073709551617"},
+    {"integer_hex_form", 'I', "0x7f"},
+    {"integer_huge_hex", 'I', "0xffffffffffffffffffffffff"},
+    {"integer_empty", 'I', ""},
+    {"integer_minus_alone", 'I', "-"},
+    {"integer_plus_sign", 'I', "+5"},
+    {"integer_letters_after_digits", 'I', "12a"},
+    {"integer_not_a_number", 'I', "abc"},
+    {"integer_blank_inside", 'I', "1 2"},
+    {"integer_a_thousand_digits", 'I', std::string(1000, '7')},
+    {"integer_quoted", 'I', "\"5\""},
+    // binary values
+    {"binary_bad_hex_digit", 'B', "x0g"},
+    {"binary_odd_digit_count", 'B', "xabc"},
+    {"binary_one_digit", 'B', "xa"},
+    {"binary_no_x", 'B', "0a1b"},
+    {"binary_empty", 'B', ""},
+    {"binary_upper_x", 'B', "X0a"},
+    {"binary_blank_inside", 'B', "x0a 1b"},
+    {"binary_quoted", 'B', "\"x0a\""},
+    // strings
+    {"string_truncated_escape", 'S', "\"ab\\x4\""},
+    {"string_escape_at_the_end", 'S', "\"ab\\"},
+    {"string_unknown_escape", 'S', "\"\\q\""},
+    {"string_escape_bad_hex", 'S', "\"\\xzz\""},
+    {"string_no_closing_quote", 'S', "\"abc"},
+    {"string_no_quotes", 'S', "abc"},
+    {"string_raw_tab", 'S', "\"a\tb\""},
+    {"string_raw_delete", 'S', "\"a\x7f" "b\""},
+    {"string_text_after_the_quotes", 'S', "\"a\" b"},
+    {"string_empty", 'S', ""},
+    // a type the store does not know
+    {"unknown_type_letter", 'Q', "5"},
+    {"unknown_lower_case_letter", 's', "\"text\""},
+    {"unknown_digit_as_type", '7', "x00"},
 };
 
 void PrintTo(const UnreadableCase &c, std::ostream *os) { *os << c.name; }
 
-class UnreadableInteger : public RegistryStoreTest,
-                          public ::testing::WithParamInterface<UnreadableCase> {};
+class UnreadableValue : public RegistryStoreTest,
+                        public ::testing::WithParamInterface<UnreadableCase> {};
 
-std::string store_with(const std::string &stood)
+std::string record_of(const UnreadableCase &c)
 {
-    return "KXREG 1\nK \"A\"\nI \"before\" 1\nI \"n\" " + stood +
+    return std::string(1, c.tag) + " \"n\" " + c.stood;
+}
+
+std::string store_with(const UnreadableCase &c)
+{
+    return "KXREG 1\nK \"A\"\nI \"before\" 1\nB \"bin\" x0a0b\n" + record_of(c) +
            "\nS \"after\" \"kept\"\nK \"A\" \"B\"\nI \"b\" 2\nEND\n";
 }
 
 } // namespace
 
-TEST_P(UnreadableInteger, IsKeptAsItStoodAndEveryOtherValueIsRead)
+TEST_P(UnreadableValue, IsKeptAsItStoodAndEveryOtherValueIsRead)
 {
-    const std::string content = store_with(GetParam().stood);
+    const UnreadableCase &c = GetParam();
+    const std::string content = store_with(c);
     spit(file, content);
     {
         RegistryStore store(file);
@@ -746,15 +824,27 @@ TEST_P(UnreadableInteger, IsKeptAsItStoodAndEveryOtherValueIsRead)
         EXPECT_FALSE(fs::exists(file + ".damaged"));
         ASSERT_TRUE(store.open_key("A", false));
         EXPECT_EQ(store.read_integer("before"), 1);
+        EXPECT_EQ(store.read_binary("bin"), (std::vector<uint8_t>{0x0a, 0x0b}));
         EXPECT_EQ(store.read_string("after"), "kept");
-        EXPECT_EQ(store.value_names(), (std::vector<std::string>{"before", "n", "after"}));
+        EXPECT_EQ(store.value_names(), (std::vector<std::string>{"before", "bin", "n", "after"}));
         EXPECT_TRUE(store.value_exists("n"));
-        EXPECT_EQ(store.value_type("n"), RegType::Integer);
+        const std::optional<RegType> type =
+            c.tag == 'S' ? std::optional(RegType::String)
+            : c.tag == 'I' ? std::optional(RegType::Integer)
+            : c.tag == 'B' ? std::optional(RegType::Binary)
+                           : std::nullopt;
+        EXPECT_EQ(store.value_type("n"), type);
+        // Missing under every type.
         EXPECT_EQ(store.read_integer("n"), std::nullopt);
         EXPECT_EQ(store.read_bool("N"), std::nullopt);
-        EXPECT_EQ(store.unreadable_value("N"), GetParam().stood);
+        EXPECT_EQ(store.read_string("n"), std::nullopt);
+        EXPECT_EQ(store.read_binary("n"), std::nullopt);
+        EXPECT_EQ(store.read_float("n"), std::nullopt);
+        EXPECT_EQ(store.unreadable_value("N"), c.stood);
+        EXPECT_EQ(store.unreadable_tag("n"), c.tag);
         EXPECT_EQ(store.unreadable_value("before"), std::nullopt);
         EXPECT_EQ(store.unreadable_value("missing"), std::nullopt);
+        EXPECT_EQ(store.unreadable_tag("bin"), std::nullopt);
         ASSERT_TRUE(store.open_key("A\\B", false));
         EXPECT_EQ(store.read_integer("b"), 2);
         EXPECT_EQ(store.serialize(), content) << "written back as it stood";
@@ -770,28 +860,29 @@ TEST_P(UnreadableInteger, IsKeptAsItStoodAndEveryOtherValueIsRead)
         ASSERT_TRUE(other.flush());
         ASSERT_TRUE(store.flush());
     }
-    EXPECT_NE(slurp(file).find("\nI \"n\" " + GetParam().stood + "\n"), std::string::npos)
-        << slurp(file);
+    EXPECT_NE(slurp(file).find("\n" + record_of(c) + "\n"), std::string::npos) << slurp(file);
     {
         RegistryStore store(file);
         EXPECT_FALSE(store.damage());
         ASSERT_TRUE(store.open_key("A", false));
-        EXPECT_EQ(store.unreadable_value("n"), GetParam().stood);
+        EXPECT_EQ(store.unreadable_value("n"), c.stood);
         EXPECT_EQ(store.read_integer("d"), 4);
         EXPECT_EQ(store.read_integer("c"), 5);
-        // Its reader's default replaces it.
-        ASSERT_TRUE(store.write_integer("n", 7));
+        // Its reader's default replaces it, of the reader's type.
+        ASSERT_TRUE(store.write_string("n", "default"));
         EXPECT_EQ(store.unreadable_value("n"), std::nullopt);
+        EXPECT_EQ(store.unreadable_tag("n"), std::nullopt);
         ASSERT_TRUE(store.flush());
     }
     RegistryStore store(file);
     ASSERT_TRUE(store.open_key("A", false));
-    EXPECT_EQ(store.read_integer("n"), 7);
-    EXPECT_EQ(store.value_names(), (std::vector<std::string>{"before", "n", "after", "c", "d"}))
+    EXPECT_EQ(store.read_string("n"), "default");
+    EXPECT_EQ(store.value_names(),
+              (std::vector<std::string>{"before", "bin", "n", "after", "c", "d"}))
         << "it kept its place";
 }
 
-INSTANTIATE_TEST_SUITE_P(All, UnreadableInteger, ::testing::ValuesIn(kUnreadable),
+INSTANTIATE_TEST_SUITE_P(All, UnreadableValue, ::testing::ValuesIn(kUnreadable),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // The neighbours of those: every number from the smallest to the largest reads, leading zeros

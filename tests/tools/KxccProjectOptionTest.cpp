@@ -569,6 +569,23 @@ const RefusedCase kRefused[] = {
     {"WatchesNotANumber", "Debug Options", "Max Watch Expressions", "x8", "8", {7, 8, 32, 512}},
     {"IncludeRstNotANumber", "Include RST 28", "Include RST", "x", "1", {}},
     {"ListFilesNotANumber", "Compiler Options", "Generate List Files", "yes", "0", {}},
+    // A number made unreadable in every way a file can hold one: past 64 bits, letters, below
+    // the range; said with the reader's own text, as the IDE's project load says it.
+    {"ErrorsShownPastSixtyFourBits", "Compiler Options", "Max Errors Shown",
+     "99999999999999999999", "10", {}},
+    {"WarningsShownLetters", "Compiler Options", "Max Warnings Shown", "abc", "10", {}},
+    {"WarningsShownNegative", "Compiler Options", "Max Warnings Shown", "-1", "10", {}},
+    {"BreakpointsPastSixtyFourBits", "Debug Options", "Max Breakpoints", "99999999999999999999",
+     "32", {7, 8, 32, 512}},
+    {"WatchesNegative", "Debug Options", "Max Watch Expressions", "-1", "1", {7, 1, 32, 512}},
+    {"WatchMemoryLetters", "Debug Options", "Watch Memory for Structs", "abc", "512",
+     {7, 8, 32, 512}},
+    {"PointerChecksPastSixtyFourBits", "Compiler Options", "RTC Pointers", "99999999999999999999",
+     "1", {}},
+    {"SizeFlagLetters", "Compiler Options", "Optimize For Size", "abc", "0", {}},
+    {"BiosMemoryNegative", "Compiler Options", "BIOS Memory Mode", "-1", "0", {}},
+    {"IncludeRstPastSixtyFourBits", "Include RST 28", "Include RST", "99999999999999999999", "1",
+     {}},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, RefusedValue, ::testing::ValuesIn(kRefused),
                          [](const auto &i) { return std::string(i.param.name); });
@@ -586,6 +603,21 @@ TEST_F(ProjectOptions, AProjectThatCannotBeReadStopsTheCompile)
         EXPECT_NE(r.err.find("kxcc: the project"), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir / "prog.bin")) << project;
     }
+}
+
+// A NUL in the definitions: said once, with the text before it that the project uses, as the
+// IDE's project load says it; the compile goes on with that text (the program needs its macro).
+TEST_F(ProjectOptions, ANulInTheDefinitionsIsSaidWithTheTextUsed)
+{
+    const ToolRun r = compile("prog",
+                              "int main()\n{\n    return ONE - 1;\n}\n",
+                              quiet({{"DEFINES", {{"Defines", std::string("ONE=1\0TWO=2", 11)}}}}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string said = "holds a NUL byte in the value of \"Defines\" in section \"DEFINES\"";
+    const std::size_t at = r.err.find(said);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(said, at + 1), std::string::npos) << "once: " << r.err;
+    EXPECT_NE(r.err.find("the text before it, \"ONE=1\""), std::string::npos) << r.err;
 }
 
 // A definition whose name is no macro name: said once, by the whole name given, as what the

@@ -1,4 +1,4 @@
-// kxreg on a store that holds an integer it cannot read: the value is named on the standard
+// kxreg on a store that holds a value it cannot read, of any kind: the value is named on the standard
 // error and left out of the tree printed and written back, every other value is printed, the
 // file stays where it is, and the status says that values were left out.
 #include "KxccSupport.h"
@@ -11,14 +11,20 @@ using namespace kxcc_test;
 
 struct UnreadableCase {
     const char *name;
+    char tag;  // the record's type letter
     const char *stood;
 };
 
 const UnreadableCase kUnreadable[] = {
-    {"twenty_nines", "99999999999999999999"},
-    {"negative_past_the_smallest", "-2147483649"},
-    {"hex", "0xffffffffffffffffffff"},
-    {"empty", ""},
+    {"twenty_nines", 'I', "99999999999999999999"},
+    {"negative_past_the_smallest", 'I', "-2147483649"},
+    {"hex", 'I', "0xffffffffffffffffffff"},
+    {"empty", 'I', ""},
+    {"binary_bad_hex_digit", 'B', "x0g"},
+    {"binary_odd_digit_count", 'B', "xabc"},
+    {"string_truncated_escape", 'S', "\"ab\\x4\""},
+    {"string_no_closing_quote", 'S', "\"ab"},
+    {"unknown_type_letter", 'Q', "5"},
 };
 
 void PrintTo(const UnreadableCase &c, std::ostream *os) { *os << c.name; }
@@ -27,7 +33,8 @@ class KxregUnreadable : public Folder, public ::testing::WithParamInterface<Unre
 
 TEST_P(KxregUnreadable, IsNamedLeftOutAndTheRestIsRead)
 {
-    const std::string stored = "KXREG 1\nK \"Software\"\nI \"a\" 1\nI \"Tab Width\" " +
+    const std::string stored = "KXREG 1\nK \"Software\"\nI \"a\" 1\n" +
+                               std::string(1, GetParam().tag) + " \"Tab Width\" " +
                                std::string(GetParam().stood) +
                                "\nS \"s\" \"kept\"\nK \"Software\" \"Sub\"\nI \"b\" 2\nEND\n";
     const fs::path store = dir / "registry.kxreg";
