@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -250,6 +251,42 @@ protected:
             Main().actRun->trigger();
         Until([this] { return Main().DebugMode() == 0; });
         QTest::qWait(200);
+    }
+
+    // `name` (kRoundsLoop unless it exists) in an editor in front: its editor, else a new one
+    // (after a way out of debugging that closed it).
+    TfrmEdit *OpenTheLoop(const std::string &name = "loop.c")
+    {
+        const std::string path = Path(name);
+        if (!std::filesystem::exists(path))
+            Write(name, kRoundsLoop);
+        TfrmEdit *found = nullptr;
+        for (TfrmEdit *editor : Main().Editors())
+            if (editor->FileName() == path)
+                found = editor;
+        if (!found)
+            found = Main().OpenFile(path);
+        if (found)
+            Main().Workspace()->setActiveSubWindow(found);
+        return found;
+    }
+    // F5 as the running IDE takes its key, from the event loop; "" when the load stopped at
+    // main with no box on the way, else the boxes and what did not happen.
+    std::string F5FromTheEventLoop()
+    {
+        m_boxes.shown.clear();
+        Main().UpdateActions();
+        if (!Main().actCompile->isEnabled())
+            return "Compile is off";
+        QTimer::singleShot(0, &Main(), [this] { Main().actCompile->trigger(); });
+        const bool stopped = Until([this] {
+            return (Main().RunState() == 1 && !Main().CommandsBusy()) || !m_boxes.shown.empty();
+        });
+        Settle();
+        std::string why = BoxesShown();
+        if (!stopped)
+            why += "not stopped after the load";
+        return why;
     }
 
     // The IDE in front (the compile's status box and the dialogs took that from it).

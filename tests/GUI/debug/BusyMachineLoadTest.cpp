@@ -94,29 +94,12 @@ protected:
         o.tcp_poll_period = factory.tcp_poll_period;
         target_operations().SetCommSettings(o);
     }
-
-    // F5 as the running IDE takes it; "" when the load stopped at main with no box.
-    std::string F5()
-    {
-        m_boxes.shown.clear();
-        Main().UpdateActions();
-        if (!Main().actCompile->isEnabled())
-            return "Compile is off";
-        QTimer::singleShot(0, &Main(), [this] { Main().actCompile->trigger(); });
-        const bool stopped = Until([this] {
-            return (Main().RunState() == 1 && !Main().CommandsBusy()) || !m_boxes.shown.empty();
-        });
-        std::string why = BoxesShown();
-        if (!stopped)
-            why += "not stopped after the load";
-        return why;
-    }
 };
 
 // Ten loads in a row, every core busy, at the user's waits: each one passes every stage.
 TEST_P(BusyMachineLoad, EveryStagePassesWithEveryCoreBusy)
 {
-    TfrmEdit *editor = Main().OpenFile(Write("loop.c", kRoundsLoop));
+    TfrmEdit *editor = OpenTheLoop();
     ASSERT_NE(editor, nullptr);
     BusyCores busy;
     ASSERT_GT(busy.Count(), 0u);
@@ -125,7 +108,7 @@ TEST_P(BusyMachineLoad, EveryStagePassesWithEveryCoreBusy)
         Main().Workspace()->setActiveSubWindow(editor);
         const size_t frames_before =
             m_board->with_firmware([](vsim::BoardFirmware &f) { return f.frames().size(); });
-        const std::string why = F5();
+        const std::string why = F5FromTheEventLoop();
         EXPECT_EQ(why, "") << "load " << load;
         if (why.empty()) {
             // The board went through the loader stages and took the program this time.
@@ -165,10 +148,10 @@ protected:
 
 TEST_P(SilentPilot, TimesOutInBoundedTime)
 {
-    ASSERT_NE(Main().OpenFile(Write("loop.c", kRoundsLoop)), nullptr);
+    ASSERT_NE(OpenTheLoop(), nullptr);
     QElapsedTimer clock;
     clock.start();
-    const std::string why = F5();
+    const std::string why = F5FromTheEventLoop();
     const qint64 ms = clock.elapsed();
     EXPECT_NE(why.find("While Sending Pilot BIOS"), std::string::npos) << why;
     EXPECT_EQ(Main().DebugMode(), 0);

@@ -38,41 +38,6 @@ protected:
         gDefaultProjectPath = m_default_project;
     }
 
-    // The rounds loop in an editor in front (opened again after a way out that closed it).
-    TfrmEdit *OpenTheLoop()
-    {
-        const std::string path = Path("loop.c");
-        if (!std::filesystem::exists(path))
-            Write("loop.c", kRoundsLoop);
-        TfrmEdit *found = nullptr;
-        for (TfrmEdit *editor : Main().Editors())
-            if (editor->FileName() == path)
-                found = editor;
-        if (!found)
-            found = Main().OpenFile(path);
-        if (found)
-            Main().Workspace()->setActiveSubWindow(found);
-        return found;
-    }
-
-    // F5 as the running IDE takes it; "" when it stopped at main with no box on the way.
-    std::string F5()
-    {
-        m_boxes.shown.clear();
-        Main().UpdateActions();
-        if (!Main().actCompile->isEnabled())
-            return "Compile is off";
-        QTimer::singleShot(0, &Main(), [this] { Main().actCompile->trigger(); });
-        const bool stopped = Until([this] {
-            return (Main().RunState() == 1 && !Main().CommandsBusy()) || !m_boxes.shown.empty();
-        });
-        Settle();
-        std::string why = BoxesShown();
-        if (!stopped)
-            why += "not stopped after the load";
-        return why;
-    }
-
     TCOptionsType m_link;
     std::string m_default_project;
 };
@@ -95,7 +60,7 @@ protected:
 TEST_P(SessionTakenOver, IsToldInOneBox)
 {
     ASSERT_NE(OpenTheLoop(), nullptr);
-    ASSERT_EQ(F5(), "");
+    ASSERT_EQ(F5FromTheEventLoop(), "");
     if (GetParam().running) {
         Press(Main().actRun);
         ASSERT_TRUE(Until([this] { return Main().RunState() == 2; }));
@@ -190,7 +155,7 @@ TEST_P(WindowsComeBack, AtTheNextLoad)
     IdePreferences().open_last = true;
     m_editor = OpenTheLoop();
     ASSERT_NE(m_editor, nullptr);
-    ASSERT_EQ(F5(), "");
+    ASSERT_EQ(F5FromTheEventLoop(), "");
     for (QAction *toggle : {Main().actToggleReg, Main().actToggleStack, Main().actToggleWatch})
         if (!Shown(toggle == Main().actToggleReg     ? DebugWindow::Registers
                    : toggle == Main().actToggleStack ? DebugWindow::Stack
@@ -210,7 +175,7 @@ TEST_P(WindowsComeBack, AtTheNextLoad)
     for (DebugWindow window : kModeWindows)
         EXPECT_FALSE(Shown(window)) << debug_window_name(window) << " left up";
     Main().Workspace()->setActiveSubWindow(m_editor);
-    ASSERT_EQ(F5(), "");
+    ASSERT_EQ(F5FromTheEventLoop(), "");
     std::vector<std::string> again;
     for (DebugWindow window : kModeWindows)
         if (Shown(window))
