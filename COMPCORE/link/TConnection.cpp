@@ -559,22 +559,25 @@ void TConnection::SendAndWait(uint8_t type, uint8_t subtype, const uint8_t *payl
     }
 }
 
-// The time the reader has spent on input since it started (ns), at `now`.
+// The time the reader has spent on input since it started (ns), at `now` (which may lie before
+// a stretch that runs now: none of that one counts then).
 int64_t TConnection::reading_time(int64_t now) const
 {
     const int64_t since = m_reading_since; // first: a stretch ending meanwhile counts twice
     const int64_t total = m_reading_total; // at worst, which only waits longer
-    return total + (since != 0 ? now - since : 0);
+    return total + (since != 0 && now > since ? now - since : 0);
 }
 
 // What is left (ms, 0: nothing) of a request's response time-out when its wait's timer ends.
-// The board is given the whole time-out, counted from the send, less the time the reader spent
-// meanwhile on input that was there to read: while the IDE reads what the board sent before its
-// answer (a traced run's packets pile up in the line while the IDE is busy, and a reader that
-// shares the cores with much else takes long over them), the answer cannot be seen however
-// early it came, and that time is the IDE's own. An answer read and not yet delivered (the
-// GUI thread was busy) is waited for too. A board that says nothing more still times out, as
-// one that keeps sending to a reader that keeps up with it and never answers.
+// The board is given the whole time-out, counted from the send, less the time that was the
+// IDE's own: the time the reader spent meanwhile on input that was there to read (a traced
+// run's packets pile up in the line while the IDE is busy, and a reader that shares the cores
+// with much else takes long over them: the answer cannot be seen however early it came), and
+// the time since the line last held nothing unread, when bytes wait in it now (the reader or
+// the kernel's line work waiting their turn on a busy machine: the answer may be among them).
+// An answer read and not yet delivered (the GUI thread was busy) is waited for too. A board
+// that says nothing more still times out, as one that keeps sending to a reader that keeps up
+// with it and never answers.
 uint32_t TConnection::board_time_left(int64_t sent, int64_t reading_at_send)
 {
     {
@@ -585,11 +588,31 @@ uint32_t TConnection::board_time_left(int64_t sent, int64_t reading_at_send)
     if (!m_reader_running)
         return 0;
     const int64_t now = steady_ns();
-    const int64_t board_time = (now - sent) - (reading_time(now) - reading_at_send);
+    // Bytes that stay unread for long are the reader's own trouble, not a slow board: past
+    // twice the time-out and the synchronous read time the board's time is counted to now.
+    const int64_t patience =
+        (2 * int64_t(GetResponseTimeout()) + int64_t(link_timings().sync_read_ms)) * 1000000;
+    const int64_t seen = now - sent > patience ? now : std::max(sent, board_seen_until(now));
+    const int64_t board_time = (seen - sent) - (reading_time(seen) - reading_at_send);
     const int64_t left = int64_t(GetResponseTimeout()) * 1000000 - board_time;
     if (left <= 0)
         return 0;
-    return uint32_t(std::max<int64_t>(1, (left + 999999) / 1000000));
+    // Bytes waiting unread are looked at again soon: the time-out comes only once the reader
+    // has read them and found no answer among them.
+    const int64_t wait = seen < now ? std::min<int64_t>(left, int64_t(std::max<uint32_t>(
+                                                                  1, link_timings().queue_poll_ms)) *
+                                                                  1000000)
+                                    : left;
+    return uint32_t(std::max<int64_t>(1, (wait + 999999) / 1000000));
+}
+
+// Up to when the IDE has seen whatever the board sent: now, when the line holds nothing
+// unread; else the last time the reader found it empty.
+int64_t TConnection::board_seen_until(int64_t now) const
+{
+    if (UnreadInput() == 0)
+        return now;
+    return m_caught_up;
 }
 
 // --- The reader thread ----------------------------------------------------------------------------
@@ -607,6 +630,7 @@ void TConnection::StartReader(bool time_critical)
         m_frames.reset();
     }
     m_exit_code = 0;
+    m_caught_up = steady_ns();
     m_reader_running = true;
     m_thread = QThread::create([this] { reader_main(); });
     if (!m_thread) {
@@ -709,8 +733,10 @@ void TConnection::ReceiveStep()
     m_reading_since = steady_ns();
     for (;;) {
         const size_t count = ReadBytes();
-        if (count == 0)
+        if (count == 0) {
+            m_caught_up = steady_ns();
             return;
+        }
         for (size_t i = 0; i < count; ++i) {
             LinkFrameReader::Event event;
             uint8_t type, subtype;

@@ -205,6 +205,8 @@ protected:
     virtual void WaitForInput() = 0;
     // Fills the input buffer from its start; returns the count (0: nothing more for now).
     virtual size_t ReadBytes() = 0;
+    // Bytes the line holds that nobody has read yet (0 when it cannot tell). Any thread.
+    virtual size_t UnreadInput() const { return 0; }
 
     // The reader's pass: waits for input, reads it, and dispatches every frame that ends.
     void ReceiveStep();
@@ -354,4 +356,10 @@ private:
     std::atomic<int64_t> m_reading_total{0};
     std::atomic<int64_t> m_reading_since{0};
     int64_t reading_time(int64_t now) const;
+    // Nor the time the board's bytes waited in the line unread (the reader, or the kernel's
+    // own line work, waiting its turn on a busy machine): the steady_clock time (ns) at which
+    // the reader last found the line empty. While bytes wait unread, the board is known to
+    // have said nothing only up to then.
+    std::atomic<int64_t> m_caught_up{0};
+    int64_t board_seen_until(int64_t now) const;
 };

@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -138,6 +139,14 @@ void TEthernetConnection::WriteBytes(const uint8_t *bytes, size_t count)
 }
 
 void TEthernetConnection::WaitForInput() { WaitReadable(m_socket); }
+
+size_t TEthernetConnection::UnreadInput() const
+{
+    int count = 0;
+    if (m_socket < 0 || ::ioctl(m_socket, FIONREAD, &count) != 0 || count < 0)
+        return 0;
+    return size_t(count);
+}
 
 size_t TEthernetConnection::ReadBytes()
 {

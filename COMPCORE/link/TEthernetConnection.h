@@ -61,6 +61,7 @@ protected:
     void WaitForInput() override;
     // 3007 when the target closed the connection.
     size_t ReadBytes() override;
+    size_t UnreadInput() const override;
 
 private:
     void broadcastDiscovery();

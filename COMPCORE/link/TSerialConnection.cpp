@@ -4,6 +4,7 @@
 #include "debugger/MsTimer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -345,18 +346,73 @@ size_t TSerialConnection::ReadBytes()
     return 0;
 }
 
-// GUI thread, no reader: pumps the event loop until input is queued, at most `ms`. A line
-// that went away ends the wait at once (it stays readable with nothing to read).
-void TSerialConnection::wait_for_input(uint32_t ms)
+// GUI thread, no reader: pumps the event loop until input is queued, at most `ms`. False when
+// the line went away (it stays readable with nothing to read): that ends the wait at once.
+bool TSerialConnection::wait_for_input(uint32_t ms)
 {
     MsTimer slice(ms);
     slice.MsTimerStart();
     while (!slice.MsTimerExpired()) {
         if (!WaitInputPumping(m_fd, slice.MsTimerLeft()) || queued_input() != 0)
-            return;
+            return true;
         pollfd p{m_fd, POLLIN, 0};
         if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
-            return;
+            return false;
+    }
+    return true;
+}
+
+// The time `bytes` take on the line at its speed, 10 bits each (none at a speed it cannot tell).
+uint64_t TSerialConnection::line_time_ns(size_t bytes) const
+{
+    const uint32_t baud = Options().baud_rate;
+    return baud == 0 ? 0 : uint64_t(bytes) * 10 * 1000000000ull / baud;
+}
+
+namespace {
+
+uint64_t steady_ns()
+{
+    return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count());
+}
+
+} // namespace
+
+// GUI thread, no reader: waits for the first bytes of the board's answer of `wanted` bytes;
+// returns what is queued. The board cannot answer before what was written has gone out on the
+// line, nor its answer arrive before that has crossed it: that line time at the line's speed
+// is added to the board's answer time, the serial response time-out of the settings (never
+// less than two check intervals). The answer time counts only time this thread was there to
+// look: a look that comes later than it was asked for (the machine busy, the IDE or the
+// kernel's own line work waiting their turn) counts as the interval asked, and the wait fails
+// only after a last look, once that time is used up, found nothing. A silent board still fails
+// in bounded time: the wait never runs past the answer time plus the synchronous read time.
+size_t TSerialConnection::wait_for_answer(size_t wanted)
+{
+    const TLinkTimings &timing = link_timings();
+    const uint64_t interval = uint64_t(std::max<uint32_t>(1, timing.sync_poll_ms)) * 1000000;
+    int outgoing = 0;
+    if (::ioctl(m_fd, TIOCOUTQ, &outgoing) != 0 || outgoing < 0)
+        outgoing = 0;
+    const uint64_t answer_time =
+        std::max<uint64_t>(2 * interval, uint64_t(Options().serial_response_timeout) * 1000000) +
+        line_time_ns(size_t(outgoing) + wanted);
+    const uint64_t start = steady_ns();
+    const uint64_t limit = start + answer_time + uint64_t(timing.sync_read_ms) * 1000000;
+    uint64_t counted = 0, last = start;
+    for (;;) {
+        if (const size_t queued = queued_input())
+            return queued;
+        if (counted >= answer_time || last >= limit)
+            return 0;
+        const uint64_t step = std::min(interval, answer_time - counted);
+        if (!wait_for_input(uint32_t((step + 999999) / 1000000)))
+            return queued_input(); // the line went away
+        const uint64_t now = steady_ns();
+        counted += std::min(now - last, step);
+        last = now;
     }
 }
 
@@ -364,19 +420,9 @@ void TSerialConnection::wait_for_input(uint32_t ms)
 size_t TSerialConnection::read_synchronous(size_t wanted)
 {
     const TLinkTimings &timing = link_timings();
-    const auto deadline = after(timing.sync_read_ms);
-    // Three checks at most `sync_poll_ms` apart; the wait between two ends as soon as bytes
-    // come, so a longer interval costs nothing to a board that answers.
-    size_t queued = 0;
-    for (int check = 0; check < 3; ++check) {
-        queued = queued_input();
-        if (queued != 0)
-            break;
-        if (check < 2)
-            wait_for_input(timing.sync_poll_ms);
-    }
-    if (queued == 0)
+    if (wait_for_answer(wanted) == 0)
         throw xConnectionErr(kLinkNothingReceived);
+    const auto deadline = after(timing.sync_read_ms);
     if (m_input.size() < wanted)
         m_input.resize(wanted);
     size_t have = 0;

@@ -45,8 +45,8 @@ public:
     // Synchronous mode only (else 4098). Waits while the output queue is full (a cancel: 4124).
     void WriteRaw(const uint8_t *bytes, size_t count) override;
     // Synchronous mode only (else 4098): exactly `count` bytes, or 2002 when none come within
-    // three checks a poll interval apart, or when they stop coming before the synchronous read
-    // time has passed since the start.
+    // the board's answer time (see `wait_for_answer`), or when they stop coming before the
+    // synchronous read time has passed since the start.
     void ReadRaw(uint8_t *buffer, size_t count) override;
     bool IsOpen() const override { return m_fd >= 0; }
     // Stops the reader (releasing it from a hand-over at once), closes the port.
@@ -67,12 +67,15 @@ protected:
     void WriteBytes(const uint8_t *bytes, size_t count) override;
     void WaitForInput() override;
     size_t ReadBytes() override;
+    size_t UnreadInput() const override { return queued_input(); }
 
 private:
     void set_up_line();
     xConnectionErr unusable(int code, const std::string &path, const std::string &otherwise) const;
     size_t read_synchronous(size_t wanted);
-    void wait_for_input(uint32_t ms);
+    size_t wait_for_answer(size_t wanted);
+    bool wait_for_input(uint32_t ms);
+    uint64_t line_time_ns(size_t bytes) const;
     size_t queued_input() const;
     SerialLineSettings line() const;
 

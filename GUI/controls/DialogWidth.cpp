@@ -6,11 +6,16 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QScreen>
 #include <QLayout>
 #include <QScrollArea>
+#include <QStringList>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -25,10 +30,36 @@ constexpr int kTitleBarControls = 128;
 constexpr int kTitleBarHeight = 30;
 constexpr int kFrameBorder = 4;
 
+// What a tip's frame and margins take of the screen's width, and keep free beside it.
+constexpr int kTipMargins = 48;
+
+// A plain tip too wide for its screen (a long path is one word, which a tip never wraps) is
+// shown in lines that fit it; every other tip as Qt shows it.
+bool show_tip_wrapped(QWidget &widget, const QHelpEvent &help)
+{
+    const QString tip = widget.toolTip();
+    if (tip.isEmpty() || Qt::mightBeRichText(tip))
+        return false;
+    QScreen *screen = QGuiApplication::screenAt(help.globalPos());
+    if (!screen)
+        screen = widget.screen();
+    if (!screen)
+        return false;
+    const QString wrapped = WrapToWidth(tip, QToolTip::font(),
+                                        screen->availableGeometry().width() - kTipMargins);
+    if (wrapped == tip)
+        return false;
+    QToolTip::showText(help.globalPos(), wrapped, &widget, QRect(), widget.toolTipDuration());
+    return true;
+}
+
 class DialogWidthFilter : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::ToolTip && watched->isWidgetType())
+            return show_tip_wrapped(*static_cast<QWidget *>(watched),
+                                    *static_cast<QHelpEvent *>(event));
         if (event->type() != QEvent::Show || !watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
@@ -188,6 +219,36 @@ void ScrollTabPages(QTabWidget *pages)
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(area);
     }
+}
+
+QString WrapToWidth(const QString &text, const QFont &font, int width)
+{
+    const QFontMetrics metrics(font);
+    width = std::max(width, metrics.averageCharWidth() * 8);
+    QStringList lines;
+    for (QString rest : text.split('\n')) {
+        while (metrics.horizontalAdvance(rest) > width) {
+            // The longest start of the line that fits, at least one character.
+            qsizetype low = 1, high = rest.size();
+            while (low < high) {
+                const qsizetype mid = (low + high + 1) / 2;
+                if (metrics.horizontalAdvance(rest.left(mid)) <= width)
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            // Broken after a separator of the path or a blank when one lies in its second half.
+            qsizetype cut = low;
+            const qsizetype separator =
+                std::max(rest.lastIndexOf('/', low - 1), rest.lastIndexOf(' ', low - 1)) + 1;
+            if (separator > low / 2)
+                cut = separator;
+            lines.push_back(rest.left(cut));
+            rest = rest.mid(cut);
+        }
+        lines.push_back(rest);
+    }
+    return lines.join('\n');
 }
 
 void InstallDialogWidthFilter()

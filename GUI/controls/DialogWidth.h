@@ -9,7 +9,9 @@
 
 #include <QMargins>
 
+class QFont;
 class QRect;
+class QString;
 class QTabWidget;
 class QWidget;
 
@@ -31,6 +33,11 @@ QRect ScreenArea(const QWidget &window);
 // plus "Scroll"), as wide as they need and as high as the page has room: the tabs above the
 // pages and the dialog's buttons below never scroll out of sight.
 void ScrollTabPages(QTabWidget *pages);
+// `text` in lines no wider than `width` pixels in `font`: a line too wide is broken after the
+// last path separator or blank that leaves it at least half full, else where it reaches the
+// width (a path is one word to a tip's wrapping, which would leave it wider than the screen).
+QString WrapToWidth(const QString &text, const QFont &font, int width);
 // Makes every dialog the application shows fit its caption and its screen, and every other
-// window it shows (not menus, tips and pop-ups) lie wholly on its screen (idempotent).
+// window it shows (not menus, tips and pop-ups) lie wholly on its screen; a plain tip too wide
+// for its screen shows in lines that fit it (idempotent).
 void InstallDialogWidthFilter();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 
@@ -639,7 +640,30 @@ void TfrmEdit::CloseDecided()
     close();
 }
 
-// A refused close, or any failure while deciding, keeps the window and its text.
+namespace {
+
+// The window of the workspace that lies right behind `window` as the user sees them: shown, not
+// minimized, not an editor on its way out.
+QMdiSubWindow *window_behind(const QMdiArea &workspace, const QMdiSubWindow *window)
+{
+    const QList<QMdiSubWindow *> stacked = workspace.subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+        QMdiSubWindow *other = *it;
+        if (other == window || !other->isVisible() || other->isMinimized())
+            continue;
+        if (auto *editor = dynamic_cast<TfrmEdit *>(other); editor && editor->Closing())
+            continue;
+        return other;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A refused close, or any failure while deciding, keeps the window and its text. The window in
+// front that closes gives the front to the window that lay behind it: the workspace by itself
+// would activate the next one in the order the windows were made (the first editor of this
+// file, when this is its second).
 void TfrmEdit::closeEvent(QCloseEvent *event)
 {
     event->ignore();
@@ -647,8 +671,14 @@ void TfrmEdit::closeEvent(QCloseEvent *event)
         if (!m_close_decided && !FormCloseQuery())
             return;
         FormClose();
+        QMdiArea *workspace = mdiArea();
+        QPointer<QMdiSubWindow> behind;
+        if (workspace && workspace->activeSubWindow() == this)
+            behind = window_behind(*workspace, this);
         QMdiSubWindow::closeEvent(event);
         event->accept();
+        if (behind && workspace && workspace->activeSubWindow() != behind)
+            workspace->setActiveSubWindow(behind);
     });
 }
 

@@ -354,10 +354,12 @@ TfrmMainWindow::~TfrmMainWindow()
     }
 }
 
-// A workspace window's system menu closes it with Ctrl+F4 and, as Qt binds it on this platform,
-// with Ctrl+W, which is Add Watch here. Qt drops a key that two actions of the focused window
-// answer to, so with the focus in an editor or a debug window Ctrl+W did nothing at all. The
-// system menu keeps the keys no command of the menus has.
+// A workspace window's system menu, as Qt binds it on this platform, closes it with Ctrl+F4 and
+// Ctrl+W; here Ctrl+W is Add Watch and Ctrl+F4 the Window menu's close of the active window
+// (the system menu's keys reach a window only while the focus is inside it). Qt drops a key
+// that two actions of the focused window answer to, so with the focus in an editor or a debug
+// window either key did nothing at all. The system menu keeps the keys no command of the menus
+// has.
 void TfrmMainWindow::LeaveCommandKeys(QMdiSubWindow *window)
 {
     QMenu *system = window->systemMenu();
@@ -694,15 +696,11 @@ std::vector<TfrmEdit *> TfrmMainWindow::Editors() const
     return editors;
 }
 
-bool TfrmMainWindow::FormCloseQuery()
+// Every modified editor is asked whether to save, before anything happens; an editor sharing
+// its text with one already asked is not asked again. Those answered Yes are saved. False on a
+// Cancel or a save that failed.
+bool TfrmMainWindow::AskToSaveEditors()
 {
-    if (!gStartupErrorText.empty()) {
-        for (QMdiSubWindow *window : m_workspace->subWindowList())
-            window->close();
-        return true;
-    }
-    // Every editor is asked before anything happens; an editor sharing its text with one
-    // already asked is not asked again.
     std::vector<TfrmEdit *> editors = Editors();
     std::vector<TfrmEdit *> to_save;
     std::vector<const void *> asked;
@@ -726,22 +724,42 @@ bool TfrmMainWindow::FormCloseQuery()
         if (editor->IsModified())
             return false;
     }
+    return true;
+}
+
+// Debug mode is left as the Edit Mode command leaves it, before any window goes: the debug
+// windows up then are the ones the next session opens. A link that fails on the way is
+// reported, and what closes goes on.
+void TfrmMainWindow::LeaveDebugModeFirst()
+{
+    if (IsEditMode())
+        return;
+    gTCState = 0;
+    try {
+        ResumePolling();
+        SetDebugMode(0);
+    } catch (xErr &e) {
+        e.ShowError();
+    }
+    QCoreApplication::processEvents();
+}
+
+bool TfrmMainWindow::FormCloseQuery()
+{
+    if (!gStartupErrorText.empty()) {
+        for (QMdiSubWindow *window : m_workspace->subWindowList())
+            window->close();
+        return true;
+    }
+    // Every editor is asked before anything happens.
+    const std::vector<TfrmEdit *> editors = Editors();
+    if (!AskToSaveEditors())
+        return false;
     // The close is decided: the keys that wait were meant for a window that is going, and
     // none pressed from now on runs a command.
     m_closing = true;
     m_queued_commands.clear();
-    // Debug mode is left first (the Edit Mode command); a link that fails on the way is
-    // reported and the close goes on.
-    if (!IsEditMode()) {
-        gTCState = 0;
-        try {
-            ResumePolling();
-            SetDebugMode(0);
-        } catch (xErr &e) {
-            e.ShowError();
-        }
-        QCoreApplication::processEvents();
-    }
+    LeaveDebugModeFirst();
     // Nothing more is asked: the window goes before the settings, the project and the toolbars
     // are written, which takes seconds on a large store. A hidden window keeps what those saves
     // read (its place, size and state, the toolbars' places).

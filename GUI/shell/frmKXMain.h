@@ -186,9 +186,15 @@ public:
     // Saves the open editor of the file (names compared without regard to case) as Save does;
     // nothing when no editor has it. False when an editor had it and it was not saved.
     bool SaveEditorFile(const std::string &name);
-    // Closes every workspace window, last first. False when an editor refused (the command that
-    // asked is abandoned; the windows after it in the walk stay).
+    // Closes every workspace window, last first. Every modified editor is asked first: a Cancel
+    // (or a save that fails) keeps every window and changes nothing, and the command that asked
+    // is abandoned. Debugging ends before any window goes (`LeaveDebugModeFirst`).
     [[nodiscard]] bool CloseAllWindows();
+    // Every modified editor asked whether to save (one question for editors sharing a text),
+    // and the Yes ones saved; false on a Cancel or a failed save.
+    [[nodiscard]] bool AskToSaveEditors();
+    // Leaves debug mode as Edit Mode does, its failure told, before windows close.
+    void LeaveDebugModeFirst();
     // The clipboard and undo commands on the active editor; Copy by the active window (a source
     // editor, or the compiler messages window).
     void actEditCutExecute();
@@ -511,7 +517,7 @@ public:
             *actWindowArrangeAll = nullptr, *actCloseAllWindows = nullptr,
             *actCloseEditors = nullptr, *actCloseDebugWindows = nullptr,
             *actRestoreAllWindows = nullptr, *actRestoreEditors = nullptr,
-            *actRestoreDebugWindows = nullptr;
+            *actRestoreDebugWindows = nullptr, *actCloseActiveWindow = nullptr;
     QAction *actToggleStdio = nullptr, *actToggleAsm = nullptr, *actToggleStack = nullptr,
             *actToggleReg = nullptr, *actToggleWatch = nullptr;
     QAction *actHelpAbout = nullptr, *actTip = nullptr, *actSplash = nullptr,

@@ -313,11 +313,20 @@ bool TfrmMainWindow::SaveEditorFile(const std::string &name)
 
 bool TfrmMainWindow::CloseAllWindows()
 {
+    if (!AskToSaveEditors())
+        return false;
+    // Closing the debug windows first would end the session with none up: the next one
+    // would open none of them.
+    LeaveDebugModeFirst();
     const QList<QMdiSubWindow *> windows = m_workspace->subWindowList(QMdiArea::CreationOrder);
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         QMdiSubWindow *window = *it;
-        if (auto *editor = dynamic_cast<TfrmEdit *>(window); editor && editor->Closing())
+        if (auto *editor = dynamic_cast<TfrmEdit *>(window)) {
+            // Asked above: an editor whose changes the user let go is not asked again.
+            if (!editor->Closing())
+                editor->CloseDecided();
             continue;
+        }
         if (!window->close())
             return false;
     }

@@ -1490,6 +1490,7 @@ void TfrmMainWindow::BuildActionNames()
         {"actWindowTileHorizontal", actWindowTileHorizontal},
         {"actWindowTileVertical", actWindowTileVertical},
         {"actWindowArrangeAll", actWindowArrangeAll},
+        {"actCloseActiveWindow", actCloseActiveWindow},
         {"actCloseAllWindows", actCloseAllWindows},
         {"actCloseEditors", actCloseEditors},
         {"actCloseDebugWindows", actCloseDebugWindows},

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <algorithm>
 #include <filesystem>
@@ -137,6 +138,23 @@ void TfrmMainWindow::BuildWindowMenu()
     Connect(actWindowMinimizeAll, any_window, [=, this] { minimize(WorkspaceWindows()); });
 
     QMenu *close = window->addMenu(tr("C&lose"));
+    // Ctrl+F4 closes the active window, whichever it is, as in any workspace of windows; the
+    // windows' own system menus give the key up to it (LeaveCommandKeys).
+    actCloseActiveWindow =
+        add_action(close, tr("Active &Window"), tr("Close the active window"), Qt::CTRL | Qt::Key_F4);
+    Connect(actCloseActiveWindow, [this] { return m_workspace->activeSubWindow() != nullptr; },
+            [this] {
+                QPointer<QMdiSubWindow> active = m_workspace->activeSubWindow();
+                if (!active)
+                    return;
+                if (dynamic_cast<TfrmEdit *>(active.data()))
+                    active->close();
+                else
+                    RunCommand([active] {
+                        if (active)
+                            active->close();
+                    });
+            });
     actCloseDebugWindows = add_action(close, tr("&Debug Windows"));
     Connect(actCloseDebugWindows, debug_mode, [=, this] {
         RunCommand([=, this] { close_last_first(DebugWorkspaceWindows()); });
@@ -145,7 +163,7 @@ void TfrmMainWindow::BuildWindowMenu()
     Connect(actCloseEditors, any_editor,
             [=, this] { close_last_first(EditorWorkspaceWindows()); });
     actCloseAllWindows = add_action(close, tr("&All"));
-    Connect(actCloseAllWindows, any_window, [=, this] { close_last_first(WorkspaceWindows()); });
+    Connect(actCloseAllWindows, any_window, [this] { (void)CloseAllWindows(); });
 
     QMenu *res = window->addMenu(tr("R&estore"));
     actRestoreDebugWindows = add_action(res, tr("&Debug Windows"));

@@ -10,6 +10,9 @@
 
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -323,16 +326,40 @@ TEST_F(SerialLink, ThreadedModeRefusesRawBytes)
     EXPECT_EQ(code_of([&] { closed.WriteRaw(b.data(), 2); }), kLinkRawInThreadedMode);
 }
 
-TEST_F(SerialLink, ReadRawWithNothingComingFailsAfterThreeChecks)
+// A board that says nothing fails the raw read once the serial response time-out (here 200 ms)
+// has passed in looks at the line: not sooner, and in bounded time.
+TEST_F(SerialLink, ReadRawWithNothingComingFailsAfterTheResponseTimeOut)
 {
-    link_timings().sync_poll_ms = 25;
     auto c = open_on(peer->device(), ReaderMode::synchronous);
     Bytes b(4);
     int code = 0;
     auto ms = elapsed_ms([&] { code = code_of([&] { c->ReadRaw(b.data(), 4); }); });
     EXPECT_EQ(code, kLinkNothingReceived);
-    EXPECT_GE(ms, 50);
-    EXPECT_LT(ms, 1000);
+    EXPECT_GE(ms, 195);
+    EXPECT_LT(ms, 3000);
+}
+
+// The board's answer may come later than three looks 10 ms apart (the pilot header's echo on a
+// busy machine, behind a USB adapter's latency): within the response time-out it is taken. A
+// time the IDE spends on something else meanwhile counts as one look's interval only, and a
+// last look comes before the read fails.
+TEST_F(SerialLink, ReadRawTakesAnAnswerThatComesWithinTheResponseTimeOut)
+{
+    link_timings().sync_poll_ms = 10;
+    auto c = open_on(peer->device(), ReaderMode::synchronous);
+    QTimer::singleShot(80, [&] { peer->write({0x42}); });
+    uint8_t b = 0;
+    EXPECT_EQ(code_of([&] { c->ReadRaw(&b, 1); }), 0) << "an answer 80 ms late";
+    EXPECT_EQ(b, 0x42);
+
+    // The IDE busy for 400 ms (a long event) from 5 ms into the wait; the board answers 150 ms
+    // after that.
+    QTimer::singleShot(5, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        QTimer::singleShot(150, [&] { peer->write({0x43}); });
+    });
+    EXPECT_EQ(code_of([&] { c->ReadRaw(&b, 1); }), 0) << "the IDE's own time is not the board's";
+    EXPECT_EQ(b, 0x43);
 }
 
 // A long interval between the checks costs nothing to a board that answers: the wait ends as

@@ -3,8 +3,10 @@
 // from a copy in the test's folder (its compile writes its map and tables beside it, never into
 // the staged resources other programs share), the cold and pilot loaders, and the stand-in cold
 // on a pseudo-terminal, or on loopback TCP where its challenge asks for a pass phrase that the
-// user types into the IDE's form. The link's waits are shortened for the test and put back
-// after it; the next test's compile starts without this test's BIOS.
+// user types into the IDE's form. The link's fixed waits of the IDE's own (the cold load's DTR
+// pulse and drain, the BIOS's start) are shortened for the test and put back after it; its
+// response time-outs are widened (BusyMachineLoadTest loads at the user's); the next test's
+// compile starts without this test's BIOS.
 #pragma once
 
 #include "GuiHarness.h"
@@ -16,6 +18,7 @@
 #include <QMdiArea>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -92,10 +95,6 @@ protected:
         TLinkTimings &t = link_timings();
         t.cold_dtr_ms = t.cold_start_ms = t.cold_end_ms = t.cold_drain_ms = 1;
         t.usb_serial_delay_ms = 0;
-        // The loader gives the pilot BIOS's echo three checks at most this far apart and goes on
-        // as soon as it comes: a stand-in thread waiting its turn on a machine whose every core
-        // is busy may need far more than the link's own 10 ms.
-        t.sync_poll_ms = kSessionWaitMs;
         t.bios_start_ms = 0;
 
         const fs::path resources = fs::path(KX_TOOLS_DIR).parent_path() / "korvex";
@@ -252,6 +251,42 @@ protected:
             Main().actRun->trigger();
         Until([this] { return Main().DebugMode() == 0; });
         QTest::qWait(200);
+    }
+
+    // `name` (kRoundsLoop unless it exists) in an editor in front: its editor, else a new one
+    // (after a way out of debugging that closed it).
+    TfrmEdit *OpenTheLoop(const std::string &name = "loop.c")
+    {
+        const std::string path = Path(name);
+        if (!std::filesystem::exists(path))
+            Write(name, kRoundsLoop);
+        TfrmEdit *found = nullptr;
+        for (TfrmEdit *editor : Main().Editors())
+            if (editor->FileName() == path)
+                found = editor;
+        if (!found)
+            found = Main().OpenFile(path);
+        if (found)
+            Main().Workspace()->setActiveSubWindow(found);
+        return found;
+    }
+    // F5 as the running IDE takes its key, from the event loop; "" when the load stopped at
+    // main with no box on the way, else the boxes and what did not happen.
+    std::string F5FromTheEventLoop()
+    {
+        m_boxes.shown.clear();
+        Main().UpdateActions();
+        if (!Main().actCompile->isEnabled())
+            return "Compile is off";
+        QTimer::singleShot(0, &Main(), [this] { Main().actCompile->trigger(); });
+        const bool stopped = Until([this] {
+            return (Main().RunState() == 1 && !Main().CommandsBusy()) || !m_boxes.shown.empty();
+        });
+        Settle();
+        std::string why = BoxesShown();
+        if (!stopped)
+            why += "not stopped after the load";
+        return why;
     }
 
     // The IDE in front (the compile's status box and the dialogs took that from it).

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -34,6 +36,7 @@
 #include "driver/Temporaryglobals.h"
 #include "settings/guiTCBoards.h"
 #include "IniFile.h"
+#include "controls/DialogWidth.h"
 #include "controls/QBSpinEdit.h"
 #include "debugger/TcTrace.h"
 #include "link/TcTargetOperations.h"
@@ -586,6 +589,35 @@ TEST_F(EnvOptions, ALongSerialPathNeverWidensTheDialogPastTheScreen)
     // A short one needs no tip.
     d.cboSerialPort->setEditText(QStringLiteral("/dev/ttyKX404"));
     EXPECT_EQ(d.lblSerialDevice->toolTip(), QString());
+}
+
+// The tip of a path of 5,000 characters shows it whole, in lines that stay on the screen (a
+// path is one word to a tip's wrapping: it stood on one line far past the screen's edge).
+TEST_F(EnvOptions, TheTipOfALongPathStaysOnTheScreen)
+{
+    InstallDialogWidthFilter();
+    TfrmEnvOptions &d = Open();
+    QCoreApplication::processEvents();
+    const std::string path = "/dev/serial/by-id/usb-" + std::string(5000, 'x') + "-if00";
+    d.cboSerialPort->setEditText(QString::fromStdString(path));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d.lblSerialDevice->toolTip().toStdString(), path);
+    const QPoint inside(2, 2);
+    QHelpEvent hover(QEvent::ToolTip, inside, d.lblSerialDevice->mapToGlobal(inside));
+    QApplication::sendEvent(d.lblSerialDevice, &hover);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    QWidget *tip = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "qtooltip_label" && w->isVisible())
+            tip = w;
+    ASSERT_NE(tip, nullptr);
+    const QRect screen = d.lblSerialDevice->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(tip->frameGeometry()))
+        << "the tip " << tip->frameGeometry().width() << " wide at " << tip->x() << ", the screen "
+        << screen.width();
+    EXPECT_GT(QToolTip::text().count('\n'), 0) << "in lines";
+    EXPECT_EQ(QToolTip::text().remove('\n').toStdString(), path) << "the whole path";
+    QToolTip::hideText();
 }
 
 TEST_F(EnvOptions, AStoredPortTheListLacksIsKept)

@@ -12,7 +12,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -199,6 +201,89 @@ TEST_F(WindowHelp, CloseAllClosesLastToFirst)
     Settle();
     EXPECT_TRUE(Main().Editors().empty());
 }
+
+// Ctrl+F4 closes the active window wherever the focus is in it, as the Window menu's Close >
+// Active Window: an editor in a window of its own or maximized, the focus in its text or on the
+// window's frame; the window behind it is the active one then.
+struct CtrlF4Case {
+    const char *name;
+    bool maximized;
+    bool focus_in_text;
+};
+
+class CtrlF4 : public WindowHelp, public ::testing::WithParamInterface<CtrlF4Case> {};
+
+TEST_P(CtrlF4, ClosesTheActiveWindow)
+{
+    const CtrlF4Case &c = GetParam();
+    Main().show();
+    std::vector<TfrmEdit *> editors = OpenEditors(3);
+    TfrmEdit *active = editors[1];
+    Main().Workspace()->setActiveSubWindow(active);
+    if (c.maximized)
+        active->showMaximized();
+    Settle();
+    QWidget *focus = c.focus_in_text ? static_cast<QWidget *>(active->Editor())
+                                     : static_cast<QWidget *>(active);
+    focus->setFocus();
+    Settle();
+    Main().UpdateActions();
+    EXPECT_EQ(Main().actCloseActiveWindow->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    QTest::keyClick(focus, Qt::Key_F4, Qt::ControlModifier);
+    Settle();
+    const std::vector<TfrmEdit *> left = Main().Editors();
+    EXPECT_EQ(std::count(left.begin(), left.end(), active), 0) << "the active editor closed";
+    EXPECT_EQ(left.size(), 2u) << "and no other";
+    EXPECT_TRUE(m_boxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, CtrlF4,
+                         ::testing::Values(CtrlF4Case{"in_the_text", false, true},
+                                           CtrlF4Case{"on_the_window", false, false},
+                                           CtrlF4Case{"maximized_in_the_text", true, true}),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// The window in front closes: the one that lay right behind it comes to the front, whatever
+// the order the windows were made in (the workspace alone would take the first one made: the
+// first editor of the file whose second editor closed).
+struct BehindCase {
+    const char *name;
+    std::vector<int> files;     // the file of each editor opened, in order
+    std::vector<int> activated; // editors activated after the opening, in order (0-based)
+    int closed;                 // the editor closed (in front)
+    int behind;                 // the editor that must come to the front
+};
+
+class WindowBehind : public WindowHelp, public ::testing::WithParamInterface<BehindCase> {};
+
+TEST_P(WindowBehind, ComesToTheFrontWhenTheOneInFrontCloses)
+{
+    const BehindCase &c = GetParam();
+    std::vector<TfrmEdit *> editors;
+    for (int file : c.files) {
+        editors.push_back(Open("f" + std::to_string(file) + ".c", "int x;\n"));
+        ASSERT_NE(editors.back(), nullptr);
+    }
+    for (int i : c.activated)
+        Main().Workspace()->setActiveSubWindow(editors[size_t(i)]);
+    Settle();
+    ASSERT_EQ(Main().Workspace()->activeSubWindow(), editors[size_t(c.closed)]);
+    editors[size_t(c.closed)]->close();
+    Settle();
+    EXPECT_EQ(Main().Workspace()->activeSubWindow(), editors[size_t(c.behind)])
+        << "came to the front: "
+        << (Main().Workspace()->activeSubWindow()
+                ? Main().Workspace()->activeSubWindow()->windowTitle().toStdString()
+                : "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, WindowBehind,
+    ::testing::Values(BehindCase{"second_editor_of_a_file", {0, 1, 0}, {}, 2, 1},
+                      BehindCase{"second_editor_opened_over_the_first", {0, 0}, {}, 1, 0},
+                      BehindCase{"order_of_the_clicks", {0, 1, 2}, {2, 0, 1}, 1, 0},
+                      BehindCase{"first_made_in_front", {0, 1, 2}, {0}, 0, 2}),
+    [](const auto &i) { return std::string(i.param.name); });
 
 TEST_F(WindowHelp, MinimizeAndRestoreAllActOnEveryWindow)
 {

@@ -1,0 +1,199 @@
+// How a debugging session ends, in the IDE on the board stand-in: another host that takes the
+// board's session over TCP ends it with one box, and the debug windows up when debugging ends,
+// however it ends, are the ones the next load opens again.
+#include "BoardSession.h"
+
+#include "../../TARGET/BoardHost.h"
+
+#include <QMdiSubWindow>
+
+#include <string>
+#include <vector>
+
+#include "settings/guiProjects.h"
+#include "shell/frmKXDockable.h"
+
+namespace {
+
+constexpr uint32_t kComPort = 34;
+
+class DebugEnding : public BoardSession {
+protected:
+    DebugEnding() : BoardSession(kComPort) {}
+    void SetUp() override
+    {
+        BoardSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        UseQuickPollsAndTimeOuts();
+        m_link = target_operations().GetCommSettings();
+        // The default project Project Close opens lives in the test's folder.
+        m_default_project = gDefaultProjectPath;
+        gDefaultProjectPath = Write("Default.kxp", "");
+    }
+    void TearDown() override
+    {
+        BoardSession::TearDown();
+        remove_stdio_unit();
+        gDefaultProjectPath = m_default_project;
+    }
+
+    TCOptionsType m_link;
+    std::string m_default_project;
+};
+
+// ---- another host takes the session -------------------------------------------------------------
+
+struct TakeOverCase {
+    const char *name;
+    bool running;
+};
+void PrintTo(const TakeOverCase &c, std::ostream *out) { *out << c.name; }
+
+class SessionTakenOver : public DebugEnding, public ::testing::WithParamInterface<TakeOverCase> {
+protected:
+    bool OverTcp() const override { return true; }
+};
+
+// The board closes the IDE's connection when another host answers its challenge: the IDE says
+// so in one box, whatever it was doing (a poll, a request of the stop), and leaves debug mode.
+TEST_P(SessionTakenOver, IsToldInOneBox)
+{
+    ASSERT_NE(OpenTheLoop(), nullptr);
+    ASSERT_EQ(F5FromTheEventLoop(), "");
+    if (GetParam().running) {
+        Press(Main().actRun);
+        ASSERT_TRUE(Until([this] { return Main().RunState() == 2; }));
+    }
+    Settle();
+    m_boxes.shown.clear();
+    // A box is modal: the events go on while the user reads it (the polls' timer among them).
+    m_boxes.on_show = [](const std::string &) { QTest::qWait(700); };
+    auto other = boardtest::open_tcp_session(*m_board, kPassPhrase);
+    ASSERT_TRUE(other) << "the other host has the session";
+    ASSERT_TRUE(Until([this] { return Main().DebugMode() == 0 && !Main().CommandsBusy(); }));
+    // Many poll periods more: nothing else is told.
+    QTest::qWait(1000);
+    m_boxes.on_show = nullptr;
+    EXPECT_EQ(m_boxes.shown.size(), 1u) << BoxesShown();
+    EXPECT_NE(BoxesShown().find("Target communication error"), std::string::npos) << BoxesShown();
+    Main().UpdateActions();
+    EXPECT_TRUE(Main().actCompile->isEnabled()) << "F5 loads again";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SessionTakenOver,
+                         ::testing::Values(TakeOverCase{"running", true},
+                                           TakeOverCase{"stopped", false}),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// ---- the windows the next session opens ----------------------------------------------------------
+
+enum class WayOut { F4, ProjectClose, CloseConnection, CloseTheEditor, WindowCloseAll, LostLink };
+
+struct WayOutCase {
+    const char *name;
+    WayOut way;
+    bool tcp;
+};
+void PrintTo(const WayOutCase &c, std::ostream *out) { *out << c.name; }
+
+class WindowsComeBack : public DebugEnding, public ::testing::WithParamInterface<WayOutCase> {
+protected:
+    bool OverTcp() const override { return GetParam().tcp; }
+
+    // Debugging ended the way given; "" when it did.
+    std::string Leave(WayOut way)
+    {
+        switch (way) {
+        case WayOut::F4:
+            Press(Main().actEditMode);
+            break;
+        case WayOut::ProjectClose:
+            Press(Main().actProjectClose);
+            break;
+        case WayOut::CloseConnection:
+            Press(Main().actCloseSerialPort);
+            break;
+        case WayOut::CloseTheEditor:
+            m_editor->close();
+            break;
+        case WayOut::WindowCloseAll:
+            Press(Main().actCloseAllWindows);
+            break;
+        case WayOut::LostLink:
+            // The board leaves a request unanswered: the poll's time-out ends the session.
+            m_board->with_firmware([](vsim::BoardFirmware &f) { f.stay_silent(1); });
+            break;
+        }
+        if (!Until([this] { return Main().DebugMode() == 0 && !Main().CommandsBusy(); }))
+            return "still debugging";
+        Settle();
+        if (way == WayOut::LostLink) {
+            m_boxes.shown.clear(); // the box that told of it
+            // The board is powered on again: the next load finds it as it is.
+            m_board.reset();
+            StartBoard();
+            UseQuickPollsAndTimeOuts();
+            m_link = target_operations().GetCommSettings();
+        }
+        if (!m_boxes.shown.empty())
+            return "a box on the way out: " + BoxesShown();
+        // The project the way out opened has the board's link (the user sets it up), and the
+        // program is opened again where its editor went.
+        target_operations().SetCommSettings(m_link);
+        m_editor = OpenTheLoop();
+        return m_editor ? "" : "the program did not open again";
+    }
+
+    TfrmEdit *m_editor = nullptr;
+};
+
+// Three windows opened in the session and one closed: after each way out of debug mode, the
+// next F5 opens the same ones, and no other.
+TEST_P(WindowsComeBack, AtTheNextLoad)
+{
+    IdePreferences().open_last = true;
+    m_editor = OpenTheLoop();
+    ASSERT_NE(m_editor, nullptr);
+    ASSERT_EQ(F5FromTheEventLoop(), "");
+    for (QAction *toggle : {Main().actToggleReg, Main().actToggleStack, Main().actToggleWatch})
+        if (!Shown(toggle == Main().actToggleReg     ? DebugWindow::Registers
+                   : toggle == Main().actToggleStack ? DebugWindow::Stack
+                                                     : DebugWindow::Watches))
+            Press(toggle);
+    if (TfrmDockable *code = debug_windows().Window(DebugWindow::Disassembly);
+        code && code->IsShown())
+        code->CloseWindow();
+    Settle();
+    std::vector<std::string> up;
+    for (DebugWindow window : kModeWindows)
+        if (Shown(window))
+            up.push_back(debug_window_name(window));
+    ASSERT_GE(up.size(), 3u);
+
+    ASSERT_EQ(Leave(GetParam().way), "");
+    for (DebugWindow window : kModeWindows)
+        EXPECT_FALSE(Shown(window)) << debug_window_name(window) << " left up";
+    Main().Workspace()->setActiveSubWindow(m_editor);
+    ASSERT_EQ(F5FromTheEventLoop(), "");
+    std::vector<std::string> again;
+    for (DebugWindow window : kModeWindows)
+        if (Shown(window))
+            again.push_back(debug_window_name(window));
+    EXPECT_EQ(again, up);
+}
+
+const WayOutCase kWaysOut[] = {
+    {"F4", WayOut::F4, false},
+    {"ProjectClose", WayOut::ProjectClose, false},
+    {"ProjectCloseOverTcp", WayOut::ProjectClose, true},
+    {"CloseConnection", WayOut::CloseConnection, false},
+    {"CloseTheEditor", WayOut::CloseTheEditor, false},
+    {"WindowCloseAll", WayOut::WindowCloseAll, false},
+    {"LostLink", WayOut::LostLink, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowsComeBack, ::testing::ValuesIn(kWaysOut),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+} // namespace
