@@ -305,7 +305,7 @@ TEST_F(ProjectFile, StartUpRefusesAStoredLinkToWhatIsNoFileAsTheCommandLineDoes)
     const std::string fifo = (dir / "pipe").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_directory(dir / "folder");
-    for (const std::string target : {std::string("/dev/zero"), fifo, (dir / "folder").string()}) {
+    for (const std::string &target : {std::string("/dev/zero"), fifo, (dir / "folder").string()}) {
         const std::string link = (dir / "last.kxp").string();
         fs::remove(link);
         fs::create_symlink(target, link);
