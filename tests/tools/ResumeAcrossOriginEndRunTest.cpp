@@ -42,8 +42,8 @@ std::string origins(unsigned start, unsigned size)
     return text;
 }
 
-// The issue's program: a cofunction's yield waited for by a costatement's waitfordone.
-const char kIssue[] = R"(int n;
+// The smallest program: a cofunction's yield waited for by a costatement's waitfordone.
+const char kYieldInCofunction[] = R"(int n;
 xmem cofunc int cf(int a)
 {
     n += a;
@@ -183,7 +183,7 @@ struct Program {
 void PrintTo(const Program &p, std::ostream *os) { *os << p.name; }
 
 const Program kPrograms[] = {
-    {"Issue", kIssue, "13 13\n", 0xE000},
+    {"YieldInCofunction", kYieldInCofunction, "13 13\n", 0xE000},
     {"Costatements", kCostatements, "", 0xE000},
     {"Cofunctions", kCofunctions, "", 0xE000},
     {"CostatementsPastPageEnd", kCostatements, "", 0xEE00},
@@ -260,7 +260,7 @@ std::vector<unsigned> swept_sizes(const std::vector<std::pair<unsigned, unsigned
 }
 
 // Every size runs on every variant with KX_RESUME_SWEEP_ALL=1 (some 10,000 compiles). In CI the
-// issue's program does so; the larger programs run each size on one variant in turn, so that
+// smallest program does so; the larger programs run each size on one variant in turn, so that
 // every size runs and every variant runs every sixth one.
 bool sweep_all() { return env_count("KX_RESUME_SWEEP_ALL", 0) != 0; }
 
@@ -301,7 +301,7 @@ TEST_P(ResumeAcrossOriginEnd, RunsAsInOneOrigin)
         std::find_if(std::begin(kVariants), std::end(kVariants),
                      [&](const ProcessorVariant &v) { return v.name == std::get<1>(GetParam()).name; }) -
         std::begin(kVariants));
-    const bool every = sweep_all() || std::string(program.name) == "Issue";
+    const bool every = sweep_all() || std::string(program.name) == "YieldInCofunction";
     // Before the window's second 4 KB the first origin's start changes nothing the other rows
     // do not run: from there, only the sizes whose follower begins past it.
     std::vector<unsigned> run;
