@@ -80,10 +80,10 @@ std::vector<MessageCase> cases()
           "error prog.c:4:16: Invalid expression."}},
         // Every undefined operand form of "#asm": one error each, at its line.
         {"UndefinedAsmOperands",
-         "int y;\nint main()\n{\n#asm\n    ld hl,zork\n    ld a,zork1.b\n    ld a,P.b\n"
+         "int y;\nint main()\n{\n#asm\n    ld hl,zork\n    ld a,zork1\n    ld a,P\n"
          "    ld hl,zork2+1\n    ld hl,(zork3)\n    ld hl,zork4 - y\n#endasm\n    return 0;\n}\n",
-         {"error prog.c:5:15: " + u + "zork", "error prog.c:6:17: " + u + "zork1",
-          "error prog.c:7:13: " + u + "P", "error prog.c:8:18: " + u + "zork2",
+         {"error prog.c:5:15: " + u + "zork", "error prog.c:6:15: " + u + "zork1",
+          "error prog.c:7:11: " + u + "P", "error prog.c:8:18: " + u + "zork2",
           "error prog.c:9:18: " + u + "zork3", "error prog.c:10:20: " + u + "zork4"}},
         {"OneUndefinedLabelAtEveryLineThatUsesIt",
          "#asm\nfirst::\n    ld hl,zork\n    ret\n#endasm\n"

@@ -375,16 +375,32 @@ TEST_F(Costates, EntryExitAndYieldText)
         << messages_text();
     const uint16_t w = global_address("w");
     const std::vector<std::string> &l = recorder.lines;
-    // The last store of the yield holds the real resume point: address, page and check byte.
-    const std::string low = "ld (" + std::to_string(w + 1) + "), hl";
-    const std::string high = "ld (" + std::to_string(w + 3) + "), hl";
-    auto it = std::find(l.rbegin(), l.rend(), high);
-    ASSERT_NE(it, l.rend()) << ::testing::PrintToString(l);
-    const int page_check = std::stoi((it + 1)->substr(7));
-    auto it2 = std::find(it, l.rend(), low);
-    ASSERT_NE(it2, l.rend());
-    const int resume = std::stoi((it2 + 1)->substr(7));
-    EXPECT_EQ(page_check >> 8, (resume & 0xFF) ^ (resume >> 8) ^ (page_check & 0xFF));
+    // The yield stores its resume point once, as two "ld hl, nn" / "ld (nn), hl" pairs: the
+    // address, then the page and the check byte. The address is where the code goes on, right
+    // behind the yield's jump out of the costatement.
+    const symbol *f = find_symbol("f", false, kGlobalTable);
+    ASSERT_NE(f, nullptr);
+    const std::vector<uint8_t> code = sent_at(f->address[0], 256);
+    const uint16_t start = addr_offset(f->address[0]);
+    const auto store_of = [&](uint16_t target) {
+        const std::vector<uint8_t> store = {0x22, static_cast<uint8_t>(target & 0xFF),
+                                            static_cast<uint8_t>(target >> 8)};
+        const auto at = std::search(code.begin(), code.end(), store.begin(), store.end());
+        EXPECT_EQ(std::search(at + 1, code.end(), store.begin(), store.end()), code.end())
+            << "stored once: " << target;
+        return at;
+    };
+    const auto low = store_of(static_cast<uint16_t>(w + 1));
+    const auto high = store_of(static_cast<uint16_t>(w + 3));
+    ASSERT_TRUE(low != code.end() && high != code.end()) << ::testing::PrintToString(code);
+    ASSERT_EQ(high - low, 6);
+    ASSERT_EQ(low[-3], 0x21);
+    ASSERT_EQ(high[-3], 0x21);
+    const int resume = low[-2] | (low[-1] << 8);
+    const int page = high[-2], check = high[-1];
+    EXPECT_EQ(check, (resume & 0xFF) ^ (resume >> 8) ^ page);
+    EXPECT_EQ(high[3], 0xC3) << "the jump out follows the store";
+    EXPECT_EQ(resume, start + (high - code.begin()) + 3 + 3);
     for (const char *line : {"jp fbb0001", "jp fba0001", "jp fbb0002"})
         EXPECT_NE(std::find(l.begin(), l.end(), line), l.end()) << line;
     // The waitfor byte goes with the waitfor's resume point only.

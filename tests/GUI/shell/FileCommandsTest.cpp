@@ -361,7 +361,8 @@ TEST_F(FileCommands, SaveEditorFileFindsTheEditorWhateverTheCase)
     EXPECT_TRUE(m_dialogs.requests.empty()) << "no Save As for a file nobody has open";
 }
 
-TEST_F(FileCommands, CloseAllStopsAtAnEditorThatRefuses)
+// Close All asks every modified editor before it closes any: a Cancel keeps every window.
+TEST_F(FileCommands, CloseAllClosesNothingWhenAnEditorRefuses)
 {
     TfrmEdit *a = Open("a.c", "a\n");
     TfrmEdit *b = Open("b.c", "b\n");
@@ -370,8 +371,10 @@ TEST_F(FileCommands, CloseAllStopsAtAnEditorThatRefuses)
     m_boxes.answers = {kIdCancel};
     EXPECT_FALSE(Main().CloseAllWindows());
     Settle();
-    ASSERT_EQ(Main().Editors().size(), 2u) << "c went, b refused, a was not asked";
+    ASSERT_EQ(Main().Editors().size(), 3u) << "b refused before anything closed";
     EXPECT_EQ(Main().Editors()[0], a);
+    EXPECT_TRUE(b->IsModified());
+    EXPECT_EQ(m_boxes.shown.size(), 1u) << "only b was asked";
     m_boxes.answers = {kIdNo};
     EXPECT_TRUE(Main().CloseAllWindows());
     Settle();
