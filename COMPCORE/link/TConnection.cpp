@@ -588,11 +588,16 @@ uint32_t TConnection::board_time_left(int64_t sent, int64_t reading_at_send)
     if (!m_reader_running)
         return 0;
     const int64_t now = steady_ns();
-    // Bytes that stay unread for long are the reader's own trouble, not a slow board: past
-    // twice the time-out and the synchronous read time the board's time is counted to now.
+    // Bytes that stay unread for long are the reader's own trouble, not a slow board, but only
+    // up to twice the time-out and the synchronous read time.
     const int64_t patience =
         (2 * int64_t(GetResponseTimeout()) + int64_t(link_timings().sync_read_ms)) * 1000000;
-    const int64_t seen = now - sent > patience ? now : std::max(sent, board_seen_until(now));
+    // Past that bound the request is lost, however long the reader was kept busy meanwhile: a
+    // board that floods a reader that lags behind (a traced run on a loaded machine) and never
+    // answers would otherwise keep the IDE waiting for good, its time never running.
+    if (now - sent > patience)
+        return 0;
+    const int64_t seen = std::max(sent, board_seen_until(now));
     const int64_t board_time = (seen - sent) - (reading_time(seen) - reading_at_send);
     const int64_t left = int64_t(GetResponseTimeout()) * 1000000 - board_time;
     if (left <= 0)
