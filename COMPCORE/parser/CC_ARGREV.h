@@ -43,6 +43,9 @@ private:
 bool read_over_closer_of_open_list();
 // The number of arguments of the last list read (0 for an empty list).
 int reversed_argument_count();
+// Of them, the arguments with nothing in them ("f(a, , b)", "f(a, b, )"): each is refused
+// where it stands, and what it stood for (an argument forgotten, or a "," too many) is not known.
+int reversed_blank_argument_count();
 // Guards active right now.
 int reversed_argument_depth();
 // The last list read was broken off at a ";": how many arguments it was meant to hold is not
