@@ -17,6 +17,7 @@ uint32_t g_list_closer_line = 0;
 int g_argument_count = 0;  // of the last list read
 int g_blank_arguments = 0;  // of them, those with nothing in them (a list of more than one)
 bool g_list_left_open = false;  // the last list read was broken off at a ";"
+uint32_t g_literal_left_open_line = 0;  // of the last literal said left open (none: 0)
 
 struct Position {
     uint32_t line = 0;
@@ -275,6 +276,16 @@ bool read_over_closer_of_open_list()
         return false;
     g_list_closer = nullptr;
     advance_input(1);
+    return true;
+}
+
+void note_literal_left_open(uint32_t line) { g_literal_left_open_line = line; }
+
+bool closer_taken_by_open_literal(char c, uint32_t line)
+{
+    if ((c != ')' && c != ']') || line == 0 || line != g_literal_left_open_line)
+        return false;
+    take_missed_closer(c);
     return true;
 }
 

@@ -196,6 +196,7 @@ void load_cofunction_context()
 
 void reset_call_state()
 {
+    note_literal_left_open(0);
     g_waitfordone = WaitfordoneCalls{};
 }
 

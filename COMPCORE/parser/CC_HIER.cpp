@@ -509,6 +509,7 @@ void report_open_literal(char quote)
     // The macro expansion says it of the C lines it reads; not twice.
     if (!open_literal_said_at(current_line()))
         report_missing_char(quote);
+    note_literal_left_open(current_line());
 }
 
 std::size_t open_literal_length(const char *text, char quote, const char *enders)
@@ -1162,6 +1163,8 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
         }
         // The parse goes on as if the ")" were there; an expression that already reported
         // what is wrong inside gets no second report for it.
+        if (closer_taken_by_open_literal(')', current_line()))
+            return node;
         if (errors_seen() == reports)
             report_missing_char(')');
         if (bracket_depth() == brackets)
@@ -1704,6 +1707,8 @@ void require_closing(char c)
             advance_input(1);
         return;
     }
+    if (closer_taken_by_open_literal(c, current_line()))
+        return;
     report_missing_char(c);
     note_bracket(c, current_line(), current_column());
 }
