@@ -14,6 +14,7 @@ namespace {
 std::array<xErrHistoryEntry, kErrHistorySlots> g_history{};
 std::size_t g_history_count = 0;
 bool g_debug_mode = false;
+bool g_link_loss_told = false;
 std::array<char, kWatchTextSize> g_watch_text{};
 
 // Captions: the id's text as it stands.
@@ -224,8 +225,40 @@ void xTCErr::GetMessage(char *buf, std::size_t size) const
         append_site(buf, size);
 }
 
-int xTCErr::ShowError() { return show_box(kMsgErrorCaption, tc_state_phrase(gTCState)); }
-int xTCErr::ShowWarning() { return show_box(kMsgWarningCaption, tc_state_phrase(gTCState)); }
+// The phrase is the state's as the failure is reported, before the lost session's end
+// changes it.
+int xTCErr::show_link_box(uint32_t caption_id)
+{
+    if (g_link_loss_told)
+        return kIdOk;
+    const char *phrase = tc_state_phrase(gTCState);
+    if (!m_link_lost)
+        return show_box(caption_id, phrase);
+    int answer = kIdOk;
+    tell_link_loss([&] { answer = show_box(caption_id, phrase); });
+    return answer;
+}
+
+int xTCErr::ShowError() { return show_link_box(kMsgErrorCaption); }
+int xTCErr::ShowWarning() { return show_link_box(kMsgWarningCaption); }
+
+bool tell_link_loss(const std::function<void()> &show)
+{
+    if (g_link_loss_told)
+        return false;
+    TMainWindowHost *host = gMainWindowInterface->Host();
+    // Outside a debug session (a load, a program without windows) each failure is its own.
+    const bool ended = host && host->EndLostSession();
+    if (ended)
+        g_link_loss_told = true;
+    show();
+    if (ended)
+        host->LostSessionTold();
+    return true;
+}
+
+bool link_loss_told() { return g_link_loss_told; }
+void forget_link_loss() { g_link_loss_told = false; }
 
 xWatch::xWatch(uint32_t id, const char *file, uint32_t line) : xErr(id, file, line) {}
 

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -101,6 +102,7 @@ private:
 };
 
 // Target-communication failure: its box text opens with a phrase for the communication state.
+// A lost link is told once (`LinkLost`, shown while debugging): the box ends the session.
 class xTCErr : public xErr {
 public:
     xTCErr(uint32_t id, const char *file, uint32_t line);
@@ -109,10 +111,27 @@ public:
     int ShowError() override;   // history unchanged
     int ShowWarning() override; // history unchanged
     void GetMessage(char *buf, std::size_t size) const override;
+    // The link can no longer be used (no answer, the line or the reader gone), as opposed to a
+    // request the target refused.
+    void SetLinkLost() { m_link_lost = true; }
+    bool LinkLost() const { return m_link_lost; }
 
 private:
+    int show_link_box(uint32_t caption_id);
+
     std::optional<std::string> m_argument;
+    bool m_link_lost = false;
 };
+
+// One lost link, one box. The first report of a loss while debugging ends the session's state
+// before its box shows (`show` shows it) and marks the loss told; every later report of a
+// link failure (a handler of the board's messages, the poll, a window closing, a command
+// that waited) shows nothing until a connection opens again. False when the loss was told
+// already (nothing shown).
+bool tell_link_loss(const std::function<void()> &show);
+bool link_loss_told();
+// A connection opens: its failures are told again.
+void forget_link_loss();
 
 // An error while a watch expression is compiled: a message id, or 0 with a free text kept in the
 // program-wide 160-byte watch text.

@@ -548,6 +548,14 @@ public:
     virtual bool IsPolling() = 0;
     virtual void PausePolling() = 0;
     virtual void ResumePolling() = 0;
+    // The link of the debug session is lost and the loss is about to be told: the session's
+    // state ends now, before the box (the polls stop and stay stopped, commands that waited
+    // go), so that nothing running while the box is up reports the loss again. False when no
+    // session runs (nothing ended).
+    virtual bool EndLostSession() { return false; }
+    // The box that told the loss was closed: debug mode is left and the link closed, once the
+    // code that reported it has ended, unless that code did so itself.
+    virtual void LostSessionTold() {}
     virtual void SetStatusPanelText(const std::string &text, int panel) = 0;
     virtual void SetStatusText(const std::string &text) = 0;
     virtual void BringToFront() = 0;

@@ -408,7 +408,10 @@ void TcThrowError(int code, const std::string &detail)
     set_status(GetResString(kMsgCommunicationError));
     if (!detail.empty() && (code == kLinkPortOpenFailed || code == kLinkPortSetupFailed))
         throw xTCErr(kMsgSerialPortUnusable, detail, KX_HERE);
-    throw xTCErr(id, KX_HERE);
+    xTCErr error(id, KX_HERE);
+    if (code != kLinkRefused)
+        error.SetLinkLost();
+    throw error;
 }
 
 void TcShowLinkError(uint8_t kind, uint8_t type, uint8_t subtype)
@@ -450,6 +453,7 @@ void TcOpenConnection(const TCOptionsType &settings, ReaderMode mode,
 {
     set_status(GetResString(kOpening));
     g_opening = true;
+    forget_link_loss();
     // The trace opens first, so that the open itself is traced.
     if (IdePreferences().tc_logging) {
         std::string why;

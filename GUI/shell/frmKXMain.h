@@ -348,6 +348,12 @@ public:
     bool IsPolling() override;
     void PausePolling() override;
     void ResumePolling() override;
+    // The session's link is lost and about to be told: the polls stop for the rest of the
+    // session, the commands that waited go, the link counts as lost (no reset, no trace off is
+    // sent on the way out). Debug mode is left after the box (`LostSessionTold`).
+    bool EndLostSession() override;
+    void LostSessionTold() override;
+    void LeaveLostSession();
     // One tick: a link error the transport recorded ends the run (shown once, by its kind);
     // else every poll period's worth of ticks one poll goes out (a DBG poll over TCP/IP, a SYS
     // poll over a serial line). Nothing happens while the timer is paused.
@@ -787,6 +793,7 @@ private:
     uint32_t m_poll_ticks = 0;
     bool m_poll_pending = false;
     bool m_link_lost = false;
+    bool m_session_lost = false; // the session's link loss was told: no poll resumes
     std::array<bool, kDebugWindowCount> m_auto_show{};
     bool m_messages_shown = false;
     bool m_checking_files = false;

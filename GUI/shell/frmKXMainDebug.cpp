@@ -133,7 +133,9 @@ void TfrmMainWindow::PausePolling()
 
 void TfrmMainWindow::ResumePolling()
 {
-    if (!gPollEnabled)
+    // A window's or the hint's operation that ends while the loss of the link is told would
+    // start the polls again, and the next poll would tell the loss a second time.
+    if (!gPollEnabled || m_session_lost)
         return;
     m_poll_timer->start();
     SetRunState(m_run_state);
@@ -177,7 +179,7 @@ void TfrmMainWindow::tmrPollTimer()
         const TcLinkError error = link.TcGetLinkError();
         if (error.pending) {
             m_poll_timer->stop();
-            link.TcShowLinkError(error.kind, error.type, error.subtype);
+            tell_link_loss([&] { link.TcShowLinkError(error.kind, error.type, error.subtype); });
             resume = false;
             throw xTCErr(kMsgLinkError, KX_HERE);
         }
@@ -230,6 +232,49 @@ void TfrmMainWindow::tmrPollTimer()
         m_poll_pending = false;
         xInternal(KX_HERE).ShowError();
     }
+}
+
+bool TfrmMainWindow::EndLostSession()
+{
+    if (m_debug_mode == 0)
+        return false;
+    m_session_lost = true;
+    m_link_lost = true;
+    if (m_poll_timer)
+        m_poll_timer->stop();
+    m_poll_pending = false;
+    m_queued_commands.clear();
+    return true;
+}
+
+// The code that reported the loss (the poll, a failed command) leaves debug mode itself once
+// the box is closed; a handler of the board's messages does not: debug mode is left from the
+// event loop, after it and after any command under way.
+void TfrmMainWindow::LostSessionTold()
+{
+    QTimer::singleShot(0, this, [this] { LeaveLostSession(); });
+}
+
+void TfrmMainWindow::LeaveLostSession()
+{
+    if (m_debug_mode == 0 || !m_session_lost)
+        return;
+    if (CommandsBusy()) {
+        QTimer::singleShot(10, this, [this] { LeaveLostSession(); });
+        return;
+    }
+    TargetOperations &link = target_operations();
+    auto quietly = [](auto step) {
+        try {
+            step();
+        } catch (xErr &) {
+        }
+    };
+    reset_compile_mode();
+    gDialogControl.CloseStatusBox();
+    quietly([&] { SetDebugMode(0); });
+    quietly([&] { link.TcCheckPendingError(); });
+    quietly([&] { link.TcCloseConnection(); });
 }
 
 // ---- debug mode ----------------------------------------------------------------------------------
@@ -343,6 +388,7 @@ void TfrmMainWindow::SetDebugMode(int mode)
         }
     } else if (m_run_state == 0) {
         m_window_failures_told.clear();
+        m_session_lost = false;
         // The load reset the target: its watch table starts empty, whatever an earlier
         // session left in it.
         forget_target_watches();

@@ -5,7 +5,9 @@
 
 #include "../../TARGET/BoardHost.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 
 #include <string>
 #include <vector>
@@ -85,6 +87,88 @@ INSTANTIATE_TEST_SUITE_P(States, SessionTakenOver,
                          ::testing::Values(TakeOverCase{"running", true},
                                            TakeOverCase{"stopped", false}),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// The box the user reads is a real modal box: its own event loop runs the polls' timer, the
+// board's messages that were on their way when the link went, and the windows' timers, all
+// while the session still stands. A traced run's entries come in behind the loss: the
+// handler that takes one fails on the link first; the poll comes after it.
+struct LossInABoxCase {
+    const char *name;
+    bool running;
+    bool traced;
+    bool printing;
+};
+void PrintTo(const LossInABoxCase &c, std::ostream *out) { *out << c.name; }
+
+class LinkLostUnderAModalBox : public DebugEnding,
+                               public ::testing::WithParamInterface<LossInABoxCase> {
+protected:
+    bool OverTcp() const override { return true; }
+};
+
+TEST_P(LinkLostUnderAModalBox, IsToldInOneBox)
+{
+    const LossInABoxCase &c = GetParam();
+    IdePreferences().enable_tracing = c.traced;
+    if (c.printing)
+        Write("loop.c", "main()\n{\n    long i;\n    for (i = 0; ; i++)\n"
+                        "        printf(\"line %ld\\n\", i);\n}\n");
+    ASSERT_NE(OpenTheLoop(), nullptr);
+    ASSERT_EQ(F5FromTheEventLoop(), "");
+    for (QAction *toggle : {Main().actToggleReg, Main().actToggleStack, Main().actToggleWatch})
+        Press(toggle);
+    if (c.traced)
+        Press(Main().actTraceOn);
+    if (c.running) {
+        Press(Main().actRun);
+        ASSERT_TRUE(Until([this] { return Main().RunState() == 2; }));
+    }
+    Settle();
+    // Up until the user closes it, many poll periods later.
+    m_boxes.on_show = [](const std::string &text) {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(QString::fromStdString(text));
+        box.setWindowModality(Qt::ApplicationModal);
+        QTimer::singleShot(1000, &box, [&box] { box.accept(); });
+        box.exec();
+    };
+    // Told once, and once again for the next session's loss: a told loss stays with its link.
+    for (int session = 1; session <= 2; ++session) {
+        SCOPED_TRACE("session " + std::to_string(session));
+        if (session == 2) {
+            ASSERT_EQ(F5FromTheEventLoop(), "");
+            if (c.running) {
+                Press(Main().actRun);
+                ASSERT_TRUE(Until([this] { return Main().RunState() == 2; }));
+            }
+            Settle();
+        }
+        m_boxes.shown.clear();
+        auto other = boardtest::open_tcp_session(*m_board, kPassPhrase);
+        ASSERT_TRUE(other) << "the other host has the session";
+        ASSERT_TRUE(Until([this] { return Main().DebugMode() == 0 && !Main().CommandsBusy(); }));
+        QTest::qWait(1000);
+        EXPECT_EQ(m_boxes.shown.size(), 1u) << BoxesShown();
+        EXPECT_NE(BoxesShown().find("Target communication error"), std::string::npos)
+            << BoxesShown();
+        EXPECT_FALSE(Main().IsPolling()) << "the polls stay stopped";
+        Main().UpdateActions();
+        EXPECT_TRUE(Main().actCompile->isEnabled()) << "F5 loads again";
+        // The other host leaves; the IDE's next F5 takes the board again.
+        other.reset();
+    }
+    m_boxes.on_show = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, LinkLostUnderAModalBox,
+    ::testing::Values(LossInABoxCase{"running", true, false, false},
+                      LossInABoxCase{"stopped", false, false, false},
+                      LossInABoxCase{"printing", true, false, true},
+                      LossInABoxCase{"traced", true, true, false},
+                      LossInABoxCase{"tracedStopped", false, true, false},
+                      LossInABoxCase{"tracedPrinting", true, true, true}),
+    [](const auto &i) { return std::string(i.param.name); });
 
 // ---- the windows the next session opens ----------------------------------------------------------
 
