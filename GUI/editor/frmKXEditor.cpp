@@ -2,6 +2,7 @@
 #include "frmKXEditor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -113,9 +114,14 @@ TfrmEdit::~TfrmEdit()
     m_tag->Detach(m_editor);
     m_edit_frame.SetWindow(nullptr);
     m_text_edit.SetWindow(nullptr);
+    // The caret's panels go with the last editor; an editor already in front in its place
+    // (this one is deleted after it closed) keeps its own.
     if (m_main) {
-        m_main->SetStatusPanelText("", 1);
-        m_main->SetStatusPanelText("", 2);
+        const TfrmEdit *front = m_main->ActiveEditorWindow();
+        if (!front || front == this) {
+            m_main->SetStatusPanelText("", 1);
+            m_main->SetStatusPanelText("", 2);
+        }
     }
 }
 
@@ -675,10 +681,20 @@ void TfrmEdit::closeEvent(QCloseEvent *event)
         QPointer<QMdiSubWindow> behind;
         if (workspace && workspace->activeSubWindow() == this)
             behind = window_behind(*workspace, this);
+        const bool had_focus = isAncestorOf(QApplication::focusWidget()) ||
+                               QApplication::focusWidget() == this;
         QMdiSubWindow::closeEvent(event);
         event->accept();
         if (behind && workspace && workspace->activeSubWindow() != behind)
             workspace->setActiveSubWindow(behind);
+        // The keys go on to the window now in front (to an editor's text), as they were in
+        // this one: the workspace leaves them nowhere when the window that had them goes.
+        if (behind && had_focus) {
+            if (auto *editor = dynamic_cast<TfrmEdit *>(behind.data()))
+                editor->Editor()->setFocus(Qt::OtherFocusReason);
+            else
+                behind->setFocus(Qt::OtherFocusReason);
+        }
     });
 }
 

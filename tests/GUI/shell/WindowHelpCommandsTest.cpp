@@ -235,6 +235,16 @@ TEST_P(CtrlF4, ClosesTheActiveWindow)
     EXPECT_EQ(std::count(left.begin(), left.end(), active), 0) << "the active editor closed";
     EXPECT_EQ(left.size(), 2u) << "and no other";
     EXPECT_TRUE(m_boxes.shown.empty());
+    // The editor now in front is the user's to type in at once: its caret's place in the
+    // panels, the keys in its text.
+    auto *front = dynamic_cast<TfrmEdit *>(Main().Workspace()->activeSubWindow());
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(Main().StatusPanel(1)->text().left(6), "Line: ");
+    EXPECT_EQ(Main().StatusPanel(2)->text().left(5), "Col: ");
+    EXPECT_TRUE(Until([&] { return QApplication::focusWidget() == front->Editor(); }))
+        << "the focus is in "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "nothing");
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, CtrlF4,
