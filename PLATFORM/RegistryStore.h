@@ -200,9 +200,7 @@ private:
     bool m_base_known = false;
     std::vector<Change> m_journal;
     std::vector<std::string> m_current;
-    // The open key's path as the journal's entries share it.
-    std::shared_ptr<const std::vector<std::string>> m_current_shared;
-    std::string m_current_text;
+    std::string m_current_text;  // its names joined, as the journal's entries hold the path
     bool m_current_open = false;
     std::optional<Damage> m_damage;
     std::string m_last_error;
