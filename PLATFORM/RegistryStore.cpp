@@ -577,7 +577,8 @@ std::string serialize_tree(const Key &root, std::size_t expected = 0,
         std::size_t old_at = 0;
         if (top.old) {
             const auto &old_subkeys = top.old->key->subkeys;
-            old_at = i < old_subkeys.size() && old_subkeys[i]->name == sub.name
+            old_at = i < old_subkeys.size() && (old_subkeys[i].get() == &sub ||
+                                                 old_subkeys[i]->name == sub.name)
                          ? i
                          : find_place(old_subkeys, top.old->key->subkey_slots, sub.name);
             if (old_at < old_subkeys.size())
@@ -585,8 +586,21 @@ std::string serialize_tree(const Key &root, std::size_t expected = 0,
         }
         if (old_sub == &sub) {
             // Unchanged since it was written (a shared key is never changed): its lines as they
-            // stand.
-            copy_lines(top.old->child_begins[old_at], top.old->child_begins[old_at + 1]);
+            // stand, with those of the unchanged keys that follow it there, in one copy.
+            const auto &subkeys = top.key->subkeys;
+            const auto &old_subkeys = top.old->key->subkeys;
+            const std::vector<std::size_t> &old_begins = top.old->child_begins;
+            std::size_t next = i + 1, old_next = old_at + 1;
+            while (next < subkeys.size() && old_next < old_subkeys.size() &&
+                   subkeys[next] == old_subkeys[old_next]) {
+                if (top.entry)
+                    map->keys[*top.entry].child_begins.push_back(
+                        out.size() + old_begins[old_next] - old_begins[old_at]);
+                ++next;
+                ++old_next;
+            }
+            copy_lines(old_begins[old_at], old_begins[old_next]);
+            top.next = next;
             continue;
         }
         part_starts.push_back(path_text.size());
@@ -911,8 +925,9 @@ FileState read_tree(const std::string &path, std::shared_ptr<const std::string> 
                                   : "it is not an ordinary file (a FIFO, socket or device)";
         return FileState::Unreadable;
     case RegularFileStatus::TooLarge:
+        // Refused unread, and set aside whole as a damaged file is (see the header).
         why = "the file is larger than " + std::to_string(kRegMaxFileBytes >> 20) + " MB";
-        return FileState::Unreadable;
+        return FileState::Damaged;
     case RegularFileStatus::ReadError:
         why = std::string("cannot read the file: ") + std::strerror(errno ? errno : EIO);
         return FileState::Unreadable;
