@@ -15,7 +15,9 @@ int g_depth = 0;           // active guards
 const char *g_list_closer = nullptr;
 uint32_t g_list_closer_line = 0;
 int g_argument_count = 0;  // of the last list read
+int g_blank_arguments = 0;  // of them, those with nothing in them (a list of more than one)
 bool g_list_left_open = false;  // the last list read was broken off at a ";"
+uint32_t g_literal_left_open_line = 0;  // of the last literal said left open (none: 0)
 
 struct Position {
     uint32_t line = 0;
@@ -112,7 +114,15 @@ ReadList read_list()
             // in the list's text (a character constant with its first character), so
             // that the rest of the line stays the list's.
             const char *text = input_pointer();
-            const std::size_t open = list.too_long ? kLiteralClosed : open_literal_length(text, c);
+            // A "]" or "}" with nothing of its kind open in the list ends no operand of it
+            // ("f(']);"): it is the literal's.
+            std::string enders = ",;)";
+            if (squares > 0)
+                enders += ']';
+            if (braces > 0)
+                enders += '}';
+            const std::size_t open =
+                list.too_long ? kLiteralClosed : open_literal_length(text, c, enders.c_str());
             if (open != kLiteralClosed) {
                 report_open_literal(c);
                 list.literal_left_open = true;
@@ -212,6 +222,7 @@ ReverseFunctionArguments::ReverseFunctionArguments()
 {
     ReadList list = read_list();
     g_list_left_open = list.open;
+    g_blank_arguments = 0;
     if (list.open && !list.literal_left_open)
         error_here(msg(kMsgListNotClosed), ")");
     if (list.too_long) {
@@ -221,6 +232,10 @@ ReverseFunctionArguments::ReverseFunctionArguments()
     }
     const size_t n = list.arguments.size();
     g_argument_count = (n == 1 && blank(list.arguments[0].text)) ? 0 : static_cast<int>(n);
+    g_blank_arguments = n > 1 ? static_cast<int>(std::count_if(
+                                    list.arguments.begin(), list.arguments.end(),
+                                    [](const Argument &a) { return blank(a.text); }))
+                              : 0;
     if (g_depth >= kMaxCallNesting) {
         // The list has been read over and is not compiled: the calls inside it, however deep
         // they go, take no more of the parser's stack.
@@ -264,7 +279,18 @@ bool read_over_closer_of_open_list()
     return true;
 }
 
+void note_literal_left_open(uint32_t line) { g_literal_left_open_line = line; }
+
+bool closer_taken_by_open_literal(char c, uint32_t line)
+{
+    if ((c != ')' && c != ']') || line == 0 || line != g_literal_left_open_line)
+        return false;
+    take_missed_closer(c);
+    return true;
+}
+
 int reversed_argument_count() { return g_argument_count; }
+int reversed_blank_argument_count() { return g_blank_arguments; }
 int reversed_argument_depth() { return g_depth; }
 bool reversed_list_left_open() { return g_list_left_open; }
 

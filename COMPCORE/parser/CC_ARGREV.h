@@ -41,8 +41,18 @@ private:
 // said with the list. At the input pointer (where the statement after the ";" begins) it is read
 // over without a word; true then.
 bool read_over_closer_of_open_list();
+// A literal said left open at `line`: a string runs to its line's end, a character constant to
+// its operand's. 0 forgets it (a new compile).
+void note_literal_left_open(uint32_t line);
+// A ")" or "]" the parse misses behind the literal said left open at `line` ("if (g(");') > 0)"):
+// the literal took it along; it is taken as there without a word. False (nothing done) for
+// another character or line.
+bool closer_taken_by_open_literal(char c, uint32_t line);
 // The number of arguments of the last list read (0 for an empty list).
 int reversed_argument_count();
+// Of them, the arguments with nothing in them ("f(a, , b)", "f(a, b, )"): each is refused
+// where it stands, and what it stood for (an argument forgotten, or a "," too many) is not known.
+int reversed_blank_argument_count();
 // Guards active right now.
 int reversed_argument_depth();
 // The last list read was broken off at a ";": how many arguments it was meant to hold is not

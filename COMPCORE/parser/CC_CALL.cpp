@@ -196,6 +196,7 @@ void load_cofunction_context()
 
 void reset_call_state()
 {
+    note_literal_left_open(0);
     g_waitfordone = WaitfordoneCalls{};
 }
 
@@ -257,14 +258,23 @@ int push_argument_list(const std::vector<PrototypeEntry> &prototype, object *cal
     const uint16_t list =
         cofunction && !prototype.empty() ? prototype_offset(callee->sym->name) : uint16_t(0);
     int read = 0;
+    bool after_empty = false;
     for (;;) {
         skip_argument_blanks();
-        if (*input_pointer() == ')' || *input_pointer() == '\0')
+        const bool empty = std::strchr("),", *input_pointer()) != nullptr;  // NUL included
+        // Behind a ",", the end of the reversed text is the first argument, left empty
+        // ("f(, 2)"): read as the others, and so refused.
+        if (empty && *input_pointer() != ',' && read == 0)
             break;
-        if (cofunction)
-            (void)check_call_argument(list, read, given, node, true);
-        else
-            (void)parse_call_argument(node);
+        {
+            // A gap of several empty arguments in a row ("f(, , 2)") is one mistake.
+            QuietReports gap(empty && after_empty);
+            if (cofunction)
+                (void)check_call_argument(list, read, given, node, true);
+            else
+                (void)parse_call_argument(node);
+        }
+        after_empty = empty;
         // The reversed text holds the last argument first: its parameter is counted from the end.
         const int source_index = given - 1 - read;
         const PrototypeEntry *entry =
@@ -322,8 +332,10 @@ std::vector<PrototypeEntry> checked_prototype(object *callee, bool push)
         ++parameters;
     const bool variadic = prototype[parameters].passing == 254;
     const std::size_t given = static_cast<std::size_t>(reversed_argument_count());
+    const std::size_t blank = static_cast<std::size_t>(reversed_blank_argument_count());
     if (given > parameters && !variadic) {
-        if (prototype_checks())
+        // Empty arguments that a "," too many made are said as such already.
+        if (prototype_checks() && given - blank > parameters)
             serious_warning_here("%s", msg(kMsgCallTooManyArguments));
         prototype.clear();
     } else if (!variadic && !reversed_list_left_open()) {

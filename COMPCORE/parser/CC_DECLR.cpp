@@ -165,9 +165,51 @@ struct Dimension {
     bool refused = false;  // reported: the value is the one read, clamped to 1 to 32767
 };
 
+// Where a dimension's "]" stands written as another bracket ("a[4[, int b)", "v[4);",
+// "a[4}"), in the text behind its "[" on the line: a "(" "[" or "{" that what may follow a
+// dimension follows (a "," ")" ";" "=" "[" or the line's end), or a ")" or "}" that closes
+// nothing opened in the dimension. Null when its "]" is there, or when it is missing altogether.
+const char *dimension_closer_of_another_kind(const char *p)
+{
+    const auto follows_a_dimension = [](const char *q) {
+        while (is_blank_char(*q))
+            ++q;
+        return *q == '\0' || std::strchr(",);=[", *q) != nullptr;
+    };
+    int parentheses = 0, squares = 0;
+    for (; *p; ++p) {
+        const char c = *p;
+        if (c == '"' || c == '\'') {
+            for (++p; *p && *p != c; ++p)
+                if (*p == '\\' && p[1])
+                    ++p;
+            if (!*p)
+                return nullptr;
+        } else if (c == ']') {
+            if (squares == 0)
+                return nullptr;
+            --squares;
+        } else if (c == ';') {
+            return nullptr;
+        } else if (c == '(' || c == '[' || c == '{') {
+            if (follows_a_dimension(p + 1))
+                return p;
+            if (c == '{')
+                return nullptr;
+            ++(c == '(' ? parentheses : squares);
+        } else if (c == ')' || c == '}') {
+            if (c == '}' || parentheses == 0)
+                return squares == 0 ? p : nullptr;
+            --parentheses;
+        }
+    }
+    return nullptr;
+}
+
 // "[" constant-expression "]" or "[]": the dimension (0 for "[]"). A dimension outside 1 to
 // 32767 is reported and goes on clamped to that range, so no size is computed from a wrapped
-// value; one whose expression reported a fault goes on as 1.
+// value; one whose expression reported a fault goes on as 1. A "]" written as another bracket
+// is said once and read as the "]": the expression is read from a copy of the text before it.
 Dimension read_dimension()
 {
     if (peek() == ']') {
@@ -176,9 +218,30 @@ Dimension read_dimension()
     }
     Dimension d{1, false};
     const int reports = errors_seen();
-    const int32_t read = [] {
+    const char *const other_closer = dimension_closer_of_another_kind(input_pointer());
+    const int32_t read = [other_closer] {
         UnnotedDimension dimension;
-        return static_cast<int32_t>(parse_long_constant_expression());
+        if (!other_closer)
+            return static_cast<int32_t>(parse_long_constant_expression());
+        // The copy ends in the "]" the bracket stands for, at the bracket's place.
+        const LexerPlace saved = lexer_place();
+        std::string text;
+        ExpandableBuffer<uint32_t> lines;
+        ExpandableBuffer<unsigned short> columns;
+        for (;;) {
+            const bool last = input_pointer() == other_closer;
+            text.push_back(last ? ']' : *input_pointer());
+            (void)lines.append(current_line());
+            (void)columns.append(current_column());
+            if (last)
+                break;
+            advance_input(1);
+        }
+        restore_lexer_place(LexerPlace{text.c_str(), text.c_str(), 0, &lines, &columns});
+        const auto value = static_cast<int32_t>(parse_long_constant_expression());
+        restore_lexer_place(saved);
+        advance_input(static_cast<std::size_t>(other_closer - input_pointer()));
+        return value;
     }();
     if (errors_seen() != reports) {
         d.refused = true;
@@ -191,10 +254,13 @@ Dimension read_dimension()
     } else {
         d.value = static_cast<uint16_t>(read);
     }
-    if (peek() == ']')
+    if (peek() == ']') {
         advance_input(1);
-    else
+    } else {
         error_here("%s", msg(kMsgDeclBracketExpected));
+        if (other_closer && input_pointer() == other_closer)
+            advance_input(1);
+    }
     return d;
 }
 

@@ -742,7 +742,12 @@ symbol *define_auto(Definition &d, bool written)
     else if (g_sharing != kShareNone)
         error_here("%s", msg(kMsgDeclSharedPlacement));
     if (peek() == '=') {
-        error_here("%s", msg(written ? kMsgDeclAutoInit : kMsgDeclClassAutoInit));
+        // Without a class written, the class is "#class"'s, named with the variable by its
+        // message's detail; a cofunction's locals are auto whatever "#class" says.
+        if (written || scope.cofunction)
+            error_here("%s", msg(kMsgDeclAutoInit));
+        else
+            error_here(msg(kMsgDeclClassAutoInit), d.r.name);
         skip_refused_initializer();
     }
     return s;

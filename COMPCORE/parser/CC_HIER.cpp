@@ -509,9 +509,10 @@ void report_open_literal(char quote)
     // The macro expansion says it of the C lines it reads; not twice.
     if (!open_literal_said_at(current_line()))
         report_missing_char(quote);
+    note_literal_left_open(current_line());
 }
 
-std::size_t open_literal_length(const char *text, char quote)
+std::size_t open_literal_length(const char *text, char quote, const char *enders)
 {
     for (const char *p = text; *p; ++p) {
         if (*p == quote)
@@ -519,7 +520,7 @@ std::size_t open_literal_length(const char *text, char quote)
         if (*p == '\\' && p[1])
             ++p;
     }
-    const auto ends_it = [](char c) { return c != 0 && std::strchr("),;]}", c) != nullptr; };
+    const auto ends_it = [enders](char c) { return c != 0 && std::strchr(enders, c) != nullptr; };
     std::size_t end = 0;
     if (quote == '\'') {
         // A quote right before what ends the operand (a call's ")" or ",", the ";") holds no
@@ -543,6 +544,34 @@ std::size_t open_literal_length(const char *text, char quote)
     return end;
 }
 
+std::string operand_enders_here()
+{
+    std::string enders = ",;";
+    switch (innermost_bracket_kind()) {
+    case 6:
+        enders += ')';
+        break;
+    case 4:
+        enders += ']';
+        break;
+    case 2: {
+        // "c = '};": a "}" with the statement's ";" behind it is no block's end.
+        const char *p = std::strchr(input_pointer(), '}');
+        if (p) {
+            ++p;
+            while (is_blank_char(*p))
+                ++p;
+        }
+        if (!p || *p != ';')
+            enders += '}';
+        break;
+    }
+    default:
+        break;
+    }
+    return enders;
+}
+
 int scan_char_constant(object *node)
 {
     while (is_blank_char(at()))
@@ -552,7 +581,8 @@ int scan_char_constant(object *node)
     consume();
     // Left open (said once): its value its first character, the rest of it read over up to what
     // ends the operand.
-    if (const std::size_t open = open_literal_length(input_pointer(), '\'');
+    if (const std::size_t open =
+            open_literal_length(input_pointer(), '\'', operand_enders_here().c_str());
         open != kLiteralClosed) {
         report_open_literal('\'');
         InLiteral literal;
@@ -649,7 +679,8 @@ uint16_t parse_string_literal(object *node, bool pool)
     consume();
     // Left open (said once): its text what stands before the brackets and separators that end
     // the line, which are read as the program's.
-    const std::size_t open = open_literal_length(input_pointer(), '"');
+    const std::size_t open =
+        open_literal_length(input_pointer(), '"', operand_enders_here().c_str());
     if (open != kLiteralClosed) {
         report_open_literal('"');
         read_literal_chars(g_current_literal, kMaxLiteralLength + 1, '"', input_pointer() + open);
@@ -1132,6 +1163,8 @@ object *parse_primary(object *node, uint16_t already_open, AST *tree)
         }
         // The parse goes on as if the ")" were there; an expression that already reported
         // what is wrong inside gets no second report for it.
+        if (closer_taken_by_open_literal(')', current_line()))
+            return node;
         if (errors_seen() == reports)
             report_missing_char(')');
         if (bracket_depth() == brackets)
@@ -1674,6 +1707,8 @@ void require_closing(char c)
             advance_input(1);
         return;
     }
+    if (closer_taken_by_open_literal(c, current_line()))
+        return;
     report_missing_char(c);
     note_bracket(c, current_line(), current_column());
 }

@@ -364,12 +364,19 @@ char parse_char_escape();
 std::size_t read_literal_text(std::string &out, std::size_t size, char delimiter);
 
 // A string or character constant that no `quote` closes on its line: the characters it holds,
-// read from `text` (just behind its opening quote). A character constant holds its first
-// character (or escape) and what follows up to a ")", ",", ";", "]" or "}"; a string the rest of
-// the line less the brackets, separators and blanks that end it. kLiteralClosed when a quote
-// closes it on the line.
+// read from `text` (just behind its opening quote). `enders` are the characters that may end the
+// operand where it stands: a closer with nothing of its kind open around the operand ends
+// nothing, so it is one of the literal's characters ("f(']);", "c = ');"). A character
+// constant holds its first character (or escape) and what follows up to an ender; a string the
+// rest of the line less the enders and blanks that end it. kLiteralClosed when a quote closes it
+// on the line.
 inline constexpr std::size_t kLiteralClosed = static_cast<std::size_t>(-1);
-std::size_t open_literal_length(const char *text, char quote);
+inline constexpr const char *kEveryOperandEnder = "),;]}";
+std::size_t open_literal_length(const char *text, char quote,
+                                const char *enders = kEveryOperandEnder);
+// The enders of an operand read in the current statement: "," and ";", and the closer of the
+// innermost bracket open (a block's "}" only where no ";" follows it on the line).
+std::string operand_enders_here();
 // Says that a literal was left open, unless the macro expansion said it of its line already.
 void report_open_literal(char quote);
 

@@ -4,6 +4,8 @@
 // lexer's position; nothing here prints.
 #include "CC_LABELS.h"
 
+#include "CC_ARGREV.h"
+
 #include "core/CC_ER.h"
 #include "driver/CC_FIOZ8.h"
 #include "input/CC_GLINE.h"
@@ -310,6 +312,7 @@ bool wrong_opener_read_as(char wanted, bool noted)
 
 void expect_text(const char *text)
 {
+    const uint32_t line = current_line();
     skip_blanks_across_lines();
     if (match_text(text))
         return;
@@ -322,6 +325,8 @@ void expect_text(const char *text)
         return;
     }
     if ((c == '(' || c == '[') && wrong_opener_read_as(c, true))
+        return;
+    if (closer_taken_by_open_literal(c, line))
         return;
     report_missing(text);
     take_missed_closer(c);

@@ -224,6 +224,7 @@ bool stray_dollar_read_over(char c)
 void expect_char(char c)
 {
     const char text[2] = {c, 0};
+    const uint32_t line = current_line();
     skip_blanks_across_lines();
     if (match_text(text))
         return;
@@ -250,6 +251,8 @@ void expect_char(char c)
         if (match_text(text))
             return;
     }
+    if (closer_taken_by_open_literal(c, line))
+        return;
     report_missing_char(c);
     take_missed_closer(c);
 }

@@ -3,7 +3,10 @@
 // for's first operand, a subscript and a call's argument; a call's list whose ")" stands alone
 // on a later line; nested initialiser lists; "} else {" and "} while"; an old-style header's
 // declarations before its body; character constants of a "," and a ")" in a call's list; a
-// waitfordone's call with its ")" before its ";".
+// waitfordone's call with its ")" before its ";". Beside the dimensions closed by a bracket of
+// another kind and the literals left open whose character is a closer: dimensions that hold
+// groups, sizeof, subscripts and strings with brackets in them, and character constants and
+// strings of every closer, in calls, subscripts and statements.
 #include "KxccSupport.h"
 
 #include <string>
@@ -72,6 +75,29 @@ constexpr const char *kBracketNeighbours =
     "}\n"
 ;
 
+constexpr const char *kDimensionAndLiteralNeighbours =
+    "int buf[(2 + 2)];\n"
+    "char tag[sizeof(\"a[)\")];\n"
+    "int f(int v) { return v + 1; }\n"
+    "int g(char *s) { return s[0] + s[1]; }\n"
+    "int sum(int a[2 * (1 + 1)], int n)\n"
+    "{\n"
+    "    return a[0] + a[n - 1];\n"
+    "}\n"
+    "int main()\n"
+    "{\n"
+    "    int m[sizeof(buf) / sizeof(buf[0])], k, r;\n"
+    "    char c, d;\n"
+    "    for (k = 0; k < 4; k++)\n"
+    "        m[k] = k + 1;\n"
+    "    c = ']';\n"
+    "    d = '}';\n"
+    "    r = f(']') + f('}') + f(')') + g(\"])\") + g(\"};\");\n"
+    "    buf[']' - 93] = sum(m, 4);\n"
+    "    printf(\"%d %d %d %d %c%c\\n\", (int)sizeof(tag), (int)sizeof(m), buf[0], r, c, d);\n"
+    "    return 0;\n"
+    "}\n";
+
 class KxccBracketNeighbours : public Folder,
                               public ::testing::WithParamInterface<ProcessorVariant> {};
 
@@ -79,6 +105,8 @@ TEST_P(KxccBracketNeighbours, CompileCleanAndRun)
 {
     expect_program_prints(dir, GetParam(), "brackets", kBracketNeighbours,
                           "4 108 3 3 7 107 6 8 231 2\n");
+    expect_program_prints(dir, GetParam(), "dimensions", kDimensionAndLiteralNeighbours,
+                          "4 8 5 580 ]}\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, KxccBracketNeighbours, ::testing::ValuesIn(kProcessorVariants),

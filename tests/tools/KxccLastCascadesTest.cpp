@@ -6,7 +6,8 @@
 // holding ";" and "(" in a call, "##" between two pieces of a body, function-like macros, an
 // object-like macro of a bracketed name called through a pointer, a body with quotes of both
 // kinds, a prototype and its definition apart, known mnemonics and labels, one-line asm and C lines
-// inside a function, and a top-level C line's for statement with its block.
+// inside a function, and a top-level C line's for statement with its block. An initialised local
+// without a class written is refused with a detail that names it and the class that made it auto.
 #include "KxccSupport.h"
 
 #include <ostream>
@@ -124,6 +125,56 @@ TEST_P(KxccCommentInARefusedBody, IsNamedAtItsLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, KxccCommentInARefusedBody, ::testing::ValuesIn(kProcessors),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// An initialised local without a class written, refused as an auto: the summary is the message
+// list's, and the detail under it names the variable and the class that made it auto, not a
+// "const" nobody wrote. In an inner block and in a C line alike.
+struct InitialisedLocal {
+    const char *name;
+    const char *source;
+    const char *variable;
+    int line;
+};
+void PrintTo(const InitialisedLocal &c, std::ostream *os) { *os << c.name; }
+constexpr InitialisedLocal kInitialisedLocals[] = {
+    {"InnerBlock",
+     "int main()\n{\n    int n;\n    n = 1;\n    if (n) {\n        int depth = 4;\n"
+     "        n += depth;\n    }\n    return n;\n}\n",
+     "depth", 6},
+    {"CLine",
+     "int main()\n{\n    int n;\n    n = 1;\n#asm\nc   int width = 4;\n    nop\n#endasm\n"
+     "    return n;\n}\n",
+     "width", 6},
+};
+
+class KxccInitialisedLocal : public Folder,
+                             public ::testing::WithParamInterface<InitialisedLocal> {};
+
+TEST_P(KxccInitialisedLocal, DetailNamesTheVariableAndItsClass)
+{
+    const InitialisedLocal &c = GetParam();
+    write_file(dir / "prog.c", c.source);
+    const ToolRun cc = run(dir, tool("kxcc"), "'" + (dir / "prog.c").string() + "'");
+    const std::string at = "error prog.c:" + std::to_string(c.line) + ":";
+    const std::vector<std::string> lines = said(cc.err);
+    ASSERT_EQ(lines.size(), 1u) << cc.err;
+    EXPECT_EQ(lines[0].rfind(at, 0), 0u) << cc.err;
+    EXPECT_NE(lines[0].find("Keyword 'const' can only be used with globals and static locals."),
+              std::string::npos)
+        << cc.err;
+    const std::size_t detail = cc.err.find('\n', cc.err.find(at));
+    ASSERT_NE(detail, std::string::npos) << cc.err;
+    const std::string below = cc.err.substr(detail);
+    EXPECT_NE(below.find("No 'const' is at fault"), std::string::npos) << cc.err;
+    EXPECT_NE(below.find("'" + std::string(c.variable) + "' is initialized"), std::string::npos)
+        << cc.err;
+    EXPECT_NE(below.find("\"#class auto\""), std::string::npos) << cc.err;
+    EXPECT_EQ(cc.status, 1);
+    EXPECT_FALSE(fs::exists(dir / "prog.bin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KxccInitialisedLocal, ::testing::ValuesIn(kInitialisedLocals),
                          [](const auto &i) { return std::string(i.param.name); });
 
 }  // namespace

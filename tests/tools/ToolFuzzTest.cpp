@@ -1175,6 +1175,7 @@ struct BracketSite {
     int line;
     std::string kinds;  // the brackets it may become
     bool header = false;  // a bracket of a function's or cofunction's header (or its body's "{")
+    bool dimension = false;  // a declaration's dimension's "]"
 };
 
 // The header sites of a line at column 0 that is a function's or cofunction's header
@@ -1221,6 +1222,25 @@ bool header_sites(std::string_view rest, size_t start, int line, std::vector<Bra
     if (!after.empty())
         sites.push_back({start + rest.size() - 1, line, "[", true});
     return true;
+}
+
+// A declaration's dimension closed at `k` ("int v[4];", "static char s[2][8];"): the line is a
+// declaration of objects (a type word first, no initialiser, no function) and the dimension a
+// number.
+bool declaration_dimension_closes_at(std::string_view rest, size_t first, size_t k)
+{
+    static const std::set<std::string> kDeclarationWords = {
+        "int", "char", "long", "short", "unsigned", "signed", "float", "static", "const"};
+    size_t e = first;
+    while (e < rest.size() && is_word_char(rest[e]))
+        ++e;
+    if (!kDeclarationWords.count(std::string(rest.substr(first, e - first))) ||
+        rest.back() != ';' || rest.find_first_of("=(") != rest.npos)
+        return false;
+    size_t open = k;
+    while (open > first && std::isdigit(static_cast<unsigned char>(rest[open - 1])))
+        --open;
+    return open < k && open > first && rest[open - 1] == '[';
 }
 
 std::vector<BracketSite> bracket_sites(const std::string &text)
@@ -1308,9 +1328,11 @@ std::vector<BracketSite> bracket_sites(const std::string &text)
             } else if (c == '{' && w > 0 && rest[w - 1] == '=' && rest.back() == ';' &&
                        rest.find('}', k) != rest.npos) {
                 kinds = "}[";
+            } else if (c == ']' && declaration_dimension_closes_at(rest, first, k)) {
+                kinds = "[)}(";
             }
             if (!kinds.empty())
-                sites.push_back({start + k, line, kinds});
+                sites.push_back({start + k, line, kinds, false, c == ']'});
         }
         start = end + 1;
     }
@@ -1319,7 +1341,7 @@ std::vector<BracketSite> bracket_sites(const std::string &text)
 
 // Each bracket of the wrong kind in a construct is one message, at its line, and nothing more:
 // programs that kxcc compiles without a word get one of their construct's brackets swapped for
-// one of another kind (bracket_sites), and the compile must say exactly one message, at that
+// one of another kind (bracket_sites; a declaration's dimension's "]" among them), and the compile must say exactly one message, at that
 // line, without an internal error. KX_FUZZ_RUNS / 4 programs (125 by default).
 TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
 {
@@ -1331,7 +1353,7 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
                                                              {"--cpu", "z180"}};
     KxccFuzzRun kxcc("brackets");
     int failed = 0;
-    uint64_t made = 0, headers = 0;
+    uint64_t made = 0, headers = 0, dimensions = 0;
     for (uint64_t i = 0; made < runs && i < runs * 20 && failed < 5; ++i) {
         const size_t k = rng.below(seeds.size());
         const size_t a = rng.below(arguments.size());
@@ -1344,6 +1366,7 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
         ++made;
         const BracketSite &site = sites[rng.below(sites.size())];
         headers += site.header;
+        dimensions += site.dimension;
         std::string text = seeds[k];
         text[site.at] = site.kinds[rng.below(site.kinds.size())];
         const auto [out, messages] = kxcc.compile(text, arguments[a]);
@@ -1366,8 +1389,10 @@ TEST(ToolFuzzBrackets, EachBracketOfTheWrongKindIsOneMessageAtItsLine)
                       << (out.exited ? "status " + std::to_string(out.code) : "a signal") << ":"
                       << listing;
     }
-    std::printf("%llu programs, %llu of them with a header's bracket swapped\n",
-                static_cast<unsigned long long>(made), static_cast<unsigned long long>(headers));
+    std::printf("%llu programs, %llu of them with a header's bracket swapped, %llu with a "
+                "dimension's\n",
+                static_cast<unsigned long long>(made), static_cast<unsigned long long>(headers),
+                static_cast<unsigned long long>(dimensions));
     EXPECT_GE(made, runs) << "too few seeds compile without a word";
 }
 
