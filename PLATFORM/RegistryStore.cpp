@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <cassert>
 #include <charconv>
 #include <cerrno>
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include <sstream>
 #include <system_error>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -36,23 +39,66 @@ namespace fs = std::filesystem;
 // A key's values and subkeys are found by folded name. A list of a few entries is searched in
 // order; a longer one through `slots`, an open-addressing table of places (0 is a free slot,
 // place + 1 a taken one) at most half full. A table costs 8 bytes or so an entry, where a map
-// of strings cost some 80, which is most of a large store's memory.
+// of strings cost some 80, which is most of a large store's memory; a key without a table pays
+// a pointer for it.
+namespace {
+// One table of places: a single pointer while there is none (most keys hold a few values and no
+// subkeys, and a large store is mostly such keys), its size in the first word when there is.
+class SlotTable {
+public:
+    SlotTable() = default;
+    SlotTable(const SlotTable &other) { *this = other; }
+    SlotTable &operator=(const SlotTable &other)
+    {
+        if (this == &other)
+            return *this;
+        m_words.reset();
+        if (other.m_words) {
+            const std::size_t words = other.size() + 1;
+            m_words = std::make_unique<uint32_t[]>(words);
+            std::memcpy(m_words.get(), other.m_words.get(), words * sizeof(uint32_t));
+        }
+        return *this;
+    }
+    SlotTable(SlotTable &&) noexcept = default;
+    SlotTable &operator=(SlotTable &&) noexcept = default;
+
+    bool empty() const { return !m_words; }
+    std::size_t size() const { return m_words ? m_words[0] : 0; }
+    uint32_t operator[](std::size_t i) const { return m_words[i + 1]; }
+    uint32_t &operator[](std::size_t i) { return m_words[i + 1]; }
+    void clear() { m_words.reset(); }
+    // `size` free slots.
+    void assign_free(std::size_t size)
+    {
+        m_words = std::make_unique<uint32_t[]>(size + 1);  // zeroed: every slot free
+        m_words[0] = static_cast<uint32_t>(size);
+    }
+
+private:
+    std::unique_ptr<uint32_t[]> m_words;
+};
+} // namespace
+
 struct RegistryStore::Key {
     std::string name;
     std::vector<RegValue> values;                // creation order
     std::vector<std::shared_ptr<Key>> subkeys;   // creation order; shared, see above
-    std::vector<uint32_t> value_slots;           // empty while `values` is short
-    std::vector<uint32_t> subkey_slots;          // empty while `subkeys` is short
+    SlotTable value_slots;                       // empty while `values` is short
+    SlotTable subkey_slots;                      // empty while `subkeys` is short
 };
 
+// A change made, noted to be made again on the file's tree when another process saved since
+// this store read it. A change costs the journal its kind, its key's path and its value's name,
+// never the value: the replay takes the value from the store's own tree, which holds what the
+// last change of that name left (a value set, then deleted or its key deleted, is taken out
+// again by the later entry). A store filled from scratch (kxreg's copy, a large import) thus
+// holds its values once, not once in the tree and once in the journal.
 struct RegistryStore::Change {
     enum class Kind : uint8_t { CreateKey, SetValue, DeleteValue, DeleteKey };
     Kind kind;
-    // Every change made while one key is open shares its path.
-    std::shared_ptr<const std::vector<std::string>> path;
-    // SetValue: the value; DeleteValue: its name (only they have one: a large store's copy
-    // makes as many keys as values).
-    std::unique_ptr<RegValue> value;
+    std::string path;  // the key's path, its names joined by '\\' (no name holds one)
+    std::string name;  // SetValue and DeleteValue: the value's name
 };
 
 namespace {
@@ -104,7 +150,7 @@ const std::string &name_of(const std::shared_ptr<Key> &key) { return key->name; 
 
 // The place of the entry of that name, or the list's size when there is none.
 template <class Item>
-std::size_t find_place(const std::vector<Item> &items, const std::vector<uint32_t> &slots,
+std::size_t find_place(const std::vector<Item> &items, const SlotTable &slots,
                        std::string_view name)
 {
     if (slots.empty()) {
@@ -124,7 +170,7 @@ std::size_t find_place(const std::vector<Item> &items, const std::vector<uint32_
 }
 
 template <class Item>
-void put_slot(const std::vector<Item> &items, std::vector<uint32_t> &slots, std::size_t place)
+void put_slot(const std::vector<Item> &items, SlotTable &slots, std::size_t place)
 {
     const std::size_t mask = slots.size() - 1;
     std::size_t i = folded_hash(name_of(items[place])) & mask;
@@ -135,24 +181,22 @@ void put_slot(const std::vector<Item> &items, std::vector<uint32_t> &slots, std:
 
 // Builds the table for the whole list again (none for a short list).
 template <class Item>
-void index_all(const std::vector<Item> &items, std::vector<uint32_t> &slots)
+void index_all(const std::vector<Item> &items, SlotTable &slots)
 {
     slots.clear();
-    if (items.size() <= kLinearNames) {
-        slots.shrink_to_fit();
+    if (items.size() <= kLinearNames)
         return;
-    }
     std::size_t size = 32;
     while (size < 2 * items.size())
         size *= 2;
-    slots.assign(size, 0);
+    slots.assign_free(size);
     for (std::size_t place = 0; place < items.size(); ++place)
         put_slot(items, slots, place);
 }
 
 // The entry just appended to the list enters its table.
 template <class Item>
-void index_last(const std::vector<Item> &items, std::vector<uint32_t> &slots)
+void index_last(const std::vector<Item> &items, SlotTable &slots)
 {
     if (items.size() <= kLinearNames)
         return;
@@ -335,12 +379,9 @@ void put_quoted(std::string &out, std::string_view text)
     out += '"';
 }
 
-// One key's own lines: its path (as the key line's text after the "K"), then its values.
-void put_key(std::string &out, const Key &key, std::string_view path_text)
+// One key's value lines.
+void put_values(std::string &out, const Key &key)
 {
-    out += 'K';
-    out += path_text;
-    out += '\n';
     for (const RegValue &v : key.values) {
         if (v.unreadable) {
             // As it stood, whatever its type letter.
@@ -383,32 +424,142 @@ void put_key(std::string &out, const Key &key, std::string_view path_text)
     }
 }
 
+// Where a key's lines stand in a text the store wrote: its first line, its value lines and each
+// subkey's lines (with theirs below it), the last entry of `child_begins` being where the key's
+// lines end. Kept for the keys whose text is worth copying rather than writing again: those of
+// many lines and those of large values.
+struct KeyText {
+    const Key *key;
+    std::size_t begin = 0;
+    std::size_t values_begin = 0, values_end = 0;
+    std::vector<std::size_t> child_begins;
+};
+struct TextMap {
+    std::vector<KeyText> keys;  // in the order of their first lines
+    std::unordered_map<const Key *, std::size_t> index;
+};
+constexpr std::size_t kMappedKeyBytes = 4096;
+constexpr std::size_t kMappedValueBytes = 4096;
+
+// The text written last, its tree and its map: a save writes a key that both trees share (the
+// keys no change touched, see "the tree") by copying its lines from there.
+struct PreviousText {
+    const std::string *text = nullptr;
+    const Key *root = nullptr;
+    const TextMap *map = nullptr;
+};
+
+bool same_values(const std::vector<RegValue> &a, const std::vector<RegValue> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const RegValue &x = a[i], &y = b[i];
+        if (x.name != y.name || x.type != y.type || x.unreadable != y.unreadable ||
+            x.tag != y.tag || x.integer != y.integer || x.text != y.text || x.data != y.data)
+            return false;
+    }
+    return true;
+}
+
 // The keys in depth-first order, each after its parent. The walk keeps its own stack: how deep
 // the tree goes is the file's business, not the call stack's.
 // `expected` is about how long the text will be (the file it was read from): one buffer then
 // takes it all, where growing it step by step would copy a large store's text many times over.
-std::string serialize_tree(const Key &root, std::size_t expected = 0)
+// With `previous`, a key the tree shares with the tree written last is copied from that text
+// whole, below keys of its map; and the keys worth it are mapped in `map`. A save that changed
+// one key of a million then costs a copy of the text, not a million keys written again.
+std::string serialize_tree(const Key &root, std::size_t expected = 0,
+                           const PreviousText &previous = {}, TextMap *map = nullptr)
 {
     std::string out;
     out.reserve(expected + expected / 8 + 64);
     out += kHeader;
     out += '\n';
+    const auto old_entry = [&](const Key *old) -> const KeyText * {
+        if (!old || !previous.map)
+            return nullptr;
+        const auto found = previous.map->index.find(old);
+        return found == previous.map->index.end() ? nullptr : &previous.map->keys[found->second];
+    };
+    // Copies the lines [from, to) of the previous text, and the map's entries of the keys that
+    // begin there.
+    const auto copy_lines = [&](std::size_t from, std::size_t to) {
+        const std::size_t at = out.size();
+        out.append(*previous.text, from, to - from);
+        if (!map)
+            return;
+        const auto &keys = previous.map->keys;
+        auto it = std::lower_bound(keys.begin(), keys.end(), from,
+                                   [](const KeyText &k, std::size_t pos) { return k.begin < pos; });
+        for (; it != keys.end() && it->begin < to; ++it) {
+            KeyText moved = *it;
+            moved.begin = moved.begin - from + at;
+            moved.values_begin = moved.values_begin - from + at;
+            moved.values_end = moved.values_end - from + at;
+            for (std::size_t &b : moved.child_begins)
+                b = b - from + at;
+            map->index[moved.key] = map->keys.size();
+            map->keys.push_back(std::move(moved));
+        }
+    };
+    // One key's own lines, its values copied when they are the previous text's; its map entry
+    // begun when it is worth one (the place in `map->keys`, or none).
+    const auto start_key = [&](const Key &key, std::string_view path_text, const KeyText *old,
+                               bool line) -> std::optional<std::size_t> {
+        const std::size_t begin = out.size();
+        if (line) {
+            out += 'K';
+            out += path_text;
+            out += '\n';
+        }
+        const std::size_t values_begin = out.size();
+        if (old && old->values_end - old->values_begin >= kMappedValueBytes &&
+            same_values(key.values, old->key->values))
+            out.append(*previous.text, old->values_begin, old->values_end - old->values_begin);
+        else
+            put_values(out, key);
+        if (!map || (key.subkeys.empty() && out.size() - values_begin < kMappedValueBytes))
+            return std::nullopt;
+        map->keys.push_back(KeyText{&key, begin, values_begin, out.size(), {}});
+        return map->keys.size() - 1;
+    };
+    // A key's entry is kept when its lines (with its subkeys') are many: a save reaches a
+    // changed key through the entries of the keys above it. The entries of a key's subkeys come
+    // after its own, and those of a small key are small: dropping one drops the last entry.
+    const auto end_key = [&](std::size_t entry, bool root) {
+        KeyText &k = map->keys[entry];
+        k.child_begins.push_back(out.size());
+        if (root || out.size() - k.begin >= kMappedKeyBytes ||
+            k.values_end - k.values_begin >= kMappedValueBytes) {
+            map->index[k.key] = entry;
+            return;
+        }
+        assert(entry + 1 == map->keys.size() && "a small key's subkeys are small");
+        map->keys.pop_back();
+    };
     // The path of the key being written, quoted as its line holds it, and where each level's
     // part of it begins: a key's line is its parent's and one name more, never all its names
     // quoted again.
     std::string path_text;
     std::vector<std::size_t> part_starts;
-    // The root's own line only when it holds values: its subkeys carry their whole paths.
-    if (!root.values.empty())
-        put_key(out, root, path_text);
     struct Level {
         const Key *key;
-        std::size_t next;  // the subkey to write next
+        std::size_t next;                 // the subkey to write next
+        const KeyText *old;               // the same key's place in the previous text
+        std::optional<std::size_t> entry; // its own entry in `map`
     };
-    std::vector<Level> stack{{&root, 0}};
+    std::vector<Level> stack;
+    {
+        const KeyText *old = old_entry(previous.root);
+        // The root's own line only when it holds values: its subkeys carry their whole paths.
+        stack.push_back({&root, 0, old, start_key(root, path_text, old, !root.values.empty())});
+    }
     while (!stack.empty()) {
         Level &top = stack.back();
         if (top.next == top.key->subkeys.size()) {
+            if (top.entry)
+                end_key(*top.entry, stack.size() == 1);
             stack.pop_back();
             if (!part_starts.empty()) {
                 path_text.resize(part_starts.back());
@@ -416,12 +567,47 @@ std::string serialize_tree(const Key &root, std::size_t expected = 0)
             }
             continue;
         }
-        const Key &sub = *top.key->subkeys[top.next++];
+        const std::size_t i = top.next++;
+        const Key &sub = *top.key->subkeys[i];
+        if (top.entry)
+            map->keys[*top.entry].child_begins.push_back(out.size());
+        // The same key at the same path in the previous tree: at the same place when nothing
+        // before it went, else found by name.
+        const Key *old_sub = nullptr;
+        std::size_t old_at = 0;
+        if (top.old) {
+            const auto &old_subkeys = top.old->key->subkeys;
+            old_at = i < old_subkeys.size() && (old_subkeys[i].get() == &sub ||
+                                                 old_subkeys[i]->name == sub.name)
+                         ? i
+                         : find_place(old_subkeys, top.old->key->subkey_slots, sub.name);
+            if (old_at < old_subkeys.size())
+                old_sub = old_subkeys[old_at].get();
+        }
+        if (old_sub == &sub) {
+            // Unchanged since it was written (a shared key is never changed): its lines as they
+            // stand, with those of the unchanged keys that follow it there, in one copy.
+            const auto &subkeys = top.key->subkeys;
+            const auto &old_subkeys = top.old->key->subkeys;
+            const std::vector<std::size_t> &old_begins = top.old->child_begins;
+            std::size_t next = i + 1, old_next = old_at + 1;
+            while (next < subkeys.size() && old_next < old_subkeys.size() &&
+                   subkeys[next] == old_subkeys[old_next]) {
+                if (top.entry)
+                    map->keys[*top.entry].child_begins.push_back(
+                        out.size() + old_begins[old_next] - old_begins[old_at]);
+                ++next;
+                ++old_next;
+            }
+            copy_lines(old_begins[old_at], old_begins[old_next]);
+            top.next = next;
+            continue;
+        }
         part_starts.push_back(path_text.size());
         path_text += ' ';
         put_quoted(path_text, sub.name);
-        put_key(out, sub, path_text);
-        stack.push_back({&sub, 0});
+        const KeyText *old = old_entry(old_sub);
+        stack.push_back({&sub, 0, old, start_key(sub, path_text, old, true)});
     }
     out += kTrailer;
     out += '\n';
@@ -671,6 +857,8 @@ enum class FileState : uint8_t { Missing, Read, Damaged, Unreadable };
 struct ParsedFile {
     std::shared_ptr<const std::string> bytes;
     std::shared_ptr<Key> tree;
+    // Where keys stand in `bytes`, when the store wrote them (none for a file parsed).
+    std::shared_ptr<const TextMap> map;
 };
 std::mutex g_last_parsed_mutex;
 ParsedFile g_last_parsed;
@@ -737,8 +925,9 @@ FileState read_tree(const std::string &path, std::shared_ptr<const std::string> 
                                   : "it is not an ordinary file (a FIFO, socket or device)";
         return FileState::Unreadable;
     case RegularFileStatus::TooLarge:
+        // Refused unread, and set aside whole as a damaged file is (see the header).
         why = "the file is larger than " + std::to_string(kRegMaxFileBytes >> 20) + " MB";
-        return FileState::Unreadable;
+        return FileState::Damaged;
     case RegularFileStatus::ReadError:
         why = std::string("cannot read the file: ") + std::strerror(errno ? errno : EIO);
         return FileState::Unreadable;
@@ -757,7 +946,7 @@ FileState read_tree(const std::string &path, std::shared_ptr<const std::string> 
     bytes = text;
     tree = parsed;
     const std::lock_guard<std::mutex> hold(g_last_parsed_mutex);
-    g_last_parsed = ParsedFile{std::move(text), std::move(parsed)};
+    g_last_parsed = ParsedFile{std::move(text), std::move(parsed), nullptr};
     return FileState::Read;
 }
 
@@ -869,23 +1058,31 @@ bool write_atomically(const std::string &path, const std::string &text, std::str
     return ok;
 }
 
-// The journal's replay: each change made again, to the tree of the file as it is now.
-void apply_change(Key &root, const RegistryStore::Change &change)
+// The journal's replay: each change made again, to the tree of the file as it is now; a value
+// set is taken from `own`, the store's own tree (see Change).
+void apply_change(Key &root, const RegistryStore::Change &change, Key &own)
 {
     using Kind = RegistryStore::Change::Kind;
+    const std::vector<std::string> path = split_path(change.path);
     switch (change.kind) {
     case Kind::CreateKey:
-        walk_creating(root, *change.path);
+        walk_creating(root, path);
         return;
-    case Kind::SetValue:
-        put_value(walk_creating(root, *change.path), *change.value);
+    case Kind::SetValue: {
+        Key &key = walk_creating(root, path);
+        const Key *own_key = walk(own, path);
+        const std::size_t at =
+            own_key ? find_place(own_key->values, own_key->value_slots, change.name) : 0;
+        if (own_key && at < own_key->values.size())
+            put_value(key, own_key->values[at]);
         return;
+    }
     case Kind::DeleteValue:
-        if (Key *key = walk_owning(root, *change.path))
-            remove_value(*key, change.value->name);
+        if (Key *key = walk_owning(root, path))
+            remove_value(*key, change.name);
         return;
     case Kind::DeleteKey:
-        remove_key(root, *change.path);
+        remove_key(root, path);
         return;
     }
 }
@@ -985,18 +1182,17 @@ bool RegistryStore::open_key(std::string_view path, bool can_create)
             fail("a key name longer than " + std::to_string(kRegMaxKeyName) + " bytes");
             return false;
         }
-    auto shared = std::make_shared<const std::vector<std::string>>(std::move(parts));
-    if (!resolve(*shared)) {
+    std::string text = join_path(parts);
+    if (!resolve(parts)) {
         if (!can_create) {
-            fail("no key " + join_path(*shared));
+            fail("no key " + text);
             return false;
         }
-        walk_creating(own_root(), *shared);
-        m_journal.push_back(Change{Change::Kind::CreateKey, shared, nullptr});
+        walk_creating(own_root(), parts);
+        m_journal.push_back(Change{Change::Kind::CreateKey, text, std::string()});
     }
-    m_current = *shared;
-    m_current_shared = std::move(shared);
-    m_current_text = join_path(m_current);
+    m_current = std::move(parts);
+    m_current_text = std::move(text);
     m_current_open = true;
     return true;
 }
@@ -1004,7 +1200,6 @@ bool RegistryStore::open_key(std::string_view path, bool can_create)
 void RegistryStore::close_key()
 {
     m_current.clear();
-    m_current_shared.reset();
     m_current_text.clear();
     m_current_open = false;
 }
@@ -1019,9 +1214,7 @@ bool RegistryStore::delete_key(std::string_view path)
     std::vector<std::string> parts = split_path(path);
     if (parts.empty() || !resolve(parts) || !remove_key(own_root(), parts))
         return false;
-    m_journal.push_back(Change{Change::Kind::DeleteKey,
-                               std::make_shared<const std::vector<std::string>>(std::move(parts)),
-                               nullptr});
+    m_journal.push_back(Change{Change::Kind::DeleteKey, join_path(parts), std::string()});
     if (m_current_open && !resolve(m_current))
         close_key();
     return true;
@@ -1138,9 +1331,19 @@ bool RegistryStore::set_value(RegValue value)
         fail("the open key no longer exists");
         return false;
     }
-    put_value(*walk_owning(own_root(), m_current), value);
-    m_journal.push_back(Change{Change::Kind::SetValue, m_current_shared,
-                               std::make_unique<RegValue>(std::move(value))});
+    std::string name = value.name;
+    put_value(*walk_owning(own_root(), m_current), std::move(value));
+    // A key made and then given its first value is one entry: setting a value makes its key on
+    // the replay too. A value written again right after itself is one entry as well (the replay
+    // takes the last value from the tree either way).
+    if (!m_journal.empty() && m_journal.back().path == m_current_text) {
+        Change &last = m_journal.back();
+        if (last.kind == Change::Kind::CreateKey)
+            m_journal.pop_back();
+        else if (last.kind == Change::Kind::SetValue && last.name == name)
+            return true;
+    }
+    m_journal.push_back(Change{Change::Kind::SetValue, m_current_text, std::move(name)});
     return true;
 }
 
@@ -1196,9 +1399,7 @@ bool RegistryStore::delete_value(std::string_view name)
 {
     if (!current_value(name) || !remove_value(*walk_owning(own_root(), m_current), name))
         return false;
-    auto v = std::make_unique<RegValue>();
-    v->name = name;
-    m_journal.push_back(Change{Change::Kind::DeleteValue, m_current_shared, std::move(v)});
+    m_journal.push_back(Change{Change::Kind::DeleteValue, m_current_text, std::string(name)});
     return true;
 }
 
@@ -1262,16 +1463,25 @@ bool RegistryStore::flush()
     if (!merged) {
         merged = std::make_shared<Key>();
         for (const Change &change : m_journal)
-            apply_change(*merged, change);
+            apply_change(*merged, change, *m_root);
     } else if (merged != m_root) {
         for (const Change &change : m_journal)
-            apply_change(*merged, change);
+            apply_change(*merged, change, *m_root);
     }
     // The file is the store's own: the new one takes the name itself, so a link there is
     // replaced (its target keeps its bytes) and so is a hard-linked name (the file's other names
     // keep theirs).
+    PreviousText previous;
+    ParsedFile last;
+    {
+        const std::lock_guard<std::mutex> hold(g_last_parsed_mutex);
+        last = g_last_parsed;
+    }
+    if (last.map && now_bytes && last.bytes == now_bytes)
+        previous = PreviousText{last.bytes.get(), last.tree.get(), last.map.get()};
+    auto map = std::make_shared<TextMap>();
     auto text = std::make_shared<std::string>(
-        serialize_tree(*merged, now_bytes ? now_bytes->size() : 0));
+        serialize_tree(*merged, now_bytes ? now_bytes->size() : 0, previous, map.get()));
     if (!write_atomically(m_path, *text, why)) {
         fail("cannot write " + m_path + ": " + why);
         return false;
@@ -1281,7 +1491,7 @@ bool RegistryStore::flush()
     // it, as any sharer does, before its next change.
     {
         const std::lock_guard<std::mutex> hold(g_last_parsed_mutex);
-        g_last_parsed = ParsedFile{text, merged};
+        g_last_parsed = ParsedFile{text, merged, std::move(map)};
     }
     m_root = std::move(merged);
     m_root_shared = true;

@@ -27,9 +27,10 @@
 // kept, written at once as the new file (so every other store made on it finds the same), and
 // the store starts from that; a value below a key line that cannot be read is left out, since
 // its key is not known. A file without the header (another program's, binary bytes) gives
-// nothing and the store starts empty. A path that is no ordinary file (a folder, FIFO or device) or
-// a file past kRegMaxFileBytes is never read nor replaced: the store starts empty, reports it,
-// and refuses to flush. The file is the store's own and is never written through a link: when
+// nothing and the store starts empty. A file past kRegMaxFileBytes is not read at all: it is set
+// aside whole as a damaged one is, said the same way, and the store starts empty. A path that is
+// no ordinary file (a folder, FIFO or device) is never read nor replaced: the store starts empty,
+// reports it, and refuses to flush. The file is the store's own and is never written through a link: when
 // the name is a symbolic link to a settings file kept elsewhere, its values are read through
 // the link, and a flush puts a file of the store's own in the link's place; the file it pointed
 // to keeps every byte. So does the other name of a hard-linked file. A link to anything else
@@ -90,8 +91,10 @@ inline constexpr std::size_t kRegMaxValueBytes = 1u << 20;
 // Keys lie at most this many levels below the root: a deeper path is refused on opening, and a
 // file that holds one is damaged.
 inline constexpr std::size_t kRegMaxKeyDepth = 512;
-// A settings file larger than this is not read (nor written over: the store reports it).
-inline constexpr std::size_t kRegMaxFileBytes = std::size_t(256) << 20;
+// A settings file larger than this is refused (set aside, see above). Start-up and close take
+// time and memory linear in the file's size, about 2 and 5 seconds and 400 MB for a million
+// keys (35 MB) on a busy machine: this bounds them at about twice that.
+inline constexpr std::size_t kRegMaxFileBytes = std::size_t(64) << 20;
 
 // Drops the tree last parsed (see "Loading" above): the next store made reads and parses its
 // file whatever it holds. For a tool that checks what a file parses to.
@@ -200,9 +203,7 @@ private:
     bool m_base_known = false;
     std::vector<Change> m_journal;
     std::vector<std::string> m_current;
-    // The open key's path as the journal's entries share it.
-    std::shared_ptr<const std::vector<std::string>> m_current_shared;
-    std::string m_current_text;
+    std::string m_current_text;  // its names joined, as the journal's entries hold the path
     bool m_current_open = false;
     std::optional<Damage> m_damage;
     std::string m_last_error;

@@ -6,6 +6,25 @@
 // key linearly would fall by twenty times over that range). "MB" is what the loaded tree takes
 // beyond what the process held before: it must grow with the file, by about the same amount a
 // key.
+//
+// bench/ide_large_store.sh measures the IDE itself on such stores (start to the main window,
+// Alt+F4 to the window gone and to the process ended, peak memory) and kxreg on a million keys.
+// Its figures, 8 cores shared with other work:
+//                         window   gone    ended   peak
+//   before (load 9):
+//     200,000 keys        0.8 s    0.1 s   1.5 s   120 MB
+//     1,000,000 keys      2.2 s    0.1 s   6.2 s   419 MB
+//     one 50 MB value     0.9 s    0.1 s   5.0 s   245 MB
+//     kxreg, 1,000,000 keys: 10.6 s, 1048 MB
+//   after a save copies the lines of the keys no change touched, the journal names values
+//   without holding them, smaller keys (load 12):
+//     200,000 keys        0.7 s    0.1 s   1.2 s   122 MB
+//     1,000,000 keys      2.3 s    0.1 s   4.9 s   415 MB
+//     one 50 MB value     1.0 s    0.1 s   5.6 s   245 MB
+//     kxreg, 1,000,000 keys: 10.1 s, 728 MB
+// What is left is linear: every store object of the close compares the file with the text it
+// knows and every save writes it (the 50 MB value: thirteen copies of 50 MB); a store past
+// kRegMaxFileBytes (64 MB, about 1.8 million keys) is refused at start.
 #include "RegistryStore.h"
 
 #include <benchmark/benchmark.h>

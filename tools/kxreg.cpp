@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -90,7 +91,10 @@ static int tool_main(int argc, char **argv)
     std::error_code ec;
     fs::remove(copy, ec);
     {
-        RegistryStore source(path);
+        // The source goes before the flush, with the tree kept for it: a large store's two
+        // trees are never held beside the text the flush writes.
+        auto owned_source = std::make_unique<RegistryStore>(path);
+        RegistryStore &source = *owned_source;
         RegistryStore target(copy);
         // Walk the source's keys with an explicit list, the way the store itself does.
         std::vector<std::string> keys{""};
@@ -133,6 +137,10 @@ static int tool_main(int argc, char **argv)
                     return read_status;  // past the store's limits, as above
             }
         }
+        keys.clear();
+        keys.shrink_to_fit();
+        owned_source.reset();
+        forget_last_parsed();
         if (!target.flush())
             return fault(target.last_error());
     }

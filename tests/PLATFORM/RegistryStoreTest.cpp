@@ -1101,3 +1101,138 @@ TEST(RegistryPath, UnderTheConfigurationDirectory)
     else
         ::unsetenv("XDG_CONFIG_HOME");
 }
+
+// ---- a large store saved again and again -------------------------------------------------------
+
+// A save writes the keys no change touched by copying their lines from the text it wrote
+// last, and a change's journal names its value without holding it. Each row is one saver's
+// change on a large store (many keys, nested keys, a large value); after every save the file
+// must be the text of the tree a store that made every change in memory holds, and read back
+// alike. The last rows are made by a store opened before another saved.
+struct LargeSaveCase {
+    const char *name;
+    void (*change)(RegistryStore &);
+};
+
+void set_int(RegistryStore &s, const char *key, const char *name, int32_t n)
+{
+    ASSERT_TRUE(s.open_key(key, true));
+    ASSERT_TRUE(s.write_integer(name, n));
+}
+
+const LargeSaveCase kLargeSaves[] = {
+    {"a value of a key among thousands", [](RegistryStore &s) { set_int(s, "Big\\k1234", "n", -7); }},
+    {"a new key after the last", [](RegistryStore &s) { set_int(s, "Big\\knew", "n", 1); }},
+    {"a new key in a nested key", [](RegistryStore &s) { set_int(s, "Big\\k20\\sub\\deeper", "x", 2); }},
+    {"a key in the middle deleted",
+     [](RegistryStore &s) { ASSERT_TRUE(s.delete_key("Big\\k500")); }},
+    {"the first key deleted", [](RegistryStore &s) { ASSERT_TRUE(s.delete_key("Big\\k0")); }},
+    {"the large value changed at its end",
+     [](RegistryStore &s) {
+         ASSERT_TRUE(s.open_key("Big", false));
+         ASSERT_TRUE(s.write_string("large", std::string(9000, 'q') + "\x01\"end"));
+     }},
+    {"a value beside the large one",
+     [](RegistryStore &s) { set_int(s, "Big", "beside", 3); }},
+    {"the large value deleted",
+     [](RegistryStore &s) {
+         ASSERT_TRUE(s.open_key("Big", false));
+         ASSERT_TRUE(s.delete_value("large"));
+     }},
+    {"a value of the root", [](RegistryStore &s) { set_int(s, "", "top", 4); }},
+    {"a key made, filled, emptied and its value set again",
+     [](RegistryStore &s) {
+         set_int(s, "Big\\k77\\made", "v", 1);
+         ASSERT_TRUE(s.write_integer("v", 2));
+         ASSERT_TRUE(s.delete_value("v"));
+         ASSERT_TRUE(s.write_integer("v", 3));
+         ASSERT_TRUE(s.write_string("w", "kept"));
+     }},
+    {"a key made and deleted again",
+     [](RegistryStore &s) {
+         set_int(s, "Big\\gone\\below", "v", 1);
+         ASSERT_TRUE(s.delete_key("Big\\gone"));
+     }},
+    {"a key deleted and made again with another value",
+     [](RegistryStore &s) {
+         ASSERT_TRUE(s.delete_key("Big\\k900"));
+         set_int(s, "Big\\k900", "other", 9);
+     }},
+    {"a whole nested key deleted", [](RegistryStore &s) { ASSERT_TRUE(s.delete_key("Big\\k20")); }},
+    // "Other" was copied whole by every save so far; its large value now comes from there.
+    {"a subkey of a key of a large value no save touched",
+     [](RegistryStore &s) { set_int(s, "Other\\added", "v", 1); }},
+    {"a value of that key", [](RegistryStore &s) { set_int(s, "Other", "v", 2); }},
+};
+
+TEST_F(RegistryStoreTest, ALargeStoreSavedByManySaversReadsBackAsEveryChangeLeftIt)
+{
+    // 3000 keys, some with subkeys of their own, values of 8 and 5 KB and a value of the root.
+    std::string text = "KXREG 1\nK\nI \"r\" 1\nK \"Big\"\nS \"large\" \"" + std::string(8192, 'a') +
+                       "\"\nI \"small\" 5\n";
+    for (int i = 0; i < 3000; ++i) {
+        text += "K \"Big\" \"k" + std::to_string(i) + "\"\nI \"n\" " + std::to_string(i) + "\n";
+        if (i % 10 != 0)
+            continue;
+        text += "K \"Big\" \"k" + std::to_string(i) + "\" \"sub\"\n";
+        for (int j = 0; j < 20; ++j)
+            text += "K \"Big\" \"k" + std::to_string(i) + "\" \"sub\" \"s" + std::to_string(j) +
+                    "\"\nB \"b\" x0a0" + std::to_string(j % 10) + "\n";
+    }
+    text += "K \"Other\"\nS \"o\" \"" + std::string(5000, 'x') + "\"\nEND\n";
+    spit(file, text);
+    spit(dir / "model.kxreg", text);
+    forget_last_parsed();
+
+    // Every change made in memory alone, on a file of its own that is never written.
+    RegistryStore model((dir / "model.kxreg").string());
+    ASSERT_TRUE(model.serialize() == text) << "the fixture reads as it stands";
+    const auto check = [&](const std::string &after) {
+        const std::string written = slurp(file);
+        // Compared whole, shown by its first differing line (the text is 150 KB).
+        const std::string expected = model.serialize();
+        if (written != expected) {
+            std::size_t at = 0;
+            while (at < written.size() && at < expected.size() && written[at] == expected[at])
+                ++at;
+            const std::size_t line = written.rfind('\n', at == 0 ? 0 : at - 1);
+            const std::size_t from = line == std::string::npos ? 0 : line + 1;
+            ADD_FAILURE() << "after: " << after << ": the file differs at byte " << at << ":\n"
+                          << written.substr(from, 80) << "\nexpected:\n" << expected.substr(from, 80);
+        }
+    };
+    // Read back from its bytes (which also drops the text the saves copy from: done once).
+    const auto read_back = [&] {
+        forget_last_parsed();
+        RegistryStore again(file);
+        EXPECT_FALSE(again.damage());
+        EXPECT_TRUE(again.serialize() == slurp(file));
+    };
+    // Each saver alone on the file, as the IDE's close has them.
+    for (const LargeSaveCase &c : kLargeSaves) {
+        RegistryStore saver(file);
+        c.change(saver);
+        c.change(model);
+        ASSERT_TRUE(saver.flush()) << c.name << ": " << saver.last_error();
+        check(c.name);
+    }
+    read_back();
+    // A store that read the file before another saved replays its changes onto the new file:
+    // the values it set come from its own tree, the deletions are made again.
+    RegistryStore early(file);
+    for (const LargeSaveCase &c : {kLargeSaves[0], kLargeSaves[9], kLargeSaves[10]})
+        c.change(early);
+    {
+        RegistryStore meanwhile(file);
+        kLargeSaves[1].change(meanwhile);
+        set_int(meanwhile, "Big\\k1234", "m", 8);
+        ASSERT_TRUE(meanwhile.flush());
+    }
+    kLargeSaves[1].change(model);
+    set_int(model, "Big\\k1234", "m", 8);
+    for (const LargeSaveCase &c : {kLargeSaves[0], kLargeSaves[9], kLargeSaves[10]})
+        c.change(model);
+    ASSERT_TRUE(early.flush()) << early.last_error();
+    check("a save onto a file another store saved meanwhile");
+    read_back();
+}

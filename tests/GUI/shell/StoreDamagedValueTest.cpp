@@ -1,7 +1,8 @@
 // A settings store holding a value that cannot be read, of any kind, through the real start-up
 // and close: the one box before the main window names that value, every other stored value is
 // used, the store is not set aside, and the close writes the default in the value's place. A
-// store whose structure is damaged is set aside, said once, and what could be read of it is used.
+// store whose structure is damaged is set aside, said once, and what could be read of it is used;
+// so is a store past the size it reads, none of it used.
 #include "GuiHarness.h"
 
 #include <QTest>
@@ -121,6 +122,15 @@ protected:
         WriteRegString(reg, "Distribution", "Kept Dist.");
         ASSERT_TRUE(reg.save());
     }
+    // The IDE started on its defaults and the store as it stands, up to the main window's first
+    // show, which has said its one box about the store.
+    void StartOnTheStore(TfrmMainWindow *&main)
+    {
+        reset_preferences_to_defaults();
+        main = StartIde({"kxw"}, Path("kxw"));
+        QTRY_VERIFY(!main->FirstTimeOnly()->isActive());
+        ASSERT_EQ(m_boxes.shown.size(), 1u);
+    }
     void TearDown() override
     {
         set_settings_registry_path("");
@@ -197,10 +207,8 @@ TEST_F(DamagedValueAtStart, ADamagedStructureIsSetAsideAndItsReadableValuesAreUs
     text.insert(at + 1 + key.size(), "I 12\n");
     std::ofstream(registry, std::ios::binary | std::ios::trunc) << text;
 
-    reset_preferences_to_defaults();
-    TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
-    QTRY_VERIFY(!main->FirstTimeOnly()->isActive());
-    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    TfrmMainWindow *main = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheStore(main));
     const std::string &box = m_boxes.shown[0].text;
     EXPECT_NE(box.find("could not be read (line "), std::string::npos) << box;
     EXPECT_NE(box.find("kept as " + registry + ".damaged"), std::string::npos) << box;
@@ -216,4 +224,42 @@ TEST_F(DamagedValueAtStart, ADamagedStructureIsSetAsideAndItsReadableValuesAreUs
     EXPECT_FALSE(reg.damage());
     ASSERT_TRUE(reg.open_key(settings_key(kStdio), false));
     EXPECT_EQ(reg.read_integer("Columns"), 99);
+}
+
+// A store past the size the store reads (a program that filled it, a hand's paste) is refused
+// unread: set aside whole, said in the same one box before the window, and the IDE starts on
+// its defaults; the close writes a new store beside the one kept.
+TEST_F(DamagedValueAtStart, AStoreLargerThanTheLimitIsSetAsideInTheOneBox)
+{
+    WriteStoreOfOwnValues();
+    std::string text = file_text(registry);
+    const std::size_t end = text.rfind("END\n");
+    ASSERT_NE(end, std::string::npos);
+    // A readable store, one large value making it a byte past the limit.
+    const std::string head = "K \"Filled\"\nS \"v\" \"";
+    const std::size_t fill = kRegMaxFileBytes + 1 - text.size() - head.size() - 2;
+    text.insert(end, head + std::string(fill, 'a') + "\"\n");
+    ASSERT_EQ(text.size(), kRegMaxFileBytes + 1);
+    std::ofstream(registry, std::ios::binary | std::ios::trunc) << text;
+
+    TfrmMainWindow *main = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnTheStore(main));
+    const std::string &box = m_boxes.shown[0].text;
+    EXPECT_NE(box.find("The settings file " + registry + " could not be read (the file is larger "
+                       "than " + std::to_string(kRegMaxFileBytes >> 20) + " MB)"),
+              std::string::npos)
+        << box;
+    EXPECT_NE(box.find("kept as " + registry + ".damaged. The settings start from their "
+                       "defaults."),
+              std::string::npos)
+        << box;
+    EXPECT_EQ(fs::file_size(registry + ".damaged"), kRegMaxFileBytes + 1) << "kept whole";
+    EXPECT_EQ(IdePreferences().stdio.columns, StdioWindowSettings().columns);
+    main->close();
+    FinishIde();
+    EXPECT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_TRUE(file_text(registry + ".damaged") == text) << "the kept store is never written";
+    TKXRegistry reg;
+    EXPECT_FALSE(reg.damage()) << "the close wrote a store of its own";
+    EXPECT_TRUE(reg.open_key(settings_key(kStdio), false));
 }
