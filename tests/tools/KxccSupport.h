@@ -261,4 +261,41 @@ inline constexpr VireonVariant kVireonVariants[] = {
     {"Vireon3000NoDebug", "3000", "--nodebug"},
 };
 
+// The bytes of xmem code the map of a compile gives (its row "Xmem Code   60:e000   000a56");
+// 0 without one.
+inline uint32_t xmem_code_in_map(const std::string &map)
+{
+    std::istringstream rows(map);
+    for (std::string row; std::getline(rows, row);) {
+        if (row.rfind("Xmem Code", 0) != 0)
+            continue;
+        std::istringstream words(row.substr(9));
+        std::string origin, size;
+        if (words >> origin >> size)
+            return static_cast<uint32_t>(std::strtoul(size.c_str(), nullptr, 16));
+    }
+    return 0;
+}
+
+// Origins that put the xmem code in a first origin whose end the seed draws inside `code`, the
+// bytes of xmem code the program takes under "#memmap xmem" (0: not known, drawn in 4 KB), with a
+// large follower: the code of whatever construct stands at the end goes on in the follower.
+inline std::string follows_origins(uint64_t seed, uint32_t code)
+{
+    const uint32_t span = code > 0x80 ? code - 0x40 : 0x1000;
+    const uint32_t size = 0x40 + static_cast<uint32_t>((seed * 2654435761u) >> 7) % span;
+    // The follower starts where the first origin ends, said as an xmem address: an offset past
+    // 0xFFFF would be cut to 16 bits and land below the window, inside the first origin's pages.
+    uint32_t segment = 0x30, offset = 0xE000 + size;
+    while (offset > 0xFFFF) {
+        offset -= 0x1000;
+        ++segment;
+    }
+    char origins[160];
+    std::snprintf(origins, sizeof origins,
+                  "#xcodorg xa 0x30 0xE000 0x%X apply\n#xcodorg xb 0x%X 0x%X 0x40000 follows xa\n", size,
+                  segment, offset);
+    return origins;
+}
+
 }  // namespace kxcc_test

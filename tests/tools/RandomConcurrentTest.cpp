@@ -1484,35 +1484,13 @@ constexpr Placement kPlacements[] = {{"written", ""},
                                      {"useix", "#useix\n"},
                                      {"follows", "#memmap xmem\n", true}};
 
-// The bytes of xmem code the map of a compile gives (its row "Xmem Code   60:e000   000a56");
-// 0 without one.
-uint32_t xmem_code_in_map(const std::string &map)
-{
-    std::istringstream rows(map);
-    for (std::string row; std::getline(rows, row);) {
-        if (row.rfind("Xmem Code", 0) != 0)
-            continue;
-        std::istringstream words(row.substr(9));
-        std::string origin, size;
-        if (words >> origin >> size)
-            return static_cast<uint32_t>(std::strtoul(size.c_str(), nullptr, 16));
-    }
-    return 0;
-}
-
 // The text a placement puts before the program. "follows" draws the first origin's end from the
 // seed inside `code`, the bytes of xmem code the same program takes under "#memmap xmem".
 std::string placement_text(const Placement &at, uint64_t seed, uint32_t code = 0)
 {
     if (!at.follows)
         return at.line;
-    const uint32_t span = code > 0x80 ? code - 0x40 : 0x1000;
-    const uint32_t size = 0x40 + static_cast<uint32_t>((seed * 2654435761u) >> 7) % span;
-    char origins[160];
-    std::snprintf(origins, sizeof origins,
-                  "#xcodorg xa 0x30 0xE000 0x%X apply\n#xcodorg xb 0x30 0x%X 0x40000 follows xa\n", size,
-                  0xE000 + size);
-    return origins + std::string(at.line);
+    return follows_origins(seed, code) + at.line;
 }
 
 bool placement_runs(const Placement &at, const ProcessorVariant &v, bool ram)

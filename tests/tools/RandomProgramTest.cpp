@@ -2443,13 +2443,21 @@ const Variant kConcurrentVariants[] = {
     {"v3000_nodebug", "3000", false}, {"z180", "z180", true},          {"z180_nodebug", "z180", false},
     {"v3000_separate", "3000", true, true},
 };
-// The placements the concurrent form is compiled under: the line put before its text.
+// The placements the concurrent form is compiled under: the line put before its text. "follows"
+// puts every function in xmem code, in a first origin whose end the seed draws inside the code,
+// with a large follower, so that the costatement's, cofunctions' and suspensions' code crosses
+// it (on the Vireon only: the Z180 has no origin directives). "xmem" stands before it: its
+// compile gives the code size the end is drawn in.
 struct Placement {
     const char *name;
     const char *line;
+    bool follows = false;
 };
-constexpr Placement kPlacements[] = {
-    {"written", ""}, {"xmem", "#memmap xmem\n"}, {"static", "#class static\n"}, {"useix", "#useix\n"}};
+constexpr Placement kPlacements[] = {{"written", ""},
+                                     {"xmem", "#memmap xmem\n"},
+                                     {"static", "#class static\n"},
+                                     {"useix", "#useix\n"},
+                                     {"follows", "#memmap xmem\n", true}};
 
 // The compile's or the run's failure (empty when both went well) and what the program printed.
 struct RunResult {
@@ -2687,8 +2695,14 @@ TEST_P(RandomConcurrentForms, PrintWhatThePlainProgramPrints)
     std::string unknown;
     for (uint32_t seed : kCiConcurrentSeeds) {
         const Program p = make_program(seed, shapes_without("declaration", unknown));
+        uint32_t code = 0;  // the xmem code of the "xmem" placement, which "follows" draws its end in
         for (const Placement &at : kPlacements) {
-            const RunResult r = compile_and_run(dir, at.line + p.concurrent, GetParam());
+            if (at.follows && std::string(GetParam().cpu) == "z180")
+                continue;
+            const std::string origins = at.follows ? follows_origins(seed, code) : std::string();
+            const RunResult r = compile_and_run(dir, origins + at.line + p.concurrent, GetParam());
+            if (std::string(at.name) == "xmem")
+                code = xmem_code_in_map(read_file(dir / "prog.map"));
             EXPECT_EQ(r.failure, "") << "seed " << seed << " " << at.name;
             if (r.printed != p.expected)
                 ADD_FAILURE() << "seed " << seed << " " << at.name << ": " << first_difference(r.printed, p.expected);
@@ -2748,7 +2762,7 @@ INSTANTIATE_TEST_SUITE_P(All, RandomAssemblyForms, ::testing::ValuesIn(kAssembly
 // Vireon variant, with separate spaces too (seedN.asm.c when kept; KX_RANDPROG_ASSEMBLY=1, from
 // "--assembly", runs the assembly form only); with KX_RANDPROG_CONCURRENT=1 their concurrent forms
 // instead, each under every placement on every variant and on the Vireon 3000
-// with its spaces apart. At the end, per variant (and placement): programs run, wrong and failed
+// with its spaces apart ("follows" on the Vireon only). At the end, per variant (and placement): programs run, wrong and failed
 // to compile (by their first message). A program that went wrong is kept as
 // kx-randprog-kept/seedN.c in the temporary folder (seedN.conc.c for the concurrent form, the
 // placements that went wrong named in seedN.failed), with what it must print in seedN.expected.
@@ -2776,12 +2790,17 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
         std::string line;
         Variant variant;
         bool assembly = false;  // the assembly form (Vireon only: the Z180 has no origins)
+        bool follows = false;   // the origins of the "follows" placement go before `line`
+        bool xmem = false;      // the "xmem" placement, whose map gives the code "follows" draws in
+        bool measure_only = false;  // run only for the code size "follows" draws in, not counted
     };
     std::vector<Form> forms;
     if (concurrent) {
         for (const Placement &at : kPlacements)
             for (const Variant &v : kConcurrentVariants)
-                forms.push_back({std::string(at.name) + " " + v.name, at.line, v});
+                if (!at.follows || std::string(v.cpu) != "z180")
+                    forms.push_back({std::string(at.name) + " " + v.name, at.line, v, false, at.follows,
+                                     std::string(at.name) == "xmem"});
     } else {
         const char *assembly_switch = std::getenv("KX_RANDPROG_ASSEMBLY");
         if (!assembly_switch || std::string(assembly_switch) != "1")
@@ -2790,6 +2809,22 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
         for (const Variant &v : kAssemblyRunVariants)
             forms.push_back({std::string("asm ") + v.name, "", v, true});
     }
+    // KX_RANDPROG_ONLY ("--only"): the forms named as the tally names them ("follows v2000",
+    // "asm v3000_separate", "z180"), separated by commas. The "xmem" form of a variant still runs
+    // before its "follows" form, whose first origin's end is drawn in the code it took, but is
+    // not counted.
+    const char *only_env = std::getenv("KX_RANDPROG_ONLY");
+    const std::string only = only_env && *only_env ? "," + std::string(only_env) + "," : "";
+    const auto named = [&only](const std::string &name) {
+        return only.empty() || only.find("," + name + ",") != std::string::npos;
+    };
+    for (const Form &form : forms)
+        if (form.follows && named(form.name) && !named("xmem " + std::string(form.variant.name)))
+            for (Form &xmem : forms)
+                if (xmem.xmem && std::string(xmem.variant.name) == form.variant.name)
+                    xmem.measure_only = true;
+    std::erase_if(forms, [&named](const Form &form) { return !named(form.name) && !form.measure_only; });
+    ASSERT_FALSE(forms.empty()) << "no form is named " << only_env;
     const fs::path dir = short_temp_root() / ("kx-randprog-" + std::to_string(::getpid()));
     const fs::path kept = short_temp_root() / "kx-randprog-kept";
     fs::create_directories(dir);
@@ -2805,10 +2840,16 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
         cofunctions += static_cast<uint64_t>(p.cofunctions);
         bool keep = false;
         std::string failed;
+        std::map<std::string, uint32_t> code;  // by variant: the xmem code "follows" draws in
         for (const Form &form : forms) {
             const Variant &v = form.variant;
             const std::string &text = concurrent ? p.concurrent : form.assembly ? p.assembly : p.source;
-            const RunResult r = compile_and_run(dir, form.line + text, v);
+            const std::string origins = form.follows ? follows_origins(seed, code[v.name]) : std::string();
+            const RunResult r = compile_and_run(dir, origins + form.line + text, v);
+            if (form.xmem)
+                code[v.name] = xmem_code_in_map(read_file(dir / "prog.map"));
+            if (form.measure_only)
+                continue;
             Tally &t = tally[form.name];
             ++t.ran;
             // The Z180's cofunctions lie in root whatever their placement: a concurrent form
@@ -2823,7 +2864,7 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
             // can overflow root. Such a program must still run right once every function it
             // leaves unplaced goes to xmem; only then is the refusal counted as too large.
             if (r.failure.find("Out of root code space") != std::string::npos) {
-                const RunResult all_xmem = compile_and_run(dir, form.line + "#memmap anymem 65536\n" + text, v);
+                const RunResult all_xmem = compile_and_run(dir, origins + form.line + "#memmap anymem 65536\n" + text, v);
                 if (all_xmem.failure.empty() && all_xmem.printed == p.expected) {
                     ++t.too_large;
                     continue;
@@ -2876,6 +2917,8 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
                           "\n";
     uint64_t bad = 0;
     for (const Form &form : forms) {
+        if (form.measure_only)
+            continue;
         const Tally &t = tally[form.name];
         const std::string &name = form.name;
         char line[200];
