@@ -303,8 +303,6 @@ const BoundCase kBounds[] = {
     {"dollar_in_string_of_db", "db \"a$b;\", 0", 12},
     {"semicolon_character", "ld a,';' $ nop", 2 * kOne},
     {"words", "dw 1, 2", 14},
-    {"c_line", "c x = 1;", kNone},
-    {"c_line_after_instruction", "nop $ c x = 1;", kNone},
     {"align", "align 16", kNone},
     {"equ", "five equ 5", kNone},
     {"no_mnemonic", "incr hl", kNone},
@@ -329,6 +327,48 @@ TEST_P(Bound, IsReadFromTheTextAndHoldsTheBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, Bound, ::testing::ValuesIn(kBounds),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A C line's bound: kMaxCLineBytesPerCharacter a character of its text (blanks only inside a
+// literal), kCLineBytesOverhead more; the C line takes the rest of the line, its ";" and "$".
+// (That the bound holds for the code a C line compiles to is shown over whole programs by
+// ToolFuzzMeasuredCLines, where the compile checks every block.)
+constexpr int64_t c_bound(int64_t characters)
+{
+    return characters * kMaxCLineBytesPerCharacter + kCLineBytesOverhead;
+}
+
+const BoundCase kCLineBounds[] = {
+    {"assignment", "c x = 1;", c_bound(4)},
+    {"after_instruction", "nop $ c x = 1;", kOne + c_bound(4)},
+    {"takes_semicolon_and_dollar", "c x = 1; $ nop ; y++;", c_bound(13)},
+    {"blanks_of_a_literal_count", "c p = \"a ; $ b\";", c_bound(12)},
+    {"escaped_quote_in_literal", "c p = \"\\\" \";", c_bound(8)},
+    {"character_constant", "c ch = ' ';", c_bound(7)},
+    {"upper_case_word", "C x++;", c_bound(4)},
+    {"no_text", "c", kNone},
+    {"yield", "c yield;", kNone},
+    {"waitfor", "c waitfor(x > 1);", kNone},
+    {"waitfordone", "c waitfordone { f(); }", kNone},
+    {"costate", "c costate { x++; }", kNone},
+    {"abort", "c abort;", kNone},
+    {"asm_statement", "c asm nop", kNone},
+    {"word_containing_yield_counts", "c yields++;", c_bound(9)},
+};
+
+class CLineBound : public ::testing::TestWithParam<BoundCase> {
+    AsmStateGuard m_guard;
+};
+
+TEST_P(CLineBound, CountsTheCharactersOfItsText)
+{
+    const BoundCase &c = GetParam();
+    select(kF2000);
+    const std::optional<uint32_t> bound = asm_line_size_bound(c.line);
+    EXPECT_EQ(bound ? static_cast<int64_t>(*bound) : kNone, c.bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CLineBound, ::testing::ValuesIn(kCLineBounds),
                          [](const auto &i) { return std::string(i.param.name); });
 
 // ---- bad lines: a clear message, no bytes, the next line assembles -------------------------------
