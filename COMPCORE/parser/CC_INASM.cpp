@@ -912,14 +912,18 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
 
     // 6. A block larger than measured.
     EmitCache &xmem = xmem_code_cache();
-    if (trial && &current_code_cache() == &xmem && !moved) {
+    // Not where the code ran past the end of the 64 KB logical space and wrapped (reported
+    // below): its distance from the start means nothing.
+    const bool went_on =
+        xmem.overrun == 0 && addr_to_physical(xmem.current) >= addr_to_physical(start);
+    if (trial && &current_code_cache() == &xmem && !moved && went_on) {
         const uint32_t real = distance(start, xmem.current);
         if (real > measured)
             serious_warning_here(kAsmBlockMiscalculated, measured, real);
     }
     if (g_check_block_bounds && !trial && !single_line && g_trial_depth == 0 &&
         &entry_cache == &xmem && &current_code_cache() == &xmem && text_bound.total &&
-        xmem.origin_index == start_origin && xmem.direction > 0) {
+        xmem.origin_index == start_origin && xmem.direction > 0 && went_on) {
         const uint32_t real = distance(start, xmem.current);
             if (real > *text_bound.total)
             error_here(kAsmBlockMiscalculated, static_cast<uint32_t>(*text_bound.total), real);
