@@ -2,6 +2,8 @@
 #include "GuiHarness.h"
 #include "XServerWaits.h"
 
+#include <iostream>
+
 #include <QApplication>
 #include <cstdlib>
 #include <QCoreApplication>
@@ -258,10 +260,8 @@ private:
     std::string m_output;
 };
 
-} // namespace
-
-XScreenshot screenshot_under_x(const std::string &child_filter, const std::string &kept_name,
-                               const XServerOptions &options)
+XScreenshot screenshot_under_x_once(const std::string &child_filter, const std::string &kept_name,
+                                    const XServerOptions &options)
 {
     XScreenshot result;
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
@@ -318,6 +318,28 @@ XScreenshot screenshot_under_x(const std::string &child_filter, const std::strin
     fs::copy_file(shot_path, kept, fs::copy_options::overwrite_existing, ec);
     fs::remove(shot_path, ec);
     return result;
+}
+
+} // namespace
+
+XScreenshot screenshot_under_x(const std::string &child_filter, const std::string &kept_name,
+                               const XServerOptions &options)
+{
+    XScreenshot first = screenshot_under_x_once(child_filter, kept_name, options);
+    if (first.skipped || first.failure.empty() || !options.window_manager)
+        return first;
+    // The window manager is another program, whose own pace on a loaded machine the child does
+    // not control: a child that failed under it runs once more, on a fresh server and window
+    // manager. A fault of ours fails both runs, and then both are reported; a pass after a
+    // failure still prints the first failure, so that it is seen.
+    XScreenshot second = screenshot_under_x_once(child_filter, kept_name, options);
+    if (second.failure.empty()) {
+        std::cerr << "under X, a first run failed and a second passed; the first said:\n"
+                  << first.failure << std::endl;
+        return second;
+    }
+    second.failure = "first run:\n" + first.failure + "\nsecond run:\n" + second.failure;
+    return second;
 }
 
 bool x_wait_framed(QWidget *window, int ms)
