@@ -3,8 +3,13 @@
 // program, whose blocks stand far from any origin's end and are never measured. Each program is
 // compiled with kxcc (the BIOS compile, then the program), and the counters give the seconds of
 // each compile and their ratio ("x_plain", the goal at most 2).
-//   c_lines: every block holds a C line, whose size only a compile in a copy of the compile tells;
-//   instructions: blocks of instructions and data, which their text bounds.
+//   c_lines: every block holds a C line, which its text bounds (a copy of the compile measures
+//     only a block that its bound does not place: here none, the first origin ends some 1.5 KB
+//     after the last block);
+//   instructions: blocks of instructions and data, which their text bounds;
+//   c_lines_across_end: the C lines with a first origin of 0x500 bytes, whose end falls among
+//     the blocks: those within their bound of it are measured in a copy (some thirty), the
+//     rest move on to the follower, far from its end.
 // Both programs also hold 8,000 lines of ordinary functions, as a program with such blocks does.
 // KX_BENCH_KXCC names another kxcc to time (an earlier build's, for a before and after).
 #include <benchmark/benchmark.h>
@@ -24,7 +29,7 @@ constexpr int kBlocks = 300;
 constexpr int kBlocksPerFunction = 30;
 constexpr int kOrdinaryFunctions = 200;
 
-enum class Blocks { CLines, Instructions };
+enum class Blocks { CLines, Instructions, CLinesAcrossEnd };
 
 // One ordinary function of some 35 lines: int, long and float work, a loop, a switch, a call.
 void write_ordinary(std::ostream &out, int n)
@@ -53,13 +58,14 @@ void write_program(const fs::path &path, Blocks blocks, bool measured)
 {
     std::ofstream out(path);
     if (measured)
-        out << "#xcodorg xa 0x30 0xE000 0x1000 apply\n"
+        out << "#xcodorg xa 0x30 0xE000 "
+            << (blocks == Blocks::CLinesAcrossEnd ? "0x500" : "0x1000") << " apply\n"
             << "#xcodorg xb 0x31 0xE000 0x3F000 follows xa\n";
     out << "#memmap xmem\nint g;\n";
     for (int f = 0; f < kBlocks / kBlocksPerFunction; ++f) {
         out << "int m" << f << "()\n{\n";
         for (int b = 0; b < kBlocksPerFunction; ++b) {
-            if (blocks == Blocks::CLines)
+            if (blocks != Blocks::Instructions)
                 out << "#asm\nc g++;\n#endasm\n";
             else
                 out << "#asm\n    ld hl,(g)\n    inc hl $ inc hl\n    ld (g),hl\n#endasm\n";
@@ -120,9 +126,10 @@ void BM_MeasuredBlocks(benchmark::State &state)
     fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_MeasuredBlocks)
-    ->ArgName("instructions")
+    ->ArgName("blocks")
     ->Arg(static_cast<int>(Blocks::CLines))
     ->Arg(static_cast<int>(Blocks::Instructions))
+    ->Arg(static_cast<int>(Blocks::CLinesAcrossEnd))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

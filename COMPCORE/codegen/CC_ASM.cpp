@@ -16,6 +16,7 @@
 #include "debugger/DB_DA.h"
 #include "StringResources.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <cctype>
@@ -1991,7 +1992,60 @@ std::optional<uint32_t> statement_size_bound(std::string_view statement)
     return kMaxAsmStatementBytes;
 }
 
+// The words of a C line whose code the bound does not cover: the concurrent statements, whose
+// code holds a fixed frame of resume points larger than their text, and an "asm" statement
+// inside the C line.
+bool unbounded_c_word(std::string_view word)
+{
+    static constexpr std::string_view kWords[] = {
+        "costate", "cofunc", "scofunc", "waitfor", "waitfordone", "waitforfirstdone", "wfd",
+        "yield", "abort", "slice", "everytime", "asm", "interrupt", "segchain", "firsttime"};
+    return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+// See asm_c_line_size_bound. `text` is what follows the word c.
+std::optional<uint32_t> c_line_size_bound(std::string_view text)
+{
+    uint64_t counted = 0;
+    for (std::size_t p = 0; p < text.size() && text[p] != '\0';) {
+        const unsigned char ch = static_cast<unsigned char>(text[p]);
+        if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') {
+            ++p;
+        } else if (ch == '"' || ch == '\'') {
+            // A literal: every character counts, blanks too (each may become a byte of data).
+            std::size_t q = p + 1;
+            while (q < text.size() && text[q] != '\0' && text[q] != static_cast<char>(ch))
+                q += text[q] == '\\' && q + 1 < text.size() ? 2 : 1;
+            q = std::min(q + 1, text.size());
+            counted += q - p;
+            p = q;
+        } else if (std::isalpha(ch) || ch == '_') {
+            const std::size_t from = p;
+            while (p < text.size() && ident_char(static_cast<unsigned char>(text[p])))
+                ++p;
+            const std::string word(text.substr(from, p - from));
+            // A macro's text (plain or with parameters) is not on the line; nor is a word the
+            // bound does not cover.
+            if (unbounded_c_word(word) || find_macro_value(word))
+                return std::nullopt;
+            counted += word.size();
+        } else {
+            ++p;
+            ++counted;
+        }
+    }
+    const uint64_t bound = counted * kMaxCLineBytesPerCharacter + kCLineBytesOverhead;
+    if (bound > 0x1000000)
+        return std::nullopt;
+    return static_cast<uint32_t>(bound);
+}
+
 }  // namespace
+
+std::optional<uint32_t> asm_c_line_size_bound(std::string_view text)
+{
+    return c_line_size_bound(text);
+}
 
 std::optional<uint32_t> asm_line_size_bound(std::string_view line)
 {
@@ -2000,6 +2054,18 @@ std::optional<uint32_t> asm_line_size_bound(std::string_view line)
     uint32_t total = 0;
     std::size_t statement = 0;
     for (std::size_t p = 0;; ) {
+        if (p == statement) {
+            // A C line takes the rest of the line, its ";" and "$" too.
+            std::size_t q = p;
+            while (q < line.size() && (line[q] == ' ' || line[q] == '\t'))
+                ++q;
+            if (q + 1 < line.size() && statement_is_c_line(std::string(line.substr(q, 2)).c_str())) {
+                const std::optional<uint32_t> bound = c_line_size_bound(line.substr(q + 1));
+                if (!bound || uint64_t{total} + *bound > 0x1000000)
+                    return std::nullopt;
+                return total + *bound;
+            }
+        }
         const bool end = p >= line.size() || line[p] == ';' || line[p] == '\0';
         if (end || line[p] == '$') {
             const std::optional<uint32_t> bound =

@@ -202,11 +202,24 @@ void assemble_line(const char *text, bool debug_flag = false);
 // the longest encoding, and what the code generator writes in place of a branch or a call (a
 // long jump over a condition, a call through its stub).
 inline constexpr uint32_t kMaxAsmStatementBytes = 32;
+// The most bytes of code a character of a C line's text may stand for, and what any C line may
+// add besides (the debug kernel's statement entry, the frame of a block's automatics). The
+// heaviest tokens of one character ("=" of a long or a structure, "}" closing a loop, ";"
+// with debug code) emit far fewer; a test compares bound and real size over the test programs
+// and random lines.
+inline constexpr uint32_t kMaxCLineBytesPerCharacter = 48;
+inline constexpr uint32_t kCLineBytesOverhead = 64;
+// An upper bound of the code of a C line (`text`: what follows its word c), or nullopt when its
+// text does not bound it: a word that is a macro (its text is elsewhere), a concurrent statement
+// or an "asm" statement. Every character counts kMaxCLineBytesPerCharacter but blanks outside
+// literals; a line kCLineBytesOverhead more.
+[[nodiscard]] std::optional<uint32_t> asm_c_line_size_bound(std::string_view text);
 // An upper bound of the bytes the statements of one assembly line may emit, read from the text
-// alone, or nullopt when the text does not bound them: a C line, an "align", an "equ", a word
-// that is no mnemonic. An instruction counts kMaxAsmStatementBytes, "db" a byte and "dw" two a
-// character of its statement. The assembler's strings and character constants are read over
-// as it reads them.
+// alone, or nullopt when the text does not bound them: an "align", an "equ", a word that is no
+// mnemonic, a C line its text does not bound (asm_c_line_size_bound). An instruction counts
+// kMaxAsmStatementBytes, "db" a byte and "dw" two a character of its statement; a C line takes
+// the rest of the line. The assembler's strings and character constants are read over as it
+// reads them.
 [[nodiscard]] std::optional<uint32_t> asm_line_size_bound(std::string_view line);
 
 // The value of a macro whose text is a number (C rules: 0x hexadecimal, leading 0 octal, else

@@ -29,6 +29,7 @@
 #include "core/SEAM_TARGET.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ namespace {
 // ---- state ------------------------------------------------------------------------------------
 
 uint32_t g_trial_depth = 0;
+
+// Set by KX_CHECK_ASM_BLOCK_BOUNDS in the environment (the tests' random runs): every block in
+// xmem code whose real size passes the bound its text gives is an error, wherever it lies (a
+// block placed by its bound that passes it is one wherever the check is off).
+bool g_check_block_bounds = false;
 ADDR24 g_last_reserve = kDummyAddress;
 uint16_t g_statement_marker = 0;
 const char *g_statement_cursor = nullptr;
@@ -484,8 +490,29 @@ bool input_used_up() { return end_of_input() && !*input_pointer(); }
 // among them) and assembles them; with `record`, keeps every line there unassembled (what the
 // block's directives change holds for all of its lines then, as it does when they are
 // assembled from the record).
+// The bound of one recorded line's text (asm_line_size_bound).
+std::optional<uint32_t> line_size_bound(const AsmLineText &line)
+{
+    const std::string_view text = line.start < line.text.size()
+                                      ? std::string_view(line.text).substr(line.start)
+                                      : std::string_view();
+    return asm_line_size_bound(text);
+}
+
+// The text bound of the lines a block read so far; nullopt once a line had none.
+struct BoundSoFar {
+    std::optional<uint64_t> total = 0;
+    void add(const AsmLineText &line)
+    {
+        if (!total)
+            return;
+        const std::optional<uint32_t> bound = line_size_bound(line);
+        total = bound ? std::optional<uint64_t>(*total + *bound) : std::nullopt;
+    }
+};
+
 void read_block(int asm_flag, std::vector<AsmLineText> *record, BlockEnd &end,
-                uint32_t stop_line)
+                uint32_t stop_line, BoundSoFar *bound = nullptr)
 {
     for (;;) {
         // The C text after a block that lost its "#endasm" is left to the parser: it is not
@@ -524,6 +551,8 @@ void read_block(int asm_flag, std::vector<AsmLineText> *record, BlockEnd &end,
             return;
         }
         AsmLineText line = capture_source_line();
+        if (bound)
+            bound->add(line);
         if (record)
             record->push_back(std::move(line));
         else
@@ -596,23 +625,16 @@ std::optional<uint32_t> measure_block(std::vector<AsmLineText> lines, int asm_fl
 }
 
 // An upper bound of the bytes of a block's recorded lines read from their text alone
-// (`asm_line_size_bound`), when every line has one: a block of instructions and data; never one
-// with a C line, whose code only a compile tells.
+// (`asm_line_size_bound`), when every line has one: instructions, data and C lines whose text
+// bounds their code.
 std::optional<uint32_t> block_size_bound(const std::vector<AsmLineText> &lines)
 {
-    uint64_t total = 0;
-    for (const AsmLineText &line : lines) {
-        const std::string_view text = line.start < line.text.size()
-                                          ? std::string_view(line.text).substr(line.start)
-                                          : std::string_view();
-        const std::optional<uint32_t> bound = asm_line_size_bound(text);
-        if (!bound)
-            return std::nullopt;
-        total += *bound;
-        if (total > 0x1000000)
-            return std::nullopt;
-    }
-    return static_cast<uint32_t>(total);
+    BoundSoFar bound;
+    for (const AsmLineText &line : lines)
+        bound.add(line);
+    if (!bound.total || *bound.total > 0x1000000)
+        return std::nullopt;
+    return static_cast<uint32_t>(*bound.total);
 }
 
 // The size the block is placed by: its bound when even that leaves the room the placement asks
@@ -752,6 +774,8 @@ void reset_asm_path_state()
     reset_loop_stack();
     reset_pending_output();
     g_trial_depth = 0;
+    const char *check = std::getenv("KX_CHECK_ASM_BLOCK_BOUNDS");
+    g_check_block_bounds = check && *check && std::strcmp(check, "0") != 0;
     g_block_stop_line = 0;
     g_last_reserve = kDummyAddress;
     g_statement_marker = 0;
@@ -822,6 +846,8 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
     bool trial = false;
     bool moved = false;
     uint32_t measured = 0;
+    BoundSoFar text_bound;  // of a block read without a trial, for KX_CHECK_ASM_BLOCK_BOUNDS
+    const int32_t start_origin = entry_cache.origin_index;
 
     // 2. A constant block ("#asm const") goes where the root constants go: the root code, or
     // with separate instruction and data spaces the constants, where data reads reach it.
@@ -875,7 +901,7 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
             line.text.reserve(line.text.size() + 2);
             assemble_captured(line, asm_flag);
         } else {
-            read_block(asm_flag, nullptr, end, stop_line);
+            read_block(asm_flag, nullptr, end, stop_line, &text_bound);
         }
     }
     if (end.found) {
@@ -886,10 +912,21 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
 
     // 6. A block larger than measured.
     EmitCache &xmem = xmem_code_cache();
-    if (trial && &current_code_cache() == &xmem && !moved) {
+    // Not where the code ran past the end of the 64 KB logical space and wrapped (reported
+    // below): its distance from the start means nothing.
+    const bool went_on =
+        xmem.overrun == 0 && addr_to_physical(xmem.current) >= addr_to_physical(start);
+    if (trial && &current_code_cache() == &xmem && !moved && went_on) {
         const uint32_t real = distance(start, xmem.current);
         if (real > measured)
             serious_warning_here(kAsmBlockMiscalculated, measured, real);
+    }
+    if (g_check_block_bounds && !trial && !single_line && g_trial_depth == 0 &&
+        &entry_cache == &xmem && &current_code_cache() == &xmem && text_bound.total &&
+        xmem.origin_index == start_origin && xmem.direction > 0 && went_on) {
+        const uint32_t real = distance(start, xmem.current);
+            if (real > *text_bound.total)
+            error_here(kAsmBlockMiscalculated, static_cast<uint32_t>(*text_bound.total), real);
     }
 
     // 7. Back to the cache the block began in.

@@ -1003,13 +1003,17 @@ std::string stored_text(const Val &v)
 // "cofunc" (each part a cofunction that yields after every fifth statement, called through
 // "waitfordone" from a costatement of main), "indexed" (instance 1 of a cofunction of two),
 // "scofunc" (a single-user cofunction) or "costate" (each part's statements inside a
-// costatement of the part). Anything else (or nothing): the plain functions.
+// costatement of the part) or "cline" (each statement the C line of an "#asm" block in a plain
+// function, the compile checking that every block's code stays within the bound its text
+// gives, KX_CHECK_ASM_BLOCK_BOUNDS). Anything else (or nothing): the plain functions.
 std::string wrap_mode()
 {
     const char *wrap = std::getenv("KX_RANDEXPR_WRAP");
     const std::string mode = wrap ? wrap : "";
-    return mode == "cofunc" || mode == "indexed" || mode == "scofunc" || mode == "costate" ? mode
-                                                                                           : "";
+    return mode == "cofunc" || mode == "indexed" || mode == "scofunc" || mode == "costate" ||
+                   mode == "cline"
+               ? mode
+               : "";
 }
 
 // KX_RANDEXPR_DIRECTIVES: directives in front of every program, separated by commas and
@@ -1028,7 +1032,7 @@ std::string directives_in_front()
 Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
 {
     const std::string wrap = wrap_mode();
-    const bool cofunction = !wrap.empty() && wrap != "costate";
+    const bool cofunction = !wrap.empty() && wrap != "costate" && wrap != "cline";
     Generator g(seed, shapes);
     g.make_variables();
     Program p;
@@ -1119,7 +1123,8 @@ Program make_program(uint32_t seed, int count, uint32_t shapes = kAllShapes)
         const std::string l = letter(to);
         const std::string k = std::to_string(p.statements.size());
         const std::string statement = (pointer ? "*p" : "d") + l + " = " + e->text + ";";
-        bodies += "    " + statement + "\n";
+        bodies += wrap == "cline" ? "#asm\nc " + statement + "\n#endasm\n"
+                                  : "    " + statement + "\n";
         bodies += to == kFloat ? "    results[" + k + "] = *(unsigned long *)&df;\n"
                                : "    results[" + k + "] = d" + l + ";\n";
         if (cofunction && p.statements.size() % 5 == 4)
@@ -1199,6 +1204,8 @@ Outcome compile_and_run(const fs::path &dir, const Program &p, const Variant &va
     const std::string kxcc = variant.kxcc;
     const std::string cpu = kxcc.substr(6, kxcc.find(' ', 6) - 6);  // after "--cpu "
     const bool apart = kxcc.find("--separate-id") != std::string::npos;
+    if (wrap_mode() == "cline")
+        ::setenv("KX_CHECK_ASM_BLOCK_BOUNDS", "1", 1);
     const ToolRun cc = run(dir, tool("kxcc"), kxcc + (apart ? "" : separate_id_option(cpu)) + extra_kxcc_options() + " -o '" +
                                                   image.string() + "' '" + source.string() + "'");
     if (cc.status != 0) {

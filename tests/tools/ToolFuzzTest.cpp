@@ -1818,8 +1818,59 @@ constexpr uint32_t kPlainOriginSize = 0x30000;
 // the fixed seeds below. A program that differs is kept in fuzz-failures/ (both forms).
 constexpr uint64_t kMeasuredFixedFirst = 1, kMeasuredFixedSeeds = 4;
 
+// The test programs' C lines, their text bound checked in every block.
+std::vector<std::string> compiling_test_programs()
+{
+    std::vector<fs::path> paths;
+    for (const auto &entry : fs::recursive_directory_iterator(kData))
+        if (entry.is_regular_file() && entry.path().extension() == ".c" &&
+            entry.path().parent_path().filename() != "mistakes")
+            paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::string> out;
+    for (const fs::path &path : paths)
+        out.push_back(read_file(path));
+    return out;
+}
+
+// The bound a block's text gives (asm_line_size_bound: instructions, data and C lines) holds
+// for the code the block really takes, over every test program that compiles, its statements
+// and declarations as C lines of blocks (c_line_form) in the plain origin, where none is
+// placed by it: with KX_CHECK_ASM_BLOCK_BOUNDS the compile makes a block that passes its bound
+// an internal error wherever it lies. On the 2000 with debug code and the 3000 with separate
+// spaces without (the random runs take every variant: "./kx measured", "./kx randexpr N --wrap
+// cline").
+TEST(ToolFuzzMeasuredCLines, EveryBlockOfTheTestProgramsStaysWithinItsTextBound)
+{
+    ::setenv("KX_CHECK_ASM_BLOCK_BOUNDS", "1", 1);
+    const std::vector<std::string> programs = compiling_test_programs();
+    ASSERT_FALSE(programs.empty());
+    KxccFuzzRun kxcc("bounds");
+    size_t with_c_lines = 0;
+    for (size_t k = 0; k < programs.size(); ++k) {
+        const std::string lines = c_line_form(programs[k]);
+        bool c_line = false;
+        for (size_t at = lines.find("#asm\n"); at != std::string::npos && !c_line;
+             at = lines.find("#asm\n", at + 1)) {
+            const size_t code = lines.find_first_not_of(" \t", at + 5);
+            c_line = code != std::string::npos && lines.compare(code, 2, "c ") == 0;
+        }
+        with_c_lines += c_line ? 1 : 0;
+        const MeasuredVariant &v = kMeasuredVariants[k % 2 == 0 ? 0 : 5];
+        (void)kxcc.compile(xmem_origins(kPlainOriginSize) + lines, v.kxcc);
+        const std::string &said = kxcc.output();
+        EXPECT_EQ(said.find("block miscalculated"), std::string::npos)
+            << "test program " << k << " (" << v.name << "):\n" << said;
+    }
+    // The C line form holds C lines in most programs, or the check proves little.
+    EXPECT_GT(with_c_lines * 2, programs.size());
+}
+
 TEST(ToolFuzzMeasuredCLines, StatementsRunTheSameInAMeasuredBlockAsInAPlainOrigin)
 {
+    // Every block's text bound is checked too, in both compiles (the plain one's blocks lie far
+    // from any end, where none is placed by it).
+    ::setenv("KX_CHECK_ASM_BLOCK_BOUNDS", "1", 1);
     const uint64_t seeds = env_number("KX_MEASURED_SEEDS", kMeasuredFixedSeeds);
     const uint64_t first = env_number("KX_MEASURED_FIRST", kMeasuredFixedFirst);
     std::vector<std::string> compiling, mistakes;

@@ -281,15 +281,25 @@ INSTANTIATE_TEST_SUITE_P(Forms, Encode, ::testing::ValuesIn(kEncode),
 // ---- the bound of a line read from its text -------------------------------------------------
 
 // What `asm_line_size_bound` gives (-1: no bound), and the bytes the line assembles to with the
-// debug stepping byte, which the bound must hold.
+// debug stepping byte, which the bound must hold. A C line's bound is kMaxCLineBytesPerCharacter
+// a character of its text (blanks only inside a literal), kCLineBytesOverhead more; the C line
+// takes the rest of the line, its ";" and "$". (That it holds for the code a C line compiles
+// to is shown over whole programs by ToolFuzzMeasuredCLines, where the compile checks every
+// block; here the text is only read.)
 struct BoundCase {
     const char *name;
     const char *line;
     int64_t bound;
+    bool c_line = false;
 };
 
 constexpr int64_t kNone = -1;
 constexpr int64_t kOne = kMaxAsmStatementBytes;
+
+constexpr int64_t c_bound(int64_t characters)
+{
+    return characters * kMaxCLineBytesPerCharacter + kCLineBytesOverhead;
+}
 
 const BoundCase kBounds[] = {
     {"empty", "", 0},
@@ -303,12 +313,25 @@ const BoundCase kBounds[] = {
     {"dollar_in_string_of_db", "db \"a$b;\", 0", 12},
     {"semicolon_character", "ld a,';' $ nop", 2 * kOne},
     {"words", "dw 1, 2", 14},
-    {"c_line", "c x = 1;", kNone},
-    {"c_line_after_instruction", "nop $ c x = 1;", kNone},
     {"align", "align 16", kNone},
     {"equ", "five equ 5", kNone},
     {"no_mnemonic", "incr hl", kNone},
     {"label_then_no_mnemonic", "here: incr hl", kNone},
+    {"c_line_assignment", "c x = 1;", c_bound(4), true},
+    {"c_line_after_instruction", "nop $ c x = 1;", kOne + c_bound(4), true},
+    {"c_line_takes_semicolon_and_dollar", "c x = 1; $ nop ; y++;", c_bound(13), true},
+    {"c_line_blanks_of_a_literal_count", "c p = \"a ; $ b\";", c_bound(12), true},
+    {"c_line_escaped_quote_in_literal", "c p = \"\\\" \";", c_bound(8), true},
+    {"c_line_character_constant", "c ch = ' ';", c_bound(7), true},
+    {"c_line_upper_case_word", "C x++;", c_bound(4), true},
+    {"c_line_no_text", "c", kNone, true},
+    {"c_line_yield", "c yield;", kNone, true},
+    {"c_line_waitfor", "c waitfor(x > 1);", kNone, true},
+    {"c_line_waitfordone", "c waitfordone { f(); }", kNone, true},
+    {"c_line_costate", "c costate { x++; }", kNone, true},
+    {"c_line_abort", "c abort;", kNone, true},
+    {"c_line_asm_statement", "c asm nop", kNone, true},
+    {"c_line_word_containing_yield_counts", "c yields++;", c_bound(9), true},
 };
 
 class Bound : public ::testing::TestWithParam<BoundCase> {
@@ -321,7 +344,7 @@ TEST_P(Bound, IsReadFromTheTextAndHoldsTheBytes)
     select(kF2000);
     const std::optional<uint32_t> bound = asm_line_size_bound(c.line);
     EXPECT_EQ(bound ? static_cast<int64_t>(*bound) : kNone, c.bound);
-    if (!bound)
+    if (!bound || c.c_line)
         return;
     const AsmRun r(kF2000, {c.line}, 0x1000, true);
     EXPECT_EQ(r.errors(), "");
@@ -330,6 +353,7 @@ TEST_P(Bound, IsReadFromTheTextAndHoldsTheBytes)
 
 INSTANTIATE_TEST_SUITE_P(Lines, Bound, ::testing::ValuesIn(kBounds),
                          [](const auto &i) { return std::string(i.param.name); });
+
 
 // ---- bad lines: a clear message, no bytes, the next line assembles -------------------------------
 

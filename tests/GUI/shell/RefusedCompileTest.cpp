@@ -390,16 +390,18 @@ TEST_F(RefusedCompile, ACancelWhileLoadingLeavesTheNextCompileAsTheFirst)
 // ---- a cancel while blocks are measured ---------------------------------------------------------
 
 // A long compile: "#asm" blocks with C lines near the end of a first xmem origin that another
-// follows, each measured in a copy of the compile before it is placed.
+// follows, each measured in a copy of the compile before it is placed: the comment of each C
+// line makes the bound its text gives larger than the origin, so none is placed by its bound.
 std::string measured_blocks_program()
 {
     std::string text = "#xcodorg xa 0x30 0xE000 0x1000 apply\n"
                        "#xcodorg xb 0x31 0xE000 0x3F000 follows xa\n"
                        "#memmap xmem\nint g;\n";
+    const std::string comment = " /* " + std::string(100, '-') + " */";
     for (int f = 0; f < 100; ++f) {
         text += "int m" + std::to_string(f) + "()\n{\n";
         for (int b = 0; b < 30; ++b)
-            text += "#asm\nc g += " + std::to_string(b) + ";\n#endasm\n";
+            text += "#asm\nc g += " + std::to_string(b) + ";" + comment + "\n#endasm\n";
         text += "    return g;\n}\n";
     }
     return text + "void main(void) { m0(); }\n";
