@@ -277,6 +277,22 @@ inline uint32_t xmem_code_in_map(const std::string &map)
     return 0;
 }
 
+// The placements a random concurrent form is compiled under: the line put before its text.
+// "follows" puts every function in xmem code, in a first origin whose end the seed draws inside
+// the code, with a large follower, so that the code of whatever construct stands there goes on
+// in the follower (on the Vireon loaded to flash: the Z180 has no origin directives). "xmem"
+// stands before it: its compile gives the code size the end is drawn in.
+struct Placement {
+    const char *name;
+    const char *line;
+    bool follows = false;
+};
+constexpr Placement kPlacements[] = {{"written", ""},
+                                     {"xmem", "#memmap xmem\n"},
+                                     {"static", "#class static\n"},
+                                     {"useix", "#useix\n"},
+                                     {"follows", "#memmap xmem\n", true}};
+
 // Origins that put the xmem code in a first origin whose end the seed draws inside `code`, the
 // bytes of xmem code the program takes under "#memmap xmem" (0: not known, drawn in 4 KB), with a
 // large follower: the code of whatever construct stands at the end goes on in the follower.

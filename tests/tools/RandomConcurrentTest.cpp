@@ -1468,22 +1468,6 @@ Program make_program(uint32_t seed, uint32_t shapes = kAllShapes, bool leave = f
     return Generator(seed * 2654435761u + 12345u, shapes, leave).make();
 }
 
-// The placements every program is compiled under: the line put before its text. "follows" puts
-// every function in xmem code, in a first origin whose end the seed draws inside the code, with
-// a large follower: the code of whatever construct stands there goes on in the follower (on the
-// Vireon loaded to flash: the Z180 has no origin directives).
-struct Placement {
-    const char *name;
-    const char *line;
-    bool follows = false;
-};
-// "xmem" stands before "follows": its compile gives the code size that "follows" draws its end in.
-constexpr Placement kPlacements[] = {{"written", ""},
-                                     {"xmem", "#memmap xmem\n"},
-                                     {"static", "#class static\n"},
-                                     {"useix", "#useix\n"},
-                                     {"follows", "#memmap xmem\n", true}};
-
 // The text a placement puts before the program. "follows" draws the first origin's end from the
 // seed inside `code`, the bytes of xmem code the same program takes under "#memmap xmem".
 std::string placement_text(const Placement &at, uint64_t seed, uint32_t code = 0)

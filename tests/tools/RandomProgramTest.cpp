@@ -2443,21 +2443,6 @@ const Variant kConcurrentVariants[] = {
     {"v3000_nodebug", "3000", false}, {"z180", "z180", true},          {"z180_nodebug", "z180", false},
     {"v3000_separate", "3000", true, true},
 };
-// The placements the concurrent form is compiled under: the line put before its text. "follows"
-// puts every function in xmem code, in a first origin whose end the seed draws inside the code,
-// with a large follower, so that the costatement's, cofunctions' and suspensions' code crosses
-// it (on the Vireon only: the Z180 has no origin directives). "xmem" stands before it: its
-// compile gives the code size the end is drawn in.
-struct Placement {
-    const char *name;
-    const char *line;
-    bool follows = false;
-};
-constexpr Placement kPlacements[] = {{"written", ""},
-                                     {"xmem", "#memmap xmem\n"},
-                                     {"static", "#class static\n"},
-                                     {"useix", "#useix\n"},
-                                     {"follows", "#memmap xmem\n", true}};
 
 // The compile's or the run's failure (empty when both went well) and what the program printed.
 struct RunResult {
