@@ -58,7 +58,7 @@ public:
     // Compile state the caches consult.
     virtual int32_t no_output_counter() const = 0;   // code-suppression counter
     virtual bool output_suppressed() const = 0;      // output-suppression flag
-    virtual int32_t expression_trial() const = 0;    // -1 while an expression is tried
+    virtual int32_t expression_trial() const = 0;    // -1 while a condition jump is generated
     virtual int code_placement() const = 0;          // 0 root, 1 xmem, 2 C statement in asm text
     virtual bool watch_code_option() const = 0;      // the settings' watch-code option
     virtual bool cpu_is_z180() const = 0;            // page crossing of the Z180 variant

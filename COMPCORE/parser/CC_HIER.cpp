@@ -88,6 +88,7 @@ bool g_nesting_refused = false;
 // expression starts: a member taken from it was the cast's, and is read over without a word.
 const object *g_refused_structure = nullptr;
 int16_t g_condition_inversion = 0;
+bool g_condition_jump_pending = false;
 uint16_t g_auto_references = 0;
 bool g_auto_blocked = false;
 uint8_t g_expression_flag = 0;
@@ -3902,6 +3903,7 @@ bool assignment_hint() { return g_assignment_hint; }
 uint16_t expression_nesting_count() { return g_nesting; }
 int16_t condition_inversion_count() { return g_condition_inversion; }
 void set_condition_inversion_count(int16_t count) { g_condition_inversion = count; }
+bool condition_jump_pending() { return g_condition_jump_pending; }
 uint16_t automatic_reference_count() { return g_auto_references; }
 void block_auto_references(bool blocked) { g_auto_blocked = blocked; }
 uint8_t expression_flag() { return g_expression_flag; }
@@ -3924,6 +3926,7 @@ void reset_expression_parser()
     g_paren_depth = 0;
     g_inner_comparison = false;
     g_condition_inversion = 0;
+    g_condition_jump_pending = false;
     g_auto_references = 0;
     g_auto_blocked = false;
     g_expression_flag = 0;
@@ -3973,6 +3976,10 @@ BranchRecord compile_condition_jump(uint32_t target, int condition, const char *
     if (count < 0)
         count = 1;
     const int jump_condition = condition ^ count;
+    struct Pending {
+        Pending() { g_condition_jump_pending = true; }
+        ~Pending() { g_condition_jump_pending = false; }
+    } pending;
 
     // Only a known target is reached relatively: a placeholder is the dummy address 0, which code
     // near physical 0 would otherwise reach with a displacement that the patch then overwrites.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -337,6 +338,83 @@ TEST_P(InstructionBlocks, ArePlacedWholeAtEverySizeOfTheFirstOrigin)
         EXPECT_EQ(ran.out, "11 19\n");
     }
 }
+
+// A condition whose own code (two subscripts with their index checks) is longer than the room
+// kept at a line boundary, compiled right after a measured block near the first origin's end: the
+// condition's code moves on to the follower line by line like any other code (the old rule made
+// no room while a condition was compiled, so it ran past the end and the next block could not
+// leave). The same program with plain C lines crosses the end the same way.
+const char kLongCondition[] = "int g_12[4][4];\n"
+                              "int g_75, g_52, g_26;\n"
+                              "xmem int f(int p)\n"
+                              "{\n"
+                              "    int n;\n"
+                              "    n = 0;\n"
+                              "    for (g_52 = 3; (g_52 >= 0); g_52 -= 1)\n"
+                              "    {\n"
+                              "#asm\n"
+                              "    c g_26 += p;\n"
+                              "#endasm\n"
+                              "        if (g_12[g_75][g_52])\n"
+                              "            break;\n"
+                              "#asm\n"
+                              "    c n++;\n"
+                              "#endasm\n"
+                              "    }\n"
+                              "    return n + g_26;\n"
+                              "}\n"
+                              "int main() { g_12[0][1] = 1; printf(\"%d\\n\", f(5)); return 0; }\n";
+
+const char kLongConditionPlain[] = "int g_12[4][4];\n"
+                                   "int g_75, g_52, g_26;\n"
+                                   "xmem int f(int p)\n"
+                                   "{\n"
+                                   "    int n;\n"
+                                   "    n = 0;\n"
+                                   "    for (g_52 = 3; (g_52 >= 0); g_52 -= 1)\n"
+                                   "    {\n"
+                                   "        g_26 += p;\n"
+                                   "        if (g_12[g_75][g_52])\n"
+                                   "            break;\n"
+                                   "        n++;\n"
+                                   "    }\n"
+                                   "    return n + g_26;\n"
+                                   "}\n"
+                                   "int main() { g_12[0][1] = 1; printf(\"%d\\n\", f(5)); return 0; }\n";
+
+class LongCondition : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
+
+// Swept over the first origin's sizes that end it inside the condition's code (from 0x4F to 0x65
+// on the 2000 and 3000 these compiles stopped with the internal error) and a few on either side,
+// every other byte.
+TEST_P(LongCondition, MovesOnToTheFollowerInsideTheCondition)
+{
+    const ProcessorVariant &variant = GetParam();
+    const std::pair<const char *, const char *> forms[] = {{"asm", kLongCondition},
+                                                           {"plain", kLongConditionPlain}};
+    for (const auto &[form, program] : forms) {
+        for (unsigned size = 0x4A; size <= 0x6A; size += 2) {
+            const std::string name = std::string(form) + std::to_string(size);
+            SCOPED_TRACE(name);
+            const fs::path file = dir / (name + ".c");
+            const fs::path image = dir / (name + ".bin");
+            write_file(file, origins(size) + program);
+            const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
+                                                          image.string() + "' '" + file.string() + "'");
+            ASSERT_EQ(cc.status, 0) << cc.err;
+            EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
+            EXPECT_EQ(cc.err.find("miscalculated"), std::string::npos) << cc.err;
+            const ToolRun ran = run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun +
+                                                            " '" + image.string() + "'");
+            EXPECT_EQ(ran.status, 0) << ran.err;
+            // g_52 = 3 and 2 add 5 each and count; g_52 = 1 adds 5 and breaks: 2 + 15.
+            EXPECT_EQ(ran.out, "17\n");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vireon, LongCondition, ::testing::ValuesIn(kVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Vireon, InstructionBlocks, ::testing::ValuesIn(kVariants),
                          [](const auto &i) { return std::string(i.param.name); });
