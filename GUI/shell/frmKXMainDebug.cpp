@@ -290,6 +290,9 @@ void TfrmMainWindow::SetDebugMode(int mode)
     TargetOperations &link = target_operations();
     TIdePreferences &prefs = IdePreferences();
     KeepFirstError keep;
+    // A new debug session's lost link is its own, told again, whatever ended the one before.
+    if (m_debug_mode == 0 && mode != 0)
+        forget_link_loss();
     m_debug_mode = mode;
     if (mode == 0) {
         m_adapter.ShowIP(0xFF);
