@@ -259,6 +259,8 @@ private:
 TfrmMainWindow::TfrmMainWindow(QWidget *parent) : QMainWindow(parent), m_adapter(this)
 {
     frmMainWindow = this;
+    // No session of this window has lost its link yet.
+    forget_link_loss();
     install_workspace_style();
     InstallDialogWidthFilter();
     InstallModalStackingFilter();
