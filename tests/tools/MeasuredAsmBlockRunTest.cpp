@@ -316,17 +316,16 @@ const char kInstructions[] = "int g;\n"
                              "}\n"
                              "int main() { printf(\"%d %d\\n\", f(1), f(5)); return 0; }\n";
 
-class InstructionBlocks : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
-
-TEST_P(InstructionBlocks, ArePlacedWholeAtEverySizeOfTheFirstOrigin)
-{
-    const ProcessorVariant &variant = GetParam();
-    for (unsigned size = 0x10; size <= 0x80; size += 2) {
-        const std::string name = "insn" + std::to_string(size);
-        SCOPED_TRACE(name);
+// A program compiled with the first origin of each size and run: it compiles with nothing but
+// the origins' warnings and prints what it prints in one origin.
+class SweptOrigin : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {
+protected:
+    void CompileAndRun(const std::string &name, const std::string &text, const std::string &printed)
+    {
+        const ProcessorVariant &variant = GetParam();
         const fs::path file = dir / (name + ".c");
         const fs::path image = dir / (name + ".bin");
-        write_file(file, origins(size) + kInstructions);
+        write_file(file, text);
         const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
                                                       image.string() + "' '" + file.string() + "'");
         ASSERT_EQ(cc.status, 0) << cc.err;
@@ -335,7 +334,18 @@ TEST_P(InstructionBlocks, ArePlacedWholeAtEverySizeOfTheFirstOrigin)
         const ToolRun ran = run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun +
                                                         " '" + image.string() + "'");
         EXPECT_EQ(ran.status, 0) << ran.err;
-        EXPECT_EQ(ran.out, "11 19\n");
+        EXPECT_EQ(ran.out, printed);
+    }
+};
+
+class InstructionBlocks : public SweptOrigin {};
+
+TEST_P(InstructionBlocks, ArePlacedWholeAtEverySizeOfTheFirstOrigin)
+{
+    for (unsigned size = 0x10; size <= 0x80; size += 2) {
+        const std::string name = "insn" + std::to_string(size);
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(CompileAndRun(name, origins(size) + kInstructions, "11 19\n"));
     }
 }
 
@@ -382,33 +392,21 @@ const char kLongConditionPlain[] = "int g_12[4][4];\n"
                                    "}\n"
                                    "int main() { g_12[0][1] = 1; printf(\"%d\\n\", f(5)); return 0; }\n";
 
-class LongCondition : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
+class LongCondition : public SweptOrigin {};
 
 // Swept over the first origin's sizes that end it inside the condition's code (from 0x4F to 0x65
 // on the 2000 and 3000 these compiles stopped with the internal error) and a few on either side,
 // every other byte.
 TEST_P(LongCondition, MovesOnToTheFollowerInsideTheCondition)
 {
-    const ProcessorVariant &variant = GetParam();
     const std::pair<const char *, const char *> forms[] = {{"asm", kLongCondition},
                                                            {"plain", kLongConditionPlain}};
     for (const auto &[form, program] : forms) {
         for (unsigned size = 0x4A; size <= 0x6A; size += 2) {
             const std::string name = std::string(form) + std::to_string(size);
             SCOPED_TRACE(name);
-            const fs::path file = dir / (name + ".c");
-            const fs::path image = dir / (name + ".bin");
-            write_file(file, origins(size) + program);
-            const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
-                                                          image.string() + "' '" + file.string() + "'");
-            ASSERT_EQ(cc.status, 0) << cc.err;
-            EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
-            EXPECT_EQ(cc.err.find("miscalculated"), std::string::npos) << cc.err;
-            const ToolRun ran = run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun +
-                                                            " '" + image.string() + "'");
-            EXPECT_EQ(ran.status, 0) << ran.err;
             // g_52 = 3 and 2 add 5 each and count; g_52 = 1 adds 5 and breaks: 2 + 15.
-            EXPECT_EQ(ran.out, "17\n");
+            ASSERT_NO_FATAL_FAILURE(CompileAndRun(name, origins(size) + program, "17\n"));
         }
     }
 }
