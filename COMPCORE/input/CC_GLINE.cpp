@@ -791,6 +791,8 @@ bool closer_ends_block(char at, int column) {
 
 int innermost_bracket_kind() { return g_brackets.empty() ? 0 : g_brackets.back().kind; }
 
+std::vector<MatchBlockInfo> open_brackets() { return {g_brackets.begin(), g_brackets.end()}; }
+
 void clear_brackets() { g_brackets.clear(); }
 
 void note_bracket(char c, int line, int column) {

@@ -258,6 +258,8 @@ bool stray_closer_said(char at, int line, int column);
 bool closer_ends_block(char at, int column);
 // The innermost open bracket's kind (0 when none is open).
 int innermost_bracket_kind();
+// The brackets open now, the outermost first.
+std::vector<MatchBlockInfo> open_brackets();
 // While one lives, a declarator's dimension is read: its "[" was not noted, so a "]" in it is
 // never taken for another closer.
 class UnnotedDimension {

@@ -18,6 +18,7 @@ int g_argument_count = 0;  // of the last list read
 int g_blank_arguments = 0;  // of them, those with nothing in them (a list of more than one)
 bool g_list_left_open = false;  // the last list read was broken off at a ";"
 uint32_t g_literal_left_open_line = 0;  // of the last literal said left open (none: 0)
+std::vector<MatchBlockInfo> g_brackets_around_open_literal;  // open when it was said
 
 struct Position {
     uint32_t line = 0;
@@ -279,11 +280,29 @@ bool read_over_closer_of_open_list()
     return true;
 }
 
-void note_literal_left_open(uint32_t line) { g_literal_left_open_line = line; }
+void note_literal_left_open(uint32_t line)
+{
+    g_literal_left_open_line = line;
+    g_brackets_around_open_literal.clear();
+    if (line != 0)
+        g_brackets_around_open_literal = open_brackets();
+}
 
 bool closer_taken_by_open_literal(char c, uint32_t line)
 {
-    if ((c != ')' && c != ']') || line == 0 || line != g_literal_left_open_line)
+    if ((c != ')' && c != ']') || g_literal_left_open_line == 0)
+        return false;
+    // The parse may have read over blanks to a later line before it missed the closer
+    // ("if (g(");') > 0)" with the statement on the next line): the bracket it closes was
+    // open around the literal, which took its closer along.
+    const std::vector<MatchBlockInfo> open = open_brackets();
+    const bool around = !open.empty() && open.size() <= g_brackets_around_open_literal.size() &&
+                        open.back().kind == (c == ')' ? 6 : 4) && [&open] {
+                            const MatchBlockInfo &then = g_brackets_around_open_literal[open.size() - 1];
+                            return then.kind == open.back().kind && then.line == open.back().line &&
+                                   then.column == open.back().column;
+                        }();
+    if (line != g_literal_left_open_line && !around)
         return false;
     take_missed_closer(c);
     return true;

@@ -44,9 +44,9 @@ bool read_over_closer_of_open_list();
 // A literal said left open at `line`: a string runs to its line's end, a character constant to
 // its operand's. 0 forgets it (a new compile).
 void note_literal_left_open(uint32_t line);
-// A ")" or "]" the parse misses behind the literal said left open at `line` ("if (g(");') > 0)"):
-// the literal took it along; it is taken as there without a word. False (nothing done) for
-// another character or line.
+// A ")" or "]" the parse misses at `line` behind the literal said left open ("if (g(");') > 0)"):
+// the literal took it along when it stood on the literal's line or closes a bracket open around
+// the literal; it is taken as there without a word. False (nothing done) otherwise.
 bool closer_taken_by_open_literal(char c, uint32_t line);
 // The number of arguments of the last list read (0 for an empty list).
 int reversed_argument_count();

@@ -589,6 +589,9 @@ int scan_char_constant(object *node)
         InLiteral literal;
         const char *end = input_pointer() + open;
         set_constant(node, 1, static_cast<uint8_t>(open ? parse_char_escape() : 0));
+        // Its value stands for the fault said: no check of a constant says more of it
+        // ("v[');": no index out of bounds).
+        node->quiet = 1;
         if (input_pointer() < end)
             advance_input(static_cast<std::size_t>(end - input_pointer()));
         return 1;
