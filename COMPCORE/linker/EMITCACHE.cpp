@@ -442,9 +442,9 @@ void EmitCache::EnsureRoom(uint32_t n, bool finish)
             g_origins->select_origin(follower);
             if (WouldOverflow(0) && GetOrigin().size != 0)
                 g_host->error(message_text(kMsgCannotCrossFollows).c_str());
-            // A follower that begins in the window's second 4 KB goes on in the next page at
-            // once: the rest of the statement would otherwise run past the window's top.
-            CrossPage(0, true);
+            // A follower that begins in the window's second 4 KB was jumped to through the next
+            // page: its code is named there.
+            CrossPage(0, false);
         }
     }
     if (finish)
@@ -648,8 +648,14 @@ void XmemCache::JumpToFollower()
     const EmitOriginExtent *next = g_origins ? g_origins->origin_at(o.follower) : nullptr;
     if (!next)
         return;
+    // A follower that begins in the window's second 4 KB is entered through the next page at
+    // the same bytes: entered as it is named, the rest of the statement could run past the
+    // window's top, and there is no room there for a second jump.
+    uint32_t target = next->end;
+    if (offset_of(target) >= ::window_start() + 0x1000)
+        target = make_word(static_cast<uint8_t>(xpc_of(target) + 1), static_cast<uint16_t>(offset_of(target) - 0x1000));
     char line[64];
-    std::snprintf(line, sizeof line, "ljp %u", static_cast<unsigned>(next->end));
+    std::snprintf(line, sizeof line, "ljp %u", static_cast<unsigned>(target));
     g_host->assemble_line(line);
 }
 

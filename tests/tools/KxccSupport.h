@@ -60,6 +60,18 @@ inline std::string extra_kxcc_options()
     return extra && *extra ? std::string(" ") + extra : std::string();
 }
 
+// A refused compile's failure ("kxcc: " and what it said) from its first error on: the warnings
+// before it would fill any excerpt of it. Unchanged when it has no error line.
+inline std::string failure_from_first_error(const std::string &failure)
+{
+    for (const char *word : {"error", "Internal", "fatal"}) {
+        const size_t at = failure.find(std::string("\n") + word);
+        if (at != std::string::npos && failure.rfind(word, 0) != 0)
+            return failure.substr(0, failure.find(' ') + 1) + failure.substr(at + 1);
+    }
+    return failure;
+}
+
 // The first line where two texts differ, for the failure message.
 inline std::string first_difference(const std::string &got, const std::string &expected)
 {

@@ -1726,7 +1726,8 @@ TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
                 code[v.name] = code_after(at, dir, code[v.name]);
                 if (!r.compiled) {
                     ++t.failed;
-                    std::string line = r.failure.substr(0, r.failure.find('\n'));
+                    const std::string said = failure_from_first_error(r.failure);
+                    std::string line = said.substr(0, said.find('\n'));
                     const size_t place = line.find("conc.c:");
                     if (place != std::string::npos) {
                         const size_t text = line.find(": ", place);
@@ -1734,8 +1735,8 @@ TEST(RandomConcurrentSeeds, PrintWhatTheModelSchedules)
                     }
                     ++t.messages[line];
                     std::printf("seed %llu %s: %s\n", static_cast<unsigned long long>(seed), key.c_str(),
-                                r.failure.substr(0, 300).c_str());
-                    failed += key + ": " + r.failure.substr(0, 300) + "\n";
+                                said.substr(0, 300).c_str());
+                    failed += key + ": " + said.substr(0, 300) + "\n";
                 } else if (r.printed != p.expected || !r.failure.empty()) {
                     ++t.wrong;
                     const std::string what = first_difference(r.printed, p.expected) + " " + r.failure.substr(0, 200);

@@ -2857,8 +2857,9 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
             }
             if (!r.failure.empty() && r.failure.rfind("kxcc", 0) == 0) {
                 ++t.failed;
-                // Counted by the first message without its place: "prog.c:L:C: text" as its text.
-                std::string line = r.failure.substr(0, r.failure.find('\n'));
+                // Counted by the first error without its place: "prog.c:L:C: text" as its text.
+                const std::string said = failure_from_first_error(r.failure);
+                std::string line = said.substr(0, said.find('\n'));
                 const size_t place = line.find("prog.c:");
                 if (place != std::string::npos) {
                     const size_t text = line.find(": ", place);
@@ -2866,8 +2867,8 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
                 }
                 ++t.messages[line];
                 std::printf("seed %llu %s: %s\n", static_cast<unsigned long long>(seed), form.name.c_str(),
-                            r.failure.substr(0, 300).c_str());
-                failed += form.name + ": " + r.failure.substr(0, 300) + "\n";
+                            said.substr(0, 300).c_str());
+                failed += form.name + ": " + said.substr(0, 300) + "\n";
                 keep = true;
             } else if (r.printed != p.expected || !r.failure.empty()) {
                 ++t.wrong;

@@ -382,4 +382,82 @@ TEST_P(SmallFirstOrigin, FunctionsStartInTheFollower)
 INSTANTIATE_TEST_SUITE_P(Vireon, SmallFirstOrigin, ::testing::ValuesIn(kVariants),
                          [](const auto &i) { return std::string(i.param.name); });
 
+// ---- a follower that begins at the top of the window -------------------------------------------
+
+// The code goes on in a follower that begins in the last bytes of the window: its first statement
+// must not run past the window's top (nor the jump that gets there), wherever the first origin
+// cuts the function, a plain one or a cofunction with its resume points.
+const char kFollowerAtTop[] = R"(int n;
+xmem int f(int a)
+{
+    n += a;
+    n += a * 2;
+    n += a * 3;
+    n += a * 4;
+    return n + 1;
+}
+xmem cofunc int cf(int a)
+{
+    n += a;
+    yield;
+    n += 10;
+    yield;
+    n += 20;
+    return n;
+}
+int main()
+{
+    int r, r2, done;
+    done = 0;
+    r = f(1);
+    while (!done) {
+        costate {
+            waitfordone { r2 = cf(3); }
+            done = 1;
+        }
+    }
+    printf("%d %d\n", r + r2, n);
+    return 0;
+}
+)";
+
+class FollowerAtTheWindowTop : public Folder, public ::testing::WithParamInterface<ProcessorVariant> {};
+
+TEST_P(FollowerAtTheWindowTop, RunsAsInOneOrigin)
+{
+    const ProcessorVariant &variant = GetParam();
+    // The first origin's sizes cut each function from its first statement to its last, in steps
+    // prime to the lines' sizes; the follower in another page, from 16 bytes below the top to
+    // its very last byte.
+    int ran_sizes = 0;
+    for (const unsigned top : {0xFFF0u, 0xFFFCu, 0xFFFEu, 0xFFFFu})
+        for (unsigned size = 0x25; size <= 0xE8; size += 7) {
+            const std::string name = "top" + std::to_string(top) + "_" + std::to_string(size);
+            SCOPED_TRACE(name);
+            char head[160];
+            std::snprintf(head, sizeof head,
+                          "#xcodorg xa 0x30 0xE000 0x%X apply\n"
+                          "#xcodorg xb 0x38 0x%X 0x4000 follows xa\n",
+                          size, top);
+            const fs::path file = dir / (name + ".c"), image = dir / (name + ".bin");
+            write_file(file, head + std::string(kFollowerAtTop));
+            const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
+                                                          image.string() + "' '" + file.string() + "'");
+            ASSERT_EQ(cc.status, 0) << cc.err;
+            EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
+            const ToolRun ran = run(dir, tool("kxrun"), std::string("--console --max 50000000 ") +
+                                                            variant.kxrun + " '" + image.string() + "'");
+            EXPECT_EQ(ran.status, 0) << ran.err;
+            EXPECT_EQ(ran.out, "54 43\n");
+            fs::remove(image);
+            if (HasFailure())
+                return;
+            ++ran_sizes;
+        }
+    EXPECT_EQ(ran_sizes, 4 * 28);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vireon, FollowerAtTheWindowTop, ::testing::ValuesIn(kVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 }  // namespace

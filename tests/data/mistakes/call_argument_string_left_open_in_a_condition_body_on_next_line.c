@@ -1,4 +1,4 @@
-// says: error 9: " is missing/expected.
+// says: error 10: " is missing/expected.
 // A string left open in a call of a condition whose statement stands on the next line: the
 // string takes the rest of its line, the condition's ")" with it, said once; the statement
 // is read as the condition's.
