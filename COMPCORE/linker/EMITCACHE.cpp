@@ -668,7 +668,9 @@ int XmemCache::CrossPage(uint32_t n, bool emit)
 {
     const bool emitting = emit && g_host->current_emitter() == this;
     const uint32_t w = ::window_start();
-    if (g_host->code_placement() != 1 || uint32_t(offset_of(current)) + n < w + 0x1000)
+    // Naming the fill point in the next page emits nothing: it holds while root code is being
+    // compiled too (an origin or a follower selected for the next xmem function).
+    if ((emit && g_host->code_placement() != 1) || uint32_t(offset_of(current)) + n < w + 0x1000)
         return 0;
     const uint8_t new_xpc = static_cast<uint8_t>(xpc_of(current) + 1);
     const uint16_t moved = static_cast<uint16_t>(offset_of(current) - 0x1000);

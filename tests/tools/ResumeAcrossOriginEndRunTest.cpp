@@ -426,12 +426,12 @@ class FollowerAtTheWindowTop : public Folder, public ::testing::WithParamInterfa
 TEST_P(FollowerAtTheWindowTop, RunsAsInOneOrigin)
 {
     const ProcessorVariant &variant = GetParam();
-    // The first origin's sizes cut each function from its first statement to its last, in steps
-    // prime to the lines' sizes; the follower in another page, from 16 bytes below the top to
-    // its very last byte.
+    // The first origin's sizes cut each function from its first line to its last (the smallest
+    // leave even the first function to the follower), in steps prime to the lines' sizes; the
+    // follower in another page, from 16 bytes below the top to its very last byte.
     int ran_sizes = 0;
     for (const unsigned top : {0xFFF0u, 0xFFFCu, 0xFFFEu, 0xFFFFu})
-        for (unsigned size = 0x25; size <= 0xE8; size += 7) {
+        for (unsigned size = 1; size <= 0xE8; size += 7) {
             const std::string name = "top" + std::to_string(top) + "_" + std::to_string(size);
             SCOPED_TRACE(name);
             char head[160];
@@ -454,7 +454,30 @@ TEST_P(FollowerAtTheWindowTop, RunsAsInOneOrigin)
                 return;
             ++ran_sizes;
         }
-    EXPECT_EQ(ran_sizes, 4 * 28);
+    EXPECT_EQ(ran_sizes, 4 * 34);
+}
+
+// The program's xmem code in an origin that itself begins in the window's last bytes: the
+// first function is named in the next page before anything records its address.
+TEST_P(FollowerAtTheWindowTop, FirstOriginAtTheTopRunsToo)
+{
+    const ProcessorVariant &variant = GetParam();
+    for (const unsigned top : {0xFFF0u, 0xFFFCu, 0xFFFEu, 0xFFFFu}) {
+        const std::string name = "first" + std::to_string(top);
+        SCOPED_TRACE(name);
+        char head[80];
+        std::snprintf(head, sizeof head, "#xcodorg xa 0x30 0x%X 0x3000 apply\n", top);
+        const fs::path file = dir / (name + ".c"), image = dir / (name + ".bin");
+        write_file(file, head + std::string(kFollowerAtTop));
+        const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
+                                                      image.string() + "' '" + file.string() + "'");
+        ASSERT_EQ(cc.status, 0) << cc.err;
+        EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
+        const ToolRun ran = run(dir, tool("kxrun"), std::string("--console --max 50000000 ") +
+                                                        variant.kxrun + " '" + image.string() + "'");
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.out, "54 43\n");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Vireon, FollowerAtTheWindowTop, ::testing::ValuesIn(kVariants),
