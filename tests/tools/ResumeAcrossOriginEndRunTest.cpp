@@ -334,6 +334,24 @@ INSTANTIATE_TEST_SUITE_P(All, ResumeAcrossOriginEnd,
                                     std::get<1>(i.param).name;
                          });
 
+// Compiles `source` as `name` in `dir` for `variant` and runs it: it must compile without an
+// error and print `printed`.
+void expect_prints(const fs::path &dir, const std::string &name, const std::string &source,
+                   const ProcessorVariant &variant, const std::string &printed)
+{
+    const fs::path file = dir / (name + ".c"), image = dir / (name + ".bin");
+    write_file(file, source);
+    const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" + image.string() +
+                                                  "' '" + file.string() + "'");
+    ASSERT_EQ(cc.status, 0) << cc.err;
+    EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
+    const ToolRun ran = run(dir, tool("kxrun"), std::string("--console --max 50000000 ") +
+                                                    variant.kxrun + " '" + image.string() + "'");
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.out, printed);
+    fs::remove(image);
+}
+
 // ---- an origin too small for a function's start -------------------------------------------------
 
 // An xmem function and an xmem cofunction, the first code of the program in xmem: in a first origin
@@ -365,17 +383,9 @@ TEST_P(SmallFirstOrigin, FunctionsStartInTheFollower)
                       "#xcodorg xa 0x30 0xE000 0x%X apply\n"
                       "#xcodorg xb 0x30 0x%X 0x40000 follows xa\n",
                       size, 0xE000 + size);
-        const fs::path file = dir / (name + ".c"), image = dir / (name + ".bin");
-        write_file(file, head + std::string(kSmallFirst));
-        const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
-                                                      image.string() + "' '" + file.string() + "'");
-        ASSERT_EQ(cc.status, 0) << cc.err;
-        EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
-        const ToolRun ran = run(dir, tool("kxrun"), std::string("--console --max 50000000 ") +
-                                                        variant.kxrun + " '" + image.string() + "'");
-        EXPECT_EQ(ran.status, 0) << ran.err;
-        EXPECT_EQ(ran.out, "12 5\n");
-        fs::remove(image);
+        expect_prints(dir, name, head + std::string(kSmallFirst), variant, "12 5\n");
+        if (HasFailure())
+            return;
     }
 }
 
@@ -439,17 +449,7 @@ TEST_P(FollowerAtTheWindowTop, RunsAsInOneOrigin)
                           "#xcodorg xa 0x30 0xE000 0x%X apply\n"
                           "#xcodorg xb 0x38 0x%X 0x4000 follows xa\n",
                           size, top);
-            const fs::path file = dir / (name + ".c"), image = dir / (name + ".bin");
-            write_file(file, head + std::string(kFollowerAtTop));
-            const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
-                                                          image.string() + "' '" + file.string() + "'");
-            ASSERT_EQ(cc.status, 0) << cc.err;
-            EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
-            const ToolRun ran = run(dir, tool("kxrun"), std::string("--console --max 50000000 ") +
-                                                            variant.kxrun + " '" + image.string() + "'");
-            EXPECT_EQ(ran.status, 0) << ran.err;
-            EXPECT_EQ(ran.out, "54 43\n");
-            fs::remove(image);
+            expect_prints(dir, name, head + std::string(kFollowerAtTop), variant, "54 43\n");
             if (HasFailure())
                 return;
             ++ran_sizes;
@@ -467,16 +467,7 @@ TEST_P(FollowerAtTheWindowTop, FirstOriginAtTheTopRunsToo)
         SCOPED_TRACE(name);
         char head[80];
         std::snprintf(head, sizeof head, "#xcodorg xa 0x30 0x%X 0x3000 apply\n", top);
-        const fs::path file = dir / (name + ".c"), image = dir / (name + ".bin");
-        write_file(file, head + std::string(kFollowerAtTop));
-        const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
-                                                      image.string() + "' '" + file.string() + "'");
-        ASSERT_EQ(cc.status, 0) << cc.err;
-        EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
-        const ToolRun ran = run(dir, tool("kxrun"), std::string("--console --max 50000000 ") +
-                                                        variant.kxrun + " '" + image.string() + "'");
-        EXPECT_EQ(ran.status, 0) << ran.err;
-        EXPECT_EQ(ran.out, "54 43\n");
+        expect_prints(dir, name, head + std::string(kFollowerAtTop), variant, "54 43\n");
     }
 }
 
