@@ -1311,14 +1311,16 @@ TEST(RandomExpressionSeeds, EveryResultIsTheHostModels)
             }
             if (!o.failure.empty()) {
                 ++failed[variant.name];
-                // By the first message: "error random.c:L:C: text" counts under its text.
-                std::string first = o.failure.substr(0, o.failure.find('\n'));
+                // By the first error, not a warning before it: "error random.c:L:C: text" counts
+                // under its text.
+                const std::string said = failure_from_first_error(o.failure);
+                std::string first = said.substr(0, said.find('\n'));
                 const size_t text = first.find(": ", first.find("random.c:"));
                 if (text != std::string::npos)
                     first = first.substr(0, first.find(": ") + 2) + first.substr(text + 2);
                 ++failure_kinds[variant.name][first];
                 std::printf("seed %llu %s: %s\n", static_cast<unsigned long long>(seed), variant.name,
-                            o.failure.substr(0, 300).c_str());
+                            said.substr(0, 300).c_str());
             }
             for (size_t i = 0; i < o.wrong.size(); ++i) {
                 const uint32_t shapes = p.shapes[o.wrong[i]];
