@@ -764,6 +764,7 @@ void gen_load_register(int reg, int mode, GenericItem &operand)
             }
             const char *low = reg == kRidBC ? "c" : "e";
             const char *high = reg == kRidBC ? "b" : "d";
+            const CodeRun run(3 + 1 + 1 + 1 + 1);  // an address made from the stack pointer
             outasm("ld hl, %s", operand.operand_text(2).c_str());
             outasm("add hl, sp");
             outasm("ld %s, (hl)", low);
@@ -990,6 +991,10 @@ void CodeGenForObject::transfer(uint8_t op, uint16_t count)
     int remaining = count;
     bool restore_l = false;
     bool stored_hl = false;
+    // The steps are written as bytes (an I/O prefix, the opcode, its operands, the step between
+    // two) and lines: one run, at most a prefix, four opcode and operand bytes, an "inc hl" and
+    // the pushes of a register collision per byte.
+    const CodeRun run(8u * count + 8u);
     while (remaining > 0) {
         g_step_size = step;
         if (op == kOpLoad) {

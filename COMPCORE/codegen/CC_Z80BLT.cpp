@@ -14,16 +14,22 @@
 
 #include <string>
 
+namespace {
+// ld bc, n; ld de, table; call _switch; ljp past the table
+constexpr uint32_t kDispatchBytes = 3 + 3 + 3 + 4;
+}  // namespace
+
 // Table entry: value (low, high), target offset (low, high), target page.
 void gen_switch_dispatch(EmitCache &table, const SwitchCase *cases, int count)
 {
     if (count <= 0)
         return;
     // A table in the code being run (xmem code, or root code where constants go with it) is
-    // jumped over when no case matches.
+    // jumped over when no case matches. The load of its address, the call that reads it under
+    // the page of the moment, the jump over it and the table are one run: the table lies where
+    // the load says, in the page the code runs in.
     const bool inline_table = &table == &xmem_code_cache() || &table == &current_code_cache();
-    if (inline_table)
-        table.EnsureRoom(static_cast<uint32_t>(5 * count + 32), false);
+    const CodeRun run(inline_table ? static_cast<uint32_t>(5 * count + kDispatchBytes) : kDispatchBytes);
     outasm("ld bc, %d", count);
     const std::string at_table = make_unique_label("KXLAB");
     outasm("ld de, %s", at_table.c_str());
@@ -75,6 +81,9 @@ void gen_constant_bit_operation(BitOperation operation, BitSpace space, int32_t 
         cg_error(kMsgCgBitTooLarge);
         return;
     }
+    // The byte's address, the prefix and its instruction, and the test's relative jump with its
+    // label are one run: inc hl (3), prefix (1), bit (2), ld hl, 0 (3), jr z (2), inc hl (1).
+    const CodeRun run(12);
     for (int32_t step = bit / 8; step > 0; --step)
         outasm("inc hl");  // the byte that holds the bit
     if (space != kBitMemory) {

@@ -14,6 +14,7 @@
 #include "CC_Z80.h"
 #include "CC_Z80LOAD.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ BranchRecord gen_call_routine(const char *name)
     return branch_written(operand);
 }
 
+// pop iy; ld de, back; push de; jp (iy)  or  ld hl, back; ex (sp), hl; jp (hl)
+constexpr uint32_t kReturnThroughStackBytes = 2 + 3 + 1 + 2;
+
 void gen_indirect_call(object *function_pointer)
 {
     PrimaryRegister hl;
@@ -111,7 +115,11 @@ void gen_indirect_call(object *function_pointer)
     const bool was_pending = pending_value() == function_pointer;
     const PreventRegisterCollision guard(hl);
     const std::string back = make_unique_label("KXLAB");
+    // The return address pushed, the jump and the place it names are one run: the callee
+    // returns with "ret" into the page of the jump, so its return address lies there.
+    std::optional<CodeRun> run;
     if (guard.flag && was_pending) {
+        run.emplace(kReturnThroughStackBytes);
         gen_pop_register(kRidIY);  // the pointer the guard just pushed
         outasm("ld de, %s", back.c_str());
         gen_push_register(kRidDE);
@@ -122,6 +130,7 @@ void gen_indirect_call(object *function_pointer)
             gen_load_value(function_pointer);
             gen_push_value(function_pointer);
         }
+        run.emplace(kReturnThroughStackBytes);
         outasm("ld hl, %s", back.c_str());
         outasm("ex (sp), hl");
         outasm("jp (hl)");

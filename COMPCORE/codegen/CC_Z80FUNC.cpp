@@ -68,6 +68,9 @@ uint16_t move_type(const object &node)
 }
 bool four_bytes(uint16_t type) { return type == 4 || type == 5 || type == 7; }
 
+// ld hl, 0; add hl, sp; the block's address and count; the move (at most "ldi" and "jp lo")
+constexpr uint32_t kRegisterBlockCopyBytes = 24;
+
 // A small block (below 7 bytes) is pushed variable by variable on entry and popped back on exit;
 // a larger one is copied between the register area and the bottom of the frame.
 void save_register_variables()
@@ -75,6 +78,7 @@ void save_register_variables()
     if (watch_code_generation() || g_frame.registers == 0)
         return;
     if (static_cast<int16_t>(g_frame.registers) >= 7) {
+        const CodeRun run(kRegisterBlockCopyBytes);  // from an address made from the stack pointer
         outasm("ld hl, 0");
         gen_add_hl_sp();
         load_register_block();
@@ -107,6 +111,7 @@ void restore_register_variables()
     if (watch_code_generation() || g_frame.registers == 0)
         return;
     if (static_cast<int16_t>(g_frame.registers) >= 7) {
+        const CodeRun run(kRegisterBlockCopyBytes);  // to an address made from the stack pointer
         outasm("ld hl, 0");
         gen_add_hl_sp();
         load_register_block();

@@ -23,7 +23,6 @@
 namespace {
 
 uint32_t g_last_instruction = 0;
-bool g_patching = false;  // a branch is being rewritten in place: no room reservations
 
 uint16_t window() { return window_start(); }
 bool in_root(uint32_t a) { return addr_offset(a) < window(); }
@@ -37,13 +36,12 @@ bool measuring() { return asm_trial_depth() > 0 || asm_dry_run_depth() > 0; }
 
 void emit_offset(uint32_t target) { emit_word(addr_offset(target)); }
 
-// After every branch: where it ended, and room for 32 more bytes of xmem code.
-void finish_branch()
-{
-    g_last_instruction = current_code_cache().current;
-    if (!g_patching)
-        xmem_code_cache().EnsureRoom(0x20, false);
-}
+// After every branch: where it ended. Each branch is a run of its own (or part of a larger
+// one): the room behind it is kept when the run ends.
+void finish_branch() { g_last_instruction = current_code_cache().current; }
+
+// The most a branch takes: a conditional jump from root over a long jump, 3 + 4 bytes.
+constexpr uint32_t kBranchBytes = 7;
 
 void record_code_range(uint32_t start, uint32_t end)
 {
@@ -125,7 +123,9 @@ void gen_block_move(const object *destination, uint16_t count)
     }
     if (data_wait_flag()) {
         if (count >= 1 && count <= 25) {
-            // ldi until BC is 0: "jp lo" loops while the logical flag says BC is not yet 0.
+            // ldi until BC is 0: "jp lo" loops while the logical flag says BC is not yet 0. The
+            // loop is one run.
+            const CodeRun run(2 + 3);
             const std::string label = make_unique_label("KXLAB");
             define_label(label.c_str(), current_code_cache().current, kLabelLocal);
             outasm("ldi");
@@ -164,6 +164,8 @@ void gen_adjust_stack(int16_t n, bool keep_hl)
         if (remaining == 0)
             return;
     }
+    // An address made from the stack pointer: one run.
+    const CodeRun run(7);
     if (keep_hl)
         outasm("exx");
     outasm("ld hl, %d", remaining);
@@ -182,6 +184,7 @@ uint32_t last_instruction_address() { return g_last_instruction; }
 
 void emit_far_branch(uint32_t target, uint8_t op, uint32_t *operand, const symbol *)
 {
+    const CodeRun run(kBranchBytes);
     const bool f80 = cpu_is_f80();
     if (!f80 && (op == kOpLjp || op == kOpLcall)) {
         // 0xC7/0xCF are restarts on the Z180: an xmem target it cannot reach is an error.
@@ -202,6 +205,7 @@ void emit_far_branch(uint32_t target, uint8_t op, uint32_t *operand, const symbo
 // The branch itself, in the code being generated, to a root bouncer that reaches the target.
 static void branch_to_bouncer(EmitCache &here_cache, uint8_t op, uint32_t bouncer)
 {
+    const CodeRun run(kBranchBytes);
     const uint32_t start = here_cache.current;
     emit_code_byte(op);
     emit_offset(bouncer);
@@ -249,6 +253,8 @@ static BranchRecord gen_z180_page_bouncer(uint32_t target, uint8_t op)
 
 BranchRecord gen_jump(uint32_t target, uint8_t op)
 {
+    // The jump's bytes are one run: the operand address handed back lies in it.
+    const CodeRun run(kBranchBytes);
     EmitCache &here_cache = current_code_cache();
     const uint32_t here = here_cache.current;
     const bool here_xmem = !in_root(here);
@@ -334,6 +340,7 @@ void emit_branch_instruction(uint32_t target, uint8_t op, uint32_t *operand, con
             // through the stub), so the long call is wrapped in those two bytes.
             const uint32_t xmem = translate_root_address(target);
             if (!in_root(xmem)) {
+                const CodeRun run(2 + kBranchBytes + 2);
                 outasm("add sp, -2");
                 emit_far_branch(xmem, kOpLcall, operand, function);
                 outasm("add sp, 2");
@@ -361,7 +368,9 @@ uint32_t gen_conditional_call(const char *name, int cc)
         return current_code_cache().current;
     }
     // The F80 has no conditional call: skip the call on the inverse condition, with "jr" for
-    // nz z nc c and "jp" for the others.
+    // nz z nc c and "jp" for the others. The skip and the call are one run: the skip's
+    // displacement is measured to the call's end.
+    const CodeRun run(3 + kBranchBytes);
     const int inverse = cc ^ 1;
     uint32_t skip_operand = 0;
     if (cc < 4) {
@@ -375,10 +384,7 @@ uint32_t gen_conditional_call(const char *name, int cc)
     }
     const uint32_t call_at = current_code_cache().current;
     outasm("call %s", name);
-    // Right behind the call, where its line ended: xmem code that moved on to a follow-on origin
-    // after it goes on there through the jump to the follower.
-    const uint32_t end = &current_code_cache() == &xmem_code_cache() ? last_generated_address()
-                                                                      : current_code_cache().current;
+    const uint32_t end = current_code_cache().current;
     if (cc < 4)
         patch_code_byte(skip_operand, static_cast<uint8_t>(addr_diff(end, addr_add(skip_operand, 1))));
     else
@@ -414,9 +420,11 @@ void patch_jump(const BranchRecord &branch, uint32_t target)
     const uint32_t saved_root = root.current;
     const uint32_t saved_xmem = xmem.current;
     if (relative(op)) {
-        // A relative branch keeps its form: only a displacement that reaches is written.
+        // A relative branch keeps its form: only a displacement that reaches is written, within
+        // the code the same page maps (never from one origin into another's page).
         const int32_t d = addr_diff(target, addr_add(operand, 1));
-        if (d < -128 || d > 127 || in_root(operand) != in_root(target)) {
+        const bool other_page = !in_root(operand) && addr_xpc(operand) != addr_xpc(target);
+        if (d < -128 || d > 127 || in_root(operand) != in_root(target) || other_page) {
             cg_error(kMsgJumpRange);
             return;
         }
@@ -427,10 +435,7 @@ void patch_jump(const BranchRecord &branch, uint32_t target)
     if (f80 && no_bouncers() && op == kOpCall)
         op = kOpLcall;
 
-    g_patching = true;
-    struct Restore {
-        ~Restore() { g_patching = false; }
-    } restore;
+    const CodeRewrite rewrite;
     site.SetAddress(at);
     set_current_code_cache(site);
     bool bouncer = false;
@@ -481,8 +486,4 @@ void patch_jump_fixup(uint32_t position, uint8_t opcode, uint32_t target, uint32
     patch_jump({opcode, position}, target);
 }
 
-void reset_branch_state()
-{
-    g_last_instruction = 0;
-    g_patching = false;
-}
+void reset_branch_state() { g_last_instruction = 0; }

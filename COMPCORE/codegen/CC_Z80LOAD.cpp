@@ -97,6 +97,8 @@ bool emit_address_load(object *node, uint8_t set, uint32_t member_offset)
         const int32_t offset =
             (ix ? static_cast<int16_t>(node->value & 0xFFFF) : obj_stack_offset(node)) +
             static_cast<int32_t>(member_offset);
+        // An address made from the stack pointer (or the frame base): one run.
+        const CodeRun run(16);
         if (!ix && function_field_f() == 0) {
             outasm("ld hl, %d", offset);
             gen_add_hl_sp();
@@ -550,7 +552,9 @@ void CodeGenForObject::store_value(object *constant)
         if (!address_to_hl())
             return;
         if (z180) {
-            // The routine reads the constant from behind its call and returns past it.
+            // The routine reads the constant from behind its call and returns past it: the call
+            // and the constant are one run.
+            const CodeRun run(3 + 4);
             (void)gen_call_named(routine.c_str());
             operands[1].emit_bytes(4);
         } else {

@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -100,7 +101,6 @@ bool g_generating_watch_code = false;
 // outasm state
 bool g_outasm_busy = false;
 bool g_generated_line = false;
-uint32_t g_last_generated = 0;
 uint8_t g_codegen_options = 0;
 
 bool (*g_io_prefix_watch)(uint8_t) = nullptr;
@@ -190,7 +190,6 @@ void set_processor_revision(int revision) { g_processor_revision = revision; }
 void set_codegen_options_byte(uint8_t options) { g_codegen_options = options; }
 uint8_t codegen_options_byte() { return g_codegen_options; }
 bool generated_line_active() { return g_generated_line; }
-uint32_t last_generated_address() { return g_last_generated; }
 
 // ---- outasm and the byte emitters --------------------------------------------------------------
 
@@ -238,15 +237,31 @@ void outasm(const char *format, ...)
         ~Restore() { now(); }
     } restore{parser, saved};
 
-    parser.point_input_at(line);
-    g_generated_line = true;
-    parser.parse_asm_block((g_codegen_options & 0x20) ? 1 : 0, 1, 0);
-    restore.now();
+    // The line is a run: its bytes stay together, and when it ends, with the assembler free
+    // again, the code may move on to the follow-on xmem origin.
+    {
+        const CodeRun run(kGeneratedLineRoom);
+        parser.point_input_at(line);
+        g_generated_line = true;
+        parser.parse_asm_block((g_codegen_options & 0x20) ? 1 : 0, 1, 0);
+        restore.now();
+    }
+}
 
-    // Only now, with the assembler free again: the room check may move the code on to the
-    // follow-on xmem segment, and the jump that bridges to it is itself a generated line.
-    g_last_generated = xmem_code_cache().current;
-    xmem_code_cache().EnsureRoom(0x20, false);
+CodeRun::CodeRun(uint32_t bytes) : m_xmem(xmem_code_cache()), m_exceptions(std::uncaught_exceptions())
+{
+    open_code_run(m_xmem, bytes);
+}
+
+// Left by an exception (a fatal error ends the compile) the run only closes: nothing is
+// emitted while the compile unwinds.
+CodeRun::~CodeRun()
+{
+    if (std::uncaught_exceptions() > m_exceptions) {
+        abandon_code_run();
+        return;
+    }
+    close_code_run(m_xmem);
 }
 
 void emit_code_byte(uint8_t b)
@@ -443,8 +458,6 @@ public:
     // While an "#asm" block is measured its bytes go to a scratch copy and nothing may move the
     // real caches: no room is reserved then.
     bool output_suppressed() const override { return asm_trial_depth() > 0; }
-    // -1 while the jump of a condition is generated (see condition_jump_pending).
-    int32_t expression_trial() const override { return condition_jump_pending() ? -1 : 0; }
     // 2 while a C statement inside assembly text is compiled; 1 while code goes to an xmem code
     // cache (the live one, an extra "debug"/"nodebug" one, or the block reader's scratch copy).
     int code_placement() const override
@@ -465,8 +478,6 @@ public:
         const std::optional<ADDR24> label = linker_seam().global_label_address("_b_page");
         return label ? addr_offset(*label) : 0;
     }
-    // A block moves to the follow-on origin only from where the block reader last reserved room.
-    uint32_t code_start_marker() const override { return last_reserve_address(); }
     EmitCache *current_emitter() const override { return &current_code_cache(); }
 
 private:
@@ -1034,6 +1045,7 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
             c->ForgetWrap();
     };
     forget_wraps();
+    reset_code_runs();
     root_code_cache().SetAddress(root_code_start);
     data_cache().SetAddress(data_start);
     root_variable_cache().SetAddress(second_data_start);
@@ -1080,8 +1092,10 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
         parser.parse_program();
         if (!watch)
             linker.resolve_origins();
-        if (!watch && (xmem_code_cache().current & 1))
+        if (!watch && (xmem_code_cache().current & 1)) {
+            const CodeRun run(1);
             xmem_code_cache().EmitByte(0);
+        }
         root_code_cache().Finish();
         xmem_code_cache().Finish();
         watch_code_cache().Finish();

@@ -23,6 +23,31 @@ void outasm(const char *format, ...)
 #endif
     ;
 
+// A run of code kept together, on the xmem code cache of the moment (see `open_code_run`): the
+// code that a run's parts refer to by address or stack depth never moves on to a follow-on
+// origin between them. `bytes` bounds the run's code; its room is reserved before its first byte.
+class CodeRun {
+public:
+    explicit CodeRun(uint32_t bytes);
+    ~CodeRun();
+    CodeRun(const CodeRun &) = delete;
+    CodeRun &operator=(const CodeRun &) = delete;
+
+private:
+    EmitCache &m_xmem;
+    int m_exceptions;
+};
+
+// Bytes already emitted written again in place (a branch patched where it stands): nothing is
+// reserved or moved meanwhile.
+class CodeRewrite {
+public:
+    CodeRewrite() { begin_code_rewrite(); }
+    ~CodeRewrite() { end_code_rewrite(); }
+    CodeRewrite(const CodeRewrite &) = delete;
+    CodeRewrite &operator=(const CodeRewrite &) = delete;
+};
+
 // Emits one byte through the current code cache. Before the byte that completes an I/O-prefixed
 // read-modify-write sequence, a processor below revision 3 gets a 0 byte (a no-operation) first.
 void emit_code_byte(uint8_t b);
@@ -49,8 +74,6 @@ void close_bin_output();  // drops the file as it stands (clean-up after a failu
 
 // True while a generated line is being assembled.
 bool generated_line_active();
-// The xmem code cache's address after the last generated line.
-uint32_t last_generated_address();
 
 // I/O-prefix watch of the assembler (true when the byte completes an I/O-prefixed sequence) and
 // the board's processor revision; the two decide the no-operation of `emit_code_byte`.

@@ -183,8 +183,13 @@ void apply_fixup(const QBFixupItem &f, ADDR24 a, const char *name)
     }
     const uint16_t value = static_cast<uint16_t>(addr_offset(a) + f.addend);
     if (f.flags & kFixRelative) {
+        // The displacement is counted on the offsets the page of the jump maps: a label in
+        // another page (a follow-on origin's, or root from xmem) lies out of its reach,
+        // whatever the offsets would make of it.
         const int16_t d = static_cast<int16_t>(value - addr_offset(f.position) - 1);
-        if (d < -128 || d > 127) {
+        const bool other_page = in_xmem(f.position) != in_xmem(a) ||
+                                (in_xmem(a) && addr_xpc(a) != addr_xpc(f.position));
+        if (d < -128 || d > 127 || other_page) {
             if (f.place)
                 report_error_in_file(f.place->line, f.place->column, f.place->file.c_str(), "%s",
                                      msg(kMsgJumpOutOfRange));

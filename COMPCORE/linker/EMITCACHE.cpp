@@ -15,6 +15,7 @@
 #include <cassert>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -46,12 +47,10 @@ public:
     }
     int32_t no_output_counter() const override { return 0; }
     bool output_suppressed() const override { return false; }
-    int32_t expression_trial() const override { return 0; }
     int code_placement() const override { return 0; }
     bool watch_code_option() const override { return false; }
     bool cpu_is_z180() const override { return false; }
     uint16_t page_switch_routine() const override { return 0; }
-    uint32_t code_start_marker() const override { return 0xFFFFFFFFu; }
     EmitCache *current_emitter() const override { return nullptr; }
 };
 
@@ -68,7 +67,17 @@ uint8_t *g_capture_target = nullptr;
 
 bool g_in_ensure_room = false;
 
+// Runs of code kept together (see EMITCACHE.h), rewrites in place, and whether this compile's
+// fault of a byte outside them was said.
+uint32_t g_run_depth = 0;
+uint32_t g_rewrite_depth = 0;
+bool g_run_fault_said = false;
+// KX_CHECK_CODE_RUNS=1: a byte of xmem code outside a run is said in every origin, not only in
+// one that another follows (the tests' check that every emitter keeps its bytes in runs).
+bool g_strict_runs = false;
+
 constexpr uint8_t kXmemCodeKind = 2;  // the origin kind an xmem code cache serves
+constexpr uint8_t kLongJumpOpcode = 0xC7;  // ljp nn, page
 
 int32_t g_code_suppression = 0;
 int32_t g_emit_block = 0;
@@ -123,6 +132,48 @@ void lower_code_suppression()
         --g_code_suppression;
 }
 void set_code_suppression_counter(int32_t value) { g_code_suppression = value; }
+
+// ---- runs of code kept together ----------------------------------------------------------------
+
+// A rewrite in place reserves nothing: the cache stands where the bytes were first written.
+void open_code_run(EmitCache &xmem, uint32_t bytes)
+{
+    if (g_run_depth == 0 && g_rewrite_depth == 0)
+        xmem.ReserveRun(bytes);
+    ++g_run_depth;
+}
+
+void close_code_run(EmitCache &xmem)
+{
+    if (g_run_depth == 0)
+        return;
+    if (--g_run_depth == 0 && g_rewrite_depth == 0)
+        xmem.EnsureRoom(kGeneratedLineRoom, false);
+}
+
+void abandon_code_run()
+{
+    if (g_run_depth > 0)
+        --g_run_depth;
+}
+
+uint32_t code_run_depth() { return g_run_depth; }
+
+void begin_code_rewrite() { ++g_rewrite_depth; }
+void end_code_rewrite()
+{
+    if (g_rewrite_depth > 0)
+        --g_rewrite_depth;
+}
+
+void reset_code_runs()
+{
+    g_run_depth = 0;
+    g_rewrite_depth = 0;
+    g_run_fault_said = false;
+    const char *strict = std::getenv("KX_CHECK_CODE_RUNS");
+    g_strict_runs = strict && *strict && std::strcmp(strict, "0") != 0;
+}
 
 void raise_emit_block() { ++g_emit_block; }
 void lower_emit_block()
@@ -201,6 +252,7 @@ EmitCache &EmitCache::operator=(const EmitCache &other)
     positioned = other.positioned;
     overrun = other.overrun;
     wrapped = other.wrapped;
+    left_origins = other.left_origins;
     return *this;
 }
 
@@ -255,6 +307,8 @@ uint32_t EmitCache::EmitByte(uint8_t b)
     // space is full, whatever the wrapped address would let a later check believe.
     if (wrapped && is_bound() && checks_room())
         OutOfSpace();
+    if (kind == kXmemCodeKind && direction > 0)
+        CheckRunRoom();
     if (count >= size)
         Flush();
     buffer[static_cast<size_t>(index)] = b;
@@ -268,6 +322,24 @@ uint32_t EmitCache::EmitByte(uint8_t b)
         wrapped = 1;
     current = make_word(xpc_of(current), static_cast<uint16_t>(offset_of(current) + direction));
     return current;
+}
+
+// Xmem code in an origin that another follows: a byte written outside a run (where the code
+// could have had to move on between it and the one before) or past the origin's end would run
+// where its addresses do not say. Neither may happen; if one does, the compile says it once.
+void EmitCache::CheckRunRoom()
+{
+    if (g_run_fault_said || g_rewrite_depth != 0 || !checks_room() || !is_bound())
+        return;
+    const bool follows = g_origins->origin_at(GetOrigin().follower) != nullptr;
+    if (!follows && !g_strict_runs)
+        return;
+    const bool past_end = follows && room_to_limit() < 1;
+    const bool outside_run = g_run_depth == 0 && g_host->code_placement() == 1;
+    if (!past_end && !outside_run)
+        return;
+    g_run_fault_said = true;
+    g_host->error(message_text(kMsgCannotCrossFollows).c_str());
 }
 
 bool EmitCache::TakeOverrun()
@@ -287,6 +359,10 @@ int32_t EmitCache::locate(uint32_t addr) const
     const uint32_t pc = addr_to_physical(current);
     if (direction > 0) {
         if (pa < ps)
+            return -2;
+        // An address of an origin the cache has left for its follower was written out, whether
+        // the follower lies above or below it.
+        if (pc <= pa && left_origin_holds(pa))
             return -2;
         if (pc <= pa)
             return -1;  // at or beyond the next byte: not emitted yet
@@ -373,8 +449,8 @@ int64_t EmitCache::room_to_limit() const
 // Trial passes and output that goes nowhere measure nothing: their bytes are emitted again.
 bool EmitCache::checks_room() const
 {
-    return g_origins && !g_in_ensure_room && g_host->expression_trial() != -1 &&
-           g_host->no_output_counter() == 0 && !g_host->output_suppressed();
+    return g_origins && !g_in_ensure_room && g_host->no_output_counter() == 0 &&
+           !g_host->output_suppressed();
 }
 
 // Bytes left in the bound origin; 0 when unbound.
@@ -418,7 +494,8 @@ bool EmitCache::WouldOverflow(uint32_t n)
 
 // The overflow and follow rule: when fewer than n + 5 bytes are left, an origin without a
 // follower is out of space once current has passed its end; an origin with a follower is left
-// for the follower at a line boundary (xmem code), with a jump that gets there.
+// for the follower between two runs of xmem code (never inside one), with a jump that gets
+// there.
 void EmitCache::EnsureRoom(uint32_t n, bool finish)
 {
     // Without an origin table there are no origins to measure against (nor to run out of).
@@ -435,10 +512,11 @@ void EmitCache::EnsureRoom(uint32_t n, bool finish)
         if (!g_origins->origin_at(follower)) {
             if (WouldOverflow(0))
                 OutOfSpace();
-        } else if (g_host->code_placement() == 1 && current == g_host->code_start_marker()) {
+        } else if (g_host->code_placement() == 1 && g_run_depth == 0) {
             JumpToFollower();
             if (WouldOverflow(0))
                 g_host->error(message_text(kMsgCannotCrossFollows).c_str());
+            note_origin_left();
             g_origins->select_origin(follower);
             if (WouldOverflow(0) && GetOrigin().size != 0)
                 g_host->error(message_text(kMsgCannotCrossFollows).c_str());
@@ -449,6 +527,13 @@ void EmitCache::EnsureRoom(uint32_t n, bool finish)
     }
     if (finish)
         AfterEnsure();
+}
+
+// The outermost run's reservation: the same rule for the run's whole size.
+void EmitCache::ReserveRun(uint32_t n)
+{
+    if (n != 0)
+        EnsureRoom(n, false);
 }
 
 void EmitCache::StartWithRoom(uint32_t n)
@@ -464,6 +549,7 @@ void EmitCache::StartWithRoom(uint32_t n)
             std::find(left.begin(), left.end(), follower) != left.end())
             return;
         left.push_back(origin_index);
+        note_origin_left();
         g_origins->select_origin(follower);
         CrossPage(0, false);  // begun in the window's second 4 KB: named in the next page
     }
@@ -514,6 +600,21 @@ void EmitCache::RewindToOrigin()
     CacheBuffer::Reset();
     open_window(GetOrigin().end);
     wrapped = 0;
+}
+
+void EmitCache::note_origin_left()
+{
+    const EmitOriginExtent &o = GetOrigin();
+    if (direction > 0 && o.size != 0)
+        left_origins.push_back({addr_to_physical(o.start), addr_to_physical(o.start) + o.size});
+}
+
+bool EmitCache::left_origin_holds(uint32_t physical) const
+{
+    for (const auto &[start, end] : left_origins)
+        if (physical >= start && physical < end)
+            return true;
+    return false;
 }
 
 bool EmitCache::OriginHolds(uint32_t addr) const
@@ -654,9 +755,12 @@ void XmemCache::JumpToFollower()
     uint32_t target = next->end;
     if (offset_of(target) >= ::window_start() + 0x1000)
         target = make_word(static_cast<uint8_t>(xpc_of(target) + 1), static_cast<uint16_t>(offset_of(target) - 0x1000));
-    char line[64];
-    std::snprintf(line, sizeof line, "ljp %u", static_cast<unsigned>(target));
-    g_host->assemble_line(line);
+    // The jump's own bytes, straight into this cache: assembled as a line it would be read as
+    // the program leaving (a value waiting in registers pushed in front of it) and go through
+    // whichever cache takes generated lines. It changes no register, flag or stack byte.
+    const uint8_t ljp[4] = {kLongJumpOpcode, static_cast<uint8_t>(offset_of(target) & 0xFF),
+                            static_cast<uint8_t>(offset_of(target) >> 8), xpc_of(target)};
+    EmitBytes(ljp, 4);
 }
 
 // Code in the xmem window must not run past its first 4 KB: move on to the next XPC page.
@@ -672,13 +776,24 @@ int XmemCache::CrossPage(uint32_t n, bool emit)
     // compiled too (an origin or a follower selected for the next xmem function).
     if ((emit && g_host->code_placement() != 1) || uint32_t(offset_of(current)) + n < w + 0x1000)
         return 0;
+    // Inside a run the code stays in its page: the window's second 4 KB holds it to the run's end.
+    if (emit && g_run_depth != 0)
+        return 0;
     const uint8_t new_xpc = static_cast<uint8_t>(xpc_of(current) + 1);
     const uint16_t moved = static_cast<uint16_t>(offset_of(current) - 0x1000);
     uint32_t next = 0;
-    char line[64];
+    // The crossing is no run of the program's: nothing it writes is measured, and the code
+    // cannot move on to a follower between it and the place it names.
+    const bool was_in_ensure_room = g_in_ensure_room;
+    g_in_ensure_room = true;
+    struct Back {
+        bool was;
+        ~Back() { g_in_ensure_room = was; }
+    } back{was_in_ensure_room};
     if (g_host->cpu_is_z180()) {
         next = make_word(new_xpc, moved);
         if (emitting) {
+            char line[64];
             std::snprintf(line, sizeof line, "ld a, %d", int(new_xpc));
             g_host->assemble_line(line);
             std::snprintf(line, sizeof line, "call %d", int(g_host->page_switch_routine()));
@@ -688,9 +803,11 @@ int XmemCache::CrossPage(uint32_t n, bool emit)
     } else {
         next = make_word(new_xpc, moved <= w - 4 ? static_cast<uint16_t>(w) : moved);
         if (emitting) {
+            // The jump's own bytes (as the jump to a follower): it changes nothing but the page.
             next = addr_add(next, 4);
-            std::snprintf(line, sizeof line, "ljp %u", static_cast<unsigned>(next));
-            g_host->assemble_line(line);
+            const uint8_t ljp[4] = {kLongJumpOpcode, static_cast<uint8_t>(offset_of(next) & 0xFF),
+                                    static_cast<uint8_t>(offset_of(next) >> 8), xpc_of(next)};
+            EmitBytes(ljp, 4);
         }
     }
     current = next;

@@ -44,6 +44,7 @@ void release_keeping_a(int16_t n)
             outasm("inc sp");
         return;
     }
+    const CodeRun run(7);  // a stack pointer made from itself
     outasm("exx");
     outasm("ld hl, %d", int(n));
     outasm("add hl, sp");
@@ -153,10 +154,13 @@ void push_structure_argument(object *node, uint16_t size)
     if (!(node->kind == 255 && obj_flag(node, addressInRegisters)))
         gen_load_address_hl(node);
     // HL the source, DE the reserved space at the stack top.
-    outasm("ex de, hl");
-    outasm("ld hl, 0");
-    outasm("add hl, sp");
-    outasm("ex de, hl");
+    {
+        const CodeRun run(6);  // an address made from the stack pointer
+        outasm("ex de, hl");
+        outasm("ld hl, 0");
+        outasm("add hl, sp");
+        outasm("ex de, hl");
+    }
     gen_load_register_const(kRidBC, size);
     object destination{};
     destination.flags[0] = static_cast<uint8_t>(obj_storage_bits(node) << 2);
@@ -169,6 +173,7 @@ namespace {
 // The function-pointer slot that lies `above` bytes above the stack top, pushed again on top.
 void push_pointer_slot(uint16_t above)
 {
+    const CodeRun run(12);  // an address made from the stack pointer, and the word read there
     outasm("ld hl, %d", above);
     outasm("add hl, sp");
     outasm("ld a, (hl)");
@@ -489,8 +494,11 @@ void gen_function_call(object *callee)
     int result_flag = 1;
     if (by_name) {
         if (traits.instances == 1) {
-            emit_code_byte(0x06);  // ld b, 0
-            emit_code_byte(0x00);
+            {
+                const CodeRun run(2);
+                emit_code_byte(0x06);  // ld b, 0
+                emit_code_byte(0x00);
+            }
             outasm("ld c, %d", wait.index);
             outasm("push bc");
             if (traits.shared) {

@@ -95,6 +95,7 @@ void send_over_bios_end(const symbol &chain, const uint8_t (&bytes)[4])
 // "lret" on the Vireon, so it is called long there: the call pushes the page the return pops.
 void call_segment(ADDR24 address)
 {
+    const CodeRun run(2 + 2 + 4);  // written as bytes: one run
     if (addr_is_root(address)) {
         emit_code_byte(kOpCall);
         emit_word(addr_offset(address));
@@ -225,6 +226,7 @@ bool is_defined_chain(const symbol *s)
 
 void emit_chain_call(const symbol &chain)
 {
+    const CodeRun run(3);
     emit_code_byte(kOpCall);
     emit_word(addr_offset(chain.address[0]));
 }

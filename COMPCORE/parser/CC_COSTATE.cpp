@@ -36,6 +36,7 @@
 #include <cstring>
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -53,6 +54,9 @@ enum : uint8_t { kStartStopped = 0, kStartInitOn = 1, kStartRunning = 3 };
 // the start, or stay stopped.
 enum : uint8_t { kExitRestart = 2, kExitStop = 3 };
 
+// A call (a long one included) and its byte behind.
+constexpr uint32_t kCallWithByteBehind = 4 + 1;
+
 // A call of a runtime routine that finds the code behind its call by the return address
 // (__slice_entry, cofprolog_, scofprolog_): one byte always lies between the call and the "jp"
 // the routine steps over, the call's own pad (room for a page byte) or a "nop" added here. The
@@ -60,6 +64,7 @@ enum : uint8_t { kExitRestart = 2, kExitStop = 3 };
 // data spaces lie apart.
 void gen_call_with_one_byte_behind(const char *name)
 {
+    const CodeRun run(kCallWithByteBehind);
     const BranchRecord call = gen_call_named(name);
     const bool padded = call.opcode == kOpCall && call.operand != 0 &&
                         addr_diff(current_code_cache().current, call.operand) == 3;
@@ -67,10 +72,9 @@ void gen_call_with_one_byte_behind(const char *name)
         emit_code_byte(0x00);  // nop
 }
 
-// A slice statement's call of "__slice_entry", its pad byte and its "jp"; and the room a
-// generated line is given before the code moves on to a follow-on origin.
-constexpr uint32_t kSliceEntryBytes = 3 + 1 + 3;
-constexpr uint32_t kLineRoom = 0x20;
+// A slice statement's call of "__slice_entry", its pad byte and its "jp" (a jump from root
+// over a long one at most).
+constexpr uint32_t kSliceEntryBytes = 3 + 1 + 7;
 
 // Offsets in "FuncBlk".
 constexpr int kResumeOffset = 1;
@@ -296,6 +300,9 @@ void emit_bytes_code(int offset, int count, const uint8_t *bytes)
 // The operands are written byte by byte: a fix-up names the very byte it fills.
 void emit_resume_code(const char *resume, bool waitfor)
 {
+    // Instructions written byte by byte around their fix-ups: one run, at most the state block's
+    // address (11 bytes), its offset added and the four stores with the waitfor byte's.
+    const CodeRun run(0x30);
     const auto operand = [resume](int which) {
         (void)reference_label(resume, current_code_cache(), kLabelLocal | kFixResumeByte,
                               static_cast<uint16_t>(which));
@@ -352,6 +359,7 @@ void define_resume_here(const std::string &resume)
 // costatement.
 void jump_out_suspended()
 {
+    const CodeRun run(1 + 7);  // xor a; the jump
     if (g.at_cofunction_level) {
         emit_code_byte(0xAF);  // xor a
         outasm("jp %s", label("cofr%04lx", g.cofunction.number).c_str());
@@ -659,6 +667,8 @@ bool emit_instances()
 void gen_cofunction_prologue(bool xmem)
 {
     Cofunction &c = g.cofunction;
+    // Written byte by byte: one run up to the jump to the return point.
+    const CodeRun run(2 + 2 + 2 * 4 + kCallWithByteBehind + 7);
     emit_code_byte(0xDD);  // push ix
     emit_code_byte(0xE5);
     // Room that makes the return address and it 5 bytes for every placement. The Z180 has no
@@ -974,10 +984,10 @@ int parse_costate_statement(int kind, ADDR24 state_address)
         (void)gen_call_named("funcblk_entry");
         entry = gen_jump(kDummyAddress, 0xCA);  // jp z: not running
     } else {
-        // The runtime finds the body behind the call, its pad byte and the "jp": the three stay
-        // together (a follow-on origin takes them whole), and the page the statement pushed is
+        // The runtime finds the body behind the call, its pad byte and the "jp": the three are
+        // one run (a follow-on origin takes them whole), and the page the statement pushed is
         // the one of the "jp", where the call returns to.
-        current_code_cache().ReserveSpace(kSliceEntryBytes + kLineRoom, false);
+        const CodeRun run(kSliceEntryBytes);
         gen_call_with_one_byte_behind("__slice_entry");
         if (!slice_entry.empty())
             define_label(slice_entry.c_str(), here(), kLabelLocal);
@@ -991,8 +1001,11 @@ int parse_costate_statement(int kind, ADDR24 state_address)
 
     define_label(label("fba%04lx", context.number).c_str(), here(), kLabelLocal);
     (void)load_state_block_address();
-    emit_code_byte(0x06);  // ld b, n
-    emit_code_byte(g.records[record].kind == kStartRunning ? kExitRestart : kExitStop);
+    {
+        const CodeRun run(2);
+        emit_code_byte(0x06);  // ld b, n
+        emit_code_byte(g.records[record].kind == kStartRunning ? kExitRestart : kExitStop);
+    }
     (void)gen_call_named(kind == 0 ? "funcblk_exit" : "__slice_exit");
     if (entry.opcode)
         patch_jump(entry, here());
@@ -1123,6 +1136,7 @@ int parse_slice_statement()
         outasm("ld hl, 0");
     } else {
         g.slice_entry = label("@slice%04lx", ++g.next_resume);
+        const CodeRun run(3);
         emit_code_byte(0x21);  // ld hl, nn
         (void)reference_label(g.slice_entry.c_str(), current_code_cache(),
                               kLabelLocal | kFixResumeByte, 2);
@@ -1222,6 +1236,7 @@ int parse_abort_statement()
         return kStatementOrdinary;
     }
     if (g.at_cofunction_level) {
+        const CodeRun run(2 + 7);
         emit_code_byte(0x3E);  // ld a, 0x10
         emit_code_byte(0x10);
         outasm("jp %s", label("cofr%04lx", g.cofunction.number).c_str());
@@ -1597,6 +1612,8 @@ void parse_waitfordone(object *result, int assignment)
     outasm("inc hl");
     outasm("ld (hl), a");
 
+    // The header's loads, their words patched where they stand once the calls are counted.
+    std::optional<CodeRun> header_run(std::in_place, 6u);
     const ADDR24 header = here();
     wait = WaitfordoneCalls{};
     wait.header = header;
@@ -1606,6 +1623,7 @@ void parse_waitfordone(object *result, int assignment)
     emit_code_byte(0x01);  // ld bc, the lock byte
     const ADDR24 lock_word = here();
     emit_word(0);
+    header_run.reset();
     (void)load_state_block_address();
     outasm("push de");
     outasm("ld de, %d", kLockOffset);
@@ -1824,6 +1842,9 @@ void emit_funcblk_init_table()
         outasm("ld hl, %s", table.c_str());
         define_label(table.c_str(), constant_cache().current, kLabelLocal);
     }
+    // The routine reads the table behind its call, in the page the call returns to: the call
+    // and the table are one run.
+    const CodeRun run(separate ? 7u : static_cast<uint32_t>(7 + 3 * g.records.size() + 3));
     (void)gen_call_named("funcblk_init");
     EmitCache &cache = separate ? constant_cache() : current_code_cache();
     for (auto it = g.records.rbegin(); it != g.records.rend(); ++it) {

@@ -88,7 +88,6 @@ bool g_nesting_refused = false;
 // expression starts: a member taken from it was the cast's, and is read over without a word.
 const object *g_refused_structure = nullptr;
 int16_t g_condition_inversion = 0;
-bool g_condition_jump_pending = false;
 uint16_t g_auto_references = 0;
 bool g_auto_blocked = false;
 uint8_t g_expression_flag = 0;
@@ -2211,8 +2210,11 @@ void address_member_on_stack(object *node, const symbol *member, uint16_t *held)
 {
     *held = static_cast<uint16_t>(*held + obj_size(node, 1));
     flush_pending_value();
-    outasm("ld hl, 0");
-    gen_add_hl_sp();
+    {
+        const CodeRun run(4);  // an address made from the stack pointer
+        outasm("ld hl, 0");
+        gen_add_hl_sp();
+    }
     node->kind = 255;
     node->declarator = kDeclPointer;
     node->dims = nullptr;
@@ -3906,7 +3908,6 @@ bool assignment_hint() { return g_assignment_hint; }
 uint16_t expression_nesting_count() { return g_nesting; }
 int16_t condition_inversion_count() { return g_condition_inversion; }
 void set_condition_inversion_count(int16_t count) { g_condition_inversion = count; }
-bool condition_jump_pending() { return g_condition_jump_pending; }
 uint16_t automatic_reference_count() { return g_auto_references; }
 void block_auto_references(bool blocked) { g_auto_blocked = blocked; }
 uint8_t expression_flag() { return g_expression_flag; }
@@ -3929,7 +3930,6 @@ void reset_expression_parser()
     g_paren_depth = 0;
     g_inner_comparison = false;
     g_condition_inversion = 0;
-    g_condition_jump_pending = false;
     g_auto_references = 0;
     g_auto_blocked = false;
     g_expression_flag = 0;
@@ -3979,10 +3979,9 @@ BranchRecord compile_condition_jump(uint32_t target, int condition, const char *
     if (count < 0)
         count = 1;
     const int jump_condition = condition ^ count;
-    struct Pending {
-        Pending() { g_condition_jump_pending = true; }
-        ~Pending() { g_condition_jump_pending = false; }
-    } pending;
+    // The truth test and its jump are one run: a backward distance is measured from where the
+    // test begins, and the jump may be written again where it stands.
+    const CodeRun run(kGeneratedLineRoom);
 
     // Only a known target is reached relatively: a placeholder is the dummy address 0, which code
     // near physical 0 would otherwise reach with a displacement that the patch then overwrites.

@@ -455,12 +455,6 @@ uint16_t expression_nesting_count();
 // read, 0 otherwise.
 int16_t condition_inversion_count();
 void set_condition_inversion_count(int16_t count);
-// True while a condition's jump is generated (its truth test and the jump after the condition's
-// code): the emit caches make no room reservations then, or the code could move on to a
-// follow-on origin between the place a relative jump was measured from and the jump itself.
-// The condition's own code is checked for room line by line like any other code: it may be
-// long enough to run past an origin's end.
-bool condition_jump_pending();
 
 // Goes from 0 to 1 the first time in a compile that an automatic variable is referred to.
 uint16_t automatic_reference_count();

@@ -412,6 +412,8 @@ void record_import(const std::string &name, ADDR24 at, std::size_t length, bool 
 // Length word, then the bytes.
 void place(EmitCache &cache, const std::vector<uint8_t> &bytes, bool compressed)
 {
+    // Data in the xmem code, placed where its whole length fits: a run of its own.
+    const CodeRun run(0);
     const uint32_t length = static_cast<uint32_t>(bytes.size()) | (compressed ? kCompressedBit : 0);
     for (int shift = 0; shift < 32; shift += 8)
         cache.EmitByte(static_cast<uint8_t>(length >> shift));

@@ -650,10 +650,12 @@ std::optional<uint32_t> size_to_place(const std::vector<AsmLineText> &lines, int
 }
 
 // Only for a block in the xmem code cache whose position lies within 4096 bytes of the last byte
-// of its segment, when the segment names a follow-on origin that exists.
+// of its segment, when the segment names a follow-on origin that exists. A one-line "asm"
+// statement is measured as a block is; a generated line never (it is a run of its own).
 bool trial_wanted(EmitCache &cache, int single_line)
 {
-    if (single_line || &cache != &xmem_code_cache() || !cache.is_bound())
+    if ((single_line && generated_line_active()) || &cache != &xmem_code_cache() ||
+        !cache.is_bound())
         return false;
     const EmitOriginExtent &o = cache.GetOrigin();
     const int32_t size = static_cast<int32_t>(o.size);
@@ -854,8 +856,12 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
     if (root_cache)
         set_current_code_cache(constants_in_code_cache());
 
+    // The block's code is one run: placed whole, never moved on inside (a generated line is a
+    // run already).
+    std::optional<CodeRun> block_run;
+
     // 3.-4. Measure first near the end of an xmem segment; then place the block.
-    if (!root_cache && trial_wanted(entry_cache, single_line)) {
+    if (!root_cache && trial_wanted(entry_cache, single_line) && !single_line) {
         trial = true;
         std::vector<AsmLineText> lines;
         read_block(asm_flag, &lines, end, stop_line);
@@ -868,6 +874,7 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
         moved = !addr_equal(xmem.current, g_last_reserve);
         set_asm_context(0);
         list_start = moved ? xmem.current : start;
+        block_run.emplace(0u);
         // A C statement points the lexer at its recorded line; what follows reads the input
         // where the block ended, not the records (which end with this scope).
         struct BackToBlockEnd {
@@ -894,6 +901,23 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
             AsmLineText line = capture_source_line(brace);
             if (brace != std::string::npos && !g_trial_depth && !wrapper)
                 error_here(msg(kMsgAsmLineTakesBrace));
+            // Near the end of an xmem origin that another follows, the line (its C line
+            // included) is measured and placed whole, as a block is.
+            if (!root_cache && trial_wanted(entry_cache, single_line)) {
+                trial = true;
+                EmitCache &xmem = xmem_code_cache();
+                const std::optional<uint32_t> size =
+                    size_to_place(std::vector<AsmLineText>{line}, asm_flag, start, xmem);
+                measured = size ? *size
+                                : static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1;
+                g_last_reserve = xmem.current;
+                set_asm_context(saved_mode);
+                xmem.EnsureRoom(measured, true);
+                moved = !addr_equal(xmem.current, g_last_reserve);
+                set_asm_context(0);
+                list_start = moved ? xmem.current : start;
+            }
+            block_run.emplace(0u);
             assemble_captured(line, asm_flag);
         } else if (single_line) {
             AsmLineText line;
@@ -901,6 +925,7 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
             line.text.reserve(line.text.size() + 2);
             assemble_captured(line, asm_flag);
         } else {
+            block_run.emplace(0u);
             read_block(asm_flag, nullptr, end, stop_line, &text_bound);
         }
     }
@@ -930,6 +955,7 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
     }
 
     // 7. Back to the cache the block began in.
+    block_run.reset();
     g_last_reserve = xmem.current;
     if (root_cache)
         set_current_code_cache(entry_cache);

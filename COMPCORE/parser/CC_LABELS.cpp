@@ -100,23 +100,28 @@ void record_statement(uint32_t line, uint16_t column)
         g_last_mark.address = code_address();
         return;
     }
+    ADDR24 mark = code_address();
     if (!positions_suppressed()) {
         if (!debugging_code_on()) {
             breakpoint_tables().addSourceEntry(SourceTable::Statement, file_name(), line, column,
                                                code_address());
         } else {
+            // The hook and the address it returns to (where the statement is marked) are one
+            // run: code that moves on to a follow-on origin behind it goes there from the mark.
+            const CodeRun run(2);
             // Two statements must never share one hook address.
             if (g_have_mark && addr_equal(code_address(), g_last_mark.address))
                 outasm("nop");
             const ADDR24 start = code_address();
             emit_code_byte(kDebugRstOpcode);
             record_listing_range(start, code_address(), code_listing_kind());
+            mark = code_address();
             breakpoint_tables().markStatementPosition(SourceTable::Line, file_name(), line,
-                                                      column, code_address());
+                                                      column, mark);
         }
     }
     g_have_mark = true;
-    g_last_mark = StatementMark{line, column, code_address()};
+    g_last_mark = StatementMark{line, column, mark};
 }
 
 void begin_function_range(uint32_t line)

@@ -1135,10 +1135,13 @@ void compile_body(symbol *fn)
     if (cofunction)
         (void)place_cofunction_instances(g_fn.auto_bytes, g_fn.parameter_bytes);
 
-    if (xmem)
-        gen_xmem_call_stub(fn);
+    // The function starts where its first line and the jump to a follower fit (data its
+    // declarations placed may have taken the room); only then does the root stub take the
+    // entry, the address the function is defined at.
     if (xmem) {
         xmem_code_cache().StartWithRoom(kXmemFunctionStartRoom);
+        codegen.set_code_address(xmem_code_cache().current);
+        gen_xmem_call_stub(fn);
         codegen.set_code_address(xmem_code_cache().current);
     }
     const ADDR24 start = here();
@@ -2040,9 +2043,10 @@ void dispatch_long_switch(EmitCache &table, std::size_t first)
     std::vector<SwitchCase> zeros, ones;
     for (std::size_t i = first; i < g_cases.size(); ++i)
         (g_cases[i].high_ones ? ones : zeros).push_back({g_cases[i].value, g_cases[i].target});
-    // The tables and the code between them stay in one piece of code.
-    if (&table == &current_code_cache())
-        table.EnsureRoom(static_cast<uint32_t>(5 * (zeros.size() + ones.size()) + 64), false);
+    // The tables and the code between them are one run.
+    const CodeRun run(&table == &current_code_cache()
+                          ? static_cast<uint32_t>(5 * (zeros.size() + ones.size()) + 64)
+                          : 64);
     const std::string high_not_zero = make_unique_label("KXLAB");
     const std::string no_label = make_unique_label("KXLAB");
     outasm("ld a, b");

@@ -102,6 +102,8 @@ bool separate_xdata_mode() { return g_separate; }
 
 void emit_xmem_bytes(EmitCache &cache, const uint8_t *bytes, std::size_t count)
 {
+    // Data placed where its whole length fits (`allocCodeSpace`): a run of its own.
+    const CodeRun run(0);
     const uint32_t page_last = uint32_t(window_start()) + 0x0FFF;
     for (std::size_t i = 0; i < count; ++i) {
         if (addr_offset(cache.current) < page_last) {

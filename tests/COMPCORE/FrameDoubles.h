@@ -35,7 +35,6 @@ public:
     int32_t no_output = 0;
     int placement = 1;
     bool z180 = false;
-    uint32_t marker = 0xFFFFFFFFu;
     EmitCache *emitter = nullptr;
     std::map<uint32_t, uint8_t> target_memory;
 
@@ -67,12 +66,10 @@ public:
     }
     int32_t no_output_counter() const override { return no_output; }
     bool output_suppressed() const override { return false; }
-    int32_t expression_trial() const override { return 0; }
     int code_placement() const override { return placement; }
     bool watch_code_option() const override { return false; }
     bool cpu_is_z180() const override { return z180; }
     uint16_t page_switch_routine() const override { return 0x1234; }
-    uint32_t code_start_marker() const override { return marker; }
     EmitCache *current_emitter() const override { return emitter; }
 };
 

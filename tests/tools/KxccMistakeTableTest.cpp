@@ -516,16 +516,13 @@ constexpr Unreachable kNotFromAProgram[] = {
            "resume, batterybacked; a debug or nodebug cache takes code only once bound), and the "
            "Z180 has no origin directives; programs declaring each kind with and without those "
            "options, with bbram, xmem, nodebug code and constants, compiled without it"},
-    {7110, "an internal error: every statement of xmem code starts with five bytes left before "
-           "its origin's end for the jump to the follower (a C statement is measured as it is "
-           "placed, an assembly block measured before it is placed and moved whole to the "
-           "follower when it would not fit, and an xmem function starts only where its first "
-           "line and the jump fit, else in the follower), so the jump always fits and the "
-           "follower it reaches is a fresh origin, never full at its start; an xmem function in "
-           "a first origin of every size from 16 to 96 bytes that another follows, with blocks "
-           "of assembly, of C lines and of both between two statements, and an xmem function "
-           "and cofunction in one of every size from 1 to 48 bytes, compiled for the Vireon "
-           "2000 and 3000 (the Z180 has no origin directives), never cause it"},
+    {7110, "an internal error: xmem code moves on to a follower only between runs of code "
+           "kept together, each reserving its room before its first byte, so no byte is ever "
+           "written outside a run where the code could have had to move on, nor past the end "
+           "of an origin another follows (the tests compile with KX_CHECK_CODE_RUNS=1, and "
+           "sweep the first origin's end over every line of the runs whose parts refer to each "
+           "other); the jump to the follower always fits, and the follower it reaches is a "
+           "fresh origin, never full at its start"},
     {7819, kInternal},
     {7820, kInternal},
     {7829, kBiosOnly},

@@ -2788,9 +2788,17 @@ TEST(RandomProgramSeeds, PrintWhatTheHostModelComputes)
                                      std::string(at.name) == "xmem"});
     } else {
         const char *assembly_switch = std::getenv("KX_RANDPROG_ASSEMBLY");
-        if (!assembly_switch || std::string(assembly_switch) != "1")
+        if (!assembly_switch || std::string(assembly_switch) != "1") {
             for (const Variant &v : kProcessors)
                 forms.push_back({v.name, "", v});
+            // The program as written with every function in xmem code, in a first origin whose
+            // end the seed draws inside that code, with a large follower (the Vireon only: the
+            // Z180 has no origin directives); its "xmem" compile gives the code size.
+            for (const Variant &v : kAssemblyRunVariants) {
+                forms.push_back({std::string("xmem ") + v.name, "#memmap xmem\n", v, false, false, true});
+                forms.push_back({std::string("follows ") + v.name, "#memmap xmem\n", v, false, true});
+            }
+        }
         for (const Variant &v : kAssemblyRunVariants)
             forms.push_back({std::string("asm ") + v.name, "", v, true});
     }

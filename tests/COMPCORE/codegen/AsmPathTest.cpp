@@ -38,7 +38,6 @@ using input_test::Message;
 // block reader last reserved at, and reserve nothing while a block is measured.
 class AsmPathCacheHost : public RecordingCacheHost {
 public:
-    uint32_t code_start_marker() const override { return last_reserve_address(); }
     bool output_suppressed() const override { return asm_trial_depth() > 0; }
 };
 
@@ -412,8 +411,11 @@ TEST_F(AsmPath, BlockNearSegmentEndMovesWholeToTheFollowOnOrigin)
     const uint32_t s = xmem_code_cache().current;
     compile(block_of_200_bytes());
     EXPECT_TRUE(messages().empty());
-    // The host double's jump to the follower is four 0xC7 bytes.
-    expect_moved_whole(sent_bytes(host.sent), s, std::vector<uint8_t>(4, 0xC7), {}, listing);
+    // The jump to the follower is its own four bytes: "ljp" to the follower's start.
+    expect_moved_whole(sent_bytes(host.sent), s, {0xC7, static_cast<uint8_t>(addr_offset(kFollower) & 0xFF),
+                                                  static_cast<uint8_t>(addr_offset(kFollower) >> 8),
+                                                  addr_xpc(kFollower)},
+                       {}, listing);
     EXPECT_EQ(entries(SourceTable::AsmSource).size(), 1u);
 }
 
@@ -860,15 +862,15 @@ TEST_F(AsmPath, BlockNearSegmentEndMovesWholeThroughTheFrameHost)
 
 // Generated lines near the end of an xmem segment: once a line leaves less room than the next
 // may need, the room check after it moves the code on to the follow-on origin through a jump
-// that is itself a generated line, assembled like any other (the assembler is free again by
-// then). The code runs across the segment end on the simulator.
+// (the jump's own bytes, written once the line's run has ended). The code runs across the
+// segment end on the simulator.
 TEST_F(AsmPath, GeneratedLinesCrossToTheFollowerAndRunThere)
 {
     constexpr uint32_t segment = make_addr(0x72, 0xE000);   // physical 0x80000, in RAM
     constexpr uint32_t follower = make_addr(0x74, 0xE000);  // physical 0x82000
     SendingLinker linker;
     set_linker_seam(&linker);
-    set_emit_cache_host(nullptr);  // the frame's host: its jumps go through outasm
+    set_emit_cache_host(nullptr);  // the frame's host
     const int32_t next = origins.add(follower, 0x1000, &xmem_code_cache());
     const int32_t seg = origins.add(segment, 0x200, &xmem_code_cache(), next);
     set_emit_origin_table(&origins);
@@ -888,7 +890,6 @@ TEST_F(AsmPath, GeneratedLinesCrossToTheFollowerAndRunThere)
     for (const Message &m : messages())
         ADD_FAILURE() << m.summary;
     EXPECT_EQ(addr_xpc(end), 0x74u) << "the code went on in the follower";
-    EXPECT_EQ(last_generated_address(), end);
 
     vsim::SimBoard board;
     for (const auto &[address, byte] : sent_bytes(linker.sent))

@@ -252,16 +252,18 @@ struct CrossCase {
     uint32_t n;
     bool z180;
     int result;
-    uint32_t expected;  // address word after the call
-    const char *line;   // the first line emitted, "" for none
+    uint32_t expected;           // address word after the call
+    const char *line;            // the Z180's first line emitted, "" for none
+    std::vector<uint8_t> jump;   // the Vireon's jump, written as its own bytes
 };
 
 const CrossCase kCross[] = {
-    {"F80PastPage", 0xF002, 0, false, 1, make_addr(3, 0xE006), "ljp 253958"},
-    {"F80ClampedToWindowStart", 0xEFF0, 0x20, false, 1, make_addr(3, 0xE004), "ljp 253956"},
-    {"BelowPageEndNothing", 0xEF00, 0x20, false, 0, make_addr(2, 0xEF00), ""},
+    {"F80PastPage", 0xF002, 0, false, 1, make_addr(3, 0xE006), "", {0xC7, 0x06, 0xE0, 0x03}},
+    {"F80ClampedToWindowStart", 0xEFF0, 0x20, false, 1, make_addr(3, 0xE004), "",
+     {0xC7, 0x04, 0xE0, 0x03}},
+    {"BelowPageEndNothing", 0xEF00, 0x20, false, 0, make_addr(2, 0xEF00), "", {}},
     // "ld a, 3" and "call" (5 bytes) stay: code goes on behind them, 4 KB lower in the window.
-    {"Z180BehindTheCall", 0xF002, 0, true, 1, make_addr(3, 0xE007), "ld a, 3"},
+    {"Z180BehindTheCall", 0xF002, 0, true, 1, make_addr(3, 0xE007), "ld a, 3", {}},
 };
 
 class FrameCrossPage : public FrameCaches, public ::testing::WithParamInterface<CrossCase> {};
@@ -272,7 +274,8 @@ TEST_P(FrameCrossPage, MovesToTheNextPage)
     XmemCache xmem(256);
     host.z180 = c.z180;
     host.emitter = &xmem;
-    xmem.SetAddress(make_addr(2, c.offset));
+    const uint32_t at = make_addr(2, c.offset);
+    xmem.SetAddress(at);
     EXPECT_EQ(xmem.CrossPage(c.n, true), c.result);
     EXPECT_EQ(xmem.current, c.expected);
     if (*c.line) {
@@ -283,6 +286,11 @@ TEST_P(FrameCrossPage, MovesToTheNextPage)
     }
     if (c.z180 && c.result) {
         EXPECT_EQ(host.lines.at(1), "call 4660");
+    }
+    if (!c.jump.empty()) {
+        ASSERT_EQ(host.sent.size(), 1u);
+        EXPECT_EQ(host.sent[0].addr, at);
+        EXPECT_EQ(host.sent[0].bytes, c.jump);
     }
 }
 
@@ -411,24 +419,98 @@ TEST_P(FrameOutOfSpace, ReportsTheClassMessage)
 INSTANTIATE_TEST_SUITE_P(All, FrameOutOfSpace, ::testing::ValuesIn(kSpace),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// The jump lands where the code goes on: the follower's fill point.
-TEST_F(FrameCaches, FullXmemOriginMovesToItsFollowerAtALineBoundary)
+// The jump lands where the code goes on: the follower's fill point. It is the jump's own four
+// bytes in the origin left, no line for the line assembler (and its watch of waiting values).
+TEST_F(FrameCaches, FullXmemOriginMovesToItsFollowerBetweenRuns)
 {
     set_emit_origin_table(&origins);
     XmemCache xmem(256);
     host.emitter = &xmem;
+    host.placement = 1;
     const int32_t b = origins.add(make_addr(8, 0xE000), 0x800, &xmem);
     const int32_t a = origins.add(make_addr(4, 0xE000), 0x40, &xmem, b);
     origins.entries[static_cast<size_t>(b)].extent.end = make_addr(8, 0xE100);  // B's fill point
     xmem.origin_index = a;
     xmem.SetAddress(make_addr(4, 0xE030));
-    host.marker = xmem.current;
+    const uint32_t jump_at = xmem.current;
     xmem.EnsureRoom(0x20, false);
-    ASSERT_EQ(host.lines.size(), 1u);
-    EXPECT_EQ(host.lines[0], "ljp " + std::to_string(make_addr(8, 0xE100)));
+    EXPECT_TRUE(host.lines.empty());
     EXPECT_EQ(xmem.origin_index, b);
     EXPECT_EQ(xmem.current, make_addr(8, 0xE100));
     EXPECT_TRUE(host.errors.empty());
+    xmem.Flush();
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(host.sent[0].addr, jump_at);
+    EXPECT_EQ(host.sent[0].bytes, (std::vector<uint8_t>{0xC7, 0x00, 0xE1, 0x08}));
+}
+
+// Inside a run nothing moves; the run's end does, and a run that does not fit moves before its
+// first byte.
+TEST_F(FrameCaches, XmemCodeMovesOnOnlyBetweenRuns)
+{
+    set_emit_origin_table(&origins);
+    XmemCache xmem(256);
+    host.emitter = &xmem;
+    host.placement = 1;
+    const int32_t b = origins.add(make_addr(8, 0xE000), 0x800, &xmem);
+    const int32_t a = origins.add(make_addr(4, 0xE000), 0x40, &xmem, b);
+    xmem.origin_index = a;
+    xmem.SetAddress(make_addr(4, 0xE010));
+    open_code_run(xmem, 8);  // 0x30 bytes left: it fits
+    EXPECT_EQ(xmem.origin_index, a);
+    xmem.EmitRepeat(0, 0x10);
+    xmem.EnsureRoom(0x20, false);  // a line inside the run: measured, not moved
+    EXPECT_EQ(xmem.origin_index, a);
+    close_code_run(xmem);  // 0x20 left: the next line and the jump would not fit
+    EXPECT_EQ(xmem.origin_index, b);
+    EXPECT_EQ(xmem.current, make_addr(8, 0xE000));
+
+    // A run larger than the room left moves first, whole.
+    xmem.origin_index = a;
+    xmem.SetAddress(make_addr(4, 0xE000));
+    const int32_t c = origins.add(make_addr(9, 0xE000), 0x800, &xmem);
+    origins.entries[static_cast<size_t>(a)].extent.follower = c;
+    open_code_run(xmem, 0x3C);
+    EXPECT_EQ(xmem.origin_index, c);
+    close_code_run(xmem);
+    EXPECT_EQ(code_run_depth(), 0u);
+    EXPECT_TRUE(host.errors.empty());
+}
+
+// A byte of xmem code outside a run, or past the end of an origin that another follows, is the
+// compiler's own fault: said once, never written on without a word.
+TEST_F(FrameCaches, XmemByteOutsideARunOrPastTheEndIsSaid)
+{
+    set_emit_origin_table(&origins);
+    XmemCache xmem(256);
+    host.emitter = &xmem;
+    host.placement = 1;
+    const int32_t b = origins.add(make_addr(8, 0xE000), 0x800, &xmem);
+    const int32_t a = origins.add(make_addr(4, 0xE000), 0x40, &xmem, b);
+    xmem.origin_index = a;
+    xmem.SetAddress(make_addr(4, 0xE000));
+    reset_code_runs();
+    open_code_run(xmem, 1);
+    xmem.EmitByte(0);
+    EXPECT_TRUE(host.errors.empty());
+    abandon_code_run();
+    xmem.EmitByte(0);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_NE(host.errors[0].find("Cannot generate code around origin directive follows"),
+              std::string::npos);
+    xmem.EmitByte(0);
+    EXPECT_EQ(host.errors.size(), 1u);  // once
+
+    reset_code_runs();
+    host.errors.clear();
+    xmem.SetAddress(make_addr(4, 0xE000));
+    open_code_run(xmem, 0);
+    xmem.EmitRepeat(0, 0x40);  // up to the origin's last byte
+    EXPECT_TRUE(host.errors.empty());
+    xmem.EmitByte(0);  // past it
+    EXPECT_EQ(host.errors.size(), 1u);
+    abandon_code_run();
+    reset_code_runs();
 }
 
 TEST_F(FrameCaches, MissingOriginIsReportedOncePerCache)

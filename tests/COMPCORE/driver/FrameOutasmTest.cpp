@@ -117,11 +117,17 @@ TEST_F(FrameOutasm, DebugFlagComesFromTheCodegenOptions)
     EXPECT_EQ(parser.debug_flags, (std::vector<int>{1, 0}));
 }
 
-TEST_F(FrameOutasm, RemembersTheXmemAddressAfterEachLine)
+// A generated line is a run of its own: none is open before or after it.
+TEST_F(FrameOutasm, EachLineIsARunOfItsOwn)
 {
     set_current_code_cache(xmem_code_cache());
     outasm("nop");
-    EXPECT_EQ(last_generated_address(), make_addr(2, 0xE001));
+    EXPECT_EQ(xmem_code_cache().current, make_addr(2, 0xE001));
+    EXPECT_EQ(code_run_depth(), 0u);
+    parser.throw_in_assembly = true;
+    EXPECT_THROW(outasm("bad"), std::runtime_error);
+    parser.throw_in_assembly = false;
+    EXPECT_EQ(code_run_depth(), 0u) << "a line left by an exception closes its run";
 }
 
 }  // namespace

@@ -1,0 +1,436 @@
+// Code whose parts refer to each other placed where a first xmem code origin ends and a follow-on
+// origin takes the code on: a call through a function pointer (the return address it pushes and
+// the place it names), switch tables (the table, the load of its address and the call that reads
+// it), BIT() (a relative jump and its label), xstring and xdata in an xmem function's body (the
+// root stub and the entry it jumps to), addresses made from the stack pointer in frames past 255
+// bytes while a value waits in registers, the jumps that close nested loops and ifs (rows of
+// bytes written without a line), one-line "asm" statements with C lines, the start-up table of
+// costatements behind its call (main in xmem), and a structure copied through the stack. The end
+// of the first origin is swept over every size where the code of such a line (its code in the
+// listing of a compile that keeps everything in one origin) crosses it, and each program must
+// compile without a word and print what it prints in one origin: code moved on to the follower
+// between two parts of one of these runs, or written past the origin's end, would run where its
+// addresses do not say.
+//
+// The follower lies in another page, at another address of the same page, at a lower physical
+// address, and behind a first origin that starts high in the window (its code crosses the
+// window's first 4 KB). Compiled by kxcc and run by kxrun on the Vireon 2000 and 3000 with and
+// without debug code and the 3000 with separate spaces. In CI each size runs on one variant in
+// turn; with KX_SEQUENCE_SWEEP_ALL=1 every size runs on every variant.
+#include "KxccSupport.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace kxcc_test;
+
+struct Program {
+    const char *name;
+    const char *source;
+    const char *printed;
+    // A source line whose code is swept holds one of these (separated by '|').
+    const char *markers;
+    const char *directives;  // put before the origins
+};
+void PrintTo(const Program &p, std::ostream *os) { *os << p.name; }
+
+const char kIndirectCall[] = R"(int k;
+int tw(int a) { return a * 2; }
+xmem int tx(int a) { return a + 100; }
+xmem int f(int v)
+{
+    int (*fp)(int);
+    fp = tw;
+    k = fp(v);
+    fp = tx;
+    k += fp(v);
+    k += (*fp)(v + 1);
+    return k + 1;
+}
+int main()
+{
+    printf("%d %d\n", f(3), f(5));
+    return 0;
+}
+)";
+
+const char kSwitches[] = R"(xmem int f(int v)
+{
+    switch (v) { case 4: return 40; default: return 9; }
+}
+xmem int g(int v)
+{
+    switch (v) {
+    case 1: return 11; case 2: return 22; case 3: return 33; case 5: return 55;
+    case 8: return 88; case 13: return 130; case 21: return 210; case 34: return 340;
+    default: return -1;
+    }
+}
+xmem int h(long v)
+{
+    switch (v) { case -1: return 1; case 300: return 2; case 3: return 3; case -5: return 4; }
+    return 0;
+}
+int main()
+{
+    int i;
+    printf("%d %d %d\n", f(4), f(1), f(4));
+    for (i = 0; i < 36; i++)
+        printf("%d ", g(i));
+    printf("\n%d %d %d %d %d %d\n", h(-1L), h(300L), h(3L), h(-5L), h(5L), h(65539L));
+    return 0;
+}
+)";
+
+const char kBits[] = R"(unsigned long word;
+xmem int f(void)
+{
+    int n;
+    n = BIT(&word, 0);
+    n += BIT(&word, 9) * 2;
+    n += BIT(&word, 17) * 4;
+    n += BIT(&word, 31) * 8;
+    n += BIT(&word, 1) * 16;
+    return n;
+}
+int main()
+{
+    word = 0x80020201UL;
+    printf("%d ", f());
+    word = 2UL;
+    printf("%d\n", f());
+    return 0;
+}
+)";
+
+const char kXdataInBody[] = R"(char buf[8];
+int n;
+xmem int f(int i)
+{
+    xstring names { "ab", "cde", "fghi" };
+    xdata tab { 10, 20, 30 };
+    xmem2root(buf, xgetlong(names + 4 * i), 5);
+    return xgetint(tab + 2 * i) + buf[0];
+}
+xmem int g(int i)
+{
+    xdata more { 7, 8, 9, 10 };
+    n += i;
+    return xgetint(more + 2 * i) + n;
+}
+int main()
+{
+    int i;
+    for (i = 0; i < 3; i++)
+        printf("%d %d ", f(i), g(i));
+    printf("\n");
+    return 0;
+}
+)";
+
+// Parameters and automatics past 255 bytes of frame are reached through "ld hl, n" and
+// "add hl, sp", also while a value of the expression waits in registers.
+const char kLargeFrame[] = R"(int g;
+xmem int f(int a, int b)
+{
+    char big[300];
+    int x, y;
+    big[0] = a;
+    big[299] = b;
+    x = a * 3;
+    y = (a + b) * (x - big[0]) + (b ^ a);
+    g = x + big[299] + y * (a - b) + (y + big[299]) * (x + a);
+    return g + y;
+}
+int main()
+{
+    printf("%d %d\n", f(3, 4), f(-7, 11));
+    return 0;
+}
+)";
+
+// Rows of jumps written as bytes: the ends of fifteen nested loops and of ten nested ifs.
+const char kNestedJumps[] = R"(int g;
+xmem int f(int a)
+{
+    int i1, i2, i3, i4, i5, i6, i7, i8, i9, i10, i11, i12, i13, i14, i15;
+    for (i1 = 0; i1 < 1; i1++) for (i2 = 0; i2 < 1; i2++) for (i3 = 0; i3 < 1; i3++)
+    for (i4 = 0; i4 < 1; i4++) for (i5 = 0; i5 < 1; i5++) for (i6 = 0; i6 < 1; i6++)
+    for (i7 = 0; i7 < 1; i7++) for (i8 = 0; i8 < 1; i8++) for (i9 = 0; i9 < 1; i9++)
+    for (i10 = 0; i10 < 1; i10++) for (i11 = 0; i11 < 2; i11++) for (i12 = 0; i12 < 1; i12++)
+    for (i13 = 0; i13 < 1; i13++) for (i14 = 0; i14 < 1; i14++) for (i15 = 0; i15 < 2; i15++) { g += a; }
+    if (a) { if (a) { if (a) { if (a) { if (a) { if (a) { if (a) { if (a) { if (a) { if (a) { g += 100; } } } } } } } } } }
+    do { g++; } while (--a > 0);
+    return g;
+}
+int main()
+{
+    printf("%d ", f(3));
+    printf("%d\n", f(2));
+    return 0;
+}
+)";
+
+const char kOneLineAsm[] = R"(int n;
+xmem int f(void)
+{
+    n = 0;
+    asm nop $ c n += 1; n += 2; n += 3; n += 4; n += 5; n += 6; n += 7; n += 8;
+    asm nop $ nop $ c n *= 2;
+    asm nop $ c if (n > 70) n -= 1; else n += 1;
+    return n;
+}
+int main()
+{
+    printf("%d ", f());
+    printf("%d\n", n);
+    return 0;
+}
+)";
+
+// Main in xmem code with costatements: the start-up table of their states lies behind the call
+// that reads it.
+const char kCostateTable[] = R"(int n;
+int main()
+{
+    int k;
+    for (k = 0; k < 3; k++) {
+        costate { n++; yield; n += 10; }
+        costate second init_on { n += 100; yield; }
+        costate { waitfor(k > 1); n += 1000; }
+    }
+    printf("%d\n", n);
+    return 0;
+}
+)";
+
+const char kStructCopy[] = R"(struct S { int a[20]; };
+xmem struct S mk(int v)
+{
+    struct S s;
+    int i;
+    for (i = 0; i < 20; i++)
+        s.a[i] = v + i;
+    return s;
+}
+xmem int f(int v)
+{
+    struct S t;
+    t = mk(v);
+    return t.a[0] + t.a[19] + mk(v + 1).a[5];
+}
+int main()
+{
+    printf("%d %d\n", f(1), f(10));
+    return 0;
+}
+)";
+
+const Program kPrograms[] = {
+    {"IndirectCall", kIndirectCall, "214 222\n", "fp(|fp =|(*fp)", ""},
+    {"Switches", kSwitches,
+     "40 9 40\n-1 11 22 33 -1 55 -1 -1 88 -1 -1 -1 -1 130 -1 -1 -1 -1 -1 -1 -1 210 -1 -1 -1 -1 "
+     "-1 -1 -1 -1 -1 -1 -1 -1 340 -1 \n1 2 3 4 0 0\n",
+     "switch|case", ""},
+    {"Bits", kBits, "15 16\n", "BIT(", ""},
+    {"XdataInBody", kXdataInBody, "107 7 119 9 132 12 \n", "xstring|xdata|xmem int|return", ""},
+    {"LargeFrame", kLargeFrame, "", "x =|y =|g =|big[", ""},
+    {"NestedJumps", kNestedJumps, "", "for (|if (a)|do {|while", ""},
+    {"OneLineAsm", kOneLineAsm, "71 71\n", "asm ", ""},
+    {"CostateTable", kCostateTable, "", "costate|int main|for (k", "#memmap xmem\n"},
+    {"StructCopy", kStructCopy, "", "t = mk|return s|s.a[i]|mk(v + 1)", ""},
+};
+
+// Where the follower lies.
+struct Placement {
+    const char *name;
+    unsigned first_page, first_start;   // the first origin
+    unsigned follower_page, follower_start, follower_size;
+};
+void PrintTo(const Placement &p, std::ostream *os) { *os << p.name; }
+
+const Placement kPlacements[] = {
+    {"NextPage", 0x60, 0xE000, 0x61, 0xE000, 0x1000},
+    {"SamePage", 0x60, 0xE000, 0x60, 0xE800, 0x800},
+    {"LowerPhysical", 0x60, 0xE000, 0x50, 0xE000, 0x1000},
+    {"HighInWindow", 0x60, 0xEE80, 0x63, 0xE000, 0x1000},
+};
+
+std::string origins(const Placement &p, unsigned size)
+{
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "#xcodorg xa 0x%X 0x%X 0x%X apply\n"
+                  "#xcodorg xb 0x%X 0x%X 0x%X follows xa\n",
+                  p.first_page, p.first_start, size, p.follower_page, p.follower_start,
+                  p.follower_size);
+    return text;
+}
+
+const ProcessorVariant kVariants[] = {kRunVariants[0], kRunVariants[1], kRunVariants[2],
+                                      kRunVariants[3], kRunVariants[6]};
+
+std::vector<std::string> split_markers(const std::string &markers)
+{
+    std::vector<std::string> out;
+    std::stringstream in(markers);
+    for (std::string m; std::getline(in, m, '|');)
+        out.push_back(m);
+    return out;
+}
+
+// The code of the marked source lines in the listing, as physical offsets from `origin`:
+// [first byte, end) per listed part.
+std::vector<std::pair<unsigned, unsigned>> marked_ranges(const std::string &listing,
+                                                         unsigned origin, unsigned limit,
+                                                         const std::vector<std::string> &markers)
+{
+    static const std::regex source(R"(^\[[^\]]*\((\d+):\d+\)\]: (.*)$)");
+    static const std::regex code(R"(^([0-9a-fA-F]{2}):([0-9a-fA-F]{4}) ([0-9A-F]+) )");
+    std::vector<std::pair<unsigned, unsigned>> ranges;
+    std::istringstream in(listing);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, source)) {
+            const std::string text = m[2].str();
+            inside = std::any_of(markers.begin(), markers.end(), [&](const std::string &marker) {
+                return text.find(marker) != std::string::npos;
+            });
+            if (inside)
+                ranges.push_back({~0u, 0});
+            continue;
+        }
+        if (line.rfind("*** ", 0) == 0) {
+            inside = false;
+            continue;
+        }
+        if (inside && std::regex_search(line, m, code)) {
+            const unsigned at = static_cast<unsigned>(std::stoul(m[1].str(), nullptr, 16) * 0x1000 +
+                                                      std::stoul(m[2].str(), nullptr, 16));
+            if (at < origin || at >= origin + limit)
+                continue;
+            const unsigned offset = at - origin;
+            const unsigned end = offset + static_cast<unsigned>(m[3].str().size() / 2);
+            ranges.back().first = std::min(ranges.back().first, offset);
+            ranges.back().second = std::max(ranges.back().second, end);
+        }
+    }
+    std::vector<std::pair<unsigned, unsigned>> found;
+    for (const auto &r : ranges)
+        if (r.second != 0)
+            found.push_back(r);
+    return found;
+}
+
+// The first origin's sizes that end it inside a marked line's code: from a little before its
+// first byte up to the room the follow rule keeps behind its end (a generated line and the jump).
+constexpr unsigned kBefore = 0x10, kBehind = 0x26;
+
+std::vector<unsigned> swept_sizes(const std::vector<std::pair<unsigned, unsigned>> &ranges,
+                                  unsigned largest)
+{
+    std::set<unsigned> sizes;
+    for (const auto &[first, end] : ranges)
+        for (unsigned size = first > kBefore ? first - kBefore : 1; size <= end + kBehind; ++size)
+            if (size <= largest)
+                sizes.insert(size);
+    return {sizes.begin(), sizes.end()};
+}
+
+bool sweep_all() { return env_count("KX_SEQUENCE_SWEEP_ALL", 0) != 0; }
+
+class SequenceAcrossOriginEnd
+    : public Folder,
+      public ::testing::WithParamInterface<std::tuple<Program, Placement>> {
+protected:
+    ToolRun compile(const ProcessorVariant &variant, const std::string &name,
+                    const std::string &source, const std::string &more)
+    {
+        const fs::path file = dir / (name + ".c"), image = dir / (name + ".bin");
+        write_file(file, source);
+        return run(dir, tool("kxcc"), std::string(variant.kxcc) + more + " -o '" +
+                                          image.string() + "' '" + file.string() + "'");
+    }
+    ToolRun run_image(const ProcessorVariant &variant, const std::string &name)
+    {
+        return run(dir, tool("kxrun"), std::string("--console --max 50000000 ") + variant.kxrun +
+                                           " '" + (dir / (name + ".bin")).string() + "'");
+    }
+};
+
+TEST_P(SequenceAcrossOriginEnd, RunsAsInOneOrigin)
+{
+    const Program &program = std::get<0>(GetParam());
+    const Placement &placement = std::get<1>(GetParam());
+    const std::string head = program.directives;
+    // The largest first origin the placement leaves room for before its follower (the same
+    // page's follower lies 0x800 bytes on).
+    const unsigned largest = placement.follower_page == placement.first_page
+                                 ? placement.follower_start - placement.first_start
+                                 : 0x1000;
+    // One origin that holds all the code, on each variant: what the program prints, and where
+    // each marked line lies.
+    std::vector<std::string> printed;
+    std::vector<std::vector<unsigned>> sizes;
+    for (const ProcessorVariant &variant : kVariants) {
+        SCOPED_TRACE(variant.name);
+        const ToolRun whole =
+            compile(variant, "whole", head + origins(placement, largest) + program.source, " --list");
+        ASSERT_EQ(whole.status, 0) << whole.err;
+        const ToolRun plain = run_image(variant, "whole");
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        if (*program.printed) {
+            ASSERT_EQ(plain.out, program.printed);
+        }
+        printed.push_back(plain.out);
+        const unsigned origin = placement.first_page * 0x1000 + placement.first_start;
+        sizes.push_back(swept_sizes(marked_ranges(read_file(dir / "whole.lst"), origin, largest,
+                                                  split_markers(program.markers)),
+                                    largest));
+        ASSERT_GE(sizes.back().size(), 16u) << "no marked line found in the listing";
+    }
+    const bool every = sweep_all();
+    int ran = 0;
+    for (std::size_t v = 0; v < std::size(kVariants); ++v) {
+        const ProcessorVariant &variant = kVariants[v];
+        for (std::size_t i = 0; i < sizes[v].size(); ++i) {
+            if (!every && i % std::size(kVariants) != v)
+                continue;
+            const unsigned size = sizes[v][i];
+            const std::string name = std::string(variant.name) + "_at" + std::to_string(size);
+            SCOPED_TRACE(name);
+            const ToolRun cc = compile(variant, name, head + origins(placement, size) + program.source, "");
+            ASSERT_EQ(cc.status, 0) << cc.err;
+            EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
+            const ToolRun ran_image = run_image(variant, name);
+            EXPECT_EQ(ran_image.status, 0) << ran_image.err;
+            EXPECT_EQ(ran_image.out, printed[v]) << first_difference(ran_image.out, printed[v]);
+            fs::remove(dir / (name + ".bin"));
+            fs::remove(dir / (name + ".c"));
+            if (HasFailure())
+                return;  // one size is enough to see the fault
+            ++ran;
+        }
+    }
+    EXPECT_GE(ran, 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SequenceAcrossOriginEnd,
+                         ::testing::Combine(::testing::ValuesIn(kPrograms),
+                                            ::testing::ValuesIn(kPlacements)),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::get<1>(i.param).name;
+                         });
+
+}  // namespace
