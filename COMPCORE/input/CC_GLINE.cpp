@@ -757,10 +757,17 @@ static int g_unnoted_dimensions = 0;
 UnnotedDimension::UnnotedDimension() { ++g_unnoted_dimensions; }
 UnnotedDimension::~UnnotedDimension() { --g_unnoted_dimensions; }
 
+static int g_noted_already = 0;  // BracketsNotedAlready guards alive
+BracketsNotedAlready::BracketsNotedAlready() { ++g_noted_already; }
+BracketsNotedAlready::~BracketsNotedAlready() { --g_noted_already; }
+
+// Brackets read now are not noted: suppressed, or noted already.
+static bool brackets_not_noted() { return g_bracket_suppressed || g_noted_already > 0; }
+
 bool closer_said_by_matcher(char wanted, char at, int line, int column) {
     if (at == '\0')
         return g_in.program_left_open;
-    if ((at != ')' && at != ']') || at == wanted || g_bracket_suppressed)
+    if ((at != ')' && at != ']') || at == wanted || brackets_not_noted())
         return false;
     // A closer that closes a bracket opened around this one ("a[(i + 1]") is that bracket's:
     // the one left open here is the mistake, said by the reader that wanted its closer.
@@ -774,7 +781,7 @@ bool closer_said_by_matcher(char wanted, char at, int line, int column) {
 }
 
 bool stray_closer_said(char at, int line, int column) {
-    if ((at != ')' && at != ']') || g_bracket_suppressed)
+    if ((at != ')' && at != ']') || brackets_not_noted())
         return false;
     const int kind = at == ')' ? 7 : 5;
     if (std::any_of(g_brackets.begin(), g_brackets.end(),
@@ -785,7 +792,7 @@ bool stray_closer_said(char at, int line, int column) {
 }
 
 bool closer_ends_block(char at, int column) {
-    return (at == ')' || at == ']') && !g_bracket_suppressed && !g_brackets.empty() &&
+    return (at == ')' || at == ']') && !brackets_not_noted() && !g_brackets.empty() &&
            g_brackets.back().kind == 2 && g_brackets.back().column == column;
 }
 
@@ -806,7 +813,7 @@ void note_bracket(char c, int line, int column) {
 void match_bracket(int kind, int line, int column) {
     // A comment's open and close are noted even in text read over: one left open runs to the
     // end of the input, and is that one mistake, whatever read it.
-    if (g_bracket_suppressed && kind != 8 && kind != 9)
+    if (brackets_not_noted() && kind != 8 && kind != 9)
         return;
     if (kind % 2 == 0) {
         g_brackets.push_back({line, column, kind});

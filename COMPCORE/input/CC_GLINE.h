@@ -269,5 +269,16 @@ public:
     UnnotedDimension(const UnnotedDimension &) = delete;
     UnnotedDimension &operator=(const UnnotedDimension &) = delete;
 };
+// While one lives, text whose brackets were noted already is read again (an indexed cofunction's
+// index, read at its "[" and compiled where the call runs it): nothing is noted or matched, and
+// no closer is said, as while noting is suppressed. Guards nest, and a literal read meanwhile
+// does not end them.
+class BracketsNotedAlready {
+public:
+    BracketsNotedAlready();
+    ~BracketsNotedAlready();
+    BracketsNotedAlready(const BracketsNotedAlready &) = delete;
+    BracketsNotedAlready &operator=(const BracketsNotedAlready &) = delete;
+};
 // Forgets the bracket stack without reports (start of a compile).
 void clear_brackets();

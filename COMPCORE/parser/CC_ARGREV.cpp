@@ -1,4 +1,5 @@
-// CC_ARGREV: the reversed argument text of a call.
+// CC_ARGREV: the reversed argument text of a call, and the index an indexed cofunction's call
+// compiles behind its arguments.
 #include "CC_ARGREV.h"
 
 #include "CC_HIER.h"
@@ -6,6 +7,7 @@
 #include "input/CC_GLINE.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -357,4 +359,117 @@ void ArgumentListCopy::rewind()
 {
     if (m_active)
         restore_lexer_place(m_copy->place());
+}
+
+// ---- an indexed cofunction's index kept for its call ------------------------------------------------
+
+struct KeptIndexText::Text : PositionedText {};
+
+KeptIndexText::KeptIndexText() : m_copy(std::make_unique<Text>()) {}
+KeptIndexText::~KeptIndexText() = default;
+
+namespace {
+
+// Reads an index's text as far as its own line goes: the brackets open in it carry over from
+// line to line.
+struct IndexScan {
+    enum class Stop { closed, mistake, line_end };
+    std::vector<char> open;  // "(" and "[" open inside the index
+
+    // From `p` on: `end` is left at the index's "]" (closed), at the mistake, or at the line's end.
+    Stop scan(const char *p, const char *&end)
+    {
+        for (;;) {
+            end = p;
+            const char c = *p;
+            if (c == '\0')
+                return Stop::line_end;
+            if (c == '"' || c == '\'') {
+                const char *past = c_literal_end(p);
+                if (!past)
+                    return Stop::mistake;
+                p = past;
+                continue;
+            }
+            if (c == '(' || c == '[') {
+                open.push_back(c);
+            } else if (c == ')' || c == ']') {
+                if (open.empty())
+                    return c == ']' ? Stop::closed : Stop::mistake;
+                if (open.back() != (c == ')' ? '(' : '['))
+                    return Stop::mistake;
+                open.pop_back();
+            } else if (c == '{' || c == '}' || c == ';') {
+                return Stop::mistake;
+            }
+            ++p;
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<KeptIndexText> keep_index_text()
+{
+    IndexScan scan;
+    const char *end = nullptr;
+    IndexScan::Stop stop = scan.scan(input_pointer(), end);
+    if (stop == IndexScan::Stop::mistake ||
+        (stop == IndexScan::Stop::line_end && (no_line_crossing() || end_of_input())))
+        return nullptr;
+    auto kept = std::unique_ptr<KeptIndexText>(new KeptIndexText());
+    KeptIndexText::Text &copy = *kept->m_copy;
+    for (;;) {
+        while (input_pointer() != end) {
+            copy.put(*input_pointer(), Position{current_line(), current_column()});
+            advance_input(1);
+        }
+        if (stop == IndexScan::Stop::closed) {
+            copy.put(']', Position{current_line(), current_column()});
+            advance_input(1);
+            kept->m_closed = true;
+            break;
+        }
+        if (stop == IndexScan::Stop::mistake || no_line_crossing())
+            break;
+        // Lines reach the lexer without their outer blanks: the line end stays a blank.
+        skip_blanks_across_lines();
+        if (*input_pointer() == '\0')
+            break;
+        if (!copy.text.empty() && !is_blank_char(copy.text.back()))
+            copy.put(' ', Position{current_line(), current_column()});
+        stop = scan.scan(input_pointer(), end);
+    }
+    if (!kept->m_closed)
+        return kept;
+    // Noted now, in the order a reading in place notes them: the "]" closes the "[" before the
+    // call's own brackets are read.
+    const char *text = copy.text.c_str();
+    for (std::size_t k = 0; k < copy.text.size();) {
+        const char c = text[k];
+        if (c == '"' || c == '\'') {
+            k = static_cast<std::size_t>(c_literal_end(text + k) - text);
+            continue;
+        }
+        if (std::strchr("()[]", c))
+            note_bracket(c, static_cast<int>((*copy.lines)[k]), (*copy.columns)[k]);
+        ++k;
+    }
+    return kept;
+}
+
+KeptIndexText::Reading::Reading(const KeptIndexText &kept)
+    : m_saved(lexer_place()), m_saved_no_crossing(no_line_crossing())
+{
+    if (kept.m_closed)
+        m_noted = std::make_unique<BracketsNotedAlready>();
+    // The copy holds the whole index: nothing is read beyond it.
+    set_no_line_crossing(true);
+    restore_lexer_place(kept.m_copy->place());
+}
+
+KeptIndexText::Reading::~Reading()
+{
+    set_no_line_crossing(m_saved_no_crossing);
+    restore_lexer_place(m_saved);
 }

@@ -3,7 +3,8 @@
 // so at the "(" of a call the whole list is read, a new text holding the arguments in reverse
 // order is built, and the lexer reads that text instead. Every character of the new text keeps
 // the source line and column it came from, so diagnostics point into the source file. Used by
-// the bit and port-I/O built-ins of the code generator (CC_Z80BLT) and by the calls.
+// the bit and port-I/O built-ins of the code generator (CC_Z80BLT) and by the calls. An indexed
+// cofunction's index is kept the same way, to be compiled behind its call's arguments.
 #pragma once
 
 #include "input/CC_IN.h"
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+class BracketsNotedAlready;
 
 // A guard created at the input pointer just behind a call's "(". Active when the list could be
 // read: the lexer then reads "last, ..., first)" (an empty list: ")"), and the destructor puts
@@ -83,6 +86,48 @@ private:
     bool m_saved_no_crossing = false;
     bool m_active = false;
 };
+
+// An indexed cofunction's index, its "[" read, kept from the input pointer through its "]" with
+// every character at its source position: the call compiles it where its code runs, behind the
+// arguments the call pushed, so that it reads automatics and parameters at the stack depth there.
+class KeptIndexText {
+public:
+    KeptIndexText();
+    ~KeptIndexText();
+    KeptIndexText(const KeptIndexText &) = delete;
+    KeptIndexText &operator=(const KeptIndexText &) = delete;
+
+    // The copy ends with the index's "]". Otherwise the index ran over lines into a mistake
+    // (a ";", a brace, a closer of the other kind, a literal left open), before which it ends.
+    [[nodiscard]] bool closed() const { return m_closed; }
+
+    // While one lives the lexer reads the copy from its start, never beyond its end; the
+    // brackets of a closed copy, noted as it was kept, are not noted again.
+    class Reading {
+    public:
+        explicit Reading(const KeptIndexText &kept);
+        ~Reading();
+        Reading(const Reading &) = delete;
+        Reading &operator=(const Reading &) = delete;
+
+    private:
+        LexerPlace m_saved;
+        bool m_saved_no_crossing = false;
+        std::unique_ptr<BracketsNotedAlready> m_noted;
+    };
+
+private:
+    friend std::unique_ptr<KeptIndexText> keep_index_text();
+    struct Text;
+    std::unique_ptr<Text> m_copy;
+    bool m_closed = false;
+};
+
+// Keeps the index at the input pointer (its "[" read): read through its "]", across lines, its
+// brackets noted as a reading in place notes them, the input left behind the "]". Null, and
+// nothing read, when a mistake ends it on the line it starts on, or that line cannot be left:
+// it is compiled where it stands, as written.
+[[nodiscard]] std::unique_ptr<KeptIndexText> keep_index_text();
 
 inline constexpr int kMaxCallArguments = 50;
 inline constexpr int kMaxCallNesting = 18;

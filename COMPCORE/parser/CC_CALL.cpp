@@ -114,12 +114,26 @@ void skip_argument_blanks()
         advance_input(1);
 }
 
+// A word of the cofunction runtime's pushed, and taken back, with the stack tracker told: a
+// context read through a pointer variable on the stack is loaded behind such words.
+void push_tracked(const char *pair)
+{
+    outasm("push %s", pair);
+    add_stack_offset(-2);
+}
+
+void pop_tracked(const char *pair)
+{
+    outasm("pop %s", pair);
+    add_stack_offset(2);
+}
+
 // The cofunction runtime's words of the context: the address of the enclosing costatement's
 // or cofunction's context into HL and pushed.
 void push_cofunction_context()
 {
     load_cofunction_context();
-    outasm("push hl");
+    push_tracked("hl");
 }
 
 }  // namespace
@@ -314,8 +328,16 @@ int push_argument_list(const std::vector<PrototypeEntry> &prototype, object *cal
         error_here(msg(kMsgCallMissing), ")");
     // The list's own ")" was read with it, whatever stands here.
     note_bracket(')', current_line(), current_column());
-    if (skip.opcode)
+    if (skip.opcode) {
+        // A pass that skips the arguments takes their room all the same: from here to the call
+        // the stack has one depth on every pass, so that the code compiled there (an indexed
+        // cofunction's index, the load of the caller's context) reads the stack right, and the
+        // call's release removes the room whichever way it was taken.
+        const BranchRecord over = gen_jump(kDummyAddress, 0xC3);  // jp
         patch_jump(skip, here());
+        gen_adjust_stack(static_cast<int16_t>(-static_cast<int>(bytes)), false);
+        patch_jump(over, here());
+    }
     return read;
 }
 
@@ -435,13 +457,13 @@ void gen_function_call(object *callee)
         outasm("jp nz, %s", lock_skip.c_str());
         wait.lock_address = lock_byte;
         ++wait.lock_count;
-        outasm("push hl");
+        push_tracked("hl");
         push_cofunction_context();
         uint16_t ignored = 0;
         (void)emit_call_instruction(name, ignored, callee->sym->address[kFunctionAddressSlot],
                                     callee->sym);
-        outasm("pop bc");
-        outasm("pop hl");
+        pop_tracked("bc");
+        pop_tracked("hl");
         outasm("or a");
         // jp nz: the waitfordone statement completes it
         wait.pending_jump = gen_jump(kDummyAddress, 0xC2).operand;
@@ -500,26 +522,21 @@ void gen_function_call(object *callee)
                 emit_code_byte(0x00);
             }
             outasm("ld c, %d", wait.index);
-            outasm("push bc");
+            push_tracked("bc");
             if (traits.shared) {
                 outasm("ld hl, %d", static_cast<int>(lock_byte & 0xFFFF));
-                outasm("push hl");
+                push_tracked("hl");
                 outasm("ld a, (hl)");
             }
             push_cofunction_context();
         } else if (traits.instances >= 2) {
-            const uint16_t index = cofunction_index_counter();
-            char label[32];
-            std::snprintf(label, sizeof label, "cofif_%04x_1", index);
-            outasm("jp %s", label);
-            std::snprintf(label, sizeof label, "cofif_%04x_2", index);
-            define_label(label, here(), kLabelGlobal);
+            compile_cofunction_index_at_call(callee);
             outasm("ld b, l");
             outasm("ld c, %d", wait.index);
-            outasm("push bc");
+            push_tracked("bc");
             if (traits.shared) {
                 outasm("ld hl, %d", static_cast<int>(lock_byte & 0xFFFF));
-                outasm("push hl");
+                push_tracked("hl");
             }
             push_cofunction_context();
         }
@@ -547,28 +564,23 @@ void gen_function_call(object *callee)
     if (result_flag == 0) {
         set_condition_state(false, false);
     } else {
-        std::string after;
+        // A cofunction's runtime hands its verdict back in A: the release keeps it. Its
+        // arguments' room is on the stack at every pass (pushed, or taken where they were
+        // skipped), so it goes with the call's own words whatever the verdict's carry says.
         if (cofunction) {
             outasm("ex af,af'");
             outasm("rla");
-            if (traits.shared || pushed != 0) {
-                after = make_unique_label("KXLAB");
-                outasm("jp c, %s", after.c_str());
-            }
-        }
-        // A cofunction's runtime hands its verdict back in A: the release keeps it.
-        const auto release = cofunction ? &release_keeping_a : &release_keeping_hl;
-        if (pushed != 0)
-            release(static_cast<int16_t>(pushed));
-        if (!after.empty())
-            define_label(after.c_str(), here(), kLabelLocal);
-        if (cofunction) {
-            const int16_t extra = traits.shared ? 6 : 4;
-            release(extra);
+            // The instance and call index, the lock byte's address, the caller's context.
+            const int words = traits.shared ? 6 : 4;
+            release_keeping_a(static_cast<int16_t>(pushed + words));
+        } else if (pushed != 0) {
+            release_keeping_hl(static_cast<int16_t>(pushed));
         }
     }
     // What "FPUSH" pushed stays on the stack for code that knows of it: the tracker counts
-    // only what the expression itself left.
+    // only what the expression itself left. The runtime's words went with the call.
     add_stack_offset(static_cast<int16_t>(pushed));
+    if (cofunction)
+        add_stack_offset(traits.shared ? 6 : 4);
     set_reversed_argument_count(saved_count);
 }

@@ -1652,6 +1652,18 @@ namespace {
 // The numbering of the index stubs of indexed cofunction accesses.
 uint16_t g_cofunction_index = 0;
 
+// An indexed cofunction's index read at its "[" and waiting for the call that runs it: kept as
+// text, to be compiled where its code runs (behind the arguments the call pushes), or compiled
+// already where it stood (a mistake in it), `number` then its stub's. Innermost last: the
+// arguments of a call may hold accesses of their own, each taken by its own call.
+struct PendingIndex {
+    const object *callee = nullptr;
+    uint32_t instances = 0;
+    std::unique_ptr<KeptIndexText> text;
+    uint16_t number = 0;
+};
+std::vector<PendingIndex> g_pending_indices;
+
 // The dimension list of a function's address: one element.
 constexpr uint16_t kFunctionAddressDims[1] = {1};
 
@@ -2405,31 +2417,94 @@ void compile_subscript(object *node)
     require_closing(']');
 }
 
-// An indexed cofunction's "[" index "]": the index code lies out of line, between a jump over it
-// and a jump back to where the call continues; the call enters it at "cofif_%04x_1".
-void compile_cofunction_index(object *node)
+// The code of an indexed cofunction's index at the input pointer (its "[" read), for a
+// cofunction of `instances`: the label "cofif_%04x_1" of the next stub number, then the index
+// converted to int and loaded into HL, its "]" read. The stub's number.
+uint16_t compile_index_code(uint32_t instances)
 {
-    if (cofunction_instances(node) == 1)
-        error_here(msg(kMsgExprIndexedSimpleCofunc));
-    const std::string past = make_unique_label("KXLAB");
-    outasm("jp %s", past.c_str());
     ++g_cofunction_index;
+    const uint16_t number = g_cofunction_index;
     char entry[32];
-    std::snprintf(entry, sizeof entry, "cofif_%04x_1", g_cofunction_index);
+    std::snprintf(entry, sizeof entry, "cofif_%04x_1", number);
     define_label(entry, current_code_cache().current, kLabelGlobal);
     object *index = fresh_node();
     parse_comma_level(index, 0, nullptr);
     ConvertCCObject(index, 2, false, 0);
     // A constant past the instances would only fail at run time: said here.
-    const uint32_t instances = cofunction_instances(node);
-    if (index->kind == 0 && instances > 1 &&
-        static_cast<uint16_t>(index->value) >= instances)
+    if (index->kind == 0 && instances > 1 && static_cast<uint16_t>(index->value) >= instances)
         error_here(msg(kMsgExprIndexOutOfBounds));
     gen_load_value(index);
     require_closing(']');
-    outasm("jp cofif_%04x_2", g_cofunction_index);
-    define_label(past.c_str(), current_code_cache().current, kLabelLocal);
+    return number;
 }
+
+// The index compiled where it stands: out of line, between a jump over it and a jump back to
+// "cofif_%04x_2", where a call goes on that enters it at "cofif_%04x_1". The stub's number.
+uint16_t compile_index_where_it_stands(uint32_t instances)
+{
+    const std::string past = make_unique_label("KXLAB");
+    outasm("jp %s", past.c_str());
+    const uint16_t number = compile_index_code(instances);
+    outasm("jp cofif_%04x_2", number);
+    define_label(past.c_str(), current_code_cache().current, kLabelLocal);
+    return number;
+}
+
+// An indexed cofunction's "[" index "]", the "[" read. The index's code runs when the call has
+// pushed its arguments: it is kept and compiled there (`compile_cofunction_index_at_call`),
+// where the stack's depth is the one it runs at, so that the automatics and parameters it reads
+// are found. One with a mistake on its line is compiled where it stands, as written.
+void compile_cofunction_index(object *node)
+{
+    const uint32_t instances = cofunction_instances(node);
+    if (instances == 1) {
+        // No call of a simple cofunction enters an index: it is compiled only for its mistakes.
+        error_here(msg(kMsgExprIndexedSimpleCofunc));
+        (void)compile_index_where_it_stands(instances);
+        return;
+    }
+    PendingIndex pending{node, instances, keep_index_text(), 0};
+    if (!pending.text || !pending.text->closed()) {
+        std::optional<KeptIndexText::Reading> reading;
+        if (pending.text)
+            reading.emplace(*pending.text);
+        pending.number = compile_index_where_it_stands(instances);
+        pending.text.reset();
+    }
+    g_pending_indices.push_back(std::move(pending));
+}
+
+// The index kept for `node` that no call took (none follows the access, or the call was
+// refused before its index): compiled now, where it stood, so that its mistakes are said.
+void settle_cofunction_index(const object *node)
+{
+    if (g_pending_indices.empty() || g_pending_indices.back().callee != node)
+        return;
+    PendingIndex pending = std::move(g_pending_indices.back());
+    g_pending_indices.pop_back();
+    if (!pending.text)
+        return;
+    KeptIndexText::Reading reading(*pending.text);
+    (void)compile_index_where_it_stands(pending.instances);
+}
+
+// The indices read by one postfix level are never left to a later one, even when an error
+// unwinds it.
+class PendingIndicesOfLevel {
+public:
+    PendingIndicesOfLevel() : m_depth(g_pending_indices.size()) {}
+    ~PendingIndicesOfLevel()
+    {
+        if (g_pending_indices.size() > m_depth)
+            g_pending_indices.erase(g_pending_indices.begin() + static_cast<std::ptrdiff_t>(m_depth),
+                                    g_pending_indices.end());
+    }
+    PendingIndicesOfLevel(const PendingIndicesOfLevel &) = delete;
+    PendingIndicesOfLevel &operator=(const PendingIndicesOfLevel &) = delete;
+
+private:
+    std::size_t m_depth;
+};
 
 // After a call the node is its result (`kind` 255 in the registers, 254 a structure on the
 // stack), no longer the called name. `result_prototype`: the list of the function the result
@@ -2585,7 +2660,31 @@ void call_function_designator(object *node)
     node->dim_count = node->sym ? node->sym->dim_count : 0;
 }
 
-uint16_t cofunction_index_counter() { return g_cofunction_index; }
+void compile_cofunction_index_at_call(const object *callee)
+{
+    char label[32];
+    if (g_pending_indices.empty() || g_pending_indices.back().callee != callee) {
+        // No index was read for this call (an indexed cofunction called without one, said
+        // already): it is sent to the latest stub, as the call's words are still compiled.
+        std::snprintf(label, sizeof label, "cofif_%04x_1", g_cofunction_index);
+        outasm("jp %s", label);
+        std::snprintf(label, sizeof label, "cofif_%04x_2", g_cofunction_index);
+        define_label(label, current_code_cache().current, kLabelGlobal);
+        return;
+    }
+    PendingIndex pending = std::move(g_pending_indices.back());
+    g_pending_indices.pop_back();
+    uint16_t number = pending.number;
+    if (pending.text) {
+        KeptIndexText::Reading reading(*pending.text);
+        number = compile_index_code(pending.instances);
+    } else {
+        std::snprintf(label, sizeof label, "cofif_%04x_1", number);
+        outasm("jp %s", label);
+    }
+    std::snprintf(label, sizeof label, "cofif_%04x_2", number);
+    define_label(label, current_code_cache().current, kLabelGlobal);
+}
 
 object *parse_postfix_expression(object *node, uint16_t already_open, AST *tree)
 {
@@ -2600,6 +2699,7 @@ object *parse_postfix_expression(object *node, uint16_t already_open, AST *tree)
         return node;
     }
     uint16_t held = 0;  // bytes of a structure on the stack whose member the chain reads
+    const PendingIndicesOfLevel indices;
     for (;;) {
         skip_white();
         if (first_level(node) == kDeclFunction && cofunction_instances(node) != 0) {
@@ -2617,9 +2717,14 @@ object *parse_postfix_expression(object *node, uint16_t already_open, AST *tree)
             }
         }
         const char c = at();
+        const bool call_follows =
+            c == '(' || (c == '{' && closer_ahead_on_line(input_pointer() + 1) == ')');
+        if (!call_follows)
+            settle_cofunction_index(node);
         if (c == '(') {
             consume();
             compile_call(node);
+            settle_cofunction_index(node);
             continue;
         }
         if (c == '-') {
@@ -2638,6 +2743,7 @@ object *parse_postfix_expression(object *node, uint16_t already_open, AST *tree)
                    wrong_opener_read_as('(', true)) {
             // "f{p)": the "{" stands for the call's "(".
             compile_call(node);
+            settle_cofunction_index(node);
             continue;
         } else if (c == '{' && closer_ahead_on_line(input_pointer() + 1) == ']' &&
                    wrong_opener_read_as('[', true)) {
@@ -3938,6 +4044,7 @@ void reset_expression_parser()
     g_nesting_refused = false;
     g_refused_structure = nullptr;
     g_cofunction_index = 0;
+    g_pending_indices.clear();
     g_number_text.clear();
     g_current_literal.clear();
     g_literal_records.clear();

@@ -145,9 +145,11 @@ std::string format_type_name(uint16_t type, uint32_t declarator, const char *tag
 // "struct point pt"). Tags are looked up now: call it while the symbol's scope is open.
 std::string format_declaration(const symbol &declared);
 
-// The number of index stubs of indexed cofunction accesses so far in this compile: the call
-// that follows an access enters the latest at "cofif_%04x_1" and is sent back to "cofif_%04x_2".
-uint16_t cofunction_index_counter();
+// An indexed cofunction's call, its arguments pushed, comes to the index its access read:
+// compiled here, at the stack depth the pushed arguments left, from the label "cofif_%04x_1" of
+// its stub's number on, its value in HL; then "cofif_%04x_2". An index compiled where it stood
+// (a mistake on its line) is entered there by a jump and comes back to "cofif_%04x_2".
+void compile_cofunction_index_at_call(const object *callee);
 
 // The operand of "sizeof" at the input pointer (the word already read): its size as an
 // unsigned int constant in `node`, or nullopt after an error. Code is never emitted.

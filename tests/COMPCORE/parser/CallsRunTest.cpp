@@ -358,10 +358,12 @@ std::vector<std::string> shapes(const std::vector<std::string> &lines, std::size
 TEST_F(Calls, SingleCofunctionCall)
 {
     (void)compile(program_text("cofunc int cf(int a);\nint f() { cf(5); return 0; }\n"));
-    EXPECT_EQ(shapes(lines_from("bit 7, (hl)"), 11),
-              (std::vector<std::string>{"bit 7, (hl)", "ld hl, 0x5", "push hl", "ld c, 0", "push bc",
-                                        "push hl", "ex af,af'", "rla", "jp c, KXLAB",
-                                        "add sp, 2", "add sp, 4"}))
+    // A pass that skips the argument takes its room ("add sp, -2"), so the call removes it with
+    // its words at every pass.
+    EXPECT_EQ(shapes(lines_from("bit 7, (hl)"), 10),
+              (std::vector<std::string>{"bit 7, (hl)", "ld hl, 0x5", "push hl", "add sp, -2",
+                                        "ld c, 0", "push bc", "push hl", "ex af,af'", "rla",
+                                        "add sp, 6"}))
         << messages_text();
 }
 
@@ -373,21 +375,29 @@ TEST_F(Calls, SharedCofunctionCall)
                                                "push hl", "push hl", "pop bc", "pop hl", "or a"};
     ASSERT_GE(lines.size(), expected.size()) << messages_text();
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9), expected);
-    const std::vector<std::string> tail = {"ex af,af'", "rla", "jp c, KXLAB", "add sp, 6"};
+    const std::vector<std::string> tail = {"ex af,af'", "rla", "add sp, 6"};
     EXPECT_NE(std::search(lines.begin(), lines.end(), tail.begin(), tail.end()), lines.end())
         << ::testing::PrintToString(lines);
 }
 
-TEST_F(Calls, IndexedCofunctionCallsUseTheirOwnIndexStubs)
+// Each call's own index is compiled behind its argument and the room a skipping pass takes,
+// where its code runs, and goes straight on to the call: no jump to a stub and back.
+TEST_F(Calls, IndexedCofunctionCallsComputeTheirIndexBehindTheArguments)
 {
     (void)compile(program_text("cofunc int ci[2](int a);\n"
                                "int f() { ci[0](1); ci[1](2); return 0; }\n"));
     const std::vector<std::string> &l = recorder.lines;
-    for (const char *line : {"jp cofif_0001_1", "jp cofif_0001_2", "jp cofif_0002_1",
-                             "jp cofif_0002_2", "ld b, l"})
-        EXPECT_NE(std::find(l.begin(), l.end(), line), l.end())
-            << line << "\n" << ::testing::PrintToString(l) << messages_text();
-    EXPECT_EQ(std::count(l.begin(), l.end(), "add sp, 4"), 2);
+    const std::vector<std::vector<std::string>> calls = {
+        {"ld hl, 0x1", "push hl", "add sp, -2", "ld hl, 0x0", "ld b, l", "ld c, 0", "push bc"},
+        {"ld hl, 0x2", "push hl", "add sp, -2", "ld hl, 0x1", "ld b, l", "ld c, 0", "push bc"}};
+    for (const std::vector<std::string> &call : calls)
+        EXPECT_NE(std::search(l.begin(), l.end(), call.begin(), call.end()), l.end())
+            << ::testing::PrintToString(call) << "\n" << ::testing::PrintToString(l)
+            << messages_text();
+    EXPECT_EQ(std::count_if(l.begin(), l.end(),
+                            [](const std::string &line) { return line.rfind("jp cofif", 0) == 0; }),
+              0);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "add sp, 6"), 2);
 }
 
 // ---- built-in functions ------------------------------------------------------------------------
