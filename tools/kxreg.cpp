@@ -8,21 +8,95 @@
 // Exit status: 0 read (and written back alike), 1 the file was damaged or could not be read
 // (the reason on the standard error; a damaged file is set aside as the store does), 2 read and
 // written back alike, but with values that cannot be read, 3 the tree written back read
-// differently (a fault of the store), 64 bad arguments.
+// differently (a fault of the store), 64 bad arguments, 128 + N ended by signal N (any whose
+// default would end it): the copy, its lock and its scratch file are removed, and the store is
+// as the reading left it (a signal waits while a damaged store is set aside and what could be
+// read of it written in its place).
 #include "RegistryStore.h"
+#include "StopSignals.h"
 #include "ToolMain.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
+
+// The files of the copy while it may stand beside the store (the copy, its lock, the scratch
+// file its flush writes), which a stop signal removes before the tool ends: the handler only
+// unlinks them.
+std::atomic<const char *> g_copy_files[3] = {nullptr, nullptr, nullptr};
+static_assert(std::atomic<const char *>::is_always_lock_free);
+
+extern "C" void end_on_signal(int signal_number, siginfo_t *info, void *)
+{
+    switch (kxtools::signal_origin(signal_number, info)) {
+    case kxtools::SignalOrigin::FileLimit:
+        return;  // the flush fails with its reason, and the copy goes as after any failure
+    case kxtools::SignalOrigin::Fault:
+        kxtools::take_default_action(signal_number);
+        return;
+    case kxtools::SignalOrigin::Request:
+        break;
+    }
+    for (const std::atomic<const char *> &file : g_copy_files)
+        if (const char *name = file.load())
+            (void)::unlink(name);
+    ::_exit(128 + signal_number);
+}
+
+// Stop signals wait while it lives (and come when it ends): the reading of the store, which sets
+// a damaged store aside and writes what could be read of it in its place, is never cut between
+// the two.
+class StopSignalsHeld {
+public:
+    StopSignalsHeld()
+    {
+        const sigset_t held = kxtools::stop_signal_set();
+        (void)::sigprocmask(SIG_BLOCK, &held, &m_before);
+    }
+    ~StopSignalsHeld() { (void)::sigprocmask(SIG_SETMASK, &m_before, nullptr); }
+    StopSignalsHeld(const StopSignalsHeld &) = delete;
+    StopSignalsHeld &operator=(const StopSignalsHeld &) = delete;
+
+private:
+    sigset_t m_before;
+};
+
+// The copy's files, named for the stop signal's handler while this lives, and removed however
+// the tool leaves: nothing of the copy stays beside the store.
+class CopyFiles {
+public:
+    explicit CopyFiles(const std::string &copy)
+        : m_names{copy, copy + ".lock", copy + ".tmp." + std::to_string(::getpid())}
+    {
+        remove();  // a copy an earlier run left
+        for (std::size_t i = 0; i < 3; ++i)
+            g_copy_files[i] = m_names[i].c_str();
+    }
+    ~CopyFiles()
+    {
+        for (std::atomic<const char *> &file : g_copy_files)
+            file = nullptr;
+        remove();
+    }
+    CopyFiles(const CopyFiles &) = delete;
+    CopyFiles &operator=(const CopyFiles &) = delete;
+
+private:
+    void remove()
+    {
+        for (const std::string &name : m_names)
+            (void)::unlink(name.c_str());
+    }
+    std::string m_names[3];
+};
 
 int fault(const std::string &what)
 {
@@ -73,6 +147,8 @@ static int tool_main(int argc, char **argv)
     std::string tree;
     std::size_t unreadable = 0;
     {
+        const StopSignalsHeld held;
+        kxtools::install_stop_handler(end_on_signal);
         RegistryStore store(path);
         if (const auto damage = store.take_damage()) {
             std::fprintf(stderr, "kxreg: %s: %s%s%s\n", damage->file.c_str(),
@@ -88,8 +164,7 @@ static int tool_main(int argc, char **argv)
 
     // The same tree through a flush of a fresh store and a second read.
     const std::string copy = path + ".kxreg-copy";
-    std::error_code ec;
-    fs::remove(copy, ec);
+    const CopyFiles copy_files(copy);
     {
         // The source goes before the flush, with the tree kept for it: a large store's two
         // trees are never held beside the text the flush writes.
@@ -148,8 +223,6 @@ static int tool_main(int argc, char **argv)
     forget_last_parsed();
     RegistryStore again(copy);
     const bool same = !again.damage() && again.serialize() == tree;
-    fs::remove(copy, ec);
-    fs::remove(copy + ".lock", ec);
     if (!same)
         return fault("the tree written back reads differently");
     return read_status;
