@@ -289,13 +289,13 @@ volatile std::sig_atomic_t g_stop_signal = 0;
 
 extern "C" void record_stop_signal(int signal_number, siginfo_t *info, void *)
 {
-    switch (kxtools::signal_origin(signal_number, info)) {
-    case kxtools::SignalOrigin::FileLimit:
+    switch (kxsignals::signal_origin(signal_number, info)) {
+    case kxsignals::SignalOrigin::FileLimit:
         return;  // the write fails with its reason, which the compile says with the file's name
-    case kxtools::SignalOrigin::Fault:
-        kxtools::take_default_action(signal_number);
+    case kxsignals::SignalOrigin::Fault:
+        kxsignals::take_default_action(signal_number);
         return;
-    case kxtools::SignalOrigin::Request:
+    case kxsignals::SignalOrigin::Request:
         if (g_stop_signal == 0)
             g_stop_signal = signal_number;
         return;
@@ -611,6 +611,6 @@ static int compile_main(int argc, char **argv)
 // No failure ends the tool on an uncaught exception: what escapes is reported as an error.
 int main(int argc, char **argv)
 {
-    kxtools::install_stop_handler(record_stop_signal);
+    kxsignals::install_stop_handler(record_stop_signal);
     return kxtools::run_tool("kxcc", [&] { return compile_main(argc, argv); });
 }

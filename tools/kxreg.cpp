@@ -10,8 +10,8 @@
 // written back alike, but with values that cannot be read, 3 the tree written back read
 // differently (a fault of the store), 64 bad arguments, 128 + N ended by signal N (any whose
 // default would end it): the copy, its lock and its scratch file are removed, and the store is
-// as the reading left it (a signal waits while a damaged store is set aside and what could be
-// read of it written in its place).
+// as the reading left it (the store holds a signal while it sets a damaged file aside and writes
+// what could be read of it in its place).
 #include "RegistryStore.h"
 #include "StopSignals.h"
 #include "ToolMain.h"
@@ -36,13 +36,13 @@ static_assert(std::atomic<const char *>::is_always_lock_free);
 
 extern "C" void end_on_signal(int signal_number, siginfo_t *info, void *)
 {
-    switch (kxtools::signal_origin(signal_number, info)) {
-    case kxtools::SignalOrigin::FileLimit:
+    switch (kxsignals::signal_origin(signal_number, info)) {
+    case kxsignals::SignalOrigin::FileLimit:
         return;  // the flush fails with its reason, and the copy goes as after any failure
-    case kxtools::SignalOrigin::Fault:
-        kxtools::take_default_action(signal_number);
+    case kxsignals::SignalOrigin::Fault:
+        kxsignals::take_default_action(signal_number);
         return;
-    case kxtools::SignalOrigin::Request:
+    case kxsignals::SignalOrigin::Request:
         break;
     }
     for (const std::atomic<const char *> &file : g_copy_files)
@@ -50,24 +50,6 @@ extern "C" void end_on_signal(int signal_number, siginfo_t *info, void *)
             (void)::unlink(name);
     ::_exit(128 + signal_number);
 }
-
-// Stop signals wait while it lives (and come when it ends): the reading of the store, which sets
-// a damaged store aside and writes what could be read of it in its place, is never cut between
-// the two.
-class StopSignalsHeld {
-public:
-    StopSignalsHeld()
-    {
-        const sigset_t held = kxtools::stop_signal_set();
-        (void)::sigprocmask(SIG_BLOCK, &held, &m_before);
-    }
-    ~StopSignalsHeld() { (void)::sigprocmask(SIG_SETMASK, &m_before, nullptr); }
-    StopSignalsHeld(const StopSignalsHeld &) = delete;
-    StopSignalsHeld &operator=(const StopSignalsHeld &) = delete;
-
-private:
-    sigset_t m_before;
-};
 
 // The copy's files, named for the stop signal's handler while this lives, and removed however
 // the tool leaves: nothing of the copy stays beside the store.
@@ -144,11 +126,10 @@ static int tool_main(int argc, char **argv)
         return 64;
     }
     const std::string path = argv[1];
+    kxsignals::install_stop_handler(end_on_signal);
     std::string tree;
     std::size_t unreadable = 0;
     {
-        const StopSignalsHeld held;
-        kxtools::install_stop_handler(end_on_signal);
         RegistryStore store(path);
         if (const auto damage = store.take_damage()) {
             std::fprintf(stderr, "kxreg: %s: %s%s%s\n", damage->file.c_str(),

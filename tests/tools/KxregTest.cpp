@@ -195,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, KxregSignal, ::testing::ValuesIn(kStopSignals)
                          [](const auto &i) { return std::string(i.param.name); });
 
 // A damaged store is set aside and what could be read of it written in its place: a signal that
-// comes meanwhile waits until both are done, so the store is never left missing; then kxreg
-// ends with 128 + the signal.
+// comes between the two (once the damaged file stands aside) waits until the new file is whole,
+// so the store is never left missing nor half written; then kxreg ends with 128 + the signal.
 TEST_F(Folder, KxregSignalledWhileADamagedStoreIsSetAsideEndsOnceTheStoreIsWhole)
 {
     const fs::path folder = dir / "settings";
@@ -214,20 +214,20 @@ TEST_F(Folder, KxregSignalledWhileADamagedStoreIsSetAsideEndsOnceTheStoreIsWhole
         gone = gone || ::waitpid(pid, &status, WNOHANG) == pid;
         return gone;
     };
-    // The store's lock is taken once the damage is found, before the file is set aside.
-    ASSERT_TRUE(poll_until([&] { return ended() || fs::exists(store.string() + ".lock"); }));
+    ASSERT_TRUE(poll_until([&] { return ended() || fs::exists(store.string() + ".damaged"); }));
     if (!gone) {
         ASSERT_EQ(::kill(pid, SIGTERM), 0);
     }
     ASSERT_TRUE(poll_until(ended));
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    // Ended by the signal once the reading let it come; 1 (the damage said) only when the signal
-    // came as kxreg was leaving anyway.
+    // 1 (the damage said) only when the new file was written before the signal came.
     EXPECT_TRUE(WEXITSTATUS(status) == 128 + SIGTERM || WEXITSTATUS(status) == 1)
         << WEXITSTATUS(status);
     EXPECT_EQ(read_file(folder / "registry.kxreg.damaged"), damaged) << "set aside whole";
-    EXPECT_EQ(read_file(store), whole) << "what could be read (every key) is the store";
-    EXPECT_FALSE(fs::exists(store.string() + ".kxreg-copy"));
+    EXPECT_TRUE(read_file(store) == whole) << "what could be read (every key) is the store";
+    EXPECT_EQ(names_in(folder), (std::set<std::string>{"registry.kxreg", "registry.kxreg.damaged",
+                                                       "registry.kxreg.lock"}))
+        << "no scratch file and no copy";
 }
 
 }  // namespace

@@ -109,8 +109,9 @@ const CommKeyCase kCommKeys[] = {
     {"pilot_address_in_decimal", "Pilot Bios Physical Address", "16384",
      &TCOptionsType::pilot_bios_address, 16384, "0x4000"},
     {"port", "port", "3", &TCOptionsType::com_port, 3, "3"},
+    // Said at the load (see SaidValue), and kept in the file while the setting is unchanged.
     {"not_a_number_is_the_default", "Serial Response Timeout", "12abc",
-     &TCOptionsType::serial_response_timeout, 200, "200"},
+     &TCOptionsType::serial_response_timeout, 200, "12abc"},
     {"erase_time_out", "Flash erase timeout", "20000", &TCOptionsType::flash_erase_timeout, 20000,
      "20000"},
 };

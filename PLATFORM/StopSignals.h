@@ -1,14 +1,18 @@
-// StopSignals: the signals that end a tool by default, for the tools that must not leave their
-// own files behind when they are ended that way (kxcc's work folder, kxreg's copy of a store).
-// Each such tool installs a handler of its own for all of them; the handler asks `origin` whether
-// the signal is a request to stop, or one the process raised itself that keeps its default.
+// StopSignals: the signals that end a process by default. A tool that must not leave its own
+// files behind when it is ended that way (kxcc's work folder, kxreg's copy of a store) installs
+// a handler of its own for all of them, which asks `signal_origin` whether the signal is a
+// request to stop or one the process raised itself that keeps its default. A step that must not
+// be cut half-way (a damaged settings file set aside and what could be read of it written in its
+// place) holds them while it runs (`StopSignalsHeld`).
+// POSIX only.
 #pragma once
 
 #include <csignal>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
-namespace kxtools {
+namespace kxsignals {
 
 // Every signal whose default action ends the process, but SIGKILL and SIGSTOP (which cannot be
 // caught) and the real-time signals (see `for_each_stop_signal`).
@@ -85,4 +89,21 @@ inline void install_stop_handler(void (*handler)(int, siginfo_t *, void *))
     for_each_stop_signal([&](int signal_number) { (void)::sigaction(signal_number, &action, nullptr); });
 }
 
-}  // namespace kxtools
+// The stop signals wait, in the calling thread, while this lives, and come when it ends (a
+// process-directed one goes to another thread that takes it meanwhile, if there is one).
+class StopSignalsHeld {
+public:
+    StopSignalsHeld()
+    {
+        const sigset_t held = stop_signal_set();
+        (void)::pthread_sigmask(SIG_BLOCK, &held, &m_before);
+    }
+    ~StopSignalsHeld() { (void)::pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
+    StopSignalsHeld(const StopSignalsHeld &) = delete;
+    StopSignalsHeld &operator=(const StopSignalsHeld &) = delete;
+
+private:
+    sigset_t m_before;
+};
+
+}  // namespace kxsignals
