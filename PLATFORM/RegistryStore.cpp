@@ -6,6 +6,7 @@
 #include "FileReplace.h"
 #include "HexDigit.h"
 #include "RegularFile.h"
+#include "StopSignals.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -1119,6 +1120,9 @@ RegistryStore::RegistryStore(std::string path) : m_path(std::move(path))
         std::shared_ptr<Key> salvage;
         state = read_tree(m_path, m_base_bytes, m_root, why, &salvage);
         if (state == FileState::Damaged) {
+            // A signal that would end the process waits until the file is whole again: the
+            // store is never left without its file, nor a scratch file beside it.
+            const kxsignals::StopSignalsHeld held;
             m_damage = Damage{m_path, set_aside(m_path), why};
             // What could be read becomes the file at once: every store made on it after this
             // one (each reader of the start-up makes its own) finds the same values.
@@ -1433,6 +1437,9 @@ bool RegistryStore::flush()
     std::shared_ptr<Key> salvage;
     const FileState state = read_tree(m_path, now_bytes, now_tree, why, &salvage);
     std::shared_ptr<Key> merged;
+    // A damaged file set aside is replaced before a signal may end the process (see the
+    // constructor).
+    std::optional<kxsignals::StopSignalsHeld> held;
     switch (state) {
     case FileState::Missing:
         if (m_base_known && !m_base_bytes)
@@ -1445,6 +1452,7 @@ bool RegistryStore::flush()
             merged = copy_tree(*now_tree);
         break;
     case FileState::Damaged:
+        held.emplace();
         m_damage = Damage{m_path, set_aside(m_path), why};
         if (m_damage->kept_as.empty()) {
             fail("cannot move the damaged file " + m_path + " aside");

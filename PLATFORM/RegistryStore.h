@@ -24,7 +24,8 @@
 // "<file>.damaged" (".damaged.1", ... when taken) and `damage()` says so, once, for the caller
 // to report. What could be read of it is not thrown away: when the file opens with the settings
 // header, every key whose line reads and every value whose record reads under such a key is
-// kept, written at once as the new file (so every other store made on it finds the same), and
+// kept, written at once as the new file (so every other store made on it finds the same; a
+// signal that would end the process waits, in the calling thread, until that file is whole), and
 // the store starts from that; a value below a key line that cannot be read is left out, since
 // its key is not known. A file without the header (another program's, binary bytes) gives
 // nothing and the store starts empty. A file past kRegMaxFileBytes is not read at all: it is set

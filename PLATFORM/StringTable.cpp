@@ -669,6 +669,11 @@ extern const StringResource kStringTable[] = {
     {7901, "The serial port %s. Choose the board's port under Project > Project Options > Communications."},
     {7902, "The slice context buffer of %d bytes cannot keep what its body holds on the stack at this suspension: it needs at least %d bytes."},
     {7903, "A waitfordone cannot wait inside an expression that holds values on the stack: they would be lost while it waits.\a\aA costatement or cofunction that waits goes back to\nits caller at the stack depth it was entered with, so\nthe values the expression pushed before the waitfordone\n(the address of an element or of what a pointer points\nat, a left operand a call computed) do not survive. Assign the waitfordone's\nvalue to a variable first and use the variable in the\nexpression."},
+    {7940, "The project file %s holds \"%s\" for \"%s\" in section \"%s\", which is no value the IDE writes there: %s\nThe project uses \"%s\" instead, and writes that when the setting is saved."},
+    {7941, "a switch is 0 (off) or 1 (on); any other number reads as on."},
+    {7942, "the stop bits are 2 (two) or 0 (one); any other number reads as one."},
+    {7943, "the compile mode is 0 (to the attached target), 1 (to a .bin file of the defined target) or 2 (to a .bin file using the attached target); any other number chooses none, which is saved as 2."},
+    {7944, "it takes a number from %s to %s."},
     {7951, "A one-line asm takes the rest of its line: the '}' after it is no instruction.\a\aThe asm statement assembles everything after 'asm' on its own line.\nPut the '}' that closes the block around it on a line of its own."},
 };
 

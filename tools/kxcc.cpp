@@ -28,6 +28,7 @@
 #include "core/SEAM_TARGET.h"
 #include "driver/Temporaryglobals.h"
 #include "ToolSeams.h"
+#include "StopSignals.h"
 #include "core/guiExceptions.h"
 #include "link/guiCompilerInterface.h"
 #include "linker/CC_ROM.h"
@@ -126,7 +127,8 @@ void usage(std::FILE *to)
                  "                   first revisions (0 to 2) the assembler warns of the\n"
                  "                   forms that fail under code wait states\n"
                  "Exit status: 0 compiled, 1 any error (bad arguments too; no image is left),\n"
-                 "128 + N stopped by signal N (SIGINT, SIGTERM; nothing is left either).\n");
+                 "128 + N stopped by signal N (any that would end it: SIGINT, SIGTERM, SIGHUP,\n"
+                 "SIGQUIT, SIGPIPE ...; nothing is left either).\n");
 }
 
 std::optional<Options> parse_arguments(int argc, char **argv)
@@ -278,21 +280,33 @@ fs::path temporary_folder()
     return tmpdir && *tmpdir ? fs::path(tmpdir) : fs::path("/tmp");
 }
 
-// The signal (SIGINT, SIGTERM) that asked the tool to stop, 0 while none did. The handler only
-// records it: the status box's pump, which the compile runs as it reads lines and while it
-// waits for a measuring copy, takes it for the user's cancel; the tool then removes what it
-// made, as after any failure, and exits with 128 + the signal.
+// The signal that asked the tool to stop, 0 while none did: any whose default action would end
+// the process (the work folder would stay behind). The handler only records it: the status
+// box's pump, which the compile runs as it reads lines and while it waits for a measuring copy,
+// takes it for the user's cancel; the tool then removes what it made, as after any failure, and
+// exits with 128 + the signal.
 volatile std::sig_atomic_t g_stop_signal = 0;
 
-extern "C" void record_stop_signal(int signal_number) { g_stop_signal = signal_number; }
-
-void stop_on_signals()
+extern "C" void record_stop_signal(int signal_number, siginfo_t *info, void *)
 {
-    struct sigaction action {};
-    action.sa_handler = record_stop_signal;
-    sigemptyset(&action.sa_mask);
-    for (const int signal_number : {SIGINT, SIGTERM})
-        (void)::sigaction(signal_number, &action, nullptr);
+    switch (kxsignals::signal_origin(signal_number, info)) {
+    case kxsignals::SignalOrigin::FileLimit:
+        return;  // the write fails with its reason, which the compile says with the file's name
+    case kxsignals::SignalOrigin::Fault:
+        kxsignals::take_default_action(signal_number);
+        return;
+    case kxsignals::SignalOrigin::Request:
+        if (g_stop_signal == 0)
+            g_stop_signal = signal_number;
+        return;
+    }
+}
+
+// Said once a stop signal ended the compile; the status to exit with.
+int stopped()
+{
+    std::fprintf(stderr, "kxcc: stopped by signal %d: nothing written\n", int(g_stop_signal));
+    return 128 + g_stop_signal;
 }
 
 // The window-less status box, closed by the user once a stop signal came.
@@ -409,6 +423,10 @@ bool take_outputs(const fs::path &work_source, const Options &o, int pieces)
             return false;
         }
     }
+    // Asked to stop while the outputs were staged: none takes its place. Once they begin to
+    // take their places they all do, and the compile has succeeded.
+    if (g_stop_signal != 0)
+        return false;
     std::string why;
     if (!staged.commit(why)) {
         std::fprintf(stderr, "kxcc: %s\n", why.c_str());
@@ -507,7 +525,6 @@ static int compile_main(int argc, char **argv)
     set_processor_selector(o.cpu == 180 ? 0 : 1);
     gBoardParameters.ramSize = 512;
     gBoardParameters.flashSize = 512;
-    IdePreferences().include_bios = true;
     // Without a project the compile is a new project's: a new project's file, made from the
     // defaults the IDE makes one with, is loaded as --project loads a project (compiler and
     // debugger options, "Include RST 28", message limits).
@@ -521,6 +538,9 @@ static int compile_main(int argc, char **argv)
                      gProject->NotTextReason().c_str());
         return 1;
     }
+    // The image is a runnable one, the BIOS in it, whatever the project's "Include BIOS" holds
+    // (the load has said a value of it that cannot be used).
+    IdePreferences().include_bios = true;
     const bool debug = o.debug_given ? o.debug : IdePreferences().include_rst28;
     IdePreferences().include_rst28 = debug;
     gDebugRstState = debug ? 0 : 1;
@@ -553,10 +573,8 @@ static int compile_main(int argc, char **argv)
         status = 2;
     }
     set_message_box_host(nullptr);
-    if (g_stop_signal != 0) {
-        std::fprintf(stderr, "kxcc: stopped by signal %d: nothing written\n", int(g_stop_signal));
-        return 128 + g_stop_signal;
-    }
+    if (g_stop_signal != 0)
+        return stopped();
     kxtools::print_messages(stderr, true);
     const bool failed = (status & 2) != 0 || (get_error_status() & 2) != 0;
     if (failed) {
@@ -578,9 +596,11 @@ static int compile_main(int argc, char **argv)
         o.image = fs::path(o.source).replace_extension(rom_image_extension()).string();
     const int pieces = split_piece_count();
     if (g_stop_signal != 0)
-        return 128 + g_stop_signal;
+        return stopped();
     if (replaces_source(o, pieces) || !outputs_are_distinct(o, pieces) ||
         !outputs_are_files(o, pieces) || !take_outputs(work_source, o, pieces)) {
+        if (g_stop_signal != 0)
+            return stopped();
         print_notes(false);
         return 1;
     }
@@ -591,9 +611,6 @@ static int compile_main(int argc, char **argv)
 // No failure ends the tool on an uncaught exception: what escapes is reported as an error.
 int main(int argc, char **argv)
 {
-    // A file-size limit makes the write fail with its reason, which the compile says with the
-    // file's name, rather than end the process with its outputs half made.
-    std::signal(SIGXFSZ, SIG_IGN);
-    stop_on_signals();
+    kxsignals::install_stop_handler(record_stop_signal);
     return kxtools::run_tool("kxcc", [&] { return compile_main(argc, argv); });
 }

@@ -8,21 +8,77 @@
 // Exit status: 0 read (and written back alike), 1 the file was damaged or could not be read
 // (the reason on the standard error; a damaged file is set aside as the store does), 2 read and
 // written back alike, but with values that cannot be read, 3 the tree written back read
-// differently (a fault of the store), 64 bad arguments.
+// differently (a fault of the store), 64 bad arguments, 128 + N ended by signal N (any whose
+// default would end it): the copy, its lock and its scratch file are removed, and the store is
+// as the reading left it (the store holds a signal while it sets a damaged file aside and writes
+// what could be read of it in its place).
 #include "RegistryStore.h"
+#include "StopSignals.h"
 #include "ToolMain.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
+
+// The files of the copy while it may stand beside the store (the copy, its lock, the scratch
+// file its flush writes), which a stop signal removes before the tool ends: the handler only
+// unlinks them.
+std::atomic<const char *> g_copy_files[3] = {nullptr, nullptr, nullptr};
+static_assert(std::atomic<const char *>::is_always_lock_free);
+
+extern "C" void end_on_signal(int signal_number, siginfo_t *info, void *)
+{
+    switch (kxsignals::signal_origin(signal_number, info)) {
+    case kxsignals::SignalOrigin::FileLimit:
+        return;  // the flush fails with its reason, and the copy goes as after any failure
+    case kxsignals::SignalOrigin::Fault:
+        kxsignals::take_default_action(signal_number);
+        return;
+    case kxsignals::SignalOrigin::Request:
+        break;
+    }
+    for (const std::atomic<const char *> &file : g_copy_files)
+        if (const char *name = file.load())
+            (void)::unlink(name);
+    ::_exit(128 + signal_number);
+}
+
+// The copy's files, named for the stop signal's handler while this lives, and removed however
+// the tool leaves: nothing of the copy stays beside the store.
+class CopyFiles {
+public:
+    explicit CopyFiles(const std::string &copy)
+        : m_names{copy, copy + ".lock", copy + ".tmp." + std::to_string(::getpid())}
+    {
+        remove();  // a copy an earlier run left
+        for (std::size_t i = 0; i < 3; ++i)
+            g_copy_files[i] = m_names[i].c_str();
+    }
+    ~CopyFiles()
+    {
+        for (std::atomic<const char *> &file : g_copy_files)
+            file = nullptr;
+        remove();
+    }
+    CopyFiles(const CopyFiles &) = delete;
+    CopyFiles &operator=(const CopyFiles &) = delete;
+
+private:
+    void remove()
+    {
+        for (const std::string &name : m_names)
+            (void)::unlink(name.c_str());
+    }
+    std::string m_names[3];
+};
 
 int fault(const std::string &what)
 {
@@ -70,6 +126,7 @@ static int tool_main(int argc, char **argv)
         return 64;
     }
     const std::string path = argv[1];
+    kxsignals::install_stop_handler(end_on_signal);
     std::string tree;
     std::size_t unreadable = 0;
     {
@@ -88,8 +145,7 @@ static int tool_main(int argc, char **argv)
 
     // The same tree through a flush of a fresh store and a second read.
     const std::string copy = path + ".kxreg-copy";
-    std::error_code ec;
-    fs::remove(copy, ec);
+    const CopyFiles copy_files(copy);
     {
         // The source goes before the flush, with the tree kept for it: a large store's two
         // trees are never held beside the text the flush writes.
@@ -148,8 +204,6 @@ static int tool_main(int argc, char **argv)
     forget_last_parsed();
     RegistryStore again(copy);
     const bool same = !again.damage() && again.serialize() == tree;
-    fs::remove(copy, ec);
-    fs::remove(copy + ".lock", ec);
     if (!same)
         return fault("the tree written back reads differently");
     return read_status;

@@ -72,6 +72,11 @@ enum : uint32_t {
     kMsgBiosMemoryModeRange = 7593,
     kMsgNotWholeNumber = 7596,
     kMsgInvalidMacroNameLeftOut = 7597,
+    kMsgProjectValueReadAs = 7940,
+    kMsgSwitchValue = 7941,
+    kMsgStopBitsValue = 7942,
+    kMsgCompileModeValue = 7943,
+    kMsgNumberRange = 7944,
 };
 
 ProjectCompilerChoices g_choices;
@@ -82,25 +87,6 @@ const ProjectDefines *current_project_defines()
     return gProject ? &gProject->CommittedDefines() : nullptr;
 }
 const bool g_provider_installed = (set_project_defines_provider(&current_project_defines), true);
-
-bool flag_of(const IniFile &ini, const char *section, const char *key, bool fallback)
-{
-    return ini.read_integer(section, key, fallback ? 1 : 0) != 0;
-}
-
-uint32_t u32_of(const IniFile &ini, const char *section, const char *key, uint32_t fallback)
-{
-    return static_cast<uint32_t>(ini.read_integer(section, key, fallback));
-}
-
-// A stored time, count or period brought into lowest..highest: a negative one would read as
-// some four thousand million retries or milliseconds.
-uint32_t u32_in(const IniFile &ini, const char *section, const char *key, uint32_t fallback,
-                uint32_t lowest, uint32_t highest)
-{
-    const int64_t value = ini.read_integer(section, key, fallback);
-    return static_cast<uint32_t>(std::clamp<int64_t>(value, lowest, highest));
-}
 
 // Ten minutes: the longest wait or period a project may ask of the link.
 constexpr uint32_t kLongestStoredWait = 600000;
@@ -579,11 +565,16 @@ bool TKXProject::with_target_link(Call call)
 void TKXProject::refuse(const char *section, const char *key, const std::string &text,
                         const std::string &used, uint32_t reason_id)
 {
+    refuse(section, key, text, used, GetResString(reason_id));
+}
+
+void TKXProject::refuse(const char *section, const char *key, const std::string &text,
+                        const std::string &used, const std::string &reason)
+{
     m_refused.push_back({section, key, used});
     // A value of thousands of characters would push the reason out of the box.
     note(GetResString(kMsgProjectValueRefused, m_file_name.c_str(), shown_value(text).c_str(), key,
-                      section,
-                      GetResString(reason_id).c_str(), used.c_str()),
+                      section, reason.c_str(), used.c_str()),
          false);
 }
 
@@ -599,9 +590,45 @@ int64_t TKXProject::number(const IniFile &ini, const char *section, const char *
     return fallback;
 }
 
+void TKXProject::read_as(const char *section, const char *key, const std::string &text,
+                         const std::string &used, uint32_t reason_id)
+{
+    note(GetResString(kMsgProjectValueReadAs, m_file_name.c_str(), shown_value(text).c_str(), key,
+                      section, GetResString(reason_id).c_str(), used.c_str()),
+         false);
+}
+
+int64_t TKXProject::number_in(const IniFile &ini, const char *section, const char *key,
+                              int64_t fallback, int64_t lowest, int64_t highest, bool hex)
+{
+    const int64_t value = number(ini, section, key, fallback);
+    if (value >= lowest && value <= highest)
+        return value;
+    const int64_t used = std::clamp(value, lowest, highest);
+    refuse(section, key, ini.read_string(section, key, ""),
+           hex ? hex_text("0x%x", static_cast<uint32_t>(used)) : std::to_string(used),
+           GetResString(kMsgNumberRange, std::to_string(lowest).c_str(),
+                        std::to_string(highest).c_str()));
+    return used;
+}
+
+// Any number but 0 reads as on, as it always has; one that is neither 0 nor 1 was not written by
+// the IDE, so the user hears that it is taken as on (and saved as 1).
 bool TKXProject::flag(const IniFile &ini, const char *section, const char *key, bool fallback)
 {
-    return number(ini, section, key, fallback ? 1 : 0) != 0;
+    const int64_t value = number(ini, section, key, fallback ? 1 : 0);
+    if (value != 0 && value != 1)
+        read_as(section, key, ini.read_string(section, key, ""), "1", kMsgSwitchValue);
+    return value != 0;
+}
+
+uint32_t TKXProject::stop_bits(const IniFile &ini, const char *section, const char *key)
+{
+    const int64_t value = number(ini, section, key, 2);
+    if (value == 0 || value == 2)
+        return static_cast<uint32_t>(value);
+    read_as(section, key, ini.read_string(section, key, ""), "0", kMsgStopBitsValue);
+    return 0;
 }
 
 void TKXProject::put(IniFile &ini, const char *section, const char *key, const std::string &text)
@@ -830,29 +857,43 @@ void TKXProject::ReadComm()
     const IniFile &ini = *held;
     const char *s = kSectionComm;
     TCOptionsType &r = gProjectCommDefaults;
-    r.com_port = u32_of(ini, s, "port", 1);
-    r.baud_rate = u32_of(ini, s, "bios baud", 115200);
-    r.stop_bits = u32_of(ini, s, "stop bits", 2);
-    r.link_kind = u32_of(ini, s, "use TCP", 0);
-    const int64_t port = ini.read_integer(s, "TCP Port", 0);
+    // A COM port number as the Communications page takes one (0: no port chosen); a rate or an
+    // address fills the record's 32 bits.
+    const auto whole = [&](const char *key, uint32_t fallback, int64_t highest = UINT32_MAX) {
+        return static_cast<uint32_t>(number_in(ini, s, key, fallback, 0, highest));
+    };
+    // Written back as "0x%x".
+    const auto hex_address = [&](const char *key, uint32_t fallback) {
+        return static_cast<uint32_t>(number_in(ini, s, key, fallback, 0, UINT32_MAX, true));
+    };
+    const auto wait = [&](const char *key, uint32_t fallback) {
+        return static_cast<uint32_t>(number_in(ini, s, key, fallback, 0, kLongestStoredWait));
+    };
+    const auto retries = [&](const char *key, uint32_t fallback) {
+        return static_cast<uint32_t>(number_in(ini, s, key, fallback, 0, 100));
+    };
+    const uint32_t bios_baud = whole("bios baud", 115200);
+    r.com_port = whole("port", 1, 999999);
+    r.baud_rate = bios_baud;
+    r.stop_bits = stop_bits(ini, s, "stop bits");
+    r.link_kind = flag(ini, s, "use TCP", false) ? 1 : 0;
+    const int64_t port = number(ini, s, "TCP Port", 0);
     r.control_port = 0;
     if (port >= 0 && port <= 0xFFFF)
         r.control_port = static_cast<uint16_t>(port);
     else
         refuse(s, "TCP Port", ini.read_string(s, "TCP Port", ""), "0", kMsgTcpPortRange);
-    r.serial_response_timeout = u32_in(ini, s, "Serial Response Timeout", 200, 0, kLongestStoredWait);
-    r.tcp_response_timeout = u32_in(ini, s, "Ethernet Response Timeout", 8000, 0, kLongestStoredWait);
-    r.serial_retry_count = u32_in(ini, s, "Serial Retry Count", 10, 0, 100);
-    r.tcp_retry_count = u32_in(ini, s, "Ethernet Retry Count", 0, 0, 100);
-    r.serial_poll_period = u32_in(ini, s, "Serial Poll Interval", 3000, 0, kLongestStoredWait);
-    r.tcp_poll_period = u32_in(ini, s, "Ethernet Poll Interval", 30000, 0, kLongestStoredWait);
-    r.verify_dsr = u32_of(ini, s, "Verify DSR", 1);
-    r.pilot_bios_address = u32_of(ini, s, "Pilot Bios Physical Address", 0x4000);
-    r.flash_erase_timeout = u32_in(ini, s, "Flash erase timeout", 10000, 0, kLongestStoredWait);
-    r.max_download_baud = u32_of(ini, s, "Max Negotiated Baud", 460800);
-    r.disable_baud_negotiation = u32_of(ini, s, "Disable Baud Negotiation", 0);
-    if (r.stop_bits != 2)
-        r.stop_bits = 0;
+    r.serial_response_timeout = wait("Serial Response Timeout", 200);
+    r.tcp_response_timeout = wait("Ethernet Response Timeout", 8000);
+    r.serial_retry_count = retries("Serial Retry Count", 10);
+    r.tcp_retry_count = retries("Ethernet Retry Count", 0);
+    r.serial_poll_period = wait("Serial Poll Interval", 3000);
+    r.tcp_poll_period = wait("Ethernet Poll Interval", 30000);
+    r.verify_dsr = flag(ini, s, "Verify DSR", true) ? 1 : 0;
+    r.pilot_bios_address = hex_address("Pilot Bios Physical Address", 0x4000);
+    r.flash_erase_timeout = wait("Flash erase timeout", 10000);
+    r.max_download_baud = whole("Max Negotiated Baud", 460800);
+    r.disable_baud_negotiation = flag(ini, s, "Disable Baud Negotiation", false) ? 1 : 0;
 
     const std::string name = ini.read_string(s, "TCP Name", "");
     if (!set_comm_text(r.controller_name, name)) {
@@ -875,10 +916,9 @@ void TKXProject::ReadComm()
         refuse(s, "Net Address", address, "", kMsgNetAddressLength);
     }
 
-    gLoaderBaudRates = {u32_of(ini, s, "coldload baud", 2400), u32_of(ini, s, "pilot baud", 57600),
-                        u32_of(ini, s, "bios baud", 115200)};
-    const bool usb = flag_of(ini, s, "Use USB to Serial Converter", false);
-    const uint32_t delay = u32_in(ini, s, "USB to Serial Delay", 2000, 0, 60000);
+    gLoaderBaudRates = {whole("coldload baud", 2400), whole("pilot baud", 57600), bios_baud};
+    const bool usb = flag(ini, s, "Use USB to Serial Converter", false);
+    const auto delay = static_cast<uint32_t>(number_in(ini, s, "USB to Serial Delay", 2000, 0, 60000));
     with_target_link([&](TargetOperations &t) { t.TcSetUsbSerialDelay(usb ? 1 : 0, delay); });
     IdePreferences().serial_port_list =
         ini.read_string(s, "port list", "COM1,COM2,COM3,COM4,COM5,COM6,COM7,COM8");
@@ -1135,7 +1175,11 @@ void TKXProject::ReadCompilerOptions()
     case 0: p.compile_to_target = true; break;
     case 1: p.compile_targetless_to_bin = true; break;
     case 2: p.compile_to_bin_with_target = true; break;
-    default: break;
+    default:
+        // None chosen, which the next save writes as 2.
+        read_as(s, "Default Compile Mode", ini.read_string(s, "Default Compile Mode", ""), "2",
+                kMsgCompileModeValue);
+        break;
     }
 }
 
@@ -1352,12 +1396,12 @@ void TKXProject::ReadFiles()
     const char *s = kSectionKorvexFiles;
     TIdePreferences &p = IdePreferences();
     p.default_source_file = ini.read_string(s, "Default Source File", "");
-    p.use_default_source_file = flag_of(ini, s, "Use Default Source File", false);
+    p.use_default_source_file = flag(ini, s, "Use Default Source File", false);
     p.lib_file_name = ini.read_string(s, "LIB File", "");
-    p.use_lib_file = flag_of(ini, s, "Use Lib File", false);
+    p.use_lib_file = flag(ini, s, "Use Lib File", false);
     m_lib_file = resolved(p.lib_file_name);
     p.bios_file_name = ini.read_string(s, "BIOS File", "");
-    p.use_bios_file = flag_of(ini, s, "Use BIOS File", false);
+    p.use_bios_file = flag(ini, s, "Use BIOS File", false);
     m_bios_file = resolved(p.bios_file_name);
     // The loader images stay named as below the program directory (the load resolves them
     // there), so that neither the project nor the settings keep the program's folder of one
@@ -1859,6 +1903,7 @@ bool TKXProject::LoadCompileSettings()
     ReadDebugOptions();
     ReadBiosMemoryMode();
     ReadRestrictWatch();
+    ReadIncludeBIOS();
     ReadIncludeRST();
     ReadDefines();
     keep_values_with_nul();

@@ -184,9 +184,10 @@ public:
     bool ApplyProjectSettings();
     // A compile without the IDE (kxcc): the sections of the compiler and the debugger alone (the
     // message limits, compiler options, debugger options, BIOS memory mode, restricted watches,
-    // "Include RST 28" and the definitions), read and handed to the compiler as the load reads
-    // and hands them; what cannot be used is said in one box, as the load says it. False, with
-    // the reason in `NotTextReason`, when the file is no readable project file: nothing read.
+    // "Include BIOS", "Include RST 28" and the definitions), read and handed to the compiler as
+    // the load reads and hands them; what cannot be used is said in one box, as the load says
+    // it. False, with the reason in `NotTextReason`, when the file is no readable project file:
+    // nothing read.
     bool LoadCompileSettings();
 
     bool IsFactoryProject() const;
@@ -244,10 +245,25 @@ private:
     // A number key's value: the fallback when the key is missing or empty; a text that is no
     // whole number ("1abc", "x") is refused, said with the fallback used instead.
     int64_t number(const IniFile &ini, const char *section, const char *key, int64_t fallback);
+    // A number key that takes lowest..highest: one outside is refused, said with the nearest
+    // end used instead (the file keeps its text until the setting is changed); `hex`: the key
+    // is written as "0x%x".
+    int64_t number_in(const IniFile &ini, const char *section, const char *key, int64_t fallback,
+                      int64_t lowest, int64_t highest, bool hex = false);
+    // A switch: 0 off, 1 on. Any other number reads as on and is said (a save writes 1).
     bool flag(const IniFile &ini, const char *section, const char *key, bool fallback);
+    // The serial line's stop-bit code: 2 (two) or 0 (one); any other number reads as 0 and is
+    // said (a save writes 0).
+    uint32_t stop_bits(const IniFile &ini, const char *section, const char *key);
     // Records that the file's text of a key could not be used and what was used instead.
     void refuse(const char *section, const char *key, const std::string &text,
                 const std::string &used, uint32_t reason_id);
+    void refuse(const char *section, const char *key, const std::string &text,
+                const std::string &used, const std::string &reason);
+    // Says that the file's text of a key, a number the IDE never writes there, reads as `used`
+    // by the key's own rule; the next save of the setting writes `used`.
+    void read_as(const char *section, const char *key, const std::string &text,
+                 const std::string &used, uint32_t reason_id);
     // Runs a call of the target link; false, with the error in the report, when it threw.
     template <class Call>
     bool with_target_link(Call call);

@@ -586,9 +586,162 @@ const RefusedCase kRefused[] = {
     {"BiosMemoryNegative", "Compiler Options", "BIOS Memory Mode", "-1", "0", {}},
     {"IncludeRstPastSixtyFourBits", "Include RST 28", "Include RST", "99999999999999999999", "1",
      {}},
+    // A switch is 0 or 1: any other number reads as on, as it always has, and is said; a text
+    // that is no number takes the switch's default.
+    {"IncludeBiosLetters", "Include BIOS", "Include BIOS", "abc", "1", {}},
+    {"IncludeBiosTwo", "Include BIOS", "Include BIOS", "2", "1", {}},
+    {"IncludeRstSeven", "Include RST 28", "Include RST", "7", "1", {7, 8, 32, 512}},
+    {"DemotionNegative", "Compiler Options", "Demotion", "-5", "1", {}},
+    {"IndexChecksSmallest32Bits", "Compiler Options", "RTC Indices", "-0x80000000", "1", {}},
+    {"IndexChecksLargest", "Compiler Options", "RTC Indices", "0xFFFFFFFF", "1", {}},
+    {"PointerChecksTwo", "Compiler Options", "RTC Pointers", "2", "1", {}},
+    {"SizeFlagMinusOne", "Compiler Options", "Optimize For Size", "-1", "1", {}},
+    {"PrototypesThree", "Compiler Options", "Prototypes", "3", "1", {}},
+    {"PointerTypesHex", "Compiler Options", "Pointers", "0x10", "1", {}},
+    {"SeparateSpacesTwo", "Compiler Options", "Separate Instruction and Data", "2", "1", {}},
+    {"ListFilesTwo", "Compiler Options", "Generate List Files", "2", "1", {}},
+    {"InlineIoNine", "Compiler Options", "Inline Internal IO Functions", "9", "1", {}},
+    {"RestrictWatchesTwo", "Compiler Options", "Restrict Watch Expressions", "2", "1", {}},
+    {"BreakpointsSwitchSeven", "Debug Options", "Enable Breakpoints", "7", "1", {7, 8, 32, 512}},
+    {"SingleStepSwitchNegative", "Debug Options", "Enable Instruction Level Single Step", "-1",
+     "1", {7, 8, 32, 512}},
+    {"WatchSwitchLetters", "Debug Options", "Enable Watch Expressions", "on", "1",
+     {7, 8, 32, 512}},
+    {"TracingSwitchTwo", "Debug Options", "Enable Tracing", "2", "1", {}},
+    {"TraceWrapSwitchTwo", "Debug Options", "Enable Trace Buf Wrap", "2", "1", {}},
+    {"TraceInfoSwitchLetters", "Debug Options", "Trace Info Reg", "yes", "1", {}},
+    // A compile mode is 0, 1 or 2: any other chooses none, which is saved as 2.
+    {"CompileModeFive", "Compiler Options", "Default Compile Mode", "5", "2", {}},
+    {"CompileModeNegative", "Compiler Options", "Default Compile Mode", "-1", "2", {}},
+    {"CompileModeLetters", "Compiler Options", "Default Compile Mode", "abc", "0", {}},
+    // Just past the edges of the ranges.
+    {"ErrorsShownPastSixteenBits", "Compiler Options", "Max Errors Shown", "32768", "10", {}},
+    {"BreakpointsPast32BitsBelow", "Debug Options", "Max Breakpoints", "-2147483649", "2",
+     {7, 8, 2, 512}},
+    {"WatchesSeventeen", "Debug Options", "Max Watch Expressions", "17", "16", {7, 16, 32, 512}},
+    {"WatchMemoryPastTheMost", "Debug Options", "Watch Memory for Structs", "4097", "4096",
+     {7, 8, 32, 4096}},
+    {"WatchMemoryJustBelow", "Debug Options", "Watch Memory for Structs", "31", "32",
+     {7, 8, 32, 32}},
+    {"TraceBufferNone", "Debug Options", "Trace Buf Size", "0", "1", {}},
+    {"TraceBufferPastTheMost", "Debug Options", "Trace Buf Size", "65", "64", {}},
+    {"BiosMemoryThree", "Compiler Options", "BIOS Memory Mode", "3", "0", {}},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, RefusedValue, ::testing::ValuesIn(kRefused),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// Values at the edges of what each key takes, and numbers written another way than the IDE
+// writes them: every key of a row is used as it stands and nothing is said.
+struct AcceptedCase {
+    const char *name;
+    Keys keys;
+    KernelRecord built;  // {} where the kernel does not show them
+};
+void PrintTo(const AcceptedCase &c, std::ostream *os) { *os << c.name; }
+class AcceptedValues : public ProjectOptions, public ::testing::WithParamInterface<AcceptedCase> {};
+
+TEST_P(AcceptedValues, AreUsedWithoutAWord)
+{
+    const AcceptedCase &c = GetParam();
+    const ToolRun r = compile("prog", "int main()\n{\n    printf(\"ran\\n\");\n    return 0;\n}\n",
+                              quiet(c.keys));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("holds \""), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("cannot be used"), std::string::npos) << r.err;
+    if (c.built.options >= 0) {
+        EXPECT_EQ(kernel_record(image("prog")), c.built);
+    }
+    EXPECT_EQ(run_image("prog").out, "ran\n");
+}
+
+const AcceptedCase kAccepted[] = {
+    {"LowestEdges",
+     {{"Compiler Options",
+       {{"Max Errors Shown", "0"}, {"Max Warnings Shown", "0"}, {"BIOS Memory Mode", "0"},
+        {"Default Compile Mode", "0"}, {"Optimize For Size", "0"}, {"Prototypes", "0"},
+        {"Demotion", "0"}, {"Pointers", "0"}, {"Separate Instruction and Data", "0"},
+        {"Generate List Files", "0"}, {"Inline Internal IO Functions", "0"},
+        {"Restrict Watch Expressions", "0"}, {"All Serious None", "n"}}},
+      {"Debug Options",
+       {{"Max Breakpoints", "2"}, {"Max Watch Expressions", "1"},
+        {"Watch Memory for Structs", "32"}, {"Trace Buf Size", "1"}, {"Enable Tracing", "0"},
+        {"Tracing", "0"}, {"Enable Trace Buf Wrap", "0"}, {"Trace Info Func", "0"}}},
+      {"Include RST 28", {{"Include RST", "1"}}},
+      {"Include BIOS", {{"Include BIOS", "0"}}}},
+     {7, 1, 2, 32}},
+    {"HighestEdges",
+     {{"Compiler Options",
+       {{"Max Errors Shown", "32767"}, {"Max Warnings Shown", "32767"},
+        {"Default Compile Mode", "2"}, {"Optimize For Size", "1"}, {"Prototypes", "1"},
+        {"Demotion", "1"}, {"Pointers", "1"}, {"Inline Internal IO Functions", "1"},
+        {"Restrict Watch Expressions", "1"}, {"All Serious None", "A"}}},
+      {"Debug Options",
+       {{"Max Breakpoints", "256"}, {"Max Watch Expressions", "16"},
+        {"Watch Memory for Structs", "4096"}, {"Trace Buf Size", "64"},
+        {"Enable Breakpoints", "1"}, {"Enable Instruction Level Single Step", "1"},
+        {"Enable Watch Expressions", "1"}, {"Trace Info Repeat", "1"}}},
+      {"Include BIOS", {{"Include BIOS", "1"}}}},
+     {7, 16, 255, 4096}},
+    // Numbers as a hand may write them: hexadecimal, a sign, blanks around, leading zeros.
+    {"NumbersWrittenOtherwise",
+     {{"Compiler Options",
+       {{"Max Errors Shown", "0x10"}, {"Demotion", "0x1"}, {"Pointers", "+1"},
+        {"Optimize For Size", "-0"}, {"Prototypes", " 1 "}, {"BIOS Memory Mode", "00"},
+        {"Default Compile Mode", "+1"}}},
+      {"Debug Options", {{"Max Breakpoints", "0x40"}, {"Enable Watch Expressions", "01"}}}},
+     {7, 8, 64, 512}},
+    // Empty values and a watch memory of 0 (what the options page keeps while watches are off)
+    // take the defaults without a word.
+    {"EmptyValuesAndNoWatchMemory",
+     {{"Compiler Options", {{"Demotion", ""}, {"Max Errors Shown", ""}, {"BIOS Memory Mode", ""}}},
+      {"Debug Options", {{"Max Breakpoints", ""}, {"Watch Memory for Structs", "0"}}},
+      {"Include BIOS", {{"Include BIOS", ""}}},
+      {"Include RST 28", {{"Include RST", ""}}}},
+     {7, 8, 32, 0}},
+    // The middle of a range and the other letters.
+    {"MiddleValues",
+     {{"Compiler Options",
+       {{"BIOS Memory Mode", "0"}, {"Default Compile Mode", "1"}, {"All Serious None", "s"},
+        {"Max Warnings Shown", "7"}}},
+      {"Debug Options", {{"Max Watch Expressions", "9"}, {"Trace Buf Size", "8"}}}},
+     {7, 9, 32, 512}},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, AcceptedValues, ::testing::ValuesIn(kAccepted),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A project of many bad values: each is said once, by its key and its text, and the compile goes
+// on with the values used instead.
+TEST_F(ProjectOptions, EveryBadValueOfOneProjectIsSaidOnce)
+{
+    const Keys keys = {
+        {"Compiler Options",
+         {{"RTC Indices", "-0x80000000"}, {"RTC Pointers", "0"}, {"Demotion", "-5"},
+          {"Max Errors Shown", "40000"}, {"BIOS Memory Mode", "9"}}},
+        {"Debug Options", {{"Max Breakpoints", "1"}, {"Enable Tracing", "4"}}},
+        {"Include RST 28", {{"Include RST", "7"}}},
+        {"Include BIOS", {{"Include BIOS", "abc"}}},
+    };
+    const ToolRun r = compile("prog", "int main()\n{\n    printf(\"ran\\n\");\n    return 0;\n}\n",
+                              keys);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::pair<const char *, const char *> said[] = {
+        {"RTC Indices", "-0x80000000"}, {"Demotion", "-5"},        {"Max Errors Shown", "40000"},
+        {"BIOS Memory Mode", "9"},      {"Max Breakpoints", "1"},  {"Enable Tracing", "4"},
+        {"Include RST", "7"},           {"Include BIOS", "abc"},
+    };
+    for (const auto &[key, value] : said) {
+        const std::string text = std::string("holds \"") + value + "\" for \"" + key + "\"";
+        const std::size_t at = r.err.find(text);
+        EXPECT_NE(at, std::string::npos) << text << "\n" << r.err;
+        EXPECT_EQ(r.err.find(text, at + 1), std::string::npos) << "once: " << text;
+    }
+    std::size_t lines = 0;
+    for (std::size_t at = r.err.find("holds \""); at != std::string::npos;
+         at = r.err.find("holds \"", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, std::size(said)) << r.err;
+    EXPECT_EQ(run_image("prog").out, "ran\n") << "the BIOS is in the image";
+}
 
 TEST_F(ProjectOptions, AProjectThatCannotBeReadStopsTheCompile)
 {

@@ -1,8 +1,10 @@
-// kxcc stopped by SIGINT or SIGTERM while it compiles: its work folder ($TMPDIR/kxcc-XXXXXX) goes
-// as after any other failure, no output is written, and it exits with 128 + the signal. The
-// signal comes while the BIOS compiles (as soon as the work folder is there) and while the
-// program's measured blocks are placed (once the program's compile has begun); the waits are
-// bounded polls, not sleeps.
+// kxcc ended by any signal whose default action would end it (SIGHUP from a closed terminal,
+// SIGQUIT, SIGPIPE, the time and CPU limits, the user signals, a fault signal another process
+// sends ...): its work folder ($TMPDIR/kxcc-XXXXXX) goes as after any other failure, no output is
+// written, and it exits with 128 + the signal. The signal comes while the BIOS compiles (as soon
+// as the work folder is there) and while the program's measured blocks are placed (once the
+// program's compile has begun); the waits are bounded polls, not sleeps. A SIGPIPE of its own
+// write (its messages to a reader that has gone) ends it the same way.
 #include "KxccSupport.h"
 
 #include <cerrno>
@@ -10,6 +12,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <thread>
+#include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -38,18 +42,24 @@ enum class When { WorkFolderMade, ProgramCompiling };
 
 struct SignalCase {
     const char *name;
-    int signal_number;
-    When when;
+    int signal_number;  // for a real-time signal, its place after SIGRTMIN
+    bool realtime = false;
+    int number() const { return realtime ? SIGRTMIN + signal_number : signal_number; }
 };
 
 const SignalCase kSignals[] = {
-    {"sigint_while_the_bios_compiles", SIGINT, When::WorkFolderMade},
-    {"sigterm_while_the_bios_compiles", SIGTERM, When::WorkFolderMade},
-    {"sigint_while_blocks_are_measured", SIGINT, When::ProgramCompiling},
-    {"sigterm_while_blocks_are_measured", SIGTERM, When::ProgramCompiling},
+    {"sigint", SIGINT},       {"sigterm", SIGTERM},     {"sighup", SIGHUP},
+    {"sigquit", SIGQUIT},     {"sigpipe", SIGPIPE},     {"sigalrm", SIGALRM},
+    {"sigusr1", SIGUSR1},     {"sigusr2", SIGUSR2},     {"sigxcpu", SIGXCPU},
+    {"sigxfsz", SIGXFSZ},     {"sigvtalrm", SIGVTALRM}, {"sigprof", SIGPROF},
+    {"sigio", SIGIO},         {"sigpwr", SIGPWR},       {"sigstkflt", SIGSTKFLT},
+    {"sigsys", SIGSYS},       {"sigtrap", SIGTRAP},     {"sigabrt", SIGABRT},
+    {"sigbus", SIGBUS},       {"sigfpe", SIGFPE},       {"sigill", SIGILL},
+    {"sigsegv", SIGSEGV},     {"sigrtmin", 0, true},    {"sigrtmax", SIGRTMAX - SIGRTMIN, true},
 };
 
-class KxccSignal : public Folder, public ::testing::WithParamInterface<SignalCase> {};
+class KxccSignal : public Folder,
+                   public ::testing::WithParamInterface<std::tuple<SignalCase, When>> {};
 
 // The work folder kxcc made in `tmp`, or an empty path.
 fs::path work_folder(const fs::path &tmp)
@@ -87,7 +97,7 @@ bool poll_until(Done done)
 
 TEST_P(KxccSignal, RemovesTheWorkFolderAndExitsWith128PlusTheSignal)
 {
-    const SignalCase &c = GetParam();
+    const auto &[c, when] = GetParam();
     const fs::path tmp = dir / "tmp";
     fs::create_directories(tmp);
     const fs::path source = dir / "long.c";
@@ -122,7 +132,7 @@ TEST_P(KxccSignal, RemovesTheWorkFolderAndExitsWith128PlusTheSignal)
             return true;
         work = work_folder(tmp);
         return !work.empty() &&
-               (c.when == When::WorkFolderMade || program_compiling(work));
+               (when == When::WorkFolderMade || program_compiling(work));
     });
     if (!ready || gone) {
         if (!gone) {
@@ -131,14 +141,14 @@ TEST_P(KxccSignal, RemovesTheWorkFolderAndExitsWith128PlusTheSignal)
         }
         FAIL() << "kxcc ended or never got there before the signal:\n" << read_file(err);
     }
-    ASSERT_EQ(::kill(pid, c.signal_number), 0);
+    ASSERT_EQ(::kill(pid, c.number()), 0);
     if (!poll_until(ended)) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
         FAIL() << "kxcc did not stop";
     }
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal_number) << read_file(err);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + c.number()) << read_file(err);
     EXPECT_FALSE(fs::exists(work)) << work << " is left";
     EXPECT_TRUE(fs::is_empty(tmp)) << "nothing is left in TMPDIR";
     EXPECT_FALSE(fs::exists(image)) << "no image is written";
@@ -146,7 +156,52 @@ TEST_P(KxccSignal, RemovesTheWorkFolderAndExitsWith128PlusTheSignal)
     EXPECT_FALSE(fs::exists(dir / "long.map"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, KxccSignal, ::testing::ValuesIn(kSignals),
-                         [](const auto &i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, KxccSignal,
+    ::testing::Combine(::testing::ValuesIn(kSignals),
+                       ::testing::Values(When::WorkFolderMade, When::ProgramCompiling)),
+    [](const auto &i) {
+        return std::string(std::get<0>(i.param).name) +
+               (std::get<1>(i.param) == When::WorkFolderMade ? "_while_the_bios_compiles"
+                                                             : "_while_blocks_are_measured");
+    });
+
+// Its messages go to a reader that has gone: the first write raises SIGPIPE in kxcc itself,
+// which ends the compile as a signal from outside does, before any output takes its place.
+TEST_F(Folder, KxccWhoseReaderHasGoneStopsWithNothingLeft)
+{
+    const fs::path tmp = dir / "tmp";
+    fs::create_directories(tmp);
+    const fs::path source = dir / "warned.c";
+    const fs::path image = dir / "warned.bin";
+    // A warning, so that there is something to write before the outputs take their places.
+    write_file(source, "char c;\nint main()\n{\n    c = (char)300;\n    return 0;\n}\n");
+    const std::string program = tool("kxcc");
+    const std::string tmpdir = "TMPDIR=" + tmp.string();
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::putenv(const_cast<char *>(tmpdir.c_str()));
+        ::close(ends[0]);
+        ::dup2(ends[1], 1);
+        ::dup2(ends[1], 2);
+        // A SIGPIPE ignored by the test's runner stays ignored across exec: the default here.
+        ::signal(SIGPIPE, SIG_DFL);
+        ::execl(program.c_str(), program.c_str(), "-o", image.c_str(), source.c_str(),
+                static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ends[0]);  // nobody reads: kxcc's first message raises SIGPIPE
+    ::close(ends[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGPIPE);
+    EXPECT_TRUE(fs::is_empty(tmp)) << "nothing is left in TMPDIR";
+    EXPECT_FALSE(fs::exists(image)) << "no image is written";
+    EXPECT_FALSE(fs::exists(dir / "warned.map"));
+}
 
 }  // namespace

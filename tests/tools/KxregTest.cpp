@@ -3,7 +3,12 @@
 // file stays where it is, and the status says that values were left out.
 #include "KxccSupport.h"
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -64,6 +69,165 @@ TEST_F(Folder, KxregReadsEveryIntegerInRange)
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "KXREG 1\nK \"A\"\nI \"lo\" -2147483648\nI \"hi\" 2147483647\nI \"z\" 7\nEND\n");
     EXPECT_EQ(r.err, "");
+}
+
+// ---- ended by a signal ----------------------------------------------------------------------
+
+// A store large enough that kxreg's copy stands beside it for a good while: many keys with a
+// string and an integer each.
+const std::string &large_store()
+{
+    static const std::string text = [] {
+        std::string t = "KXREG 1\nK \"Software\"\n";
+        for (int k = 0; k < 40000; ++k) {
+            const std::string n = std::to_string(k);
+            t += "K \"Software\" \"key" + n + "\"\nS \"name\" \"value of " + n +
+                 "\"\nI \"number\" " + n + "\n";
+        }
+        return t + "END\n";
+    }();
+    return text;
+}
+
+// Polls `done` every millisecond up to a minute; false when it never held.
+template <typename Done>
+bool poll_until(Done done)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// kxreg on `store`, its standard output thrown away and its standard error in `err`.
+pid_t start_kxreg(const fs::path &store, const fs::path &err)
+{
+    const std::string program = tool("kxreg");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        const int to = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (null >= 0)
+            ::dup2(null, 1);
+        if (to >= 0)
+            ::dup2(to, 2);
+        ::execl(program.c_str(), program.c_str(), store.c_str(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// The names in the folder.
+std::set<std::string> names_in(const fs::path &dir)
+{
+    std::set<std::string> names;
+    for (const auto &entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+struct StopSignalCase {
+    const char *name;
+    int signal_number;  // for a real-time signal, its place after SIGRTMIN
+    bool realtime = false;
+    int number() const { return realtime ? SIGRTMIN + signal_number : signal_number; }
+};
+
+const StopSignalCase kStopSignals[] = {
+    {"sigint", SIGINT},   {"sigterm", SIGTERM}, {"sighup", SIGHUP},     {"sigquit", SIGQUIT},
+    {"sigpipe", SIGPIPE}, {"sigalrm", SIGALRM}, {"sigusr1", SIGUSR1},   {"sigusr2", SIGUSR2},
+    {"sigxcpu", SIGXCPU}, {"sigxfsz", SIGXFSZ}, {"sigvtalrm", SIGVTALRM}, {"sigprof", SIGPROF},
+    {"sigio", SIGIO},     {"sigpwr", SIGPWR},   {"sigsys", SIGSYS},     {"sigabrt", SIGABRT},
+    {"sigsegv", SIGSEGV}, {"sigrtmin", 0, true},
+};
+void PrintTo(const StopSignalCase &c, std::ostream *os) { *os << c.name; }
+
+class KxregSignal : public Folder, public ::testing::WithParamInterface<StopSignalCase> {};
+
+// Sent while the copy is being written or read back (its lock, its scratch file or the copy
+// itself stands beside the store): kxreg exits with 128 + the signal, nothing of the copy is
+// left, and the store holds every byte it held.
+TEST_P(KxregSignal, LeavesNothingBesideTheStoreAndTheStoreAsItWas)
+{
+    const StopSignalCase &c = GetParam();
+    const fs::path folder = dir / "settings";
+    fs::create_directories(folder);
+    const fs::path store = folder / "registry.kxreg";
+    write_file(store, large_store());
+    const fs::path err = dir / "kxreg.err";
+    const pid_t pid = start_kxreg(store, err);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    bool gone = false;
+    const auto ended = [&] {
+        gone = gone || ::waitpid(pid, &status, WNOHANG) == pid;
+        return gone;
+    };
+    const std::string copy = store.string() + ".kxreg-copy";
+    const bool copying = poll_until([&] {
+        return ended() || fs::exists(copy + ".lock") || fs::exists(copy) ||
+               fs::exists(copy + ".tmp." + std::to_string(pid));
+    });
+    if (!copying || gone) {
+        if (!gone) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+        FAIL() << "kxreg ended or never began its copy before the signal:\n" << read_file(err);
+    }
+    ASSERT_EQ(::kill(pid, c.number()), 0);
+    if (!poll_until(ended)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        FAIL() << "kxreg did not stop";
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + c.number()) << read_file(err);
+    EXPECT_EQ(names_in(folder), std::set<std::string>{"registry.kxreg"})
+        << "neither the copy, its lock nor its scratch file is left";
+    EXPECT_TRUE(read_file(store) == large_store()) << "the store is as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, KxregSignal, ::testing::ValuesIn(kStopSignals),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// A damaged store is set aside and what could be read of it written in its place: a signal that
+// comes between the two (once the damaged file stands aside) waits until the new file is whole,
+// so the store is never left missing nor half written; then kxreg ends with 128 + the signal.
+TEST_F(Folder, KxregSignalledWhileADamagedStoreIsSetAsideEndsOnceTheStoreIsWhole)
+{
+    const fs::path folder = dir / "settings";
+    fs::create_directories(folder);
+    const fs::path store = folder / "registry.kxreg";
+    const std::string &whole = large_store();
+    const std::string damaged = whole.substr(0, whole.size() - std::string("END\n").size());
+    write_file(store, damaged);
+    const fs::path err = dir / "kxreg.err";
+    const pid_t pid = start_kxreg(store, err);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    bool gone = false;
+    const auto ended = [&] {
+        gone = gone || ::waitpid(pid, &status, WNOHANG) == pid;
+        return gone;
+    };
+    ASSERT_TRUE(poll_until([&] { return ended() || fs::exists(store.string() + ".damaged"); }));
+    if (!gone) {
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    }
+    ASSERT_TRUE(poll_until(ended));
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    // 1 (the damage said) only when the new file was written before the signal came.
+    EXPECT_TRUE(WEXITSTATUS(status) == 128 + SIGTERM || WEXITSTATUS(status) == 1)
+        << WEXITSTATUS(status);
+    EXPECT_EQ(read_file(folder / "registry.kxreg.damaged"), damaged) << "set aside whole";
+    EXPECT_TRUE(read_file(store) == whole) << "what could be read (every key) is the store";
+    EXPECT_EQ(names_in(folder), (std::set<std::string>{"registry.kxreg", "registry.kxreg.damaged",
+                                                       "registry.kxreg.lock"}))
+        << "no scratch file and no copy";
 }
 
 }  // namespace

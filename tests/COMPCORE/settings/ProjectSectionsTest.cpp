@@ -109,8 +109,9 @@ const CommKeyCase kCommKeys[] = {
     {"pilot_address_in_decimal", "Pilot Bios Physical Address", "16384",
      &TCOptionsType::pilot_bios_address, 16384, "0x4000"},
     {"port", "port", "3", &TCOptionsType::com_port, 3, "3"},
+    // Said at the load (see SaidValue), and kept in the file while the setting is unchanged.
     {"not_a_number_is_the_default", "Serial Response Timeout", "12abc",
-     &TCOptionsType::serial_response_timeout, 200, "200"},
+     &TCOptionsType::serial_response_timeout, 200, "12abc"},
     {"erase_time_out", "Flash erase timeout", "20000", &TCOptionsType::flash_erase_timeout, 20000,
      "20000"},
 };
@@ -253,6 +254,130 @@ TEST_F(ProjectSections, TextsThatJustFitAreTaken)
     EXPECT_EQ(comm_text(target.settings.controller_name), name);
     EXPECT_EQ(target.settings.control_port, 65535);
     EXPECT_EQ(box_texts(), "");
+}
+
+// A number of the COMM section or a switch of the files section that the IDE never writes
+// there: said once in the load's box, by its key and its text, with the value used. A number
+// outside its range is used at the nearest end and the file keeps its text until the setting
+// changes; a switch other than 0 or 1 reads as on, and stop bits other than 0 or 2 as one stop
+// bit, as they always have, and a save writes the value read.
+namespace {
+
+struct SaidValueCase {
+    const char *name;
+    const char *section;
+    const char *key;
+    const char *text;
+    uint32_t (*seen)(const HeadlessTargetOperations &);
+    uint32_t read;
+    const char *used;
+    bool kept;  // the file keeps the text at a save; else the save writes `used`
+};
+
+uint32_t serial_time_out(const HeadlessTargetOperations &t) { return t.settings.serial_response_timeout; }
+uint32_t network_poll(const HeadlessTargetOperations &t) { return t.settings.tcp_poll_period; }
+uint32_t serial_retries(const HeadlessTargetOperations &t) { return t.settings.serial_retry_count; }
+uint32_t network_retries(const HeadlessTargetOperations &t) { return t.settings.tcp_retry_count; }
+uint32_t erase_time_out(const HeadlessTargetOperations &t) { return t.settings.flash_erase_timeout; }
+uint32_t usb_delay(const HeadlessTargetOperations &t) { return t.usb_serial_delay; }
+uint32_t usb_switch(const HeadlessTargetOperations &t) { return t.usb_serial; }
+uint32_t com_port(const HeadlessTargetOperations &t) { return t.settings.com_port; }
+uint32_t debug_baud(const HeadlessTargetOperations &t) { return t.settings.baud_rate; }
+uint32_t cold_loader_baud(const HeadlessTargetOperations &t) { return t.loader_rates[0]; }
+uint32_t pilot_address(const HeadlessTargetOperations &t) { return t.settings.pilot_bios_address; }
+uint32_t verify_dsr(const HeadlessTargetOperations &t) { return t.settings.verify_dsr; }
+uint32_t link_kind(const HeadlessTargetOperations &t) { return t.settings.link_kind; }
+uint32_t no_negotiation(const HeadlessTargetOperations &t) { return t.settings.disable_baud_negotiation; }
+uint32_t stop_bits(const HeadlessTargetOperations &t) { return t.settings.stop_bits; }
+uint32_t use_lib_file(const HeadlessTargetOperations &) { return IdePreferences().use_lib_file; }
+uint32_t use_bios_file(const HeadlessTargetOperations &) { return IdePreferences().use_bios_file; }
+
+const SaidValueCase kSaidValues[] = {
+    {"time_out_past_ten_minutes", "COMM", "Serial Response Timeout", "600001", serial_time_out,
+     600000, "600000", true},
+    {"time_out_letters", "COMM", "Serial Response Timeout", "12abc", serial_time_out, 200, "200",
+     true},
+    {"negative_poll_interval", "COMM", "Ethernet Poll Interval", "-1", network_poll, 0, "0", true},
+    {"retries_past_a_hundred", "COMM", "Serial Retry Count", "101", serial_retries, 100, "100",
+     true},
+    {"negative_retries", "COMM", "Ethernet Retry Count", "-0x80000000", network_retries, 0, "0",
+     true},
+    {"negative_erase_time_out", "COMM", "Flash erase timeout", "-5", erase_time_out, 0, "0", true},
+    {"usb_delay_past_a_minute", "COMM", "USB to Serial Delay", "60001", usb_delay, 60000, "60000",
+     true},
+    {"negative_port", "COMM", "port", "-1", com_port, 0, "0", true},
+    {"port_of_seven_digits", "COMM", "port", "1000000", com_port, 999999, "999999", true},
+    {"negative_baud", "COMM", "bios baud", "-9600", debug_baud, 0, "0", true},
+    {"negative_loader_baud", "COMM", "coldload baud", "-2400", cold_loader_baud, 0, "0", true},
+    {"negative_pilot_address", "COMM", "Pilot Bios Physical Address", "-1", pilot_address, 0,
+     "0x0", true},
+    {"dsr_switch_five", "COMM", "Verify DSR", "5", verify_dsr, 1, "1", false},
+    {"tcp_switch_two", "COMM", "use TCP", "2", link_kind, 1, "1", false},
+    {"negotiation_switch_letters", "COMM", "Disable Baud Negotiation", "x", no_negotiation, 0, "0",
+     true},
+    {"usb_switch_minus_one", "COMM", "Use USB to Serial Converter", "-1", usb_switch, 1, "1",
+     false},
+    {"one_and_a_half_stop_bits", "COMM", "stop bits", "1", stop_bits, 0, "0", false},
+    {"lib_file_switch_two", "Korvex Files", "Use Lib File", "2", use_lib_file, 1, "1", false},
+    {"bios_file_switch_letters", "Korvex Files", "Use BIOS File", "yes", use_bios_file, 0, "0",
+     true},
+};
+
+class SaidValue : public ProjectFixture, public ::testing::WithParamInterface<SaidValueCase> {};
+
+}  // namespace
+
+TEST_P(SaidValue, IsSaidOnceWithTheValueUsed)
+{
+    const SaidValueCase &c = GetParam();
+    const std::string path = write("p.kxp", crlf("[" + std::string(c.section) + "]\n" + c.key +
+                                                 "=" + c.text + "\n"));
+    load(path);
+    ASSERT_EQ(boxes().size(), 1u) << box_texts();
+    const std::string &text = boxes()[0].text;
+    const std::string said = std::string("holds \"") + c.text + "\" for \"" + c.key +
+                             "\" in section \"" + c.section + "\"";
+    const std::size_t at = text.find(said);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(said, at + 1), std::string::npos) << "once: " << text;
+    EXPECT_NE(text.find(std::string("uses \"") + c.used + "\" instead"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("\n\n"), std::string::npos) << "one line: " << text;
+    EXPECT_EQ(c.seen(target), c.read);
+    gProject->Save();
+    EXPECT_EQ(key(path, c.section, c.key), c.kept ? c.text : c.used);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SaidValue, ::testing::ValuesIn(kSaidValues),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// The edges of each range, and numbers written otherwise than the IDE writes them: taken as
+// they stand, without a word.
+TEST_F(ProjectSections, CommValuesAtTheirEdgesAreTakenWithoutAWord)
+{
+    load_text("[COMM]\nport=999999\nbios baud=4294967295\ncoldload baud=0\nstop bits=0\n"
+              "use TCP=0x1\nSerial Response Timeout=600000\nEthernet Response Timeout=0\n"
+              "Serial Retry Count=100\nEthernet Retry Count=0\nSerial Poll Interval= 600000 \n"
+              "Flash erase timeout=+0\nUSB to Serial Delay=60000\nVerify DSR=00\n"
+              "Disable Baud Negotiation=1\nUse USB to Serial Converter=1\n"
+              "Pilot Bios Physical Address=0xFFFFFFFF\nMax Negotiated Baud=0\n"
+              "[Korvex Files]\nUse Lib File=0\nUse BIOS File=1\n");
+    EXPECT_EQ(box_texts(), "");
+    const TCOptionsType &r = target.settings;
+    EXPECT_EQ(r.com_port, 999999u);
+    EXPECT_EQ(r.baud_rate, 4294967295u);
+    EXPECT_EQ(target.loader_rates[0], 0u);
+    EXPECT_EQ(r.stop_bits, 0u);
+    EXPECT_EQ(r.link_kind, 1u);
+    EXPECT_EQ(r.serial_response_timeout, 600000u);
+    EXPECT_EQ(r.serial_retry_count, 100u);
+    EXPECT_EQ(r.serial_poll_period, 600000u);
+    EXPECT_EQ(target.usb_serial_delay, 60000u);
+    EXPECT_EQ(r.verify_dsr, 0u);
+    EXPECT_EQ(r.disable_baud_negotiation, 1u);
+    EXPECT_EQ(target.usb_serial, 1);
+    EXPECT_EQ(r.pilot_bios_address, 0xFFFFFFFFu);
+    EXPECT_TRUE(IdePreferences().use_bios_file);
 }
 
 // ---- "Targetless Compile" -----------------------------------------------------------------------
