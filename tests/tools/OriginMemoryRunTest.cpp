@@ -75,7 +75,7 @@ const OriginCase kFlashCases[] = {
      600,
      "error prog.c:2:1: Origin xa puts code at physical address 0x80000, "},
     {"FollowerPastTheFlash",
-     "#xcodorg xa 0x60 0xE000 0x80 apply\n#xcodorg xb 0x80 0xE000 0x1000 follows xa\n",
+     "#xcodorg xa 0xFF 0xE000 0x80 apply\n#xcodorg xb 0x80 0xE000 0x1000 follows xa\n",
      40,
      "error prog.c:3:1: Origin xb puts code at physical address 0x8e000, "},
 };
@@ -92,9 +92,16 @@ TEST_P(OriginInFlash, CodePastTheFlashIsRefusedAtItsOriginAndCodeWithinItRuns)
                                                   (dir / "prog.c").string() + "'");
     if (c.error) {
         EXPECT_EQ(cc.status, 1) << cc.err;
-        const std::vector<std::string> said = messages_of(cc.err);
-        ASSERT_EQ(said.size(), 1u) << cc.err;
-        EXPECT_EQ(said[0], std::string(c.error) + kPastFlash) << cc.err;
+        // One error; an origin inside the BIOS's xmem origin is besides a collision, said as ever.
+        std::vector<std::string> errors;
+        for (const std::string &m : messages_of(cc.err)) {
+            if (m.rfind("error ", 0) == 0)
+                errors.push_back(m);
+            else
+                EXPECT_NE(m.find("collides with origin xa"), std::string::npos) << m;
+        }
+        ASSERT_EQ(errors.size(), 1u) << cc.err;
+        EXPECT_EQ(errors[0], std::string(c.error) + kPastFlash) << cc.err;
         EXPECT_FALSE(fs::exists(dir / "prog.bin")) << "no image of a refused compile";
         EXPECT_FALSE(fs::exists(dir / "prog.map"));
         return;
