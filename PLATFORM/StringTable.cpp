@@ -408,6 +408,8 @@ extern const StringResource kStringTable[] = {
     {7223, "Vector %s undefined"},
     {7224, "Origin %s collides with origin %s starting at %s address 0x%x."},
     {7225, "Origin directive \'%s\' cannot follow itself."},
+    {7226, "Origin %s puts code at physical address 0x%x, past the end of the flash at 0x%x.\a\aAbove the flash lies RAM: what the image puts there is not kept in the flash the program starts from.\nMove the origin, or make it smaller, so that its code ends within the flash."},
+    {7227, "Origin %s puts code at physical address 0x%x, past the end of the memory a load to RAM fills at 0x%x.\a\aA load to RAM puts the program into the RAM that takes the place of the flash below 0x40000; code above it would go into the flash, which a load to RAM leaves as it was.\nMove the origin below 0x40000, or compile to flash."},
     {7260, "Loading information from libraries."},
     {7261, "Scanning Libraries"},
     {7262, "Rescanning library %s due to update."},

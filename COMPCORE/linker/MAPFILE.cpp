@@ -19,6 +19,7 @@
 #include "core/CC_STAB.h"
 #include "LB_CAT.h"
 #include "Lb_encr.h"
+#include "ORIGINS.h"
 #include "core/SEAM_TARGET.h"
 #include "core/guiInterface.h"
 #include "core/CompileOutputs.h"
@@ -175,9 +176,12 @@ void write_layout(std::ostream &out)
     out << "// Compilers view of MMU. Note these values are determined by the origin statements "
            "in the BIOS.\n";
     out << left("//Segment ", 20) << left("Origin", 11) << "Size\n";
+    // A code cache that went on in followers counts from the first origin of its chain.
     EmitCache &root = root_code_cache();
-    const ADDR24 root_start = root.is_bound() ? root.GetOrigin().start : kDummyAddress;
-    write_layout_row(out, "Root Code", root_start, root.current - root_start);
+    if (const std::optional<ChainFill> chain = chain_fill(root))
+        write_layout_row(out, "Root Code", chain->start, chain->bytes);
+    else
+        write_layout_row(out, "Root Code", kDummyAddress, root.current);
 
     EmitCache &data = data_cache();
     const ADDR24 data_start = data.is_bound() ? data.GetOrigin().start : data.current;
@@ -194,13 +198,16 @@ void write_layout(std::ostream &out)
     }
 
     EmitCache &xmem = xmem_code_cache();
-    const ADDR24 xmem_start = xmem.is_bound() ? xmem.GetOrigin().start : xmem.window_start;
-    const auto physical = [](ADDR24 a) {
-        return addr_to_physical(physical_to_addr(addr_to_physical(a)));
-    };
-    const int32_t xmem_size =
-        static_cast<int32_t>(physical(xmem.current)) - static_cast<int32_t>(physical(xmem_start));
-    write_layout_row(out, "Xmem Code", xmem_start, static_cast<uint32_t>(xmem_size));
+    if (const std::optional<ChainFill> chain = chain_fill(xmem)) {
+        write_layout_row(out, "Xmem Code", chain->start, chain->bytes);
+    } else {
+        const auto physical = [](ADDR24 a) {
+            return addr_to_physical(physical_to_addr(addr_to_physical(a)));
+        };
+        const int32_t xmem_size = static_cast<int32_t>(physical(xmem.current)) -
+                                  static_cast<int32_t>(physical(xmem.window_start));
+        write_layout_row(out, "Xmem Code", xmem.window_start, static_cast<uint32_t>(xmem_size));
+    }
 
     // The debugger's watch code: the whole area its watches may fill (the RAM page of a
     // "#wcodorg", or the free root code after the program), none without one.
@@ -405,7 +412,10 @@ void mapfile_end_function(const std::string &name, ADDR24 address)
     if (it == g_index.end())
         return;
     MapFileEntry &e = *it->second;
-    e.size = addr_diff(address, e.address);
+    // Code that went on in a follower counts the bytes of each piece, wherever the follower lies.
+    e.size = 0;
+    for (const auto &[from, to] : emitted_pieces(e.address, address))
+        e.size += addr_diff(to, from);
     if (e.size == 0) {
         g_pending_size.push_back(&e);
         return;

@@ -5,6 +5,7 @@
 
 #include "core/CC_ADDR.h"
 #include "core/CC_ER.h"
+#include "driver/CC_DUM.h"
 #include "driver/CC_FIOZ8.h"
 #include "input/CC_GLINE.h"
 #include "input/CC_IN.h"
@@ -79,6 +80,7 @@ void apply_origin(int32_t index)
 {
     OriginDirective &o = *g_table.at(index);
     o.end = o.start;
+    o.marked_fill.reset();
     if (o.cache && o.cache->origin_index == index && o.cache->positioned)
         o.cache->SetAddress(o.start);
     else
@@ -383,6 +385,42 @@ uint32_t OriginContainer::HighestCodeAddress()
     return highest;
 }
 
+void OriginContainer::MarkFillPoints()
+{
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        OriginDirective &o = origins[i];
+        if (o.cache && o.cache->origin_index == static_cast<int32_t>(i))
+            o.end = o.cache->current;
+        o.marked_fill = o.end;
+    }
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> OriginContainer::FilledSinceMark(uint8_t kind)
+{
+    refresh_fill_points(kind);
+    std::vector<std::pair<uint32_t, uint32_t>> pieces;
+    for (const OriginDirective &o : origins) {
+        if (o.kind != kind || !o.cache || o.cache->direction <= 0)
+            continue;
+        const uint32_t from = o.marked_fill.value_or(o.start);
+        if (addr_less(from, o.end))
+            pieces.emplace_back(from, o.end);
+    }
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const auto &a, const auto &b) { return addr_less(a.first, b.first); });
+    // Origins that overlap (a program's origin inside the set-up's) hold their shared bytes once.
+    std::vector<std::pair<uint32_t, uint32_t>> joined;
+    for (const auto &piece : pieces) {
+        if (!joined.empty() && !addr_less(joined.back().second, piece.first)) {
+            if (addr_less(joined.back().second, piece.second))
+                joined.back().second = piece.second;
+            continue;
+        }
+        joined.push_back(piece);
+    }
+    return joined;
+}
+
 uint32_t OriginContainer::LowestAddress(uint8_t kind)
 {
     refresh_fill_points(kind);
@@ -551,6 +589,30 @@ std::vector<std::pair<uint32_t, uint32_t>> emitted_pieces(uint32_t start, uint32
     }
     pieces.emplace_back(start, end);
     return pieces;
+}
+
+std::optional<ChainFill> chain_fill(const EmitCache &cache)
+{
+    const OriginDirective *o = g_table.at(cache.origin_index);
+    if (!o || !cache.is_bound())
+        return std::nullopt;
+    ChainFill fill{o->start, static_cast<uint32_t>(std::max(addr_diff(cache.current, o->start), 0))};
+    // Back through the origins that went on into this one and hold code; a chain that comes
+    // round again would be a loop.
+    int32_t index = cache.origin_index;
+    for (std::size_t hops = 0; hops < g_table.origins.size(); ++hops) {
+        const auto before = std::find_if(g_table.origins.begin(), g_table.origins.end(),
+                                         [&](const OriginDirective &p) {
+                                             return p.follower == index && p.cache == &cache &&
+                                                    addr_less(p.start, p.end);
+                                         });
+        if (before == g_table.origins.end())
+            break;
+        fill.start = before->start;
+        fill.bytes += static_cast<uint32_t>(addr_diff(before->end, before->start));
+        index = static_cast<int32_t>(before - g_table.origins.begin());
+    }
+    return fill;
 }
 
 // origin line = name ( start-xpc start-offset size { option } | action )
@@ -746,20 +808,73 @@ int do_interrupt_vector()
     return 1;
 }
 
+std::optional<uint32_t> code_memory_end()
+{
+    // A load to RAM puts RAM in the place of the flash quadrant from 0 (the board's memory bank
+    // control); the rest of the flash keeps what it held, not this compile's code.
+    constexpr uint32_t kRamLoadEnd = 0x40000;
+    if (download_mode() == 1)
+        return kRamLoadEnd;
+    if (const uint32_t flash = get_flash_size(); flash != 0)
+        return flash;
+    return std::nullopt;
+}
+
+namespace {
+
+// Where an address of an origin lies: root constants kept apart where their segment puts them,
+// not beside the code.
+uint32_t placed_physical(const OriginDirective &o, uint32_t a)
+{
+    if (o.kind == kOriginRootConst && root_constants_apart() && addr_is_root(a))
+        return (uint32_t(addr_xpc(a)) * 4096u + addr_offset(a)) & 0xFFFFFu;
+    return physical(a);
+}
+
+// Code that an origin took past the end of the memory that holds it is never loaded where it
+// runs: said once, at the origin's directive (for an origin of the set-up in the program's main
+// file), at the first such byte. What counts is the code, not the declared size: the set-up's
+// xmem origin reaches the top of the largest flash and is right on a smaller one while its
+// code ends in time.
+void check_code_within_memory()
+{
+    const std::optional<uint32_t> end = code_memory_end();
+    if (!end)
+        return;
+    for (uint8_t kind : {kOriginRootCode, kOriginXmemCode, kOriginRootConst}) {
+        for (const OriginDirective &o : g_table.origins) {
+            if (o.kind != kind || !o.cache || o.cache->direction <= 0)
+                continue;
+            // Refreshed: the fill point of an origin its cache is still bound to.
+            const bool bound = o.cache->origin_index >= 0 && g_table.at(o.cache->origin_index) == &o;
+            const uint32_t fill = bound ? o.cache->current : o.end;
+            if (!addr_less(o.start, fill) || placed_physical(o, fill) <= *end)
+                continue;
+            const uint32_t first = std::max(placed_physical(o, o.start), *end);
+            const std::string file = !o.file.empty() ? o.file : program_file();
+            const int line = !o.file.empty() && o.line > 0 ? o.line : 1;
+            if (download_mode() == 1)
+                error_in_file(file.c_str(), line, 1, msg(kMsgOriginPastRamLoad), o.name.c_str(),
+                              first, *end);
+            else
+                error_in_file(file.c_str(), line, 1, msg(kMsgOriginPastFlash), o.name.c_str(),
+                              first, *end);
+        }
+    }
+}
+
+}  // namespace
+
 // Sorted by low end, first by logical offsets (origins in the xmem window end a pass), then by
 // physical addresses; three passes each: unmarked origins, then "ispace", then "dspace".
 void resolve_origins()
 {
+    check_code_within_memory();
     std::vector<Extent> logical, phys;
     for (const OriginDirective &o : g_table.origins) {
         logical.push_back({&o, addr_offset(origin_low_end(o)), addr_offset(origin_high_end(o))});
-        // Root constants kept apart lie where their segment puts them, not beside the code.
-        const auto placed = [&o](uint32_t a) {
-            if (o.kind == kOriginRootConst && root_constants_apart() && addr_is_root(a))
-                return (uint32_t(addr_xpc(a)) * 4096u + addr_offset(a)) & 0xFFFFFu;
-            return physical(a);
-        };
-        phys.push_back({&o, placed(origin_low_end(o)), placed(origin_high_end(o))});
+        phys.push_back({&o, placed_physical(o, origin_low_end(o)),
+                        placed_physical(o, origin_high_end(o))});
     }
     check_collisions(logical, true);
     check_collisions(phys, false);

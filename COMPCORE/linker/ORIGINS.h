@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +47,10 @@ struct OriginDirective : EmitOriginExtent {
     uint8_t splitbin = 0;         // the image file is split here
     std::string file;             // where its directive stands (empty: set up, no directive)
     int line = 0;
+    // Where the code of the compile being parsed begins in this origin: its fill point when the
+    // parse began (`MarkFillPoints`); nothing for an origin declared or applied since, whose
+    // code begins at its start.
+    std::optional<uint32_t> marked_fill;
 };
 
 // Low and high end: an upward cache fills start .. start + size - 1, a downward one
@@ -73,6 +78,13 @@ public:
     uint32_t LowestAddress(uint8_t kind);
     // Unbinds every origin's cache (its place forgotten), resets the split counter, empties.
     void Clear();
+    // The parse of a compile begins: every origin's fill point now is where that compile's code
+    // in it begins.
+    void MarkFillPoints();
+    // The stretches [from, to) of address words that the origins of the kind took since the
+    // mark, in physical order, empty ones left out and overlapping ones joined: the compile's
+    // code wherever its origins and their followers lie, a follower below its origin too.
+    std::vector<std::pair<uint32_t, uint32_t>> FilledSinceMark(uint8_t kind);
 
     const OriginDirective &empty_origin() const;
     OriginDirective *at(int32_t index);
@@ -124,6 +136,14 @@ const OriginDirective *lookup_named_origin(const OriginDirective &origin);
 // that move to after it is the bytes from its start to where the origin was left, then those
 // from the follower's start to its end; nothing was written between the two.
 std::vector<std::pair<uint32_t, uint32_t>> emitted_pieces(uint32_t start, uint32_t end);
+// The origins a cache's code went through, origin by origin into each follower, up to the one
+// it is bound to: the first one's start and the bytes they hold up to the cache's address (a
+// follower below its origin counted as well). Nothing when the cache is bound to no origin.
+struct ChainFill {
+    uint32_t start = 0;
+    uint32_t bytes = 0;
+};
+std::optional<ChainFill> chain_fill(const EmitCache &cache);
 // The Z180's fixed origins (root code, root variables, xmem code, and the watch code while
 // watch code is restricted), declared and applied at the start of its BIOS compile in place of
 // the directives it does not have. A BIOS that runs in RAM keeps xmem code within the banked
@@ -138,8 +158,13 @@ void place_watch_code_after_program();
 // The rest of an `interrupt_vector VECTOR ISR` declaration: "jp ISR" at VECTOR's start, root
 // code going on where it was. 1 on success, 0 when VECTOR names no origin.
 int do_interrupt_vector();
-// The overlap check after a compile: serious warnings for colliding origins.
+// The checks after a compile: serious warnings for colliding origins, an error for an origin
+// whose code lies past the memory the image is loaded into.
 void resolve_origins();
+// Where the memory that holds the compile's code ends (physical, exclusive): the flash size the
+// board set-up gives, or for a load to RAM the end of the flash quadrant that RAM takes the place
+// of; nothing when the flash size is not known.
+std::optional<uint32_t> code_memory_end();
 
 // The caches that the "debug" and "nodebug" origin options made (nullptr until then); they are
 // also the compile frame's extra code caches 0 and 1.
@@ -168,4 +193,6 @@ enum : uint32_t {
     kMsgVectorUndefined = 7223,
     kMsgOriginCollides = 7224,
     kMsgOriginFollowsItself = 7225,
+    kMsgOriginPastFlash = 7226,
+    kMsgOriginPastRamLoad = 7227,
 };

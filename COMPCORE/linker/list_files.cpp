@@ -344,7 +344,6 @@ bool write_list_file(ListFile &list, const std::string &base_name, uint32_t imag
                       addr_to_physical(from), addr_to_physical(to));
         out << text;
     };
-    const bool xmem_used = addr_less(extent.xmem_start, extent.xmem_end);
     // One section: its chunks in address order, each written before the next is read. False
     // when the image ended before the section did.
     DisInfoList records;
@@ -384,15 +383,29 @@ bool write_list_file(ListFile &list, const std::string &base_name, uint32_t imag
         return true;
     };
 
-    header("*** Begin Root ***", extent.root_start, extent.root_end);
-    if (list_section(extent.root_start, extent.root_end)) {
-        if (xmem_used) {
+    // The code of each kind lies in the stretches its origins took, in address order, each under
+    // a header of its own: code that went on in a follower lies apart from the code before it,
+    // and a follower may lie below its origin. Without origins, from the cache's start to its end.
+    using Pieces = std::vector<std::pair<ADDR24, ADDR24>>;
+    const auto pieces_or = [](const Pieces &pieces, ADDR24 start, ADDR24 end) {
+        return pieces.empty() ? Pieces{{start, end}} : pieces;
+    };
+    const Pieces root = pieces_or(extent.root_pieces, extent.root_start, extent.root_end);
+    Pieces xmem = pieces_or(extent.xmem_pieces, extent.xmem_start, extent.xmem_end);
+    std::erase_if(xmem, [](const auto &piece) { return !addr_less(piece.first, piece.second); });
+    bool whole = true;
+    for (std::size_t i = 0; i < root.size() && whole; ++i) {
+        if (i > 0)
             out << '\n';
-            header("*** Begin Xmem ***", extent.xmem_start, extent.xmem_end);
-            list_section(extent.xmem_start, extent.xmem_end);
-        } else {
-            out << "\nXmem not used.\n";
-        }
+        header("*** Begin Root ***", root[i].first, root[i].second);
+        whole = list_section(root[i].first, root[i].second);
+    }
+    if (whole && xmem.empty())
+        out << "\nXmem not used.\n";
+    for (std::size_t i = 0; i < xmem.size() && whole; ++i) {
+        out << '\n';
+        header("*** Begin Xmem ***", xmem[i].first, xmem[i].second);
+        whole = list_section(xmem[i].first, xmem[i].second);
     }
     out.close();
     image.close();

@@ -586,6 +586,8 @@ void reset_program_extent()
     g_extent.xmem_start = 0;
     g_extent.root_end = 0x80000;
     g_extent.xmem_end = 0x80000;
+    g_extent.root_pieces.clear();
+    g_extent.xmem_pieces.clear();
 }
 void set_bios_end_jump(ADDR24 site) { g_bios_end_jump = site; }
 ADDR24 bios_end_jump() { return g_bios_end_jump; }
@@ -637,6 +639,9 @@ void parse_program()
     } pop_mark;
     g_extent.root_start = root_code_cache().current;
     g_extent.xmem_start = xmem_code_cache().current;
+    g_extent.root_pieces.clear();
+    g_extent.xmem_pieces.clear();
+    origin_table().MarkFillPoints();
     g_bios_end_jump = kDummyAddress;  // a site left by a compile that ended early is stale
     set_bios_part_end(0, 0);
 
@@ -692,6 +697,8 @@ void parse_program()
     use_xmem_code_cache(nullptr, 0);
     g_extent.root_end = root_code_cache().current;
     g_extent.xmem_end = xmem_code_cache().current;
+    g_extent.root_pieces = origin_table().FilledSinceMark(kOriginRootCode);
+    g_extent.xmem_pieces = origin_table().FilledSinceMark(kOriginXmemCode);
 }
 
 // ---- the parser seam ------------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include "core/CC_ADDR.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // ---- declaration flags ---------------------------------------------------------------------------
 
@@ -95,10 +97,14 @@ void parse_program();
 class ParserSeam;
 ParserSeam &top_level_parser_seam();
 
-// Root and xmem code cache addresses when the parse started and when it ended.
+// Root and xmem code cache addresses when the parse started and when it ended, and the
+// stretches [from, to) of the root and xmem code origins the parse filled, in physical order
+// (code that went on in a follower, a lower one too, or in another origin the program applied);
+// none when the caches were bound to no origin.
 struct ProgramExtent {
     ADDR24 root_start = 0, xmem_start = 0;
     ADDR24 root_end = 0, xmem_end = 0;
+    std::vector<std::pair<ADDR24, ADDR24>> root_pieces, xmem_pieces;
 };
 const ProgramExtent &program_extent();
 // Before a BIOS compile: starts 0, ends at the top of the 20-bit space, so nothing a compile that

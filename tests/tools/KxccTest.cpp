@@ -368,12 +368,13 @@ TEST_F(Kxcc, ALinkedImageIsReplacedAndItsTargetKept)
 
 // ---- the pieces of an image cut at "splitbin" origins -------------------------------------------
 
-// An xmem function that fills its origin (0x200 bytes at 7c:e000) and goes on in the follower
-// marked "splitbin" (8c:e000): the image is cut into two pieces there. What it prints.
+// An xmem function that fills its origin (0x200 bytes at 3c:e000, physical 0x4A000) and goes on
+// in the follower marked "splitbin" (4c:e000): the image is cut into two pieces there. What it
+// prints.
 std::string split_program(const fs::path &source)
 {
-    std::string text = "#xcodorg first 0x7C 0xE000 0x200 apply\n"
-                       "#xcodorg second 0x8C 0xE000 0x2000 follows first splitbin\n"
+    std::string text = "#xcodorg first 0x3C 0xE000 0x200 apply\n"
+                       "#xcodorg second 0x4C 0xE000 0x2000 follows first splitbin\n"
                        "int g;\nxmem int grow(int a)\n{\n";
     int value = 0;
     for (int i = 0; i < 60; ++i) {
@@ -409,7 +410,7 @@ TEST_F(Kxcc, ThePiecesOfACutImageAreDeliveredBesideTheImage)
     const std::string image = read_file(dir / "out" / "x.bin");
     const std::string first = read_file(dir / "out" / "x0.bin");
     const std::string second = read_file(dir / "out" / "x1.bin");
-    constexpr std::size_t kGap = 0x9A000 - 0x8A200;  // from first's end to second's start
+    constexpr std::size_t kGap = 0x5A000 - 0x4A200;  // from first's end to second's start
     ASSERT_EQ(first.size() + kGap + second.size(), image.size());
     EXPECT_EQ(image.compare(0, first.size(), first), 0) << "the first piece is the image's start";
     EXPECT_EQ(image.compare(image.size() - second.size(), second.size(), second), 0)

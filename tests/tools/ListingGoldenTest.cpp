@@ -355,84 +355,215 @@ TEST_F(ListingEcho, EchoesOfAProgramOfMoreThan65535LinesShowTheirOwnText)
 
 // ---- code that goes on in a follower origin ------------------------------------------------------
 
-// Where the program puts its two xmem origins: the XPC bytes of `first` (0x100 bytes) and of
-// `second`, which follows it, both at offset 0xE000.
+// One xmem origin of a layout: its XPC byte, offset and size. The first is applied, each other
+// follows the one before it.
+struct LayoutOrigin {
+    uint8_t xpc;
+    uint16_t offset;
+    uint32_t size;
+    uint32_t physical() const { return (xpc * 0x1000u + offset) & 0xFFFFF; }
+};
 struct FollowerLayout {
     const char *name;
-    uint8_t first, second;
-    bool inside_bios_origin;  // both inside the BIOS's xmem code origin (0x02:E000, 448 KB)
+    std::vector<LayoutOrigin> origins;
 };
 void PrintTo(const FollowerLayout &l, std::ostream *os) { *os << l.name; }
 
 const FollowerLayout kFollowerLayouts[] = {
-    {"AboveTheBiosOrigin", 0x7C, 0x8C, false},
-    {"InsideTheBiosOrigin", 0x40, 0x58, true},
+    {"OnAnotherPage", {{0x40, 0xE000, 0x100}, {0x58, 0xE000, 0x2000}}},
+    {"AtAnotherAddress", {{0x40, 0xE000, 0x100}, {0x48, 0xE400, 0x2000}}},
+    {"AtALowerAddress", {{0x58, 0xE000, 0x100}, {0x40, 0xE000, 0x2000}}},
+    // Up, then down below the first: the code of one function lies in all three.
+    {"UpThenBelowTheFirst", {{0x60, 0xE000, 0x100}, {0x70, 0xE400, 0x100}, {0x50, 0xE000, 0x2000}}},
 };
+
+// The Vireon compiles of the follower runs: both processors with and without debug code, and the
+// 3000 with separate instruction and data spaces (its xmem code starts higher, its root apart).
+struct LayoutVariant {
+    const char *name;
+    const char *kxcc;
+    const char *kxrun;
+};
+void PrintTo(const LayoutVariant &v, std::ostream *os) { *os << v.name; }
+const LayoutVariant kLayoutVariants[] = {
+    {"Vireon2000", "--cpu 2000", "--cpu 2000"},
+    {"Vireon2000NoDebug", "--cpu 2000 --nodebug", "--cpu 2000"},
+    {"Vireon3000", "--cpu 3000", "--cpu 3000"},
+    {"Vireon3000NoDebug", "--cpu 3000 --nodebug", "--cpu 3000"},
+    {"Vireon3000Separate", "--cpu 3000 --separate-id", "--cpu 3000"},
+    {"Vireon3000SeparateNoDebug", "--cpu 3000 --separate-id --nodebug", "--cpu 3000"},
+};
+
+// One section of a listing: its header's bounds and the code records under it.
+struct ListingSection {
+    bool xmem = false;
+    uint32_t start = 0, end = 0;
+    std::vector<CodeRecord> code;
+};
+
+std::vector<ListingSection> listing_sections(const std::vector<std::string> &lines)
+{
+    std::vector<ListingSection> sections;
+    bool in_data = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string &line = lines[i];
+        if (line == "*** Begin Root ***" || line == "*** Begin Xmem ***") {
+            ListingSection s;
+            s.xmem = line == "*** Begin Xmem ***";
+            if (i + 2 < lines.size() && lines[i + 1].rfind("Start: 0x", 0) == 0 &&
+                lines[i + 2].rfind("End: 0x", 0) == 0) {
+                s.start = static_cast<uint32_t>(std::stoul(lines[i + 1].substr(9), nullptr, 16));
+                s.end = static_cast<uint32_t>(std::stoul(lines[i + 2].substr(7), nullptr, 16));
+            }
+            sections.push_back(s);
+            continue;
+        }
+        if (line == "*** Constant Data ***" || line == "*** End Constant Data ***") {
+            in_data = line == "*** Constant Data ***";
+            continue;
+        }
+        std::optional<CodeRecord> r = in_data ? std::nullopt : code_record(line);
+        if (r && !sections.empty()) {
+            r->line = i;
+            sections.back().code.push_back(*r);
+        }
+    }
+    return sections;
+}
 
 class ListingFollower
     : public Folder,
-      public ::testing::WithParamInterface<std::tuple<FollowerLayout, VireonVariant>> {};
+      public ::testing::WithParamInterface<std::tuple<FollowerLayout, LayoutVariant>> {};
 
-// An xmem function that fills its origin (0x100 bytes at first:e000) goes on at the start of the
-// origin that follows it (second:e000, 64 or 96 KB higher): the listing shows its code up to the
-// long jump, one unknown-code line for the bytes between, and its code in the follower; no byte
-// between is listed as code, also when both origins lie inside the BIOS's xmem origin (the
-// compile warns of that collision), so the listing stays short. The program runs as it should.
-TEST_P(ListingFollower, CodeRunningIntoTheFollowerLeavesTheGapUnknown)
+// Every function in xmem code, the first origin far too small for them: the code goes on through
+// each follower, also one that lies below the origin before it, so that a function's code lies
+// in two or three origins. The listing shows every origin's code, each under a header of its own
+// that bounds it, in address order, every record the image's bytes, and no byte between the
+// origins; the map gives every function its size, counted over the pieces it lies in, so that
+// the sizes add up to the code the listing shows, and the xmem row counts from the first origin.
+// The program prints what it computes.
+TEST_P(ListingFollower, EveryOriginsCodeIsListedAndEveryFunctionHasItsSize)
 {
     const auto &[layout, variant] = GetParam();
-    char origins[160];
-    std::snprintf(origins, sizeof origins,
-                  "#xcodorg first 0x%X 0xE000 0x100 apply\n"
-                  "#xcodorg second 0x%X 0xE000 0x2000 follows first\n",
-                  layout.first, layout.second);
-    std::string text = std::string(origins) + "int g;\nxmem int grow(int a)\n{\n";
-    int expected = 0;
-    for (int i = 0; i < 40; ++i) {
-        text += "    g = g * " + std::to_string(i + 3) + " + a;\n";
-        expected = static_cast<int16_t>(expected * (i + 3) + 3);
+    std::string text = "#memmap xmem\n";
+    for (std::size_t i = 0; i < layout.origins.size(); ++i) {
+        const LayoutOrigin &o = layout.origins[i];
+        char line[96];
+        std::snprintf(line, sizeof line, "#xcodorg o%zu 0x%X 0x%X 0x%X %s\n", i, o.xpc, o.offset,
+                      o.size, i == 0 ? "apply" : ("follows o" + std::to_string(i - 1)).c_str());
+        text += line;
     }
-    text += "    return g;\n}\nint main(void) { return grow(3) & 0x7F; }\n";
+    text += "int g;\n";
+    constexpr int kFunctions = 8, kStatements = 6;
+    int16_t g = 0;
+    std::string calls, expected;
+    for (int f = 1; f <= kFunctions; ++f) {
+        text += "int f" + std::to_string(f) + "(int a)\n{\n";
+        for (int k = 0; k < kStatements; ++k) {
+            const int m = 3 + (f + k) % 7;
+            text += "    g = g * " + std::to_string(m) + " + a;\n";
+        }
+        text += "    return g ^ " + std::to_string(f) + ";\n}\n";
+        calls += "    printf(\"%d\\n\", f" + std::to_string(f) + "(" + std::to_string(f * 11) + "));\n";
+        for (int k = 0; k < kStatements; ++k)
+            g = static_cast<int16_t>(g * (3 + (f + k) % 7) + f * 11);
+        expected += std::to_string(static_cast<int16_t>(g ^ f)) + "\n";
+    }
+    text += "int main()\n{\n" + calls + "    return 0;\n}\n";
     write_file(dir / "prog.c", text);
-    const std::string cpu = std::string("--cpu ") + variant.cpu + " ";
-    const ToolRun cc = run(dir, tool("kxcc"), cpu + variant.debug + " --list '" +
+
+    const ToolRun cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " --list '" +
                                                   (dir / "prog.c").string() + "'");
     ASSERT_EQ(cc.status, 0) << cc.err;
-    EXPECT_EQ(cc.err.find("warning") != std::string::npos, layout.inside_bios_origin) << cc.err;
-    const ToolRun program =
-        run(dir, tool("kxrun"), cpu + "--console '" + (dir / "prog.bin").string() + "'");
-    EXPECT_EQ(program.status, expected & 0x7F) << program.err;
+    EXPECT_EQ(cc.err.find("rror"), std::string::npos) << cc.err;
+    const ToolRun program = run(dir, tool("kxrun"), std::string(variant.kxrun) + " --console '" +
+                                                        (dir / "prog.bin").string() + "'");
+    EXPECT_EQ(program.status, 0) << program.err;
+    EXPECT_EQ(program.out, expected) << first_difference(program.out, expected);
 
-    const std::vector<std::string> lines = listing_lines(read_file(dir / "prog.lst"));
-    EXPECT_LT(lines.size(), 1000u) << "the gap between the origins is listed";
-    char ljp[32], first_page[8], second_start[16];
-    std::snprintf(ljp, sizeof ljp, "ljp    0x%02XE000", layout.second);
-    std::snprintf(first_page, sizeof first_page, "%02x:e0", layout.first);
-    std::snprintf(second_start, sizeof second_start, "%02x:e000 ", layout.second);
-    const auto jump = std::find_if(lines.begin(), lines.end(), [&](const std::string &line) {
-        return line.find(ljp) != std::string::npos;
-    });
-    ASSERT_NE(jump, lines.end()) << "the code leaves its origin with a long jump";
-    ASSERT_GE(lines.end() - jump, 3);
-    EXPECT_EQ(jump->rfind(first_page, 0), 0u) << *jump;
-    EXPECT_EQ(jump[1], "*** Unknown Code or Data ***");
-    EXPECT_EQ(jump[2].rfind(second_start, 0), 0u) << jump[2];
-    const uint32_t gap_start = layout.first * 0x1000u + 0xE100;
-    const uint32_t gap_end = layout.second * 0x1000u + 0xE000;
-    const auto between = std::find_if(lines.begin(), lines.end(), [&](const std::string &line) {
-        const std::optional<CodeRecord> r = code_record(line);
-        return r && r->address >= gap_start && r->address < gap_end;
-    });
-    EXPECT_EQ(between, lines.end()) << "listed as code between the origins: " << *between;
+    const std::string listing = read_file(dir / "prog.lst");
+    const std::string image = read_file(dir / "prog.bin");
+    const std::vector<ListingSection> sections = listing_sections(listing_lines(listing));
+    std::vector<const ListingSection *> xmem;
+    for (const ListingSection &s : sections)
+        if (s.xmem)
+            xmem.push_back(&s);
+    ASSERT_EQ(xmem.size(), layout.origins.size()) << "one section per origin:\n" << listing;
+    std::set<uint32_t> listed;  // the first byte of every xmem code record
+    uint32_t listed_bytes = 0;
+    for (std::size_t i = 0; i < xmem.size(); ++i) {
+        const ListingSection &s = *xmem[i];
+        if (i > 0)
+            EXPECT_LT(xmem[i - 1]->start, s.start) << "the sections in address order";
+        const auto origin = std::find_if(layout.origins.begin(), layout.origins.end(),
+                                         [&](const LayoutOrigin &o) { return o.physical() == s.start; });
+        ASSERT_NE(origin, layout.origins.end()) << "a section at 0x" << std::hex << s.start;
+        EXPECT_LT(s.start, s.end);
+        EXPECT_LE(s.end, origin->physical() + origin->size) << "the section ends in its origin";
+        listed_bytes += s.end - s.start;
+        ASSERT_FALSE(s.code.empty()) << "the code of the origin at 0x" << std::hex << s.start;
+        uint32_t at = s.start;
+        for (const CodeRecord &r : s.code) {
+            EXPECT_EQ(r.address, at) << "the section's code without a gap: " << r.line;
+            ASSERT_LE(r.address + r.bytes.size(), image.size());
+            EXPECT_EQ(image.compare(r.address, r.bytes.size(),
+                                    std::string(r.bytes.begin(), r.bytes.end())),
+                      0)
+                << "listing line " << r.line << " is not the image's bytes";
+            listed.insert(r.address);
+            at = r.address + static_cast<uint32_t>(r.bytes.size());
+        }
+        EXPECT_EQ(at, s.end) << "the section's code up to its end";
+    }
+
+    const std::string map = read_file(dir / "prog.map");
+    std::map<std::string, MapFunction> functions;
+    uint32_t function_bytes = 0;
+    for (const MapFunction &f : map_functions(map)) {
+        if (f.address < 0x10000)
+            continue;  // root code
+        functions[f.name] = f;
+        function_bytes += f.size;
+    }
+    for (int f = 0; f <= kFunctions; ++f) {
+        const std::string name = f == 0 ? "main" : "f" + std::to_string(f);
+        const auto it = functions.find(name);
+        ASSERT_NE(it, functions.end()) << name << " with a size in the map:\n" << map;
+        EXPECT_GT(it->second.size, 0u) << name;
+        EXPECT_LT(it->second.size, 0x400u) << name;
+        EXPECT_EQ(listed.count(it->second.address), 1u) << name << "'s first code is listed";
+    }
+    EXPECT_EQ(function_bytes, listed_bytes) << "the functions' sizes add up to the listed code";
+    char row[64];
+    std::snprintf(row, sizeof row, "Xmem Code           %02x:%04x    ", layout.origins[0].xpc,
+                  layout.origins[0].offset);
+    const std::size_t at = map.find(row);
+    ASSERT_NE(at, std::string::npos) << "the xmem row counts from the first origin:\n" << map;
+    const uint32_t xmem_bytes = static_cast<uint32_t>(std::stoul(map.substr(at + 31, 6), nullptr, 16));
+    EXPECT_GE(xmem_bytes, listed_bytes);
+    EXPECT_LE(xmem_bytes, listed_bytes + 1) << "a pad byte at most";
 }
 
 INSTANTIATE_TEST_SUITE_P(Processors, ListingFollower,
                          ::testing::Combine(::testing::ValuesIn(kFollowerLayouts),
-                                            ::testing::ValuesIn(kVireonVariants)),
+                                            ::testing::ValuesIn(kLayoutVariants)),
                          [](const auto &i) {
                              return std::string(std::get<0>(i.param).name) + "_" +
                                     std::get<1>(i.param).name;
                          });
+
+// A program whose code stays in the BIOS's xmem origin lists it in one section, as before.
+TEST_F(ListingEcho, CodeOfOneOriginIsOneSection)
+{
+    const std::string listing =
+        listing_of(dir, "#memmap xmem\nint g;\nint f(int a) { g = g + a; return g; }\n"
+                        "int main() { f(2); return f(3) - 5; }\n");
+    const std::vector<ListingSection> sections = listing_sections(listing_lines(listing));
+    ASSERT_EQ(sections.size(), 2u) << listing;
+    EXPECT_FALSE(sections[0].xmem);
+    EXPECT_TRUE(sections[1].xmem);
+    EXPECT_FALSE(sections[1].code.empty()) << listing;
+}
 
 // ---- the call graph of the map ----------------------------------------------------------------
 

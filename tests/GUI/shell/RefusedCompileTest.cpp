@@ -59,8 +59,8 @@ constexpr const char *kTargetProgram = "int total;\n"
 // marked "splitbin", so the image is cut into two pieces (prog0.bin, prog1.bin with their hex).
 std::string split_program()
 {
-    std::string text = "#xcodorg first 0x7C 0xE000 0x200 apply\n"
-                       "#xcodorg second 0x8C 0xE000 0x2000 follows first splitbin\n"
+    std::string text = "#xcodorg first 0x2C 0xE000 0x200 apply\n"
+                       "#xcodorg second 0x2E 0xE000 0x2000 follows first splitbin\n"
                        "int g;\nxmem int grow(int a)\n{\n";
     for (int i = 0; i < 60; ++i)
         text += "    g = g * " + std::to_string(i + 3) + " + a;\n";

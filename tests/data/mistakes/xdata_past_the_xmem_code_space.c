@@ -2,7 +2,7 @@
 // The Z180 takes no origin directives: its xmem code space is the fixed layout's, far larger
 // than a row's data.
 // cpu: 2000 3000
-#xcodorg small 0x7C 0xE000 0x20 apply
+#xcodorg small 0xFF 0xE000 0x20 apply
 xdata table { 1L, 2L, 3L, 4L, 5L, 6L, 7L, 8L, 9L };
 int main()
 {

@@ -2,7 +2,7 @@
 // The block of 32 bytes ends at the origin's last byte.
 
 
-#xcodorg small 0x7C 0xE000 0x20 apply
+#xcodorg small 0xFF 0xE000 0x20 apply
 xdata table { 1L, 2L, 3L, 4L, 5L, 6L, 7L, 8L };
 int main()
 {
