@@ -237,9 +237,12 @@ INSTANTIATE_TEST_SUITE_P(All, AsmBadOption, ::testing::ValuesIn(kBadOptions),
 TEST_F(CompileRun, NextItemAfterAPageEndStartsOnTheNextPageWithoutAJump)
 {
     declarations.on_line = [](const std::string &) {
-        // an xmem item that leaves the cache 0x1002 bytes into the window
+        // an xmem item that leaves the cache 0x1002 bytes into the window, in lines of two bytes
         set_current_code_cache(xmem_code_cache());
-        xmem_code_cache().EmitRepeat(0x00, 0x1002);
+        for (int i = 0; i < 0x1002 / 2; ++i) {
+            const CodeRun line(2);
+            xmem_code_cache().EmitRepeat(0x00, 2);
+        }
     };
     ASSERT_EQ(compile("int filler;\n#asm xmem\n ld a, 9\n#endasm\n"), 0) << messages_text();
     EXPECT_EQ(xmem_code_cache().current, make_addr(3, 0xE004));
