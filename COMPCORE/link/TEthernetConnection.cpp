@@ -1,9 +1,9 @@
 // TEthernetConnection: the TCP/IP link on POSIX sockets (see TEthernetConnection.h).
 #include "TEthernetConnection.h"
 
-#include "debugger/MsTimer.h"
 
 #include <cerrno>
+#include <optional>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -66,6 +66,8 @@ void TEthernetConnection::connectTcp(ReaderMode mode)
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one); // requests are small
     m_socket = fd;
+    // A loopback peer is a stand-in of the board on this machine.
+    SetBoardProcess(socket_peer_process(fd));
     TraceConnectionOpened(address_text, port, true);
     SetMode(mode);
     try {
@@ -110,8 +112,8 @@ void TEthernetConnection::WriteBytes(const uint8_t *bytes, size_t count)
         explicit Busy(int &c) : n(c) { ++n; }
         ~Busy() { --n; }
     } busy(m_busy);
-    MsTimer deadline(link_timings().send_ms);
-    deadline.MsTimerStart();
+    // The send time runs from the first time the socket is full, in the board's time.
+    std::optional<TBoardWait> full;
     size_t done = 0;
     while (done < count) {
         const ssize_t n = ::send(m_socket, bytes + done, count - done, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -124,14 +126,17 @@ void TEthernetConnection::WriteBytes(const uint8_t *bytes, size_t count)
             AbortReader(error);
             throw xConnectionErr(error);
         }
+        if (!full)
+            full.emplace(BoardClock(), link_timings().send_ms);
+        const uint32_t left = full->LeftMs();
         bool writable = false;
         try {
-            writable = WaitWritable(m_socket, deadline.MsTimerLeft());
+            writable = left != 0 && WaitWritable(m_socket, left);
         } catch (const xConnectionErr &e) {
             AbortReader(e.code());
             throw;
         }
-        if (!writable) {
+        if (!writable && full->Expired()) {
             AbortReader(kLinkTimeout);
             throw xConnectionErr(kLinkTimeout);
         }
