@@ -1,7 +1,6 @@
 // TEthernetConnection: the TCP/IP link on POSIX sockets (see TEthernetConnection.h).
 #include "TEthernetConnection.h"
 
-
 #include <cerrno>
 #include <optional>
 
@@ -47,9 +46,15 @@ void TEthernetConnection::connectTcp(ReaderMode mode)
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
         if (errno != EINPROGRESS)
             fail(kLinkConnectFailed);
+        // The connect time counts the time this process was there to see the answer: the
+        // board's process is not known before the connection stands.
+        const TLinkClock here;
+        const TBoardWait connecting(here, link_timings().connect_ms);
         bool connected = false;
         try {
-            connected = WaitWritable(fd, link_timings().connect_ms);
+            for (uint32_t left = connecting.LeftMs(); !connected && left != 0;
+                 left = connecting.LeftMs())
+                connected = WaitWritable(fd, left);
         } catch (const xConnectionErr &e) {
             fail(e.code());
         }
