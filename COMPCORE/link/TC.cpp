@@ -367,6 +367,19 @@ constexpr Registration kRegistrations[] = {
     {kLinkDbg, kDbgChallengeResponse, kNone, false, true},
 };
 
+// Every message of the link on `c`, with this unit's handlers.
+void register_handlers(TConnection &c)
+{
+    for (const Registration &r : kRegistrations)
+        c.RegisterHandler(r.type, r.subtype, r.callback ? r.callback() : MessageCallback{}, 0,
+                          r.waits, r.keep_reply);
+    // A traced run sends an entry per statement, as fast as the program runs.
+    c.SetStreaming(kLinkDbg, kDbgTrace, true);
+    // So does the output of a program that prints without pause: the answer to Stop behind it
+    // must not wait until the console has drawn every line before it.
+    c.SetStreaming(kLinkDbg, kDbgStdio, true);
+}
+
 void set_mask_bit(uint8_t &mask, int bit, bool on)
 {
     if (bit < 0 || bit > 7)
@@ -451,6 +464,8 @@ void TcRecordLinkError(uint8_t kind, uint8_t type, uint8_t subtype)
 void TcOpenConnection(const TCOptionsType &settings, ReaderMode mode,
                       TcPassPhraseCallback pass_phrase)
 {
+    // Whatever the target sends from the first frame on has its handler.
+    SetLinkHandlers(register_handlers);
     set_status(GetResString(kOpening));
     g_opening = true;
     forget_link_loss();
@@ -492,17 +507,8 @@ void TcCloseConnection()
 
 void TcRegisterHandlers()
 {
-    TConnection *c = CurrentConnection();
-    if (!c)
-        return;
-    for (const Registration &r : kRegistrations)
-        c->RegisterHandler(r.type, r.subtype, r.callback ? r.callback() : MessageCallback{}, 0,
-                           r.waits, r.keep_reply);
-    // A traced run sends an entry per statement, as fast as the program runs.
-    c->SetStreaming(kLinkDbg, kDbgTrace, true);
-    // So does the output of a program that prints without pause: the answer to Stop behind it
-    // must not wait until the console has drawn every line before it.
-    c->SetStreaming(kLinkDbg, kDbgStdio, true);
+    if (TConnection *c = CurrentConnection())
+        register_handlers(*c);
 }
 
 void TcRegisterTraceCallbacks()

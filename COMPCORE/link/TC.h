@@ -57,8 +57,9 @@ void TcRecordLinkError(uint8_t kind, uint8_t type, uint8_t subtype);
 // --- opening and closing ---
 
 // Opens the link (the open one is kept when its settings serve), with the communication trace
-// first when "Enable TC Logging" is on; then the send flags are 0x08, the watch results
-// zeroed, and the running, starting and watch flags cleared.
+// first when "Enable TC Logging" is on and every message's handler on the connection before it
+// opens; then the send flags are 0x08, the watch results zeroed, and the running, starting and
+// watch flags cleared.
 void TcOpenConnection(const TCOptionsType &settings, ReaderMode mode,
                       TcPassPhraseCallback pass_phrase = {});
 // Closes the link and the trace; a close during a request cancels that request instead.

@@ -459,11 +459,13 @@ void TConnection::await_outer_answer(uint8_t type, uint8_t sub)
 {
     if (g_in_callback)
         ReplyMessage();
-    MsTimer deadline(GetResponseTimeout());
-    deadline.MsTimerStart();
-    while (!GetArrived(type, sub) && reader_failure() == 0 && !deadline.MsTimerExpired()) {
+    const TBoardWait deadline(m_clock, GetResponseTimeout());
+    while (!GetArrived(type, sub) && reader_failure() == 0) {
+        const uint32_t left = deadline.LeftMs();
+        if (left == 0)
+            break;
         LocalWait wait(*this, type, sub);
-        wait.run_or_throw(deadline.MsTimerLeft());
+        wait.run_or_throw(left);
     }
 }
 
@@ -498,9 +500,11 @@ void TConnection::SendAndWait(uint8_t type, uint8_t subtype, const uint8_t *payl
         ReplyMessage();
 
     LocalWait wait(*this, type, sub);
-    int64_t sent = steady_ns(), reading_at_send = reading_time(sent);
+    TLinkLook at_send = m_clock.Look(), last = at_send;
+    int64_t sent = at_send.steady, reading_at_send = reading_time(sent);
     const auto send = [&] {
-        sent = steady_ns();
+        at_send = last = m_clock.Look();
+        sent = at_send.steady;
         reading_at_send = reading_time(sent);
         SendFrame(type, subtype, payload, length);
     };
@@ -515,7 +519,7 @@ void TConnection::SendAndWait(uint8_t type, uint8_t subtype, const uint8_t *payl
             continue;
         if (end != LocalWait::End::timeout)
             break;
-        if (const uint32_t left = board_time_left(sent, reading_at_send)) {
+        if (const uint32_t left = board_time_left(sent, reading_at_send, at_send, last)) {
             wait_ms = left;
             continue;
         }
@@ -569,39 +573,51 @@ int64_t TConnection::reading_time(int64_t now) const
 }
 
 // What is left (ms, 0: nothing) of a request's response time-out when its wait's timer ends.
-// The board is given the whole time-out, counted from the send, less the time that was the
-// IDE's own: the time the reader spent meanwhile on input that was there to read (a traced
-// run's packets pile up in the line while the IDE is busy, and a reader that shares the cores
-// with much else takes long over them: the answer cannot be seen however early it came), and
-// the time since the line last held nothing unread, when bytes wait in it now (the reader or
-// the kernel's line work waiting their turn on a busy machine: the answer may be among them).
-// An answer read and not yet delivered (the GUI thread was busy) is waited for too. A board
-// that says nothing more still times out, as one that keeps sending to a reader that keeps up
-// with it and never answers.
-uint32_t TConnection::board_time_left(int64_t sent, int64_t reading_at_send)
+// The board is given the whole time-out, counted from the send in the board's time (the time
+// the IDE's threads, or a stand-in of the board on this machine, waited for a processor is
+// nobody's silence), less the time that was the IDE's own: the time the reader spent meanwhile
+// on input that was there to read (a traced run's packets pile up in the line while the IDE is
+// busy, and a reader that shares the cores with much else takes long over them: the answer
+// cannot be seen however early it came), and the time since the line last held nothing unread,
+// when bytes wait in it now (the kernel's line work waiting its turn on a busy machine: the
+// answer may be among them). An answer read and not yet delivered (the GUI thread was busy) is
+// waited for too. A board that says nothing more still times out, as one that keeps sending to
+// a reader that keeps up with it and never answers.
+uint32_t TConnection::board_time_left(int64_t sent, int64_t reading_at_send,
+                                      const TLinkLook &at_send, TLinkLook &last)
 {
+    const uint32_t recheck = std::max<uint32_t>(1, link_timings().queue_poll_ms);
     {
         std::lock_guard<std::mutex> lock(m_queue_mutex);
         if (!m_replies.empty())
-            return std::max<uint32_t>(1, link_timings().queue_poll_ms);
+            return recheck;
     }
     if (!m_reader_running)
         return 0;
-    const int64_t now = steady_ns();
+    const TLinkLook look = m_clock.Look();
+    const int64_t now = look.steady;
+    const int64_t starved = std::max<int64_t>(0, look.delay - at_send.delay);
+    // A thread that waits for a processor now has its wait counted only once it runs: the
+    // time is not up while one does.
+    const auto up = [&] { return TLinkClock::Waiting(last, look) ? recheck : 0u; };
     // Bytes that stay unread for long are the reader's own trouble, not a slow board, but only
-    // up to twice the time-out and the synchronous read time.
+    // up to twice the time-out and the synchronous read time of the board's time.
     const int64_t patience =
         (2 * int64_t(GetResponseTimeout()) + int64_t(link_timings().sync_read_ms)) * 1000000;
     // Past that bound the request is lost, however long the reader was kept busy meanwhile: a
     // board that floods a reader that lags behind (a traced run on a loaded machine) and never
-    // answers would otherwise keep the IDE waiting for good, its time never running.
-    if (now - sent > patience)
+    // answers would otherwise keep the IDE waiting for good, its time never running. A machine
+    // that hardly lets anyone run ends the wait after the starved limit more.
+    if (now - sent > patience + int64_t(link_timings().starved_limit_ms) * 1000000)
         return 0;
+    if (now - sent - starved > patience)
+        return up();
     const int64_t seen = std::max(sent, board_seen_until(now));
-    const int64_t board_time = (seen - sent) - (reading_time(seen) - reading_at_send);
+    const int64_t board_time = (seen - sent) - (reading_time(seen) - reading_at_send) - starved;
     const int64_t left = int64_t(GetResponseTimeout()) * 1000000 - board_time;
     if (left <= 0)
-        return 0;
+        return up();
+    last = look;
     // Bytes waiting unread are looked at again soon: the time-out comes only once the reader
     // has read them and found no answer among them.
     const int64_t wait = seen < now ? std::min<int64_t>(left, int64_t(std::max<uint32_t>(

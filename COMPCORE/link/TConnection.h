@@ -25,6 +25,7 @@
 #include "debugger/LinkResult.h"
 #include "debugger/TCOptions.h"
 #include "debugger/TcTrace.h"
+#include "TLinkClock.h"
 
 #include <array>
 #include <atomic>
@@ -61,6 +62,10 @@ struct TLinkTimings {
     uint32_t discovery_interval_ms = 1000;
     // After STARTBIOS the BIOS is given this long before the link opens at the debug rate.
     uint32_t bios_start_ms = 250;
+    // Every wait for the board counts the board's time (TLinkClock): the time the IDE's threads
+    // or a stand-in of the board on this machine waited for a processor is not counted. On a
+    // machine so busy that they hardly run, a wait still ends this long after its time-out.
+    uint32_t starved_limit_ms = 60000;
 };
 // The one timing record of the process.
 TLinkTimings &link_timings();
@@ -194,6 +199,9 @@ public:
     bool ReaderRunning() const { return m_reader_running; }
     // The exit code of the reader that ran last (0: it was stopped).
     int ReaderExitCode() const { return m_exit_code; }
+    // The board's time on this link: its far end's process when the board is a stand-in on
+    // this machine, set by the transport as it opens. Every wait for the board counts it.
+    const TLinkClock &BoardClock() const { return m_clock; }
 
 protected:
     // `serial`: frames go with flag and escapes, and are read by the serial rules.
@@ -243,6 +251,8 @@ protected:
     void ClearClosing() { m_closing = false; }
     void SetMode(ReaderMode mode) { m_mode = mode; }
     bool Serial() const { return m_serial; }
+    // The process at the link's far end on this machine (0: none, a board of its own).
+    void SetBoardProcess(pid_t pid) { m_clock.SetPeer(pid); }
 
     // Trace events, each written whole under the trace's event lock: the time stamp, then the
     // direction (a spoiled frame has none) and the bytes, a frame (`frame`) or a raw byte run;
@@ -276,7 +286,8 @@ private:
 
     void reader_main();
     void await_outer_answer(uint8_t type, uint8_t sub);
-    uint32_t board_time_left(int64_t sent, int64_t reading_at_send);
+    uint32_t board_time_left(int64_t sent, int64_t reading_at_send, const TLinkLook &at_send,
+                             TLinkLook &last);
     // WaitWritable and WaitInputPumping: until `fd` is ready to write (or has input).
     bool WaitReady(int fd, uint32_t ms, bool write);
     // 0 while a reader runs; otherwise the code requests fail with.
@@ -299,6 +310,7 @@ private:
     void trace_event(F write) const;
 
     const bool m_serial;
+    TLinkClock m_clock;
     ReaderMode m_mode = ReaderMode::initial;
     TCOptionsType m_options;
 

@@ -1,9 +1,8 @@
 // TEthernetConnection: the TCP/IP link on POSIX sockets (see TEthernetConnection.h).
 #include "TEthernetConnection.h"
 
-#include "debugger/MsTimer.h"
-
 #include <cerrno>
+#include <optional>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -47,9 +46,15 @@ void TEthernetConnection::connectTcp(ReaderMode mode)
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
         if (errno != EINPROGRESS)
             fail(kLinkConnectFailed);
+        // The connect time counts the time this process was there to see the answer: the
+        // board's process is not known before the connection stands.
+        const TLinkClock here;
+        const TBoardWait connecting(here, link_timings().connect_ms);
         bool connected = false;
         try {
-            connected = WaitWritable(fd, link_timings().connect_ms);
+            for (uint32_t left = connecting.LeftMs(); !connected && left != 0;
+                 left = connecting.LeftMs())
+                connected = WaitWritable(fd, left);
         } catch (const xConnectionErr &e) {
             fail(e.code());
         }
@@ -66,6 +71,8 @@ void TEthernetConnection::connectTcp(ReaderMode mode)
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one); // requests are small
     m_socket = fd;
+    // A loopback peer is a stand-in of the board on this machine.
+    SetBoardProcess(socket_peer_process(fd));
     TraceConnectionOpened(address_text, port, true);
     SetMode(mode);
     try {
@@ -110,8 +117,8 @@ void TEthernetConnection::WriteBytes(const uint8_t *bytes, size_t count)
         explicit Busy(int &c) : n(c) { ++n; }
         ~Busy() { --n; }
     } busy(m_busy);
-    MsTimer deadline(link_timings().send_ms);
-    deadline.MsTimerStart();
+    // The send time runs from the first time the socket is full, in the board's time.
+    std::optional<TBoardWait> full;
     size_t done = 0;
     while (done < count) {
         const ssize_t n = ::send(m_socket, bytes + done, count - done, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -124,14 +131,17 @@ void TEthernetConnection::WriteBytes(const uint8_t *bytes, size_t count)
             AbortReader(error);
             throw xConnectionErr(error);
         }
+        if (!full)
+            full.emplace(BoardClock(), link_timings().send_ms);
+        const uint32_t left = full->LeftMs();
         bool writable = false;
         try {
-            writable = WaitWritable(m_socket, deadline.MsTimerLeft());
+            writable = left != 0 && WaitWritable(m_socket, left);
         } catch (const xConnectionErr &e) {
             AbortReader(e.code());
             throw;
         }
-        if (!writable) {
+        if (!writable && full->Expired()) {
             AbortReader(kLinkTimeout);
             throw xConnectionErr(kLinkTimeout);
         }

@@ -4,7 +4,6 @@
 #include "debugger/MsTimer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -26,14 +25,6 @@ constexpr int kOutputQueueLimit = 65584;
 
 std::mutex g_modem_mutex;
 ModemStatusService g_modem_status;
-
-// A deadline `ms` from now.
-MsTimer after(uint32_t ms)
-{
-    MsTimer t(ms);
-    t.MsTimerStart();
-    return t;
-}
 
 // The speeds a line can be set to; 0 for one it cannot.
 speed_t speed_of(uint32_t baud)
@@ -180,6 +171,8 @@ void TSerialConnection::openSerialPort(ReaderMode mode)
             throw unusable(kLinkPortOpenFailed, path, "is in use by another program");
         }
         m_fd = fd;
+        // A pseudo-terminal's master is held by a stand-in of the board on this machine.
+        SetBoardProcess(pty_peer_process(m_fd));
     }
     try {
         set_up_line();
@@ -235,7 +228,8 @@ void TSerialConnection::WriteBytes(const uint8_t *bytes, size_t count)
 {
     if (m_fd < 0)
         throw xConnectionErr(kLinkWriteStartFailed);
-    const auto deadline = after(link_timings().send_ms);
+    // The send time runs from the first time the line is full, in the board's time.
+    std::optional<TBoardWait> full;
     size_t done = 0;
     while (done < count) {
         const ssize_t n = ::write(m_fd, bytes + done, count - done);
@@ -245,7 +239,10 @@ void TSerialConnection::WriteBytes(const uint8_t *bytes, size_t count)
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             throw xConnectionErr(kLinkWriteStartFailed);
-        if (!WaitWritable(m_fd, deadline.MsTimerLeft()))
+        if (!full)
+            full.emplace(BoardClock(), link_timings().send_ms);
+        const uint32_t left = full->LeftMs();
+        if (left == 0 || (!WaitWritable(m_fd, left) && full->Expired()))
             throw xConnectionErr(kLinkWriteWaitFailed);
     }
 }
@@ -254,12 +251,14 @@ void TSerialConnection::WriteRaw(const uint8_t *bytes, size_t count)
 {
     if (GetReaderMode() != ReaderMode::synchronous || m_fd < 0)
         throw xConnectionErr(kLinkRawInThreadedMode);
-    const auto deadline = after(link_timings().send_ms);
+    std::optional<TBoardWait> full;
     for (;;) {
         int queued = 0;
         if (::ioctl(m_fd, TIOCOUTQ, &queued) != 0 || queued < kOutputQueueLimit)
             break;
-        if (deadline.MsTimerExpired())
+        if (!full)
+            full.emplace(BoardClock(), link_timings().send_ms);
+        if (full->Expired())
             throw xConnectionErr(kLinkWriteWaitFailed);
         WaitPumping(link_timings().queue_poll_ms);
     }
@@ -277,12 +276,12 @@ void TSerialConnection::PurgeInput()
 
 void TSerialConnection::WaitOutputEmpty()
 {
-    const auto deadline = after(link_timings().send_ms);
+    const TBoardWait drained(BoardClock(), link_timings().send_ms);
     for (;;) {
         int queued = 0;
         if (m_fd < 0 || ::ioctl(m_fd, TIOCOUTQ, &queued) != 0 || queued == 0)
             return;
-        if (deadline.MsTimerExpired())
+        if (drained.Expired())
             throw xConnectionErr(kLinkWriteWaitFailed);
         WaitPumping(link_timings().queue_poll_ms);
     }
@@ -369,26 +368,18 @@ uint64_t TSerialConnection::line_time_ns(size_t bytes) const
     return baud == 0 ? 0 : uint64_t(bytes) * 10 * 1000000000ull / baud;
 }
 
-namespace {
-
-uint64_t steady_ns()
-{
-    return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        std::chrono::steady_clock::now().time_since_epoch())
-                        .count());
-}
-
-} // namespace
-
 // GUI thread, no reader: waits for the first bytes of the board's answer of `wanted` bytes;
-// returns what is queued. The board cannot answer before what was written has gone out on the
-// line, nor its answer arrive before that has crossed it: that line time at the line's speed
-// is added to the board's answer time, the serial response time-out of the settings (never
-// less than two check intervals). The answer time counts only time this thread was there to
-// look: a look that comes later than it was asked for (the machine busy, the IDE or the
-// kernel's own line work waiting their turn) counts as the interval asked, and the wait fails
+// returns what is queued (0: none came). The board cannot answer before what was written has
+// gone out on the line, nor its answer arrive before that has crossed it: that line time at the
+// line's speed is added to the board's answer time, the serial response time-out of the
+// settings (never less than two check intervals). The answer time is used up only when it has
+// passed both in the board's time (TLinkClock: a board that is only late because the IDE's
+// threads, or a stand-in of it on this machine, waited for a processor is never taken for a
+// silent one) and in the time this thread was there to look (a look that comes later than it
+// was asked for, the IDE busy with another event, counts as the interval asked). The wait fails
 // only after a last look, once that time is used up, found nothing. A silent board still fails
-// in bounded time: the wait never runs past the answer time plus the synchronous read time.
+// in bounded time: the wait never runs past the answer time plus the synchronous read time of
+// the board's time.
 size_t TSerialConnection::wait_for_answer(size_t wanted)
 {
     const TLinkTimings &timing = link_timings();
@@ -399,30 +390,32 @@ size_t TSerialConnection::wait_for_answer(size_t wanted)
     const uint64_t answer_time =
         std::max<uint64_t>(2 * interval, uint64_t(Options().serial_response_timeout) * 1000000) +
         line_time_ns(size_t(outgoing) + wanted);
-    const uint64_t start = steady_ns();
-    const uint64_t limit = start + answer_time + uint64_t(timing.sync_read_ms) * 1000000;
-    uint64_t counted = 0, last = start;
+    const uint64_t answer_ms = (answer_time + 999999) / 1000000;
+    const TBoardWait answer(BoardClock(), answer_ms);
+    const TBoardWait whole(BoardClock(), answer_ms + timing.sync_read_ms);
+    uint64_t counted = 0; // the time this thread was there to look
     for (;;) {
         if (const size_t queued = queued_input())
             return queued;
-        if (counted >= answer_time || last >= limit)
+        if ((counted >= answer_time && answer.Expired()) || whole.Expired())
             return 0;
-        const uint64_t step = std::min(interval, answer_time - counted);
+        const uint64_t step = counted < answer_time ? std::min(interval, answer_time - counted)
+                                                    : interval;
+        const int64_t before = link_steady_ns();
         if (!wait_for_input(uint32_t((step + 999999) / 1000000)))
             return queued_input(); // the line went away
-        const uint64_t now = steady_ns();
-        counted += std::min(now - last, step);
-        last = now;
+        counted += std::min<uint64_t>(uint64_t(link_steady_ns() - before), step);
     }
 }
 
-// GUI thread, no reader: `wanted` bytes into the input buffer.
+// GUI thread, no reader: `wanted` bytes into the input buffer. Once the answer has begun, the
+// rest may take the synchronous read time of the board's time.
 size_t TSerialConnection::read_synchronous(size_t wanted)
 {
     const TLinkTimings &timing = link_timings();
     if (wait_for_answer(wanted) == 0)
         throw xConnectionErr(kLinkNothingReceived);
-    const auto deadline = after(timing.sync_read_ms);
+    const TBoardWait rest(BoardClock(), timing.sync_read_ms);
     if (m_input.size() < wanted)
         m_input.resize(wanted);
     size_t have = 0;
@@ -434,7 +427,7 @@ size_t TSerialConnection::read_synchronous(size_t wanted)
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             throw xConnectionErr(kLinkNothingReceived);
-        const uint32_t left = deadline.MsTimerLeft();
+        const uint32_t left = rest.LeftMs();
         if (left == 0)
             throw xConnectionErr(kLinkNothingReceived);
         pollfd p{m_fd, POLLIN, 0};

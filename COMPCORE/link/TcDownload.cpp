@@ -6,7 +6,6 @@
 // Packet: mode 0 | u16 length (at most 128) | u32 physical address | the data
 #include "TcRequestScope.h"
 
-#include "debugger/MsTimer.h"
 #include "core/guiInterface.h"
 
 #include <QEventLoop>
@@ -118,8 +117,10 @@ void SendFilePackets(const std::string &file, uint32_t start, uint32_t address_o
     // The answers still to come.
     QEventLoop loop;
     WaitHooks hooks(loop);
-    MsTimer deadline(uint32_t(sent) * LinkSettings().tcp_response_timeout);
-    deadline.MsTimerStart();
+    // Each packet's answer may take a response time-out of the board's time.
+    const TLinkClock no_board;
+    const TBoardWait deadline(c ? c->BoardClock() : no_board,
+                              uint64_t(sent) * LinkSettings().tcp_response_timeout);
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
@@ -133,11 +134,12 @@ void SendFilePackets(const std::string &file, uint32_t start, uint32_t address_o
         }
         if (g_acks >= sent || tcreq::cancel_requested())
             break;
-        if (deadline.MsTimerExpired()) {
+        const uint32_t left = deadline.LeftMs();
+        if (left == 0) {
             timed_out = true;
             break;
         }
-        timer.start(int(std::min<uint32_t>(deadline.MsTimerLeft(), INT32_MAX)));
+        timer.start(int(std::min<uint32_t>(left, INT32_MAX)));
         const int how = loop.exec();
         timer.stop();
         if (how != kWake && how != kDeadline) {

@@ -28,6 +28,7 @@ TcPassPhraseCallback g_pass_phrase;
 
 std::shared_ptr<const TcTraceCallbacks> g_trace;
 std::function<void()> g_read_exception;
+std::function<void(TConnection &)> g_handlers;
 
 constexpr size_t kChunk = 128;         // bytes of one memory read
 constexpr size_t kMemoryHeader = 7;    // mode, count, address (and XPC twice)
@@ -47,6 +48,8 @@ void configure(TConnection &c)
     if (g_trace)
         c.SetTraceCallbacks(*g_trace);
     c.SetReadExceptionHandler(g_read_exception);
+    if (g_handlers)
+        g_handlers(c);
 }
 
 // The request: sends, and for an entry that keeps replies returns the reply's length (the
@@ -268,6 +271,7 @@ void ShutdownLink()
     g_pass_phrase = {};
     g_trace.reset();
     g_read_exception = {};
+    g_handlers = {};
 }
 
 void RequestCancel()
@@ -297,6 +301,15 @@ void SetLinkTraceCallbacks(const TcTraceCallbacks &callbacks)
                            static_cast<TConnection *>(g_tcp.get())})
         if (c)
             c->SetTraceCallbacks(callbacks);
+}
+
+void SetLinkHandlers(std::function<void(TConnection &)> registrar)
+{
+    g_handlers = std::move(registrar);
+    for (TConnection *c : {static_cast<TConnection *>(g_serial.get()),
+                           static_cast<TConnection *>(g_tcp.get())})
+        if (c && g_handlers)
+            g_handlers(*c);
 }
 
 void SetLinkReadExceptionHandler(std::function<void()> handler)

@@ -53,6 +53,10 @@ int LinkState();
 // at once, and each one made later).
 void SetLinkTraceCallbacks(const TcTraceCallbacks &callbacks);
 void SetLinkReadExceptionHandler(std::function<void()> handler);
+// The message handlers every connection gets (the current one at once, and each one made
+// later before it opens): a target that sends at once, as one still tracing a session another
+// host left does as soon as its challenge is answered, never meets a connection without them.
+void SetLinkHandlers(std::function<void(TConnection &)> registrar);
 
 // --- requests ---
 // Memory payload (SYS READ and WRITE): mode (0 physical, 1 XPC window, 3 logical), u16 count,

@@ -99,8 +99,8 @@ void set_status_line(const std::string &text)
         host->SetStatusText(text);
 }
 
-// Every open of the sequence: a copy of the settings at the rate the field holds now, then the
-// handlers and the trace writers on the connection.
+// Every open of the sequence: a copy of the settings at the rate the field holds now (the open
+// puts the handlers on the connection before its first frame), then the trace writers.
 void open_link(ReaderMode mode, bool with_pass_phrase)
 {
     TcOpenConnection(g_comm_settings, mode,
@@ -576,7 +576,6 @@ void ReconnectAtDebugBaud()
 
 std::array<uint8_t, 16> PassPhraseDigestCallback()
 {
-    TcRegisterHandlers();
     gTCPPassPhraseControl.Ask();
     std::string phrase = kDefaultPassPhrase;
     if (gTCPPassPhraseControl.Accepted())

@@ -170,6 +170,101 @@ INSTANTIATE_TEST_SUITE_P(
                       LossInABoxCase{"tracedPrinting", true, true, true}),
     [](const auto &i) { return std::string(i.param.name); });
 
+// ---- a traced session taken over and dropped -----------------------------------------------------
+
+struct LinkCase {
+    const char *name;
+    bool tcp;
+    bool pass_phrase; // over TCP: the board's challenge asks for one
+};
+void PrintTo(const LinkCase &c, std::ostream *out) { *out << c.name; }
+
+class TracedSessionTakenAndDropped : public DebugEnding,
+                                     public ::testing::WithParamInterface<LinkCase> {
+protected:
+    bool OverTcp() const override { return GetParam().tcp; }
+    // The board has both its links, as kxboard has; without a pass phrase its challenge is
+    // answered by sixteen zero bytes, and the IDE asks the user nothing.
+    void ConfigureBoard(vsim::StandInConfig &config) const override
+    {
+        config.serial = true;
+        if (OverTcp() && !GetParam().pass_phrase) {
+            config.firmware.challenge_method = 0;
+            config.firmware.pass_phrase.clear();
+        }
+    }
+};
+
+// The program runs traced when another host answers the board's challenge over TCP and takes
+// the session, and then goes away without a word: the board is left running traced, with
+// nobody on its link. The IDE's session over TCP ended with one box; over the serial line the
+// IDE stays on it. Either way the next F5 loads at the first try, ten times over.
+TEST_P(TracedSessionTakenAndDropped, TheNextLoadWorksAtTheFirstTry)
+{
+    IdePreferences().enable_tracing = true;
+    ASSERT_NE(OpenTheLoop(), nullptr);
+    ASSERT_EQ(F5FromTheEventLoop(), "");
+    int loaded = 0;
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Press(Main().actTraceOn);
+        Press(Main().actRun);
+        ASSERT_TRUE(Until([this] { return Main().RunState() == 2; }));
+        ASSERT_TRUE(m_board->wait_until([](const vsim::BoardFirmware &f) { return f.tracing(); }));
+        Settle();
+        m_boxes.shown.clear();
+        {
+            auto other = boardtest::open_tcp_session(*m_board, kPassPhrase);
+            ASSERT_TRUE(other) << "the other host has the session";
+            if (OverTcp()) {
+                ASSERT_TRUE(
+                    Until([this] { return Main().DebugMode() == 0 && !Main().CommandsBusy(); }));
+                Settle();
+                EXPECT_EQ(m_boxes.shown.size(), 1u) << BoxesShown();
+            }
+            // The board goes on tracing, to the other host now.
+            bool traced_to_it = false;
+            for (int frames = 0; frames < 100000 && !traced_to_it; ++frames) {
+                const auto f = other->next();
+                if (!f)
+                    break;
+                traced_to_it = f->type == kLinkDbg && f->kind() == kDbgTrace;
+            }
+            ASSERT_TRUE(traced_to_it) << "the board traces to the other host";
+            // The other host's own BIOS tag: the IDE's next load begins with the loaders.
+            const auto tagged = other->request(kLinkDbg, kDbgSetDebugTag,
+                                               {uint8_t(round), 0x7F});
+            ASSERT_TRUE(tagged && tagged->ack());
+        }
+        ASSERT_TRUE(m_board->wait_until([](const vsim::BoardFirmware &f) {
+            return f.tracing() && f.link() == vsim::LinkKind::serial;
+        })) << "the other host went, the board still traces";
+        // A link taken and dropped says so once at most, whatever it was doing.
+        Settle();
+        EXPECT_LE(m_boxes.shown.size(), 1u) << BoxesShown();
+        if (OverTcp())
+            target_operations().SetCommSettings(m_link);
+        m_board->with_firmware([](vsim::BoardFirmware &f) { f.clear_log(); });
+        const std::string why = F5FromTheEventLoop();
+        EXPECT_EQ(why, "") << "the load after the other host went";
+        // The loaders went again: the board held another host's BIOS.
+        EXPECT_TRUE(m_board->with_firmware([&](vsim::BoardFirmware &f) {
+            const vsim::LoaderLog &l = f.loader();
+            return OverTcp() ? !l.tcp_pilot_image.empty() : l.pilot_complete;
+        }));
+        loaded += why.empty() ? 1 : 0;
+        if (!why.empty())
+            ASSERT_EQ(F5FromTheEventLoop(), "") << "the load after that";
+    }
+    EXPECT_EQ(loaded, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, TracedSessionTakenAndDropped,
+                         ::testing::Values(LinkCase{"Pty", false, false},
+                                           LinkCase{"Tcp", true, true},
+                                           LinkCase{"TcpWithoutPassPhrase", true, false}),
+                         [](const auto &i) { return std::string(i.param.name); });
+
 // ---- the windows the next session opens ----------------------------------------------------------
 
 enum class WayOut { F4, ProjectClose, CloseConnection, CloseTheEditor, WindowCloseAll, LostLink };
