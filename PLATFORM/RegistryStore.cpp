@@ -312,6 +312,33 @@ bool remove_key(Key &root, const std::vector<std::string> &path)
 // A store's own copy of a shared tree: the root alone, its subkeys shared until changed.
 std::shared_ptr<Key> copy_tree(const Key &root) { return std::make_shared<Key>(root); }
 
+bool holds_cut_value(const Key &key)
+{
+    for (const RegValue &v : key.values)
+        if (v.cut)
+            return true;
+    for (const auto &sub : key.subkeys)
+        if (holds_cut_value(*sub))
+            return true;
+    return false;
+}
+
+// Takes out the values cut with their file (they are never written back, see the header), so
+// that the tree written is the tree the text reads as; the keys that hold one are copied first
+// where another tree shares them. Keys lie at most kRegMaxKeyDepth deep.
+void drop_cut_values(Key &key)
+{
+    const auto first = std::remove_if(key.values.begin(), key.values.end(),
+                                      [](const RegValue &v) { return v.cut; });
+    if (first != key.values.end()) {
+        key.values.erase(first, key.values.end());
+        index_all(key.values, key.value_slots);
+    }
+    for (auto &slot : key.subkeys)
+        if (holds_cut_value(*slot))
+            drop_cut_values(own_subkey(slot));
+}
+
 std::vector<uint8_t> double_bytes(double value)
 {
     const uint64_t bits = std::bit_cast<uint64_t>(value);
@@ -384,6 +411,10 @@ void put_quoted(std::string &out, std::string_view text)
 void put_values(std::string &out, const Key &key)
 {
     for (const RegValue &v : key.values) {
+        // Written as it stood, a value cut with its file would read whole (a number cut short
+        // reads as a smaller one): the copy kept of the file holds it.
+        if (v.cut)
+            continue;
         if (v.unreadable) {
             // As it stood, whatever its type letter.
             out += v.tag;
@@ -717,14 +748,70 @@ private:
 // What a file's parse found.
 enum class Parsed : uint8_t {
     Whole,     // every line read
+    Cut,       // every line read up to where the file was cut short: `root` holds them
     Damaged,   // a settings file whose structure is damaged: `root` holds what could be read
     Foreign,   // no settings file at all: nothing of it is used
 };
 
+// One line of the file: its text without the line end, where its text ends in the file, where
+// the next line begins, and whether the file ends inside it (no line end).
+struct FileLine {
+    std::string_view text;
+    std::size_t text_end = 0;
+    std::size_t next = 0;
+    bool cut = false;
+};
+
+FileLine line_at(const std::string &content, std::size_t start)
+{
+    std::size_t end = content.find('\n', start);
+    const bool cut = end == std::string::npos;
+    if (cut)
+        end = content.size();
+    std::size_t text_end = end;
+    if (text_end > start && content[text_end - 1] == '\r')
+        --text_end;
+    return {std::string_view(content.data() + start, text_end - start), text_end, end + 1, cut};
+}
+
+// Whether a line stands as a line of its own: the end marker, a key line, or a record whose
+// type letter and name read. A line that does not is what a raw line break in a string left.
+bool reads_as_line(std::string_view line)
+{
+    if (line == kTrailer)
+        return true;
+    if (line.size() < 3 || line[1] != ' ' || line[2] != '"')
+        return false;
+    const auto letter = static_cast<unsigned char>(line[0]);
+    if (letter <= 0x20 || letter >= 0x7F || letter == '"')
+        return false;
+    if (line[0] == 'K')
+        return true;
+    Parser p(line.substr(1), 0);
+    if (!p.blank() || !p.quoted())
+        return false;
+    return p.at_end() || p.blank();
+}
+
+// Whether a value that opens with a quote closes it (an escape's next byte never closes).
+bool quote_closes(std::string_view value)
+{
+    if (value.empty() || value[0] != '"')
+        return true;
+    for (std::size_t i = 1; i < value.size(); ++i) {
+        if (value[i] == '\\')
+            ++i;
+        else if (value[i] == '"')
+            return true;
+    }
+    return false;
+}
+
 // Parses the whole file into root; `why` says what was wrong first. A value whose record names
 // it but whose value cannot be read is kept as it stood (see the header); a line that cannot be
 // placed in the tree at all is the file's damage, and the parse goes on with the next line:
-// values below a key line that cannot be read are left out with it.
+// values below a key line that cannot be read are left out with it. A file cut short is read as
+// far as it goes (Cut, unless it is damaged besides).
 Parsed parse_tree(const std::string &content, Key &root, std::string &why)
 {
     std::size_t start = 0, number = 0;
@@ -732,43 +819,41 @@ Parsed parse_tree(const std::string &content, Key &root, std::string &why)
     Key *key = nullptr;
     // Below a key line that cannot be read, values have no key to go to.
     bool key_lost = false;
+    std::string damage, cut_short;
     auto damaged = [&](std::size_t line, const std::string &what) {
-        if (why.empty())
-            why = "line " + std::to_string(line) + ": " + what;
+        if (damage.empty())
+            damage = "line " + std::to_string(line) + ": " + what;
     };
     while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        const bool cut = end == std::string::npos;
-        if (cut)
-            end = content.size();
-        std::string_view line(content.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        start = end + 1;
+        const FileLine at = line_at(content, start);
+        const std::string_view line = at.text;
+        start = at.next;
         ++number;
         if (!header) {
-            if (cut || line != kHeader) {
+            if (at.cut || line != kHeader) {
                 why = "line 1: not a settings file";
                 return Parsed::Foreign;
             }
             header = true;
             continue;
         }
-        if (cut) {
-            damaged(number, "the file ends inside a line");
-            break;
-        }
         if (trailer) {
             damaged(number, "text after the end marker");
             break;
         }
-        if (line == kTrailer) {
+        // The end marker, also when only its own end was cut: nothing of the file is lost.
+        if (line == kTrailer || (at.cut && !line.empty() && kTrailer.starts_with(line))) {
             trailer = true;
             continue;
         }
+        if (at.cut)
+            cut_short = "line " + std::to_string(number) + ": the file ends inside a line";
         Parser p(line.substr(line.empty() ? 0 : 1), number);
         const char tag = line.empty() ? '\0' : line[0];
         if (tag == 'K') {
+            // A key line cut short may name another key: it is left out.
+            if (at.cut)
+                break;
             std::vector<std::string> path;
             bool read = true;
             while (read && !p.at_end()) {
@@ -790,14 +875,16 @@ Parsed parse_tree(const std::string &content, Key &root, std::string &why)
             continue;
         }
         // A record is a printable type letter, a blank and the value's quoted name; what
-        // follows is the value.
+        // follows is the value. On the line the file was cut in, a record that does not read
+        // was cut: nothing more is wrong.
         const auto letter = static_cast<unsigned char>(tag);
         if (letter <= 0x20 || letter >= 0x7F || letter == '"') {
-            damaged(number, "a line that is no record");
+            if (!at.cut)
+                damaged(number, "a line that is no record");
             continue;
         }
         if (!key) {
-            if (!key_lost)
+            if (!key_lost && !at.cut)
                 damaged(number, "a value before any key");
             continue;
         }
@@ -805,11 +892,38 @@ Parsed parse_tree(const std::string &content, Key &root, std::string &why)
         std::optional<std::string> name;
         // A record may end after its name: that is an empty value, the value's own damage.
         if (!p.blank() || !(name = p.quoted()) || (!p.blank() && !p.at_end())) {
-            damaged(number, "a value name that cannot be read");
+            if (!at.cut)
+                damaged(number, "a value name that cannot be read");
             continue;
         }
         value.name = std::move(*name);
-        const std::string_view stood = p.rest();
+        std::string_view stood = p.rest();
+        bool cut = at.cut;
+        // A string whose quote stays open runs on over the lines that are no lines of their
+        // own (a raw line break a hand put in it), up to the line that closes it.
+        if (tag == 'S' && !cut && !quote_closes(stood)) {
+            const std::size_t stood_begin = static_cast<std::size_t>(stood.data() - content.data());
+            std::size_t stood_end = at.text_end;
+            while (start < content.size()) {
+                const FileLine more = line_at(content, start);
+                if (reads_as_line(more.text) ||
+                    (more.cut && !more.text.empty() && kTrailer.starts_with(more.text)))
+                    break;
+                stood_end = more.text_end;
+                start = more.next;
+                ++number;
+                if (more.cut) {
+                    cut = true;
+                    cut_short = "line " + std::to_string(number) + ": the file ends inside a line";
+                    break;
+                }
+                if (quote_closes(std::string_view(content.data() + stood_begin,
+                                                  stood_end - stood_begin)))
+                    break;
+            }
+            stood = std::string_view(content.data() + stood_begin, stood_end - stood_begin);
+            p = Parser(stood, number);
+        }
         bool read = false;
         if (tag == 'S') {
             value.type = RegType::String;
@@ -831,11 +945,14 @@ Parsed parse_tree(const std::string &content, Key &root, std::string &why)
             }
         }
         // A hand's edit or another program's record damages this value only: it is kept as it
-        // stands, for its reader to name and replace.
-        if (!read) {
+        // stands, for its reader to name and replace. A record the file was cut in is never
+        // taken, whatever it reads as.
+        if (!read || cut) {
             value.unreadable = true;
+            value.cut = cut;
             value.tag = tag;
             value.text = stood;
+            value.integer = 0;
             value.data.clear();
         }
         put_value(*key, std::move(value));
@@ -844,12 +961,21 @@ Parsed parse_tree(const std::string &content, Key &root, std::string &why)
         why = "the file is empty";
         return Parsed::Foreign;
     }
-    if (!trailer)
-        damaged(number, "the file is cut short (no end marker)");
-    return why.empty() ? Parsed::Whole : Parsed::Damaged;
+    if (!trailer && cut_short.empty())
+        cut_short = "line " + std::to_string(number) + ": the file is cut short (no end marker)";
+    if (!damage.empty()) {
+        why = damage;
+        return Parsed::Damaged;
+    }
+    if (!cut_short.empty()) {
+        why = cut_short;
+        return Parsed::Cut;
+    }
+    return Parsed::Whole;
 }
 
-enum class FileState : uint8_t { Missing, Read, Damaged, Unreadable };
+// Cut: read as far as the file goes (see parse_tree); `why` says where it was cut.
+enum class FileState : uint8_t { Missing, Read, Cut, Damaged, Unreadable };
 
 // The tree parsed last and the bytes it was parsed from: the next store that reads the same
 // bytes takes this tree instead of parsing them again (the IDE's start-up makes a store for
@@ -892,9 +1018,11 @@ bool file_holds(const std::string &path, const std::string &bytes)
     return same;
 }
 
-// Reads the file. Read: `bytes` is what it holds and `tree` its tree, a shared one (see above).
-// Every other state leaves both alone; Damaged and Unreadable say why, and Damaged gives what
-// could be read of a settings file in `salvage` (null for a file that is none).
+// Reads the file. Read: `bytes` is what it holds and `tree` its tree, a shared one (see above);
+// Cut: the same, the tree the caller's own (a cut file's is never shared), and `why` says where
+// the file was cut. Every other state leaves both alone; Damaged and Unreadable say why, and
+// Damaged gives what could be read of a settings file in `salvage` (null for a file that is
+// none).
 FileState read_tree(const std::string &path, std::shared_ptr<const std::string> &bytes,
                     std::shared_ptr<Key> &tree, std::string &why,
                     std::shared_ptr<Key> *salvage = nullptr)
@@ -937,6 +1065,10 @@ FileState read_tree(const std::string &path, std::shared_ptr<const std::string> 
     switch (parse_tree(*text, *parsed, why)) {
     case Parsed::Whole:
         break;
+    case Parsed::Cut:
+        bytes = text;
+        tree = parsed;
+        return FileState::Cut;
     case Parsed::Damaged:
         if (salvage)
             *salvage = std::move(parsed);
@@ -1016,6 +1148,39 @@ std::string set_aside(const std::string &path)
             continue;
         fs::rename(path, target, ec);
         return ec ? std::string() : target;
+    }
+    return std::string();
+}
+
+std::string keep_copy_aside(const std::string &path, const std::string &bytes,
+                            std::string_view suffix)
+{
+    std::error_code ec;
+    for (int n = 0; n < 1000; ++n) {
+        std::string target = path + std::string(suffix);
+        if (n > 0)
+            target += "." + std::to_string(n);
+        const fs::file_status status = fs::symlink_status(target, ec);
+        if (fs::exists(status)) {
+            // The same bytes kept before (a start that finds the same value again) are named,
+            // not kept once more.
+            if (fs::is_regular_file(status) && file_holds(target, bytes))
+                return target;
+            continue;
+        }
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return std::string();
+        }
+        bool ok = write_all(fd, bytes) == 0 && ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        if (ok)
+            return target;
+        ::unlink(target.c_str());
+        return std::string();
     }
     return std::string();
 }
@@ -1109,7 +1274,66 @@ std::string default_registry_path()
     return base + "/korvex/registry.kxreg";
 }
 
+// ---- sessions ----------------------------------------------------------------------------------
+
+namespace {
+std::mutex g_sessions_mutex;
+std::unordered_map<std::string, RegistrySession *> g_sessions;
+} // namespace
+
+RegistrySession::RegistrySession(std::string path)
+{
+    m_store.reset(new RegistryStore(path, RegistryStore::SessionTag{}));
+    const std::lock_guard<std::mutex> hold(g_sessions_mutex);
+    const bool added = g_sessions.emplace(std::move(path), this).second;
+    assert(added && "one session on a file at a time");
+    (void)added;
+}
+
+RegistrySession::~RegistrySession()
+{
+    const std::lock_guard<std::mutex> hold(g_sessions_mutex);
+    for (auto it = g_sessions.begin(); it != g_sessions.end(); ++it)
+        if (it->second == this) {
+            g_sessions.erase(it);
+            break;
+        }
+}
+
+bool RegistrySession::commit() { return m_store->flush(); }
+
+RegistrySession *RegistrySession::open_on(const std::string &path)
+{
+    const std::lock_guard<std::mutex> hold(g_sessions_mutex);
+    const auto found = g_sessions.find(path);
+    return found == g_sessions.end() ? nullptr : found->second;
+}
+
+// ---- the store ---------------------------------------------------------------------------------
+
 RegistryStore::RegistryStore(std::string path) : m_path(std::move(path))
+{
+    // In a session the file was read when it opened: this store starts from the session's tree
+    // (shared, copied on its first change) and hands its changes back to it (flush).
+    if (RegistrySession *session = RegistrySession::open_on(m_path)) {
+        RegistryStore &own = session->store();
+        m_root = own.m_root;
+        m_root_shared = true;
+        own.m_root_shared = true;
+        // What the file holds is the session's business: a flush after the session (a store
+        // that outlives it) merges its changes into the file as it then stands.
+        m_base_known = false;
+        return;
+    }
+    read_file();
+}
+
+RegistryStore::RegistryStore(std::string path, SessionTag) : m_path(std::move(path))
+{
+    read_file();
+}
+
+void RegistryStore::read_file()
 {
     std::string why;
     FileState state = read_tree(m_path, m_base_bytes, m_root, why);
@@ -1137,11 +1361,18 @@ RegistryStore::RegistryStore(std::string path) : m_path(std::move(path))
             }
         }
     }
+    // A file cut short stays in use, read as far as it goes; what it held is kept beside it,
+    // since the next save writes the file whole without what the cut line held.
+    if (state == FileState::Cut) {
+        m_damage = Damage{m_path, keep_copy_aside(m_path, *m_base_bytes), why, true, true};
+        m_read_cut = true;
+    }
     if (state == FileState::Unreadable)
         m_damage = Damage{m_path, std::string(), why};
     // The tree stands for the file as it is (missing, once a damaged one went aside, or the
     // readable part written in its place) only when the file was read or is not there.
-    m_base_known = state == FileState::Read || state == FileState::Missing ||
+    m_base_known = state == FileState::Read || state == FileState::Cut ||
+                   state == FileState::Missing ||
                    (state == FileState::Damaged && !m_damage->kept_as.empty());
     m_root_shared = state == FileState::Read;
     if (!m_root)
@@ -1149,6 +1380,11 @@ RegistryStore::RegistryStore(std::string path) : m_path(std::move(path))
 }
 
 RegistryStore::~RegistryStore() = default;
+
+std::shared_ptr<const std::string> RegistryStore::bytes_read() const
+{
+    return m_base_known ? m_base_bytes : nullptr;
+}
 
 std::optional<RegistryStore::Damage> RegistryStore::take_damage()
 {
@@ -1275,6 +1511,25 @@ std::optional<char> RegistryStore::unreadable_tag(std::string_view name) const
     if (!v || !v->unreadable)
         return std::nullopt;
     return v->tag;
+}
+
+bool RegistryStore::unreadable_cut(std::string_view name) const
+{
+    const RegValue *v = current_value(name);
+    return v && v->unreadable && v->cut;
+}
+
+std::optional<std::size_t> RegistryStore::oversized_value(std::string_view name) const
+{
+    const RegValue *v = current_value(name);
+    if (!v || v->unreadable)
+        return std::nullopt;
+    const std::size_t size = v->type == RegType::String   ? v->text.size()
+                             : v->type == RegType::Binary ? v->data.size()
+                                                          : 0;
+    if (size <= kRegMaxValueBytes)
+        return std::nullopt;
+    return size;
 }
 
 std::optional<std::string> RegistryStore::read_string(std::string_view name) const
@@ -1411,10 +1666,61 @@ bool RegistryStore::has_changes() const { return !m_journal.empty(); }
 
 std::string RegistryStore::serialize() const { return serialize_tree(*m_root); }
 
+void RegistryStore::absorb(RegistryStore &member)
+{
+    using Kind = Change::Kind;
+    for (Change &change : member.m_journal) {
+        const std::vector<std::string> path = split_path(change.path);
+        switch (change.kind) {
+        case Kind::CreateKey:
+            if (resolve(path))
+                continue;
+            walk_creating(own_root(), path);
+            break;
+        case Kind::SetValue: {
+            // The value as the member's last change of that name left it; a later entry takes
+            // out one that went again.
+            const Key *from = walk(*member.m_root, path);
+            const std::size_t at =
+                from ? find_place(from->values, from->value_slots, change.name) : 0;
+            if (!from || at == from->values.size())
+                continue;
+            put_value(walk_creating(own_root(), path), from->values[at]);
+            break;
+        }
+        case Kind::DeleteValue: {
+            const Key *key = resolve(path);
+            if (!key || find_place(key->values, key->value_slots, change.name) ==
+                            key->values.size())
+                continue;
+            remove_value(*walk_owning(own_root(), path), change.name);
+            break;
+        }
+        case Kind::DeleteKey:
+            if (!resolve(path) || !remove_key(own_root(), path))
+                continue;
+            break;
+        }
+        m_journal.push_back(std::move(change));
+    }
+    member.m_journal.clear();
+    member.m_root = m_root;
+    member.m_root_shared = true;
+    m_root_shared = true;
+}
+
 bool RegistryStore::flush()
 {
     if (m_journal.empty())
         return true;
+    // In a session the changes go to the session's store, which writes them all at once.
+    if (RegistrySession *session = RegistrySession::open_on(m_path);
+        session && &session->store() != this) {
+        session->store().absorb(*this);
+        if (m_current_open && !resolve(m_current))
+            close_key();
+        return true;
+    }
     std::error_code ec;
     const fs::path parent = fs::path(m_path).parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec)) {
@@ -1446,10 +1752,17 @@ bool RegistryStore::flush()
             merged = m_root;
         break;
     case FileState::Read:
-        if (m_base_known && m_base_bytes && *m_base_bytes == *now_bytes)
+    case FileState::Cut:
+        if (m_base_known && m_base_bytes && *m_base_bytes == *now_bytes) {
             merged = m_root;
-        else
-            merged = copy_tree(*now_tree);
+            break;
+        }
+        merged = state == FileState::Read ? copy_tree(*now_tree) : now_tree;
+        // Cut short since this store read it: what the cut line held is kept beside it.
+        if (state == FileState::Cut) {
+            m_damage = Damage{m_path, keep_copy_aside(m_path, *now_bytes), why, true, true};
+            m_read_cut = true;
+        }
         break;
     case FileState::Damaged:
         held.emplace();
@@ -1475,6 +1788,13 @@ bool RegistryStore::flush()
     } else if (merged != m_root) {
         for (const Change &change : m_journal)
             apply_change(*merged, change, *m_root);
+    }
+    if (m_read_cut) {
+        if (merged == m_root && m_root_shared) {
+            merged = copy_tree(*m_root);
+            m_root_shared = false;
+        }
+        drop_cut_values(*merged);
     }
     // The file is the store's own: the new one takes the name itself, so a link there is
     // replaced (its target keeps its bytes) and so is a hard-linked name (the file's other names
@@ -1505,6 +1825,7 @@ bool RegistryStore::flush()
     m_root_shared = true;
     m_base_bytes = std::move(text);
     m_base_known = true;
+    m_read_cut = false;
     m_journal.clear();
     if (m_current_open && !resolve(m_current))
         close_key();

@@ -19,8 +19,16 @@
 // the store does not know. The value is kept as it stood, reads as missing under every type
 // (its reader takes the default, and may name it through `unreadable_value`) and is written back
 // as it stood until it is replaced; every other value is used.
+// A string whose quotes hold a raw line break (a hand's edit) runs on over the lines that read
+// as no line of their own: it is one such value, kept with its line breaks as it stood.
+// A file cut short (its last line without its end, or no end marker) is read as far as it goes:
+// a record on the cut line is such a value too (its value may be cut anywhere, so it is never
+// taken, nor written back: it would then read whole), a cut key line is left out, and a copy of
+// the file as it stood is kept beside it (see `keep_copy_aside`) and named by `damage()` as a
+// damaged file's is; the file itself stays in use. A file that holds everything but the end of
+// its end marker ("EN") lost nothing and is read whole.
 // A file whose structure cannot be read (no settings header, a key line or a value name that
-// cannot be read, a value before any key, a line cut short, no end marker) is renamed aside to
+// cannot be read, a value before any key, text after the end marker) is renamed aside to
 // "<file>.damaged" (".damaged.1", ... when taken) and `damage()` says so, once, for the caller
 // to report. What could be read of it is not thrown away: when the file opens with the settings
 // header, every key whose line reads and every value whose record reads under such a key is
@@ -38,6 +46,12 @@
 // that is an ordinary file (the user's notes) counts as damaged, and the link itself is set
 // aside, never its target. The lock file is never opened through a link either. The store never
 // throws for bad input.
+//
+// A session (`RegistrySession`) makes the many store objects of one occasion (the IDE's
+// start-up, its close) one read and one write of the file: while it is open, a store made on its
+// file takes the session's tree instead of reading the file, and its flush hands its changes to
+// the session instead of writing; the session writes them once, merged as any flush is, when it
+// is committed.
 //
 // Loading is linear in the file's size, and so is the memory a tree takes. Many store objects
 // are made one after another on one file (each reader of the IDE's start-up makes its own, and
@@ -80,6 +94,8 @@ struct RegValue {
     // not know.
     bool unreadable = false;
     char tag = 0;
+    // The record stood on the line the file was cut in: unreadable, and never written back.
+    bool cut = false;
     std::string text;             // String (and an unreadable value as it stood)
     int32_t integer = 0;          // Integer
     std::vector<uint8_t> data;    // Binary
@@ -107,6 +123,12 @@ std::string default_registry_path();
 // Moves a file that cannot be used to the first free "<file>.damaged[.N]" of its folder; the
 // new name, or empty when it could not be moved. A link is moved itself, never its target.
 std::string set_aside(const std::string &path);
+// Keeps `bytes` (a file as it was read, which a later write would change) beside the file as
+// the first free "<file><suffix>[.N]", made new, never through a link; a kept copy that holds
+// exactly these bytes already is named instead of making another. The name, or empty when no
+// copy could be made.
+std::string keep_copy_aside(const std::string &path, const std::string &bytes,
+                            std::string_view suffix = ".damaged");
 
 class RegistryStore {
 public:
@@ -126,6 +148,8 @@ public:
         std::string reason;
         // The readable part of the file was kept (and written as the new file).
         bool kept_readable = false;
+        // A file cut short: `kept_as` is a copy, and the file itself is read and used.
+        bool copied = false;
     };
     const std::optional<Damage> &damage() const { return m_damage; }
     std::optional<Damage> take_damage();
@@ -156,6 +180,11 @@ public:
     // Its record's type letter as the file holds it ('S', 'I', 'B' or one the store does not
     // know); nothing for a usable or a missing value.
     std::optional<char> unreadable_tag(std::string_view name) const;
+    // Whether an unreadable value's record stood on the line the file was cut in.
+    bool unreadable_cut(std::string_view name) const;
+    // A value the file held readably but past kRegMaxValueBytes, which every read gives as
+    // missing: its size in bytes. Nothing for any other value.
+    std::optional<std::size_t> oversized_value(std::string_view name) const;
     // The value when it exists and has the asked-for type (a float: binary of 8 bytes);
     // nothing otherwise, also for a value beyond the limits.
     std::optional<std::string> read_string(std::string_view name) const;
@@ -182,11 +211,21 @@ public:
 
     // The whole tree as text in the file's format (tests and tools).
     std::string serialize() const;
+    // The bytes the store's tree was read from (the file as it stood when the store, or the
+    // session it was made in, read it); nothing when the file was missing or is not known.
+    std::shared_ptr<const std::string> bytes_read() const;
 
     struct Key;     // one key of the tree
     struct Change;  // one journal entry
 
 private:
+    friend class RegistrySession;
+    struct SessionTag {};
+    RegistryStore(std::string path, SessionTag);
+    void read_file();
+    // The changes of a store made in this one's session, made again here (and noted in this
+    // one's journal); the store then shares this one's tree.
+    void absorb(RegistryStore &member);
     Key *resolve(const std::vector<std::string> &path) const;
     Key &own_root();
     const RegValue *current_value(std::string_view name) const;
@@ -208,4 +247,30 @@ private:
     bool m_current_open = false;
     std::optional<Damage> m_damage;
     std::string m_last_error;
+    // The tree holds values cut with their file, which the next flush takes out.
+    bool m_read_cut = false;
+};
+
+// The session of one occasion on one file (see the head of this file). Sessions do not nest: a
+// second one on a file whose session is open is refused by an assert. Destroyed without a
+// commit, it writes nothing; the stores made in it then flush to the file themselves.
+class RegistrySession {
+public:
+    explicit RegistrySession(std::string path = default_registry_path());
+    ~RegistrySession();
+    RegistrySession(const RegistrySession &) = delete;
+    RegistrySession &operator=(const RegistrySession &) = delete;
+
+    // The session's own store: its file as read when the session opened (its damage says what
+    // was wrong with it), with every change the stores of the session flushed.
+    RegistryStore &store() { return *m_store; }
+    // Writes what the session gathered to the file, once (a flush of its store); the session
+    // stays open. False, with the store's last_error, as a failed flush.
+    [[nodiscard]] bool commit();
+
+    // The session open on that file, or null.
+    static RegistrySession *open_on(const std::string &path);
+
+private:
+    std::unique_ptr<RegistryStore> m_store;
 };

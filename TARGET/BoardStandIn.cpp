@@ -157,11 +157,14 @@ bool BoardStandIn::start(std::string &error)
     m_stop = false;
     m_started = true;
     m_thread = std::thread([this] { loop(); });
+    if (m_config.serial && m_config.announce)
+        m_announcement = std::make_unique<StandInAnnouncement>(m_pty_path);
     return true;
 }
 
 void BoardStandIn::stop()
 {
+    m_announcement.reset();
     m_stop = true;
     if (m_thread.joinable()) {
         wake();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "BoardFirmware.h"
+#include "RunningStandIns.h"
 
 #include <atomic>
 #include <chrono>
@@ -26,6 +27,9 @@ struct StandInConfig {
     FirmwareConfig firmware;
 
     bool serial = true; // a pseudo-terminal
+    // The pty is announced to the IDE while the stand-in runs (PLATFORM's RunningStandIns): its
+    // Serial Port list then offers it. kxboard announces; the tests' stand-ins do not.
+    bool announce = false;
     bool tcp = true;    // a TCP listener on 127.0.0.1
     uint16_t tcp_port = 0; // 0: any free port (see tcp_port())
 
@@ -171,6 +175,7 @@ private:
     int m_listen = -1, m_client = -1, m_newcomer = -1;
     int m_udp = -1;
     std::string m_pty_path;
+    std::unique_ptr<StandInAnnouncement> m_announcement;
     uint16_t m_tcp_port = 0;
     uint16_t m_discovery_port = 0;
 

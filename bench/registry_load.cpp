@@ -22,9 +22,20 @@
 //     1,000,000 keys      2.3 s    0.1 s   4.9 s   415 MB
 //     one 50 MB value     1.0 s    0.1 s   5.6 s   245 MB
 //     kxreg, 1,000,000 keys: 10.1 s, 728 MB
-// What is left is linear: every store object of the close compares the file with the text it
-// knows and every save writes it (the 50 MB value: thirteen copies of 50 MB); a store past
-// kRegMaxFileBytes (64 MB, about 1.8 million keys) is refused at start.
+//   after the start-up's and the close's stores are one session each (one read at the start,
+//   one write at the close; load 11-13, with two compiles running beside it):
+//     200,000 keys        2.9 s    0.3 s   2.4 s   113 MB
+//     1,000,000 keys     10.3 s    0.4 s  11.0 s   405 MB
+//     one 50 MB value     3.2 s    0.4 s  11.3 s   243 MB
+//     kxreg, 1,000,000 keys: 27.4 s, 728 MB (10.1 s before on a quieter machine: the machine
+//     was about 2.7 times slower for this run)
+// BM_StartAndCloseOfTheIde (every saver writes the file) against BM_StartAndCloseInSessions
+// (the same stores in two sessions: the file written once, "MB written" its size), same run:
+//                         savers each write   one write
+//     200,000 keys         3130 ms             452 ms     6.7 MB
+//     1,000,000 keys      22009 ms            7272 ms    34.1 MB
+//     one 50 MB value     35608 ms            2198 ms    50.0 MB
+// A store past kRegMaxFileBytes (64 MB, about 1.8 million keys) is refused at start.
 #include "RegistryStore.h"
 
 #include <benchmark/benchmark.h>
@@ -284,6 +295,61 @@ void BM_StartAndCloseOfTheIde(benchmark::State &state)
     fs::remove_all(bench_folder());
 }
 BENCHMARK(BM_StartAndCloseOfTheIde)
+    ->Args({200000, 0})
+    ->Args({1000000, 0})
+    ->Args({0, 50})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// The same start and close as the IDE makes them now: the start-up's readers in one session on
+// the file, the close's savers in another, so that the file is read once at the start and
+// written once at the close, whatever the number of store objects. "MB written" is what the
+// close wrote (the file's size, once); the time must be about one load and one save of the
+// file, where BM_StartAndCloseOfTheIde reads and writes it once a saver.
+void BM_StartAndCloseInSessions(benchmark::State &state)
+{
+    const int keys = static_cast<int>(state.range(0));
+    const auto bytes = static_cast<std::size_t>(state.range(1)) << 20;
+    int n = 0;
+    double written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string path = large_file(keys, bytes, ++n);
+        state.ResumeTiming();
+        {
+            RegistrySession start_up(path);
+            for (int reader = 0; reader < 40; ++reader) {
+                RegistryStore store(path);
+                if (!store.open_key("Software\\k" + std::to_string(keys > 0 ? keys - 1 : 0),
+                                    false) &&
+                    keys > 0) {
+                    state.SkipWithError("a key is missing");
+                    return;
+                }
+                benchmark::DoNotOptimize(store.read_integer("n"));
+            }
+        }
+        RegistrySession close(path);
+        for (int saver = 0; saver < 13; ++saver) {
+            RegistryStore store(path);
+            if (!store.open_key("Software\\Saver" + std::to_string(saver), true) ||
+                !store.write_integer("n", saver) || !store.flush()) {
+                state.SkipWithError(store.last_error().c_str());
+                return;
+            }
+        }
+        if (!close.commit()) {
+            state.SkipWithError(close.store().last_error().c_str());
+            return;
+        }
+        state.PauseTiming();
+        written = double(fs::file_size(path)) / (1024.0 * 1024.0);
+        state.ResumeTiming();
+    }
+    state.counters["MB written"] = written;
+    fs::remove_all(bench_folder());
+}
+BENCHMARK(BM_StartAndCloseInSessions)
     ->Args({200000, 0})
     ->Args({1000000, 0})
     ->Args({0, 50})

@@ -164,6 +164,8 @@ static int tool_main(int argc, char **argv)
         }
     }
 
+    // The IDE's Serial Port list offers the pty while the stand-in runs.
+    config.announce = true;
     BoardStandIn board(config);
     for (const std::string &image : images) {
         LoadResult r = board.with_firmware([&](BoardFirmware &fw) { return load_image_argument(fw.board(), image); });

@@ -32,12 +32,27 @@ public:
             field = ReadRegInteger(m_reg, name, field);
     }
     // A number outside lowest..highest (a hand or a broken store put it there) is brought to the
-    // nearer end as it is read.
+    // nearer end as it is read, and said (ReadRegIntegerIn).
     void bounded(const char *name, int32_t &field, int32_t lowest, int32_t highest)
     {
-        integer(name, field);
-        if (!m_saving)
-            field = std::clamp(field, lowest, highest);
+        if (m_saving)
+            WriteRegInteger(m_reg, name, field);
+        else
+            field = ReadRegIntegerIn(m_reg, name, field, lowest, highest, true);
+    }
+    // A number outside lowest..highest takes `def` as it is read, and is said.
+    void ranged(const char *name, int32_t &field, int32_t lowest, int32_t highest, int32_t def)
+    {
+        if (m_saving) {
+            WriteRegInteger(m_reg, name, field);
+            return;
+        }
+        const int32_t value = ReadRegInteger(m_reg, name, field);
+        if (value >= lowest && value <= highest) {
+            field = value;
+            return;
+        }
+        field = ReadRegIntegerIn(m_reg, name, def, lowest, highest, false);
     }
     void coordinate(const char *name, int32_t &field)
     {

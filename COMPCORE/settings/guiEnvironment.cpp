@@ -10,10 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <utility>
 
 #include "BoundedFormat.h"
+#include "RegularFile.h"
 #include "ShownText.h"
 #include "driver/CC_GO.h"
 #include "driver/CC_INIT.h"
@@ -52,6 +54,16 @@ void show_error(const std::string &text) { ShowAppMessageBox(text, "Error", kMbO
 int g_refused_gathering_depth = 0;
 std::vector<std::string> g_refused_values;
 std::set<std::string> g_refused_seen;
+// The damaged stores found while a gathering is open: said in its box, before the values.
+std::vector<std::string> g_gathered_damage;
+// A copy of the store as it was read that such a damage kept beside it: the values' box names it
+// instead of keeping another of the same bytes.
+std::string g_gathered_copy;
+
+// The session of the batch open (see begin_settings_save_batch), and the first value its saves
+// wrote: what a failed write at its end names.
+std::unique_ptr<RegistrySession> g_session;
+std::optional<std::string> g_session_first_write;
 
 // A box names at most this many values; the rest are counted.
 constexpr std::size_t kRefusedValuesShown = 12;
@@ -139,40 +151,82 @@ bool failure_said_as_settings_folder(const std::string &path)
            path[top.size()] == '/';
 }
 
-void report_settings_damage(TKXRegistry &reg)
+namespace {
+
+// The sentences of a damaged or unreadable store, for its box.
+std::string damage_text(const RegistryStore::Damage &damage)
 {
-    const std::optional<RegistryStore::Damage> damage = reg.take_damage();
-    if (!damage || !g_damage_reported.insert(damage->file + '\n' + damage->reason).second)
+    if (damage.copied)
+        return "The settings file " + damage.file + " is cut short (" + damage.reason +
+               "): the settings it holds are used, the others start from their defaults" +
+               (damage.kept_as.empty() ? std::string(".")
+                                       : "; the file as it was is kept as " + damage.kept_as + ".");
+    std::string text = "The settings file " + damage.file + " could not be read (" +
+                       damage.reason + ")";
+    if (damage.kept_as.empty())
+        return text + ". The settings start from their defaults and are not saved.";
+    text += "; it was kept as " + damage.kept_as;
+    if (damage.kept_readable)
+        return text + ". The settings that could be read from it are used; the others start "
+                      "from their defaults.";
+    return text + ". The settings start from their defaults.";
+}
+
+// Says a damaged store once per file and reason: in the box of the gathering open, else alone.
+void say_damage(const RegistryStore::Damage &damage)
+{
+    if (!g_damage_reported.insert(damage.file + '\n' + damage.reason).second)
         return;
-    std::string text = "The settings file " + damage->file + " could not be read (" +
-                       damage->reason + ")";
-    if (!damage->kept_as.empty()) {
-        text += "; it was kept as " + damage->kept_as;
-        if (damage->kept_readable)
-            show_error(text + ". The settings that could be read from it are used; the others "
-                              "start from their defaults.");
-        else
-            show_error(text + ". The settings start from their defaults.");
-    } else {
-        // What stands at the name (a FIFO, a folder, a link to a device) could not be read nor
-        // moved aside, so no save can replace it: that is said here, once, and a failed save
-        // of this session (the close's, which writes the toolbars first) says nothing more.
-        g_save_failure_reported.insert(damage->file);
-        show_error(text + ". The settings start from their defaults and are not saved.");
-    }
+    // What stands at the name (a FIFO, a folder, a link to a device) could not be read nor
+    // moved aside, so no save can replace it: that is said here, once, and a failed save of
+    // this session (the close's, which writes the toolbars first) says nothing more.
+    if (damage.kept_as.empty() && !damage.copied)
+        g_save_failure_reported.insert(damage.file);
     // Within a batch this is its one report: saves that then fail on the same file say nothing
     // new.
     if (g_save_batch_depth > 0)
         g_batch_failure_shown = true;
+    if (g_refused_gathering_depth > 0) {
+        g_gathered_damage.push_back(damage_text(damage));
+        if (g_gathered_copy.empty() && !damage.kept_as.empty())
+            g_gathered_copy = damage.kept_as;
+        return;
+    }
+    show_error(damage_text(damage));
+}
+
+// The first line of a value's write-failure message, for the message of a failed save.
+std::string first_line(const std::string &message)
+{
+    std::string value = message.substr(0, message.find('\n'));
+    if (value.size() < message.size())
+        value += "...";
+    return value;
+}
+
+} // namespace
+
+void report_settings_damage(RegistryStore &reg)
+{
+    if (const std::optional<RegistryStore::Damage> damage = reg.take_damage())
+        say_damage(*damage);
 }
 
 bool TKXRegistry::save()
 {
+    // In a batch the changes go to the batch's session, which writes them at its end: the first
+    // value is what a failure then names.
+    const bool in_session = RegistrySession::open_on(path()) != nullptr;
+    if (has_changes() && first_write && !g_session_first_write && in_session)
+        g_session_first_write = first_write;
     const bool ok = flush();
     report_settings_damage(*this);
     if (ok) {
         first_write.reset();
-        g_save_failure_reported.erase(path());
+        // Handed to the session, nothing was written yet: a failure said before stands until
+        // the session's own write succeeds.
+        if (!in_session)
+            g_save_failure_reported.erase(path());
         return true;
     }
     if (failure_shown || !first_write || failure_said_as_settings_folder(path()))
@@ -188,11 +242,8 @@ bool TKXRegistry::save()
     // The store as a whole failed: its file and why come first, then the first value the save
     // held (its first line: a toolbar's description runs over many); the session goes on with
     // the values in memory.
-    std::string value = first_write->substr(0, first_write->find('\n'));
-    if (value.size() < first_write->size())
-        value += "...";
     show_error("The settings could not be saved to " + path() + " (" + last_error() +
-               "). Not saved: " + value + ".");
+               "). Not saved: " + first_line(*first_write) + ".");
     return false;
 }
 
@@ -201,14 +252,46 @@ TSettingsSaveBatch::~TSettingsSaveBatch() { end_settings_save_batch(); }
 
 void begin_settings_save_batch()
 {
-    if (g_save_batch_depth++ == 0)
-        g_batch_failure_shown = false;
+    if (g_save_batch_depth++ > 0)
+        return;
+    g_batch_failure_shown = false;
+    g_session_first_write.reset();
+    // One read of the file for every object of the batch. A session another opened on the file
+    // (a test's own) is left to it.
+    const std::string path = settings_registry_path();
+    if (RegistrySession::open_on(path))
+        return;
+    g_session = std::make_unique<RegistrySession>(path);
+    report_settings_damage(g_session->store());
 }
+
+bool settings_save_batch_open() { return g_save_batch_depth > 0; }
 
 void end_settings_save_batch()
 {
-    if (g_save_batch_depth > 0)
-        --g_save_batch_depth;
+    if (g_save_batch_depth == 0 || --g_save_batch_depth > 0 || !g_session)
+        return;
+    // The one write of the batch. The session ends before anything is said: a box runs the
+    // event loop, and whatever saves there writes for itself.
+    const bool ok = g_session->commit();
+    const std::string path = g_session->store().path();
+    const std::string why = g_session->store().last_error();
+    const std::optional<RegistryStore::Damage> damage = g_session->store().take_damage();
+    g_session.reset();
+    std::optional<std::string> first = std::move(g_session_first_write);
+    g_session_first_write.reset();
+    if (damage)
+        say_damage(*damage);
+    if (ok) {
+        g_save_failure_reported.erase(path);
+        return;
+    }
+    if (!first || g_batch_failure_shown || failure_said_as_settings_folder(path) ||
+        !g_save_failure_reported.insert(path).second)
+        return;
+    g_batch_failure_shown = true;
+    show_error("The settings could not be saved to " + path + " (" + why + "). Not saved: " +
+               first_line(*first) + ".");
 }
 
 void forget_settings_reports()
@@ -217,17 +300,42 @@ void forget_settings_reports()
     g_save_failure_reported.clear();
     g_save_batch_depth = 0;
     g_batch_failure_shown = false;
+    g_session.reset();
+    g_session_first_write.reset();
+    g_refused_gathering_depth = 0;
     g_refused_values.clear();
     g_refused_seen.clear();
+    g_gathered_damage.clear();
+    g_gathered_copy.clear();
 }
 
-std::string refused_settings_text(const std::vector<std::string> &values)
+std::string kept_settings_as_read()
+{
+    const std::string path = settings_registry_path();
+    std::shared_ptr<const std::string> bytes;
+    if (RegistrySession *session = RegistrySession::open_on(path)) {
+        bytes = session->store().bytes_read();
+    } else {
+        auto text = std::make_shared<std::string>();
+        if (read_regular_text(path, kRegMaxFileBytes, *text) == RegularFileStatus::Read)
+            bytes = std::move(text);
+    }
+    if (!bytes)
+        return {};
+    return keep_copy_aside(path, *bytes, ".as-read");
+}
+
+std::string refused_settings_text(const std::vector<std::string> &values,
+                                  const std::string &kept_as)
 {
     std::string text = "The settings file " + settings_registry_path() + " holds " +
                        (values.size() == 1
-                            ? std::string("a value that cannot be used; it takes its default:")
+                            ? std::string("a value that cannot be used; it takes its default")
                             : std::to_string(values.size()) +
-                                  " values that cannot be used; they take their defaults:");
+                                  " values that cannot be used; they take their defaults");
+    if (!kept_as.empty())
+        text += " (the file as it was read is kept as " + kept_as + ")";
+    text += ":";
     for (std::size_t i = 0; i < values.size() && i < kRefusedValuesShown; ++i)
         text += "\n- " + values[i];
     if (values.size() > kRefusedValuesShown)
@@ -238,29 +346,48 @@ std::string refused_settings_text(const std::vector<std::string> &values)
 void report_refused_setting(const std::string &what, const std::string &alone)
 {
     if (g_refused_gathering_depth == 0) {
-        show_error(alone);
+        const std::string kept = kept_settings_as_read();
+        show_error(kept.empty() ? alone
+                                : alone + " The settings file as it was read is kept as " +
+                                      kept + ".");
         return;
     }
     if (g_refused_seen.insert(what).second)
         g_refused_values.push_back(what);
 }
 
-TRefusedSettingsGathering::TRefusedSettingsGathering()
+void begin_refused_settings_gathering()
 {
-    if (g_refused_gathering_depth++ == 0) {
-        g_refused_values.clear();
-        g_refused_seen.clear();
-    }
+    if (g_refused_gathering_depth++ > 0)
+        return;
+    g_refused_values.clear();
+    g_refused_seen.clear();
+    g_gathered_damage.clear();
+    g_gathered_copy.clear();
 }
 
-TRefusedSettingsGathering::~TRefusedSettingsGathering()
+bool refused_settings_gathering_open() { return g_refused_gathering_depth > 0; }
+
+void end_refused_settings_gathering()
 {
-    if (--g_refused_gathering_depth > 0 || g_refused_values.empty())
+    if (g_refused_gathering_depth == 0 || --g_refused_gathering_depth > 0)
         return;
-    std::vector<std::string> values;
+    std::vector<std::string> values, damage;
     values.swap(g_refused_values);
+    damage.swap(g_gathered_damage);
+    std::string copy;
+    copy.swap(g_gathered_copy);
     g_refused_seen.clear();
-    show_error(refused_settings_text(values));
+    if (values.empty() && damage.empty())
+        return;
+    // One box: the damaged store first, then every value replaced.
+    std::string text;
+    for (const std::string &d : damage)
+        text += (text.empty() ? "" : "\n") + d;
+    if (!values.empty())
+        text += (text.empty() ? "" : "\n") +
+                refused_settings_text(values, copy.empty() ? kept_settings_as_read() : copy);
+    show_error(text);
 }
 
 // ---- typed operations --------------------------------------------------------------------------
@@ -320,44 +447,64 @@ void WriteRegBinary(TKXRegistry &reg, const std::string &name, const void *buffe
 
 std::string ReadRegString(TKXRegistry &reg, const std::string &name, const std::string &def)
 {
-    refuse_unreadable_value(reg, name, def);
+    refuse_unusable_value(reg, name, RegType::String, def);
     const std::optional<std::string> text = reg.read_string(name);
     return text && !text->empty() ? *text : def;
 }
 
 int32_t ReadRegInteger(TKXRegistry &reg, const std::string &name, int32_t def)
 {
-    refuse_unreadable_value(reg, name, std::to_string(def));
+    refuse_unusable_value(reg, name, RegType::Integer, std::to_string(def));
     return reg.read_integer(name).value_or(def);
+}
+
+int32_t ReadRegIntegerIn(TKXRegistry &reg, const std::string &name, int32_t def, int32_t lowest,
+                         int32_t highest, bool clamp)
+{
+    const int32_t value = ReadRegInteger(reg, name, def);
+    if (value >= lowest && value <= highest)
+        return value;
+    const int32_t used = clamp ? std::clamp(value, lowest, highest) : def;
+    refuse_stored_value(reg, name, std::to_string(value),
+                        "is not from " + std::to_string(lowest) + " to " + std::to_string(highest),
+                        std::to_string(used));
+    return used;
 }
 
 double ReadRegFloat(TKXRegistry &reg, const std::string &name, double def)
 {
     char number[64];
     std::snprintf(number, sizeof number, "%g", def);
-    refuse_unreadable_value(reg, name, number);
+    refuse_unusable_value(reg, name, RegType::Binary, number);
+    // A float is a binary value of eight bytes: one of another size is no float.
+    if (const std::optional<std::vector<uint8_t>> data = reg.read_binary(name);
+        data && data->size() != 8)
+        refuse_stored_value(reg, name, std::to_string(data->size()) + " bytes",
+                            "is no number (a number is 8 bytes)", number);
     return reg.read_float(name).value_or(def);
 }
 
 bool ReadRegBool(TKXRegistry &reg, const std::string &name, bool def)
 {
-    refuse_unreadable_value(reg, name, def ? "1" : "0");
+    refuse_unusable_value(reg, name, RegType::Integer, def ? "1" : "0");
     return reg.read_bool(name).value_or(def);
 }
 
 void ReadRegBinary(TKXRegistry &reg, const std::string &name, void *buffer, std::size_t size)
 {
-    if (reg.unreadable_value(name)) {
-        // The default in the file's own form of a binary value.
-        static constexpr char kHexDigits[] = "0123456789abcdef";
-        std::string used = "x";
-        const auto *bytes = static_cast<const unsigned char *>(buffer);
-        for (std::size_t i = 0; i < size && used.size() < 2 * 80; ++i) {
-            used += kHexDigits[bytes[i] >> 4];
-            used += kHexDigits[bytes[i] & 15];
-        }
-        refuse_unreadable_value(reg, name, used);
+    // The default in the file's own form of a binary value.
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    std::string used = "x";
+    const auto *bytes = static_cast<const unsigned char *>(buffer);
+    for (std::size_t i = 0; i < size && used.size() < 2 * 80; ++i) {
+        used += kHexDigits[bytes[i] >> 4];
+        used += kHexDigits[bytes[i] & 15];
     }
+    refuse_unusable_value(reg, name, RegType::Binary, used);
+    if (const std::optional<std::vector<uint8_t>> data = reg.read_binary(name);
+        data && data->size() != size && size > 0)
+        refuse_stored_value(reg, name, std::to_string(data->size()) + " bytes",
+                            "is not the " + std::to_string(size) + " bytes it must be", used);
     const std::optional<std::vector<uint8_t>> data = reg.read_binary(name);
     if (data && data->size() == size && size > 0)
         std::memcpy(buffer, data->data(), size);
@@ -399,6 +546,14 @@ void refuse_stored_value(TKXRegistry &reg, const std::string &name, const std::s
 
 void refuse_unreadable_value(TKXRegistry &reg, const std::string &name, const std::string &used)
 {
+    // Held readably but past what a value may hold: every read gives it as missing.
+    if (const std::optional<std::size_t> size = reg.oversized_value(name)) {
+        refuse_stored_value(reg, name, std::to_string(*size) + " bytes",
+                            "is more than a value may hold (" +
+                                std::to_string(kRegMaxValueBytes) + " bytes)",
+                            used);
+        return;
+    }
     const std::optional<std::string> stood = reg.unreadable_value(name);
     if (!stood)
         return;
@@ -412,19 +567,78 @@ void refuse_unreadable_value(TKXRegistry &reg, const std::string &name, const st
         why = "is no binary value (an \"x\" and then two hex digits a byte)";
         break;
     case 'S':
-        why = "is no quoted text (a cut or unknown escape, a control character or no closing "
-              "quote)";
+        why = "is no quoted text (a cut or unknown escape, a control character or line break, or "
+              "no closing quote)";
         break;
     default:
         why = std::string("has a type the settings do not know (\"") + tag + "\")";
         break;
     }
+    // The file ends inside its line: whatever it reads as may be cut anywhere.
+    if (reg.unreadable_cut(name))
+        why = "is cut short with the file (its line has no end)";
     refuse_stored_value(reg, name, *stood, why, used);
+}
+
+namespace {
+
+const char *type_name(RegType type)
+{
+    switch (type) {
+    case RegType::String:
+        return "text";
+    case RegType::Integer:
+        return "a number";
+    case RegType::Binary:
+        return "binary data";
+    }
+    return "";
+}
+
+// A readable value as the file shows it.
+std::string stored_text(TKXRegistry &reg, const std::string &name, RegType type)
+{
+    switch (type) {
+    case RegType::String:
+        return reg.read_string(name).value_or("");
+    case RegType::Integer:
+        return std::to_string(reg.read_integer(name).value_or(0));
+    case RegType::Binary: {
+        static constexpr char kHexDigits[] = "0123456789abcdef";
+        std::string text = "x";
+        for (const uint8_t b : reg.read_binary(name).value_or(std::vector<uint8_t>{})) {
+            if (text.size() >= 2 * 80)
+                break;
+            text += kHexDigits[b >> 4];
+            text += kHexDigits[b & 15];
+        }
+        return text;
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+void refuse_unusable_value(TKXRegistry &reg, const std::string &name, RegType wanted,
+                           const std::string &used)
+{
+    if (reg.unreadable_value(name) || reg.oversized_value(name)) {
+        refuse_unreadable_value(reg, name, used);
+        return;
+    }
+    const std::optional<RegType> type = reg.value_type(name);
+    if (!type || *type == wanted)
+        return;
+    refuse_stored_value(reg, name, stored_text(reg, name, *type),
+                        std::string("is ") + type_name(*type) + " where " + type_name(wanted) +
+                            " belongs",
+                        used);
 }
 
 TColor ReadRegColour(TKXRegistry &reg, const std::string &name, TColor def)
 {
-    refuse_unreadable_value(reg, name, std::to_string(static_cast<int32_t>(def)));
+    refuse_unusable_value(reg, name, RegType::Integer, std::to_string(static_cast<int32_t>(def)));
     const std::optional<int32_t> value = reg.read_integer(name);
     if (!value)
         return def;
@@ -672,13 +886,6 @@ void window_tail(SettingsIo &io, DebugWindowSettings &w)
 // at the next start of debugging, also after a restart.
 void last_used(SettingsIo &io, DebugWindowSettings &w) { io.boolean("Last Used", w.last_used); }
 
-// A stored count outside 1..largest takes its default.
-void limit(int32_t &value, int32_t largest, int32_t def, int32_t smallest = 1)
-{
-    if (value < smallest || value > largest)
-        value = def;
-}
-
 void stdio_window(SettingsIo &io, StdioWindowSettings &w)
 {
     io.open(std::string(kSectionDebugWindows) + "Stdio Window");
@@ -689,20 +896,17 @@ void stdio_window(SettingsIo &io, StdioWindowSettings &w)
     io.boolean("Horizontal Scroll", w.horizontal_scroll);
     io.boolean("Vertical Scroll", w.vertical_scroll);
     io.boolean("Auto Open", w.auto_open);
-    io.integer("Columns", w.columns);
-    io.integer("Rows", w.rows);
-    io.bounded("Spaces In Tab", w.spaces_in_tab, 0, 64);
-    window_tail(io, w);
-    last_used(io, w);
-    io.close();
     // The console sizes its buffer from these; the options dialog allows no more. No rows and
     // no columns are values the dialog takes (the console keeps one line all the same, and
     // no columns is its widest): they stay as the user set them from one session to the next.
+    // A count outside takes its default, and is said.
     const StdioWindowSettings defaults;
-    limit(w.columns, StdioWindowSettings::kMaxColumns, defaults.columns, 0);
-    limit(w.rows, StdioWindowSettings::kMaxRows, defaults.rows, 0);
-    if (w.spaces_in_tab < 1)
-        w.spaces_in_tab = defaults.spaces_in_tab;
+    io.ranged("Columns", w.columns, 0, StdioWindowSettings::kMaxColumns, defaults.columns);
+    io.ranged("Rows", w.rows, 0, StdioWindowSettings::kMaxRows, defaults.rows);
+    io.ranged("Spaces In Tab", w.spaces_in_tab, 1, 64, defaults.spaces_in_tab);
+    window_tail(io, w);
+    last_used(io, w);
+    io.close();
 }
 
 void assembly_window(SettingsIo &io, AssemblyWindowSettings &w)
@@ -933,10 +1137,9 @@ void compiler(SettingsIo &io, TIdePreferences &p)
     io.boolean("Zero Pad Bin File", p.zero_pad_bin_file);
     io.boolean("Include Time Stamp", p.include_time_stamp);
     int32_t prototypes = static_cast<int32_t>(prototype_table_size());
-    io.integer("Function Prototype Table Size", prototypes);
+    io.ranged("Function Prototype Table Size", prototypes, 1, 32767,
+              static_cast<int32_t>(kDefaultPrototypeTableSize));
     io.close();
-    if (prototypes < 1 || prototypes > 32767)
-        prototypes = static_cast<int32_t>(kDefaultPrototypeTableSize);
     set_prototype_table_size(static_cast<uint32_t>(prototypes));
 }
 
@@ -991,8 +1194,7 @@ void personality(SettingsIo &io, TIdePreferences &p, TSettingsWindowHost &host)
     help_location(io, "HelpIRFile", p.help_ir_file, kDefaultHelpIRFile);
     help_location(io, "DefaultURL", p.default_url, kDefaultDocumentationUrl);
     if (!io.saving()) {
-        io.integer("MRU File Limit", p.mru_file_limit);
-        p.mru_file_limit = std::max(1, std::min(30, p.mru_file_limit));
+        io.bounded("MRU File Limit", p.mru_file_limit, 1, 30);
     }
     help_location(io, "DefaultKeywordURL", p.default_keyword_url, kDefaultKeywordUrl);
     help_location(io, "DefaultFunctionURL", p.default_function_url, kDefaultFunctionUrl);

@@ -73,7 +73,9 @@ void set_refused_settings_folder(const std::string &folder);
 bool failure_said_as_settings_folder(const std::string &path);
 
 // The registry object of one load or save: the store, and what the write operations need to
-// report a failed save once.
+// report a failed save once. Made while a save batch is open (see below), it is one of the
+// batch's many objects on one file: it reads nothing and writes nothing itself (RegistrySession).
+
 class TKXRegistry : public RegistryStore {
 public:
     explicit TKXRegistry(const std::string &path = settings_registry_path())
@@ -91,13 +93,21 @@ public:
 };
 
 // Shows "The settings file ... could not be read ..." when the store found its file damaged or
-// unreadable: once per file and reason in a run, however many registry objects find it.
-void report_settings_damage(TKXRegistry &reg);
+// unreadable: once per file and reason in a run, however many registry objects find it. While a
+// gathering of refused values is open (see below), the text goes into its one box instead.
+void report_settings_damage(RegistryStore &reg);
 
-// The saves of one occasion (the main window's close, with the debug windows that save as they
-// go) report at most one failure between them. Batches nest; the outermost one counts.
+// The loads and saves of one occasion (the IDE's start-up up to its first-show work, the main
+// window's close with the debug windows that save as they go) are one read and one write of the
+// store: while a batch is open, every registry object on the settings file takes the tree read
+// when the batch began and hands its changes back to it (RegistrySession), and the end of the
+// outermost batch writes them once, in time linear in the store's size. Between them they report
+// at most one failure: a write that cannot happen is said once, when the batch ends. Batches
+// nest; the outermost one counts.
 void begin_settings_save_batch();
 void end_settings_save_batch();
+// Whether a batch is open.
+bool settings_save_batch_open();
 class TSettingsSaveBatch {
 public:
     TSettingsSaveBatch();
@@ -112,17 +122,31 @@ void forget_settings_reports();
 // said at once in an error box, except while a gathering is open: then `what` (the value and
 // why, "the toolbar tbFile: ...") goes with every other such value into one box naming the
 // store, said when the outermost gathering ends (start-up reads a damaged store through many
-// readers, each of which would have its own box).
+// readers, each of which would have its own box). A store found damaged meanwhile is said in
+// the same box. Before the box is said, the store as it was read is kept beside its file
+// (`kept_settings_as_read`): the value replaced is written over at the next save, and the copy
+// keeps what the user had.
 void report_refused_setting(const std::string &what, const std::string &alone);
+void begin_refused_settings_gathering();
+void end_refused_settings_gathering();
 class TRefusedSettingsGathering {
 public:
-    TRefusedSettingsGathering();
-    ~TRefusedSettingsGathering();
+    TRefusedSettingsGathering() { begin_refused_settings_gathering(); }
+    ~TRefusedSettingsGathering() { end_refused_settings_gathering(); }
     TRefusedSettingsGathering(const TRefusedSettingsGathering &) = delete;
     TRefusedSettingsGathering &operator=(const TRefusedSettingsGathering &) = delete;
 };
-// The one box of a gathering: its text for these values (tests).
-std::string refused_settings_text(const std::vector<std::string> &values);
+// Whether a gathering is open.
+bool refused_settings_gathering_open();
+// Keeps the settings file as it was read (the batch's tree's bytes while a batch is open, else
+// the file as it stands) beside it as "<file>.as-read[.N]"; a copy of the same bytes kept before
+// is named instead of another. Its name, or empty when there is nothing to keep or it could not
+// be written.
+std::string kept_settings_as_read();
+// The one box of a gathering: its text for these values, the store as read kept as `kept_as`
+// (none when empty) (tests).
+std::string refused_settings_text(const std::vector<std::string> &values,
+                                  const std::string &kept_as = "");
 
 // ---- typed operations on the open key ------------------------------------------------------
 
@@ -165,10 +189,19 @@ std::string ReadRegCaption(TKXRegistry &reg, const std::string &name, const std:
 void refuse_stored_value(TKXRegistry &reg, const std::string &name, const std::string &stored,
                          const std::string &why, const std::string &used);
 // Names a stored value of the open key that the store could not read (of any kind: an integer
-// past 32 bits, an odd hex digit, a cut escape, a type the store does not know), as it stands,
-// with the value used instead; nothing for any other value. The typed reads above do it for
-// their values; a reader that calls the store's reads itself calls it.
+// past 32 bits, an odd hex digit, a cut escape, a type the store does not know, a record the
+// file was cut in) or that it holds but will not give (past kRegMaxValueBytes), with the value
+// used instead; nothing for any other value. The typed reads above do it for their values; a
+// reader that calls the store's reads itself calls it.
 void refuse_unreadable_value(TKXRegistry &reg, const std::string &name, const std::string &used);
+// As refuse_unreadable_value, and names a readable value of another type than `wanted` too
+// (text where a number belongs): every value a reader cannot take is said.
+void refuse_unusable_value(TKXRegistry &reg, const std::string &name, RegType wanted,
+                           const std::string &used);
+// An integer read within lowest..highest: a value outside is named with `used` (the reader's
+// replacement: the nearer end when `clamp`, else the default) and replaced by it.
+int32_t ReadRegIntegerIn(TKXRegistry &reg, const std::string &name, int32_t def, int32_t lowest,
+                         int32_t highest, bool clamp = false);
 
 // The window font record as two values: "Font Name" (string) and "Font" (binary, 20 bytes,
 // little-endian):

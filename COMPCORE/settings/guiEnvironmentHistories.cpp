@@ -207,6 +207,16 @@ void WriteComboHistory(const std::string &name, const ComboHistory &history)
 
 namespace {
 
+// A place or a size as stored, brought into the ranges of StoredRanges; one outside is said.
+int32_t stored_coordinate_read(TKXRegistry &reg, const std::string &name, int32_t def)
+{
+    return ReadRegIntegerIn(reg, name, def, -kStoredCoordinateLimit, kStoredCoordinateLimit, true);
+}
+int32_t stored_size_read(TKXRegistry &reg, const std::string &name, int32_t def)
+{
+    return ReadRegIntegerIn(reg, name, def, 0, kStoredSizeLimit, true);
+}
+
 std::optional<std::string> toolbar_key(const std::string &prefix, const std::string &name)
 {
     return key_below(prefix + kSectionToolBars, name);
@@ -246,12 +256,12 @@ std::optional<ToolbarValues> ReadToolbarValues(const std::string &prefix,
         return std::nullopt;
     }
     ToolbarValues values;
-    refuse_unreadable_value(reg, "ComponentString", "");
+    refuse_unusable_value(reg, "ComponentString", RegType::String, "");
     values.component = reg.read_string("ComponentString").value_or("");
     values.visible = ReadRegInteger(reg, "visible", 0) != 0;
-    values.width = stored_size(ReadRegInteger(reg, "width", 0));
-    values.x = stored_coordinate(ReadRegInteger(reg, "X", 0));
-    values.y = stored_coordinate(ReadRegInteger(reg, "Y", 0));
+    values.width = stored_size_read(reg, "width", 0);
+    values.x = stored_coordinate_read(reg, "X", 0);
+    values.y = stored_coordinate_read(reg, "Y", 0);
     values.floating = ReadRegBool(reg, "Floating", false);
     reg.close_key();
     return values;
@@ -322,14 +332,14 @@ bool ReadDockState(const std::string &section, TDockPlacement &placement)
     // A missing key leaves the open fail: every read below then gives its default.
     (void)reg.open_key(dock_key(section), false);
     TDockPlacement &p = placement;
-    p.float_left = stored_coordinate(ReadRegInteger(reg, "Float Left", p.float_left));
-    p.float_top = stored_coordinate(ReadRegInteger(reg, "Float Top", p.float_top));
-    p.float_width = stored_size(ReadRegInteger(reg, "Float Width", p.float_width));
-    p.float_height = stored_size(ReadRegInteger(reg, "Float Height", p.float_height));
-    p.child_left = stored_coordinate(ReadRegInteger(reg, "Child Left", p.child_left));
-    p.child_top = stored_coordinate(ReadRegInteger(reg, "Child Top", p.child_top));
-    p.child_width = stored_size(ReadRegInteger(reg, "Child Width", p.child_width));
-    p.child_height = stored_size(ReadRegInteger(reg, "Child Height", p.child_height));
+    p.float_left = stored_coordinate_read(reg, "Float Left", p.float_left);
+    p.float_top = stored_coordinate_read(reg, "Float Top", p.float_top);
+    p.float_width = stored_size_read(reg, "Float Width", p.float_width);
+    p.float_height = stored_size_read(reg, "Float Height", p.float_height);
+    p.child_left = stored_coordinate_read(reg, "Child Left", p.child_left);
+    p.child_top = stored_coordinate_read(reg, "Child Top", p.child_top);
+    p.child_width = stored_size_read(reg, "Child Width", p.child_width);
+    p.child_height = stored_size_read(reg, "Child Height", p.child_height);
     p.child = ReadRegBool(reg, "Child", p.child);
     p.visible = ReadRegBool(reg, "Visible", p.visible);
     const int32_t state = ReadRegInteger(reg, "Window State", 0);

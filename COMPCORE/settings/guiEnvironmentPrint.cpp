@@ -6,6 +6,8 @@
 #include "RegistryValueIo.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -24,6 +26,13 @@ int32_t number_of(E value)
 }
 
 bool usable_margin(double value) { return std::isfinite(value) && value >= 0; }
+
+std::string number_text(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
 
 // The largest font a print can use: 1638 points, 2184 pixels at 96 per inch.
 constexpr int64_t kMaxFontPoints = 1638;
@@ -66,7 +75,8 @@ public:
         // give their defaults and the writes fail, so no other key is touched.
         (void)m_reg.open_key(settings_key(path), true);
     }
-    // A margin keeps its value unless the stored one is a usable distance.
+    // A margin keeps its value unless the stored one is a usable distance; one that is not is
+    // said.
     void margin(const char *name, double &field)
     {
         if (m_saving) {
@@ -74,15 +84,33 @@ public:
             return;
         }
         const double value = ReadRegFloat(m_reg, name, field);
-        if (usable_margin(value))
+        if (usable_margin(value)) {
             field = value;
+            return;
+        }
+        refuse_stored_value(m_reg, name, number_text(value), "is no distance (negative or no number)",
+                            number_text(field));
     }
+    // A stored enumerator outside 0..last is enumerator 0, and is said.
     template <class E>
     void enumeration(const char *name, E &field, int last)
     {
-        int32_t value = number_of(field);
-        integer(name, value);
-        field = enum_of<E>(value, last);
+        if (m_saving) {
+            WriteRegInteger(m_reg, name, number_of(field));
+            return;
+        }
+        field = static_cast<E>(stored_enumerator(name, number_of(field), last));
+    }
+    // The number of a stored enumerator: `missing` when there is none, 0 for one outside
+    // 0..last, which is said.
+    int32_t stored_enumerator(const std::string &name, int32_t missing, int last)
+    {
+        const int32_t value = ReadRegInteger(m_reg, name, missing);
+        if (value >= 0 && value <= last)
+            return value;
+        refuse_stored_value(m_reg, name, std::to_string(value),
+                            "is not from 0 to " + std::to_string(last), "0");
+        return 0;
     }
     // The seven values of a font, each name after `prefix`; `defaults` gives the load's
     // defaults of all but the style, `style_default` that of the style. Applied in the order
@@ -102,21 +130,28 @@ public:
             WriteRegInteger(m_reg, key("Style"), style_bits(font));
             return;
         }
-        const int32_t charset = ReadRegInteger(m_reg, key("Charset"), defaults.charset);
-        font.charset = charset >= 0 && charset <= 255 ? static_cast<uint8_t>(charset)
-                                                      : defaults.charset;
+        // Each value that cannot be used takes the default, and is said.
+        font.charset = static_cast<uint8_t>(
+            ReadRegIntegerIn(m_reg, key("Charset"), defaults.charset, 0, 255));
         font.colour = ReadRegColour(m_reg, key("Color"), defaults.colour);
         const int32_t height = ReadRegInteger(m_reg, key("Height"), defaults.height);
+        if (!usable_height(height))
+            refuse_stored_value(m_reg, key("Height"), std::to_string(height),
+                                "is no font height (0, or past 1638 points)",
+                                std::to_string(defaults.height));
         font.SetHeight(usable_height(height) ? height : defaults.height);
         font.name = ReadRegString(m_reg, key("Name"), defaults.name);
-        font.pitch = static_cast<TFontPitch>(
-            enum_of<uint8_t>(ReadRegInteger(m_reg, key("Pitch"), defaults.pitch), fpFixed));
+        font.pitch = static_cast<TFontPitch>(stored_enumerator(key("Pitch"), defaults.pitch, fpFixed));
         // A size that the height already gives leaves the height alone: a height such as -14
         // gives 11 points, which would make it -15.
         const int32_t size = ReadRegInteger(m_reg, key("Size"), defaults.size);
+        if (!usable_size(size))
+            refuse_stored_value(m_reg, key("Size"), std::to_string(size),
+                                "is no font size (0, or past 1638 points)",
+                                std::to_string(font.size));
         if (usable_size(size) && size != font.size)
             font.SetSize(size);
-        set_style(font, ReadRegInteger(m_reg, key("Style"), style_default));
+        set_style(font, ReadRegIntegerIn(m_reg, key("Style"), style_default, 0, 15));
     }
 };
 
@@ -151,9 +186,10 @@ void page_setup(PrintIo &io, TPreviewPrinter &printer, TIdePreferences &p)
     io.margin("Margin Top", t.MarginTop);
     io.enumeration("Zoom Option", printer.ZoomOption, 3);
     int32_t zoom = printer.ZoomVal;
-    io.integer("Zoom Value", zoom);
-    if (zoom > 0)
-        printer.ZoomVal = zoom;
+    if (io.saving())
+        io.integer("Zoom Value", zoom);
+    else
+        printer.ZoomVal = ReadRegIntegerIn(io.reg(), "Zoom Value", zoom, 1, INT32_MAX);
     // The print font starts afresh at every load: the editor font's values, no style.
     if (!io.saving())
         p.PrintFont = TPrinterFont{};

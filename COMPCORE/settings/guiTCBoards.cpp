@@ -57,7 +57,7 @@ std::string TTargetlessStore::read(std::string_view sub_key, std::string_view na
 {
     if (!m_reg.open_key(key_path(sub_key), false))
         return {};
-    refuse_unreadable_value(m_reg, std::string(name), "");
+    refuse_unusable_value(m_reg, std::string(name), RegType::String, "");
     std::string text = m_reg.read_string(name).value_or("");
     m_reg.close_key();
     return text;

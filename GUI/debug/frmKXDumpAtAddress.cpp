@@ -42,6 +42,8 @@
 namespace {
 
 constexpr uint32_t kMsgUnableToOpen = 782; // "Unable to open file %s"
+constexpr uint32_t kMsgCannotWriteFile = 7146; // "Unable to write file '%s'."
+constexpr const char *kErrorWritingFlash = "Error writing flash file";
 constexpr int kHelpContext = 5;
 constexpr int kHistoryMaximum = 10;
 constexpr const char *kHistory = "DumpAt addresses";
@@ -402,12 +404,15 @@ bool TfrmDumpAtAddress::MayWrite(const std::string &file)
     return true;
 }
 
-bool TfrmDumpAtAddress::Store(const std::string &file, const std::string &bytes)
+// The file could be opened (MayWrite made sure of it); what failed is the write.
+bool TfrmDumpAtAddress::Store(const std::string &file, const std::string &bytes, bool flash)
 {
     std::string reason;
     if (replace_file_contents(normalize_separators(file), bytes, reason))
         return true;
-    ShowAppMessageBox(GetResString(kMsgUnableToOpen, file.c_str()), "Error", kMbOk | kMbIconError);
+    const std::string what = flash ? std::string(kErrorWritingFlash) + " " + file
+                                   : GetResString(kMsgCannotWriteFile, file.c_str());
+    ShowAppMessageBox(what + "\n" + reason, "Error", kMbOk | kMbIconError);
     return false;
 }
 
@@ -432,7 +437,7 @@ bool TfrmDumpAtAddress::WriteFlash(const std::string &file, uint32_t count)
         ShowMessageLine(false, "Writing %ld of %ld bytes to %s", long(done), long(count),
                         file.c_str());
     }
-    return Store(file, bytes);
+    return Store(file, bytes, true);
 }
 
 bool TfrmDumpAtAddress::WriteRange(const std::string &file, uint32_t count)
@@ -443,7 +448,7 @@ bool TfrmDumpAtAddress::WriteRange(const std::string &file, uint32_t count)
     const int blocks = int((count + kDumpBlockBytes - 1) / kDumpBlockBytes);
     std::ostringstream text;
     debugger_operations().fillMemoryDumpToFile(m_physical & ~uint32_t(0xF), blocks, text);
-    if (!Store(file, text.str()))
+    if (!Store(file, text.str(), false))
         return false;
     if (m_main)
         m_main->SetDumpAddress(addr_add(m_address, int32_t(blocks) * int32_t(kDumpBlockBytes)));

@@ -73,7 +73,9 @@ private:
     bool MayWrite(const std::string &file);
     bool WriteFlash(const std::string &file, uint32_t count);
     bool WriteRange(const std::string &file, uint32_t count);
-    bool Store(const std::string &file, const std::string &bytes);
+    // Writes the bytes as the file; a write that fails says what failed and why ("Error writing
+    // flash file" for the whole flash), and the old file stays whole.
+    bool Store(const std::string &file, const std::string &bytes, bool flash);
 
     TfrmMainWindow *m_main;
     uint32_t m_address = 0;

@@ -377,11 +377,10 @@ constexpr const char *kStylesSection = "Environment\\Editor Options\\Styles";
 // Attribute bits of a stored style.
 constexpr int32_t kStoredBold = 1, kStoredItalic = 2, kStoredUnderline = 4, kStoredMemoColor = 8;
 
+// A value outside low..high takes the default, and is said.
 int32_t read_in_range(TKXRegistry &reg, const char *name, int32_t def, int32_t low, int32_t high)
 {
-    refuse_unreadable_value(reg, name, std::to_string(def));
-    const std::optional<int32_t> value = reg.read_integer(name);
-    return value && *value >= low && *value <= high ? *value : def;
+    return ReadRegIntegerIn(reg, name, def, low, high);
 }
 
 TColor read_colour(TKXRegistry &reg, const std::string &name, TColor def)
@@ -391,7 +390,7 @@ TColor read_colour(TKXRegistry &reg, const std::string &name, TColor def)
 
 std::string read_text(TKXRegistry &reg, const char *name, const std::string &def)
 {
-    refuse_unreadable_value(reg, name, def);
+    refuse_unusable_value(reg, name, RegType::String, def);
     return reg.read_string(name).value_or(def);
 }
 
@@ -448,8 +447,12 @@ void LoadEditorOptions()
             (1 << kMemoSourceBits) - 1)));
         source.BlockIndent = read_in_range(reg, "Block Indent", source_defaults.BlockIndent, 1,
                                            kMaxBlockIndent);
-        if (!source.SetTabStops(read_text(reg, "Tab Stops", source_defaults.TabStops())))
+        if (const std::string stops = read_text(reg, "Tab Stops", source_defaults.TabStops());
+            !source.SetTabStops(stops)) {
+            refuse_stored_value(reg, "Tab Stops", stops, "are no tab stops",
+                                source_defaults.TabStops());
             (void)source.SetTabStops(source_defaults.TabStops());
+        }
         source.KeepTrailingBlanks =
             read_in_range(reg, "Keep Trailing Blanks", source_defaults.KeepTrailingBlanks, 0, 1) != 0;
         reg.close_key();
@@ -462,9 +465,12 @@ void LoadEditorOptions()
                                  (style.Italic ? kStoredItalic : 0) |
                                  (style.Underline ? kStoredUnderline : 0) |
                                  (style.UseMemoColor ? kStoredMemoColor : 0);
-            refuse_unreadable_value(reg, style.Name + " Style", std::to_string(kept));
-            const std::optional<int32_t> attributes = reg.read_integer(style.Name + " Style");
-            if (attributes && *attributes >= 0 && *attributes <= 15) {
+            const std::string name = style.Name + " Style";
+            const std::optional<int32_t> attributes =
+                reg.value_exists(name)
+                    ? std::optional<int32_t>(ReadRegIntegerIn(reg, name, kept, 0, 15))
+                    : std::nullopt;
+            if (attributes) {
                 style.Bold = (*attributes & kStoredBold) != 0;
                 style.Italic = (*attributes & kStoredItalic) != 0;
                 style.Underline = (*attributes & kStoredUnderline) != 0;

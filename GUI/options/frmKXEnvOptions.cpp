@@ -26,6 +26,7 @@
 #include "core/CC_MISC.h"
 #include "controls/QBSpinEdit.h"
 #include "core/SEAM_TARGET.h"
+#include "RunningStandIns.h"
 #include "StringList.h"
 #include "debugger/TcTrace.h"
 #include "frmKXAdvCompilerOpt.h"
@@ -549,11 +550,16 @@ void TfrmEnvOptions::FillCommunicationsPage()
     const std::optional<TStringList> ports = TStringList::from_comma_text(p.serial_port_list);
     const TStringList items = ports ? *ports : *TStringList::from_comma_text(kDefaultPortList);
     cboSerialPort->clear();
-    // The list the project keeps ("COM"+number among them), then the machine's serial devices.
+    // The list the project keeps ("COM"+number among them), then the machine's serial devices
+    // and the pseudo-terminals of the board stand-ins that run (a new one at each start of a
+    // stand-in: offered while it runs, kept in the project's list only when typed).
     for (const std::string &port : items.lines)
         cboSerialPort->addItem(qpath(port));
     m_present_ports.clear();
-    for (const std::string &port : SerialPortsPresent()) {
+    std::vector<std::string> present = SerialPortsPresent();
+    for (const std::string &pty : running_stand_in_ptys())
+        present.push_back(pty);
+    for (const std::string &port : present) {
         if (find_item(cboSerialPort, port) >= 0)
             continue;
         m_present_ports.push_back(port);

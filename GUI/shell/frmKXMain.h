@@ -9,6 +9,7 @@
 // frmKXMainDebug.cpp the poll timer, the run state, debug mode and the debug windows.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
@@ -95,6 +96,10 @@ public:
     [[nodiscard]] bool CloseDecided();
     void CloseIde();
     void FirstTimeOnlyTimer();
+    // Whether the first-show work may run: the window is on the screen (or cannot be).
+    bool OnScreenForFirstShow();
+    static constexpr int kFirstShowPollMs = 20;
+    static constexpr int kFirstShowWaitMs = 120000;
     // Opens the source named on the command line, if any (the first step of the first tick, so
     // that the window is up before the file is read); a failure is its box.
     void OpenCommandLineSource();
@@ -773,6 +778,7 @@ private:
     cMainWindow m_adapter;
     QMdiArea *m_workspace = nullptr;
     QTimer *m_first_time_only = nullptr;
+    QElapsedTimer m_first_show_wait;  // since the first-show work first found the window hidden
     std::array<QLabel *, kStatusPanels> m_panels{};
     std::array<bool, kStatusPanels> m_panel_locks{};
     std::array<std::string, 4> m_run_state_texts;

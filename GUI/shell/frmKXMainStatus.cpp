@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
@@ -69,6 +70,12 @@ void TfrmMainWindow::FirstTimeOnlyTimer()
         close();
         return;
     }
+    // The work waits for the window on the screen (a loaded machine's window manager maps it in
+    // its own time): the boxes it says are this window's, and come up over it.
+    if (!OnScreenForFirstShow()) {
+        m_first_time_only->start(kFirstShowPollMs);
+        return;
+    }
     RelayoutToolBars();
     OpenCommandLineSource();
     if (!StartUpProjectAndCompiler()) {
@@ -77,12 +84,25 @@ void TfrmMainWindow::FirstTimeOnlyTimer()
         ShowMessagesWindow();
     }
     UpdateImageCaptions();
+    // What the start-up read of the store and could not use, in one box, before the tip.
+    EndStartUpSettings();
     // The source named on the command line opened before the project reopened its editors; it
     // is the one the user asked for, so it comes to the front.
     if (!gCmdLineSource.empty())
         if (TfrmEdit *named = FindEditor(gCmdLineSource))
             m_workspace->setActiveSubWindow(named);
     ShowStartUpTip();
+}
+
+// Shown, and exposed by the window system; a minimized window is never exposed, and a window
+// the window system has not exposed in kFirstShowWaitMs (none maps it) is taken as it is.
+bool TfrmMainWindow::OnScreenForFirstShow()
+{
+    if (!m_first_show_wait.isValid())
+        m_first_show_wait.start();
+    const QWindow *handle = windowHandle();
+    return !isVisible() || isMinimized() || !handle || handle->isExposed() ||
+           m_first_show_wait.hasExpired(kFirstShowWaitMs);
 }
 
 // The source named on the command line is read once the window is up, so that a large one

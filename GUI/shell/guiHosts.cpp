@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPalette>
 #include <QStringList>
@@ -116,10 +117,22 @@ void prepare_message_box(QMessageBox &box, const std::string &text, const std::s
     }
 }
 
+QWidget *message_box_owner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(top) && top->isVisible() && !top->isMinimized())
+            return top;
+    return nullptr;
+}
+
 int TQtMessageBoxHost::ShowMessageBox(const std::string &text, const std::string &caption,
                                       unsigned flags)
 {
-    TKXMessageBox box(QApplication::activeWindow());
+    TKXMessageBox box(message_box_owner());
     prepare_message_box(box, text, caption, flags);
     switch (box.exec()) {
     case QMessageBox::Ok:
@@ -158,7 +171,7 @@ public:
     explicit TQtFileDialog(const FileDialogRequest &request) : m_request(request) {}
     bool Execute() override
     {
-        QFileDialog dialog(QApplication::activeWindow(), QString::fromLocal8Bit(
+        QFileDialog dialog(message_box_owner(), QString::fromLocal8Bit(
                                                              m_request.title.c_str()));
         dialog.setAcceptMode(m_request.kind == FileDialogRequest::Kind::Save
                                  ? QFileDialog::AcceptSave

@@ -55,7 +55,14 @@ private:
 void prepare_message_box(QMessageBox &box, const std::string &text, const std::string &caption,
                          unsigned flags);
 
-// QMessageBox, application-modal, with the buttons and icon of the flags.
+// The window a box belongs to: the modal window being answered, else the active window, else
+// the IDE's main window while it is up (at start-up no window is active yet). A box made with
+// none is the transient of the program's hidden leader window, which a window manager need not
+// keep above anything nor show at all: the start-up's box did not appear on a loaded machine.
+QWidget *message_box_owner();
+
+// QMessageBox, application-modal, with the buttons and icon of the flags, owned by
+// message_box_owner().
 class TQtMessageBoxHost : public TMessageBoxHost {
 public:
     int ShowMessageBox(const std::string &text, const std::string &caption,

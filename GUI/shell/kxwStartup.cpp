@@ -77,6 +77,9 @@ public:
 
 TShellSettingsHost g_settings_host;
 
+// The start-up's batch of settings and its gathering of refused values are open.
+bool g_start_up_settings_open = false;
+
 constexpr uint32_t kMsgNotAnOrdinaryFile = 7349;  // "The file %s is not an ordinary file ..."
 
 // Why the completed command-line name opens nothing, as a sentence for the box; empty when it
@@ -179,12 +182,16 @@ TfrmMainWindow *StartIde(const std::vector<std::string> &args, const std::string
     set_program_directory(resource_directory_of(program_path));
 
     set_settings_window_host(&g_settings_host);
-    // The start-up up to the main window's first show reports a store it cannot read or write
-    // once, whatever reads and writes it on the way.
-    TSettingsSaveBatch start_up;
-    // A store whose values are damaged is said in one box, whatever number of readers find a
-    // value they cannot use.
-    std::optional<TRefusedSettingsGathering> refused_values(std::in_place);
+    // The start-up up to the main window's first-show work reads the store once, writes it once
+    // and reports a store it cannot read or write once, whatever reads and writes it on the way;
+    // a store whose values are damaged is said in one box, whatever number of readers find a
+    // value they cannot use. Both end in EndStartUpSettings.
+    // The gathering opens first: the batch reads the store as it opens, and a damaged store is
+    // then said in the gathering's one box, not in a box of its own before the main window.
+    EndStartUpSettings();
+    begin_refused_settings_gathering();
+    begin_settings_save_batch();
+    g_start_up_settings_open = true;
     // A settings folder that can hold no file is one cause: said here once, and not again by
     // each store that then fails in it.
     set_refused_settings_folder("");
@@ -230,11 +237,28 @@ TfrmMainWindow *StartIde(const std::vector<std::string> &args, const std::string
     set_main_window_interface(main->Adapter());
     // A TCP/IP board's challenge asks for its pass phrase on the IDE's form.
     gTCPPassPhraseControl.SetDialogFactory(qt_pass_phrase_dialogs(main));
-    // The first show restores the toolbars from the store: their values are among those said.
+    // The first show restores the toolbars from the store: their values are among those said,
+    // by the first-show work, once the window is on the screen.
     main->show();
-    refused_values.reset();
     main->FirstTimeOnly()->start();
     return main;
+}
+
+// The box of the values the start-up replaced belongs to the main window: shown with no window
+// of its own (none is active yet at start-up), it was made the transient of the program's hidden
+// leader window, which a window manager keeps above nothing. Under one, on a loaded machine, it
+// did not appear, or appeared without its text, while the main window came up; the close then
+// wrote the defaults over the values it named. It is said here, by the first-show work once the
+// main window is on the screen, as that window's own box.
+void EndStartUpSettings()
+{
+    if (!g_start_up_settings_open)
+        return;
+    g_start_up_settings_open = false;
+    // The box first, while the batch still holds the store as it was read: the copy of it the
+    // box names is made from those bytes, before the batch's write replaces a value.
+    end_refused_settings_gathering();
+    end_settings_save_batch();
 }
 
 void InstallCoreLookups() { setDisasmSymbolLookup(&disassembly_name); }
@@ -247,6 +271,8 @@ void FinishIde()
     gDialogControl.SetBoxFactory(nullptr);
     gTCPPassPhraseControl.Reset();
     gTCPPassPhraseControl.SetDialogFactory(nullptr);
+    // A start-up whose first-show work never ran (the window closed at once) says its box now.
+    EndStartUpSettings();
     // The close began a batch of saves (the settings, the print setup, the toolbars); the
     // debug windows save their places as they go, within it.
     const bool close_batch = frmMainWindow && frmMainWindow->EndsSaveBatch();

@@ -44,6 +44,10 @@ void InstallCoreLookups();
 // Everything before the event loop: returns the main window, shown, with its first-show timer
 // started. The message box host and the file dialogs are the caller's to install.
 TfrmMainWindow *StartIde(const std::vector<std::string> &args, const std::string &program_path);
+// The end of the start-up's settings: its one box of the values it replaced (the main window's
+// own, once that is on the screen) and its one write of the store. The first-show work calls
+// it; FinishIde too, for a start-up whose first-show work never ran. Does nothing a second time.
+void EndStartUpSettings();
 // Everything after the loop: the main window is deleted, the host services go back to their
 // window-less hosts, and a start-up failure is reported.
 void FinishIde();

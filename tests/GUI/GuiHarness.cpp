@@ -59,6 +59,11 @@ public:
         if (const char *made = mkdtemp(pattern))
             g_config_home = made;
         setenv("XDG_CONFIG_HOME", g_config_home.c_str(), 1);
+        // The board stand-ins announce their ptys in the runtime folder: this program sees its
+        // own only, not those of stand-ins another program runs meanwhile.
+        const std::string runtime = g_config_home + "/runtime";
+        fs::create_directories(runtime);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         g_app = new QApplication(g_argc, g_argv);
         QApplication::setQuitOnLastWindowClosed(false);
     }

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -309,6 +310,9 @@ TEST_F(RegistryStoreTest, LimitsRefuseWritesAndHugeStoredValuesReadAsMissing)
     ASSERT_TRUE(other.open_key("K", false));
     EXPECT_TRUE(other.value_exists("Huge"));
     EXPECT_FALSE(other.read_string("Huge"));
+    EXPECT_EQ(other.oversized_value("Huge"), kRegMaxValueBytes + 10) << "its reader can say it";
+    EXPECT_EQ(other.oversized_value("Small"), std::nullopt);
+    EXPECT_EQ(other.oversized_value("Missing"), std::nullopt);
     EXPECT_EQ(other.read_integer("Small"), 3);
 }
 
@@ -339,8 +343,6 @@ std::string too_deep_key_line()
 // such line beside the readable "A\n" = 5, which is kept. A value below a key line that cannot
 // be read is left out with it (its key is not known).
 const DamageCase kDamaged[] = {
-    {"cut_inside_a_line", kGoodBody + "I \"m", kGood},
-    {"cut_after_a_line", kGoodBody, kGood},
     {"text_after_end", kGood + "I \"x\" 1\n", kGood},
     {"value_before_key", "KXREG 1\nI \"v\" 4\nK \"A\"\nI \"n\" 5\nEND\n", kGood},
     {"value_without_its_name", "KXREG 1\nK \"A\"\nI 5\nI \"n\" 5\nEND\n", kGood},
@@ -405,6 +407,269 @@ TEST_P(DamagedFile, IsKeptAsideAndTheStoreKeepsWhatCouldBeRead)
 
 INSTANTIATE_TEST_SUITE_P(All, DamagedFile, ::testing::ValuesIn(kDamaged),
                          [](const auto &i) { return std::string(i.param.name); });
+
+// ---- a file cut short is read as far as it goes ---------------------------------------------
+
+namespace {
+
+struct CutCase {
+    const char *name;
+    std::string content;
+    // What the store keeps of it and a save writes (the cut record left out).
+    std::string kept;
+    // The value of key "A" on the cut line, kept unreadable (empty: none is).
+    std::string cut_value;
+};
+
+// Every way the file can end before its end marker.
+const CutCase kCut[] = {
+    {"after_a_whole_line", kGoodBody, kGood, ""},
+    {"inside_a_number", kGoodBody + "I \"m\" 12", kGood, "m"},
+    {"inside_a_string", kGoodBody + "S \"s\" \"half", kGood, "s"},
+    {"inside_a_binary_value", kGoodBody + "B \"b\" x0a1", kGood, "b"},
+    {"inside_a_value_name", kGoodBody + "I \"m", kGood, ""},
+    {"inside_a_key_line", kGoodBody + "K \"B", kGood, ""},
+    {"after_a_key_line", kGoodBody + "K \"B\"\n", "KXREG 1\nK \"A\"\nI \"n\" 5\nK \"B\"\nEND\n", ""},
+    {"inside_a_string_run_on_over_a_line_break", kGoodBody + "S \"s\" \"one\ntwo", kGood, "s"},
+};
+void PrintTo(const CutCase &c, std::ostream *os) { *os << c.name; }
+
+class CutFile : public RegistryStoreTest, public ::testing::WithParamInterface<CutCase> {};
+
+} // namespace
+
+// Not set aside: every whole line is used, a record on the cut line is kept unreadable (a number
+// cut short would read as a smaller one) and never written back, and the file as it was is kept
+// beside it, named as a damaged file's is. The next save writes a whole file.
+TEST_P(CutFile, IsReadAsFarAsItGoesAndKeptBesideIt)
+{
+    const CutCase &c = GetParam();
+    spit(file, c.content);
+    RegistryStore store(file);
+    ASSERT_TRUE(store.damage().has_value());
+    EXPECT_TRUE(store.damage()->copied);
+    EXPECT_TRUE(store.damage()->kept_readable);
+    EXPECT_EQ(store.damage()->kept_as, file + ".damaged");
+    EXPECT_NE(store.damage()->reason.find("line "), std::string::npos) << store.damage()->reason;
+    EXPECT_EQ(slurp(file + ".damaged"), c.content) << "kept byte for byte";
+    EXPECT_EQ(slurp(file), c.content) << "the file itself is not set aside";
+    ASSERT_TRUE(store.open_key("A", false));
+    EXPECT_EQ(store.read_integer("n"), 5);
+    if (!c.cut_value.empty()) {
+        EXPECT_TRUE(store.unreadable_value(c.cut_value).has_value());
+        EXPECT_TRUE(store.unreadable_cut(c.cut_value));
+        EXPECT_EQ(store.read_integer(c.cut_value), std::nullopt);
+        EXPECT_EQ(store.read_string(c.cut_value), std::nullopt);
+        EXPECT_EQ(store.read_binary(c.cut_value), std::nullopt);
+    }
+    EXPECT_FALSE(store.unreadable_cut("n"));
+    EXPECT_EQ(store.serialize(), c.kept);
+
+    // A second store finds the same and names the same copy, not a second one.
+    {
+        RegistryStore again(file);
+        ASSERT_TRUE(again.damage().has_value());
+        EXPECT_EQ(again.damage()->kept_as, file + ".damaged");
+        EXPECT_FALSE(fs::exists(file + ".damaged.1"));
+    }
+    ASSERT_TRUE(store.write_integer("w", 1));
+    ASSERT_TRUE(store.flush()) << store.last_error();
+    RegistryStore saved(file);
+    EXPECT_FALSE(saved.damage());
+    EXPECT_EQ(slurp(file + ".damaged"), c.content);
+    ASSERT_TRUE(saved.open_key("A", false));
+    EXPECT_EQ(saved.read_integer("n"), 5);
+    EXPECT_EQ(saved.read_integer("w"), 1);
+    if (!c.cut_value.empty()) {
+        EXPECT_FALSE(saved.value_exists(c.cut_value)) << "a cut value is not written back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CutFile, ::testing::ValuesIn(kCut),
+                         [](const auto &i) { return std::string(i.param.name); });
+
+// Only the end of the end marker missing: nothing of the file is lost, and nothing is said.
+TEST_F(RegistryStoreTest, AFileCutInsideItsEndMarkerIsWhole)
+{
+    for (const char *end : {"END", "EN", "E"}) {
+        spit(file, kGoodBody + end);
+        RegistryStore store(file);
+        EXPECT_FALSE(store.damage()) << end << ": " << store.damage()->reason;
+        EXPECT_EQ(store.serialize(), kGood) << end;
+        EXPECT_FALSE(fs::exists(file + ".damaged")) << end;
+    }
+}
+
+// A raw line break inside a string's quotes (a hand's edit): the lines that read as no line of
+// their own belong to it. That one value is unreadable, kept and written back as it stood; the
+// store is whole and not set aside.
+TEST_F(RegistryStoreTest, ARawLineBreakInAStringDamagesThatValueAlone)
+{
+    const std::string stood = "\"Kept\nDist.\"";
+    const std::string content = "KXREG 1\nK \"A\"\nI \"before\" 1\nS \"s\" " + stood +
+                                "\nI \"n\" 5\nK \"B\"\nS \"t\" \"two\nline\nbreaks\"\nEND\n";
+    spit(file, content);
+    RegistryStore store(file);
+    EXPECT_FALSE(store.damage()) << store.damage()->reason;
+    EXPECT_FALSE(fs::exists(file + ".damaged"));
+    ASSERT_TRUE(store.open_key("A", false));
+    EXPECT_EQ(store.value_names(), (std::vector<std::string>{"before", "s", "n"}));
+    EXPECT_EQ(store.unreadable_value("s"), stood);
+    EXPECT_EQ(store.unreadable_tag("s"), 'S');
+    EXPECT_FALSE(store.unreadable_cut("s"));
+    EXPECT_EQ(store.read_string("s"), std::nullopt);
+    EXPECT_EQ(store.read_integer("n"), 5);
+    ASSERT_TRUE(store.open_key("B", false));
+    EXPECT_EQ(store.unreadable_value("t"), "\"two\nline\nbreaks\"");
+    EXPECT_EQ(store.serialize(), content) << "written back as it stood";
+
+    // CR LF lines as well: the value holds the break as the file does.
+    spit(file, "KXREG 1\r\nK \"A\"\r\nS \"s\" \"a\r\nb\"\r\nI \"n\" 5\r\nEND\r\n");
+    RegistryStore crlf(file);
+    EXPECT_FALSE(crlf.damage());
+    ASSERT_TRUE(crlf.open_key("A", false));
+    EXPECT_EQ(crlf.unreadable_value("s"), "\"a\r\nb\"");
+    EXPECT_EQ(crlf.read_integer("n"), 5);
+}
+
+// ---- a session: one read and one write for many store objects ------------------------------
+
+// Many stores made in a session, each changing a value and flushing, as the savers of the IDE's
+// close do: none reads the file, each sees what those before it flushed, the file stays as it was
+// until the commit, and the commit writes it once with every change.
+TEST_F(RegistryStoreTest, ASessionReadsTheFileOnceAndWritesItOnce)
+{
+    spit(file, kGood);
+    const auto identity = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(file.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const ino_t before = identity();
+    {
+        RegistrySession session(file);
+        EXPECT_EQ(RegistrySession::open_on(file), &session);
+        EXPECT_FALSE(session.store().damage());
+        for (int i = 0; i < 13; ++i) {
+            RegistryStore saver(file);
+            EXPECT_FALSE(saver.damage());
+            ASSERT_TRUE(saver.open_key("A", false)) << "the session's tree";
+            EXPECT_EQ(saver.read_integer("n"), 5);
+            if (i > 0) {
+                EXPECT_EQ(saver.read_integer("v" + std::to_string(i - 1)), i - 1)
+                    << "what the saver before it flushed";
+            }
+            ASSERT_TRUE(saver.open_key("Saver\\" + std::to_string(i), true));
+            ASSERT_TRUE(saver.write_integer("v" + std::to_string(i), i));
+            ASSERT_TRUE(saver.open_key("A", false));
+            ASSERT_TRUE(saver.write_integer("v" + std::to_string(i), i));
+            ASSERT_TRUE(saver.flush());
+            EXPECT_FALSE(saver.has_changes());
+        }
+        EXPECT_EQ(slurp(file), kGood) << "nothing written before the commit";
+        EXPECT_EQ(identity(), before);
+        ASSERT_TRUE(session.commit()) << session.store().last_error();
+    }
+    EXPECT_EQ(RegistrySession::open_on(file), nullptr);
+    EXPECT_NE(identity(), before) << "written once";
+    forget_last_parsed();
+    RegistryStore store(file);
+    ASSERT_TRUE(store.open_key("A", false));
+    EXPECT_EQ(store.read_integer("n"), 5);
+    for (int i = 0; i < 13; ++i) {
+        ASSERT_TRUE(store.open_key("A", false));
+        EXPECT_EQ(store.read_integer("v" + std::to_string(i)), i);
+        ASSERT_TRUE(store.open_key("Saver\\" + std::to_string(i), false));
+        EXPECT_EQ(store.read_integer("v" + std::to_string(i)), i);
+    }
+}
+
+// Deletions, keys made and a value written twice in a session reach the file as the stores left
+// them; a value another process wrote to the file during the session is kept; a session without
+// changes writes nothing.
+TEST_F(RegistryStoreTest, ASessionMergesItsChangesWithTheFileAsItThenStands)
+{
+    spit(file, "KXREG 1\nK \"A\"\nI \"n\" 5\nI \"gone\" 1\nK \"A\" \"Old\"\nI \"x\" 1\nEND\n");
+    {
+        RegistrySession session(file);
+        {
+            RegistryStore one(file);
+            ASSERT_TRUE(one.open_key("A", false));
+            EXPECT_TRUE(one.delete_value("gone"));
+            EXPECT_TRUE(one.delete_key("A\\Old"));
+            ASSERT_TRUE(one.open_key("A\\New", true));
+            ASSERT_TRUE(one.write_string("s", "first"));
+            ASSERT_TRUE(one.flush());
+        }
+        // Another process saves meanwhile.
+        spit(file, "KXREG 1\nK \"A\"\nI \"n\" 5\nI \"gone\" 1\nK \"A\" \"Old\"\nI \"x\" 1\n"
+                   "K \"Theirs\"\nI \"t\" 7\nEND\n");
+        {
+            RegistryStore two(file);
+            ASSERT_TRUE(two.open_key("A\\New", false));
+            EXPECT_EQ(two.read_string("s"), "first");
+            ASSERT_TRUE(two.write_string("s", "second"));
+            ASSERT_TRUE(two.flush());
+        }
+        ASSERT_TRUE(session.commit());
+    }
+    EXPECT_EQ(slurp(file), "KXREG 1\nK \"A\"\nI \"n\" 5\nK \"A\" \"New\"\nS \"s\" \"second\"\n"
+                           "K \"Theirs\"\nI \"t\" 7\nEND\n");
+
+    const std::string written = slurp(file);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    const ino_t inode = st.st_ino;
+    {
+        RegistrySession session(file);
+        RegistryStore reader(file);
+        ASSERT_TRUE(reader.open_key("A", false));
+        ASSERT_TRUE(session.commit());
+    }
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, inode) << "nothing to write";
+    EXPECT_EQ(slurp(file), written);
+}
+
+// A store made in a session and flushed after it ended (one the session's owner did not wait
+// for) merges its changes into the file as it then stands; one never committed writes nothing.
+TEST_F(RegistryStoreTest, AStoreOutlivingItsSessionFlushesToTheFile)
+{
+    spit(file, kGood);
+    std::unique_ptr<RegistryStore> late;
+    {
+        RegistrySession session(file);
+        late = std::make_unique<RegistryStore>(file);
+        RegistryStore early(file);
+        ASSERT_TRUE(early.open_key("A", false));
+        ASSERT_TRUE(early.write_integer("early", 1));
+        ASSERT_TRUE(early.flush());
+    }
+    EXPECT_EQ(slurp(file), kGood) << "a session without a commit writes nothing";
+    spit(file, "KXREG 1\nK \"A\"\nI \"n\" 6\nEND\n");
+    ASSERT_TRUE(late->open_key("A", false));
+    ASSERT_TRUE(late->write_integer("late", 2));
+    ASSERT_TRUE(late->flush()) << late->last_error();
+    EXPECT_EQ(slurp(file), "KXREG 1\nK \"A\"\nI \"n\" 6\nI \"late\" 2\nEND\n");
+}
+
+// The copy a caller keeps of a file as it read it: the first free name, the same bytes named
+// again instead of kept twice, never written through a link.
+TEST_F(RegistryStoreTest, ACopyKeptAsideTakesAFreeNameAndIsNotMadeTwice)
+{
+    spit(file, kGood);
+    EXPECT_EQ(keep_copy_aside(file, "first", ".as-read"), file + ".as-read");
+    EXPECT_EQ(keep_copy_aside(file, "first", ".as-read"), file + ".as-read");
+    EXPECT_EQ(keep_copy_aside(file, "second", ".as-read"), file + ".as-read.1");
+    EXPECT_EQ(slurp(file + ".as-read"), "first");
+    EXPECT_EQ(slurp(file + ".as-read.1"), "second");
+    fs::create_directories(dir / "elsewhere");
+    spit(dir / "elsewhere" / "notes.txt", "my notes\n");
+    fs::create_symlink(dir / "elsewhere" / "notes.txt", file + ".as-read.2");
+    EXPECT_EQ(keep_copy_aside(file, "third", ".as-read"), file + ".as-read.3");
+    EXPECT_EQ(slurp(dir / "elsewhere" / "notes.txt"), "my notes\n");
+    EXPECT_EQ(slurp(file), kGood);
+}
 
 // The file damaged by someone else between the load and the save: the save sets it aside and
 // puts its changes on what could be read of it.

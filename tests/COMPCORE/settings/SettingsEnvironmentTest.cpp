@@ -824,7 +824,10 @@ TEST_F(SettingsEnvironment, WrongTypesLoadDefaultsAndTheNextSaveRewritesThem)
         WriteRegString(reg, "Function Prototype Table Size", "9000");
         ASSERT_TRUE(reg.save());
     }
-    LoadEnvironment();
+    {
+        const TRefusedSettingsGathering start_up;
+        LoadEnvironment();
+    }
     const StdioWindowSettings &w = IdePreferences().stdio;
     EXPECT_EQ(w.columns, 80);
     EXPECT_EQ(w.log_file, "kx.out");
@@ -834,7 +837,14 @@ TEST_F(SettingsEnvironment, WrongTypesLoadDefaultsAndTheNextSaveRewritesThem)
                                       false))
         << "the name is read, the other font fields stay";
     EXPECT_EQ(prototype_table_size(), 8192u);
-    EXPECT_TRUE(boxes().empty());
+    // Every value replaced is named, in one box; the usable ones are not.
+    ASSERT_EQ(boxes().size(), 1u);
+    for (const char *replaced : {"\"Columns\"", "\"Log File\"", "\"Horizontal Scroll\"",
+                                 "\"Font\"", "\"Function Prototype Table Size\""})
+        EXPECT_NE(boxes()[0].text.find(replaced), std::string::npos)
+            << replaced << " in " << boxes()[0].text;
+    for (const char *used : {"\"Font Name\"", "\"Auto Open\""})
+        EXPECT_EQ(boxes()[0].text.find(used), std::string::npos) << used << " is used";
 
     SaveEnvironment();
     TKXRegistry reg;
@@ -1079,8 +1089,19 @@ TEST_F(SettingsEnvironment, HugeAndOddStoredValuesLoseToTheDefaults)
     file += "I \"Rows\" 77\n";
     file += "END\n";
     std::ofstream(sandbox->store_file(), std::ios::binary) << file;
-    LoadEnvironment();
-    EXPECT_TRUE(boxes().empty());
+    {
+        const TRefusedSettingsGathering start_up;
+        LoadEnvironment();
+    }
+    // The value past a megabyte and the font record of two bytes are named, in one box.
+    ASSERT_EQ(boxes().size(), 1u);
+    const std::string &box = boxes()[0].text;
+    EXPECT_NE(box.find("\"Log File\" in Debug Windows\\Stdio Window holds \"" +
+                       std::to_string(kRegMaxValueBytes + 1) + " bytes\""),
+              std::string::npos)
+        << box;
+    EXPECT_NE(box.find("\"Font\""), std::string::npos) << box;
+    EXPECT_EQ(box.find("\"Rows\""), std::string::npos) << box;
     const StdioWindowSettings &w = IdePreferences().stdio;
     EXPECT_EQ(w.log_file, "kx.out");
     EXPECT_EQ(w.columns, 80) << "a name with a control byte is another name";
@@ -1122,6 +1143,60 @@ TEST_F(SettingsEnvironment, TwoSavesKeepEachOthersValues)
     EXPECT_EQ(reg.read_string("ComboHistory"), "a;b");
     open(reg, kStdio);
     EXPECT_EQ(reg.read_integer("Columns"), 90);
+}
+
+// The close's savers (the settings, the print setup, other objects of their own) in one batch:
+// nothing is written while it is open, whatever each saver's save says, a reader in it reads
+// what the savers before it saved, and its end writes the file once, with every saver's values
+// and a value another process wrote meanwhile.
+TEST_F(SettingsEnvironment, ABatchOfSavesWritesTheFileOnceAtItsEnd)
+{
+    SaveEnvironment();
+    const std::string before = slurp(sandbox->store_file());
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(sandbox->store_file().c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    std::string by_another;
+    {
+        TSettingsSaveBatch closing;
+        IdePreferences().stdio.columns = 91;
+        SaveEnvironment();
+        TPreviewPrinter printer;
+        SavePrintSetup(&printer);
+        TKXRegistry own;
+        ASSERT_TRUE(own.open_key(settings_key("Personality"), true));
+        WriteRegString(own, "ComboHistory", "c;d");
+        EXPECT_TRUE(own.save());
+        EXPECT_EQ(slurp(sandbox->store_file()), before) << "written before the batch ended";
+        TKXRegistry reader;
+        open(reader, kStdio);
+        EXPECT_EQ(reader.read_integer("Columns"), 91) << "a reader of the batch sees its saves";
+        // Another process's write meanwhile (the file replaced, as every save replaces it).
+        by_another = before;
+        by_another.insert(by_another.rfind("END\n"), "K \"Another\"\nI \"n\" 5\n");
+        const std::string replacement = sandbox->store_file() + ".another";
+        std::ofstream(replacement, std::ios::binary) << by_another;
+        fs::rename(replacement, sandbox->store_file());
+    }
+    const ino_t written = inode();
+    EXPECT_NE(slurp(sandbox->store_file()), by_another) << "the batch's end wrote the file";
+    EXPECT_TRUE(boxes().empty()) << (boxes().empty() ? "" : boxes()[0].text);
+    TKXRegistry reg;
+    open(reg, kStdio);
+    EXPECT_EQ(reg.read_integer("Columns"), 91);
+    open(reg, kPers);
+    EXPECT_EQ(reg.read_string("ComboHistory"), "c;d");
+    ASSERT_TRUE(reg.open_key("Another", false)) << slurp(sandbox->store_file());
+    EXPECT_EQ(reg.read_integer("n"), 5);
+    // A batch that saved nothing writes nothing.
+    {
+        TSettingsSaveBatch closing;
+        TKXRegistry idle;
+        open(idle, kStdio);
+        EXPECT_TRUE(idle.save());
+    }
+    EXPECT_EQ(inode(), written);
 }
 
 // ---- stored values that are not what they may be ----------------------------------------------
@@ -1238,7 +1313,8 @@ TEST_P(DamagedStoredValue, IsNamedInOneBoxAndItsDefaultIsUsedAndWrittenBack)
     EXPECT_NE(text.find("\"" + std::string(c.value) + "\""), std::string::npos) << text;
     EXPECT_NE(text.find(c.key), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line for the value: " << text;
-    EXPECT_LT(text.size(), 500u) << text;
+    // Short whatever the value: the file's name twice (the store, its copy as read) and one line.
+    EXPECT_LT(text.size(), 500u + 2 * sandbox->store_file().size()) << text;
     EXPECT_EQ(c.loaded(), c.fallback());
 
     SaveEnvironment();

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -228,6 +231,63 @@ TEST_F(DumpToFile, AReadErrorMidwayLeavesTheOldFileWhole)
                     entry.path().filename().string().find("f.out") == std::string::npos)
             << "a scratch file stayed: " << entry.path();
 }
+
+// A write that fails once the file could be opened (the disk full, a size limit) says that the
+// write failed and why, not that the file could not be opened; the old file stays whole and the
+// dialog stays open.
+struct WriteFailureCase {
+    const char *name;
+    bool flash;
+    const char *said;  // the box's first words
+};
+class DumpWriteFailure : public DumpToFile,
+                         public ::testing::WithParamInterface<WriteFailureCase> {};
+
+TEST_P(DumpWriteFailure, SaysTheWriteFailedAndWhy)
+{
+    const WriteFailureCase &c = GetParam();
+    const std::string file = Write("f.out", "old contents");
+    m_boxes.answers.push_back(kIdYes);
+    Fill("2340", true, c.flash, "4096", file);
+    // Files of this process may grow no larger than 1000 bytes while the dialog writes.
+    struct FileSizeLimit {
+        rlimit old{};
+        void (*old_handler)(int) = nullptr;
+        FileSizeLimit()
+        {
+            ::getrlimit(RLIMIT_FSIZE, &old);
+            old_handler = ::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = old;
+            small.rlim_cur = 1000;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        }
+        ~FileSizeLimit()
+        {
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            ::signal(SIGXFSZ, old_handler);
+        }
+    };
+    bool written = true;
+    {
+        FileSizeLimit limit;
+        written = m_dialog->ValidateDumpRequest();
+    }
+    EXPECT_FALSE(written);
+    ASSERT_EQ(m_boxes.shown.size(), 2u) << "the replace question, then one box";
+    const std::string &box = m_boxes.shown.back().text;
+    EXPECT_EQ(box.rfind(c.said, 0), 0u) << box;
+    EXPECT_NE(box.find(file), std::string::npos) << box;
+    EXPECT_NE(box.find(std::strerror(EFBIG)), std::string::npos) << "why: " << box;
+    EXPECT_EQ(box.find("Unable to open"), std::string::npos) << box;
+    EXPECT_EQ(Read(file), "old contents");
+}
+
+const WriteFailureCase kWriteFailures[] = {
+    {"range", false, "Unable to write file '"},
+    {"whole_flash", true, "Error writing flash file "},
+};
+INSTANTIATE_TEST_SUITE_P(All, DumpWriteFailure, ::testing::ValuesIn(kWriteFailures),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 TEST_F(DumpToFile, OneByteWritesOneBlockOfEightLines)
 {

@@ -1079,17 +1079,27 @@ TEST_F(EditProperties, StoredValuesOfTheWrongTypeOrRangeGiveDefaults)
         ASSERT_TRUE(reg.save());
     }
     const TMemoEnvOptions defaults;
-    LoadEditorOptions();
+    {
+        // As the start-up reads them: every value replaced is named, in one box.
+        TRefusedSettingsGathering one_box;
+        LoadEditorOptions();
+    }
     const TMemoEnvOptions &env = GlobalMemoOptions();
     EXPECT_EQ(env.FontSize, defaults.FontSize);
     EXPECT_EQ(env.FontName, defaults.FontName);
     EXPECT_EQ(env.GutterWidth, defaults.GutterWidth);
     EXPECT_EQ(env.KeyMapping, defaults.KeyMapping);
-    ASSERT_EQ(m_boxes.shown.size(), 1u) << "the unknown key mapping, once";
-    EXPECT_NE(m_boxes.shown[0].text.find("\"Emacs\""), std::string::npos) << m_boxes.shown[0].text;
-    EXPECT_NE(m_boxes.shown[0].text.find("\"Default\""), std::string::npos);
+    ASSERT_EQ(m_boxes.shown.size(), 1u) << "every value replaced, in one box";
+    const std::string &box = m_boxes.shown[0].text;
+    EXPECT_NE(box.find("\"Emacs\""), std::string::npos) << box;
+    for (const char *replaced :
+         {"\"Font Size\"", "\"Font Name\"", "\"Gutter Width\"", "\"Margin Position\"",
+          "\"Tab Stops\" in Environment\\Editor Options holds \"6,3\"", "\"Comment Color\"",
+          "\"Comment Style\""})
+        EXPECT_NE(box.find(replaced), std::string::npos) << replaced << " in " << box;
+    EXPECT_EQ(box.find("\"Block Indent\""), std::string::npos) << "used, not replaced: " << box;
     EXPECT_EQ(env.MarginPos, defaults.MarginPos);
-    EXPECT_EQ(GlobalMemoSourceOptions().TabStops(), "3,6");
+    EXPECT_EQ(GlobalMemoSourceOptions().TabStops(), "3,6") << "the default: stops must rise";
     EXPECT_EQ(GlobalMemoSourceOptions().BlockIndent, 7) << "a good value among bad ones is kept";
     EXPECT_EQ(env.TextStyles, defaults.TextStyles);
 }

@@ -31,6 +31,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "BoardStandIn.h"
 #include "core/CC_ER.h"
 #include "driver/CC_GO.h"
 #include "driver/Temporaryglobals.h"
@@ -555,6 +556,66 @@ TEST_F(EnvOptions, ThePortListOffersTheMachinesDevicesAndSaysWhatAPortOpens)
     }
     ::close(master);
     std::filesystem::remove_all(dev);
+}
+
+// A board stand-in that announces its pty (as kxboard does) is offered in the port list while
+// it runs, after the machine's devices; chosen, it is the port, and stays the port shown after
+// the stand-in ended; offered ports are not kept in the project's list (a pty has a new name at
+// each start of its stand-in), so one that ended is no longer offered.
+TEST_F(EnvOptions, ThePortListOffersTheRunningStandInsPtyAndKeepsAChosenOne)
+{
+    const auto items_of = [](TfrmEnvOptions &d) {
+        std::vector<std::string> items;
+        for (int i = 0; i < d.cboSerialPort->count(); ++i)
+            items.push_back(d.cboSerialPort->itemText(i).toStdString());
+        return items;
+    };
+    const auto offered = [&](TfrmEnvOptions &d, const std::string &port) {
+        const std::vector<std::string> items = items_of(d);
+        return std::find(items.begin(), items.end(), port) != items.end();
+    };
+    const auto started = [](bool announce) {
+        vsim::StandInConfig config;
+        config.tcp = false;
+        config.announce = announce;
+        auto board = std::make_unique<vsim::BoardStandIn>(config);
+        std::string error;
+        EXPECT_TRUE(board->start(error)) << error;
+        return board;
+    };
+    IdePreferences().serial_port = "COM1";
+    auto kept = started(true);
+    auto unannounced = started(false);
+    const std::string pty = kept->pty_path();
+    ASSERT_FALSE(pty.empty());
+    {
+        auto other = started(true);
+        const std::string other_pty = other->pty_path();
+        TfrmEnvOptions &d = Open();
+        EXPECT_TRUE(offered(d, pty));
+        EXPECT_TRUE(offered(d, other_pty));
+        EXPECT_FALSE(offered(d, unannounced->pty_path())) << "a stand-in that does not announce";
+        EXPECT_EQ(items_of(d).back(), std::max(pty, other_pty)) << "after the machine's devices";
+        d.cboSerialPort->setCurrentIndex(d.cboSerialPort->findText(QString::fromStdString(pty)));
+        d.btnOK->click();
+        EXPECT_TRUE(TakeBoxes().empty());
+        EXPECT_EQ(IdePreferences().serial_port, pty);
+        EXPECT_EQ(ProjectValue(kSectionComm, "port device"), pty);
+        EXPECT_EQ(ProjectValue(kSectionComm, "port list"),
+                  "COM1,COM2,COM3,COM4,COM5,COM6,COM7,COM8")
+            << "offered ports are not kept in the list";
+        dialog.reset();
+        other->stop();
+        TfrmEnvOptions &again = Open();
+        EXPECT_FALSE(offered(again, other_pty)) << "its stand-in ended";
+        EXPECT_TRUE(offered(again, pty));
+        dialog.reset();
+    }
+    kept->stop();
+    TfrmEnvOptions &after = Open();
+    EXPECT_FALSE(offered(after, pty)) << "its stand-in ended";
+    EXPECT_EQ(after.cboSerialPort->currentText().toStdString(), pty)
+        << "the chosen port stays the port";
 }
 
 // A serial path typed character by character, and one stored in the port list, of hundreds of

@@ -296,7 +296,7 @@ TEST_F(Startup, RealSettingsStoreKeepsThePlacementBetweenRuns)
 }
 
 // A settings store the IDE cannot read or write, through the real start-up and close: the user
-// hears of it once, before the main window (a store that can neither be read nor set aside, a
+// hears of it once, in the main window's box (a store that can neither be read nor set aside, a
 // FIFO, a folder, a link to a device, is said there not to be saved, and the close's failed
 // save, which writes the toolbars first, says nothing of a toolbar the user never touched), the
 // session runs on the defaults, and the file is left as it was (a damaged one is kept aside
@@ -366,8 +366,10 @@ TEST_P(BadSettingsStore, IsReportedOnceAtStartAndOnceAtAFailedSave)
     {
         AnotherUser user;
         TfrmMainWindow *main = StartIde({"kxw"}, Path("kxw"));
-        at_start = m_boxes.shown.size();
+        EXPECT_TRUE(m_boxes.shown.empty()) << "said before the main window was on the screen";
+        // The start-up's box is the main window's, said by its first-show work.
         QTRY_VERIFY(!main->FirstTimeOnly()->isActive());
+        at_start = m_boxes.shown.size();
         EXPECT_TRUE(main->isVisible()) << "the session goes on";
         main->close();
         FinishIde();
@@ -675,7 +677,7 @@ const DamagedStoreCase kDamagedStores[] = {
 
 class DamagedStore : public Startup, public ::testing::WithParamInterface<DamagedStoreCase> {};
 
-// At most one box, before the window, naming the store; every toolbar docked in the window
+// At most one box, the main window's, naming the store; every toolbar docked in the window
 // or floating wholly on the screen, no two floating at one place; the project opened is one
 // the program names, and the files beside the store are only the store's own.
 TEST_P(DamagedStore, IsOneBoxAndTheWindowComesUpOnTheScreen)
@@ -721,7 +723,7 @@ TEST_P(DamagedStore, IsOneBoxAndTheWindowComesUpOnTheScreen)
     for (const ScriptedBoxes::Shown &box : m_boxes.shown)
         shown += "[" + box.text + "] ";
     EXPECT_LE(m_boxes.shown.size(), 1u) << shown;
-    EXPECT_EQ(at_start, m_boxes.shown.size()) << "said before the window: " << shown;
+    EXPECT_EQ(at_start, 0u) << "said before the main window was on the screen: " << shown;
     for (const ScriptedBoxes::Shown &box : m_boxes.shown)
         EXPECT_NE(box.text.find(registry), std::string::npos) << box.text;
 
