@@ -474,7 +474,7 @@ extern const StringResource kStringTable[] = {
     {7585, "Unknown directive %s: the line is left out."},
     {7586, "%s names the processor compiled for: it cannot be undefined.\a\aThe libraries choose their code by it. Test it with #if\nrather than undefining it."},
     {7587, "%s is no number: a number has at most one decimal point."},
-    {7588, "%s is no number: a number ends with its suffix.\a\aAn integer takes the suffix U, L, UL or LU, and any number F (a float).\nNo other letter, digit or underscore may follow a number."},
+    {7588, "%s is no number: a number ends with its suffix.\a\aAn integer takes the suffix U, L, UL or LU, and any number F (a float).\nNo other letter, digit or underscore may follow a number,\nand no apostrophe groups its digits."},
     {7589, "the trace buffer is a number of megabytes from 1 to 64."},
     {7590, "a debug kernel holds from 2 to 256 breakpoints."},
     {7591, "a debug kernel holds from 1 to 16 watch expressions."},

@@ -26,6 +26,7 @@
 #include "core/SEAM_LINKER.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -122,6 +123,10 @@ void skip_list_values()
         const char c = peek();
         if (c == 0 || (c == ';' && depth == 0) || (c == '}' && depth == 0))
             return;
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            advance_input(static_cast<std::size_t>(number_end(input_pointer()) - input_pointer()));
+            continue;
+        }
         advance_input(1);
         if (c == '{') {
             ++depth;
@@ -451,6 +456,10 @@ void skip_declarator_rest()
         const char c = *input_pointer();
         if (c == 0 || ((c == ',' || c == ';') && depth == 0))
             return;
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            advance_input(static_cast<std::size_t>(number_end(input_pointer()) - input_pointer()));
+            continue;
+        }
         if (c == '"' || c == '\'') {
             advance_input(1);
             while (*input_pointer() && *input_pointer() != c) {

@@ -50,6 +50,7 @@
 #include <cstring>
 #include <deque>
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <initializer_list>
 #include <optional>
@@ -384,13 +385,15 @@ void scan_integer_suffix(object *node, uint32_t value, int base)
 }
 
 // Letters, digits or underscores right after a number's suffix ("70000Lx", "40000LL", "0x1G",
-// "2.5L") make no number and no name: the whole word from `from` on is said once as the bad
-// number it is, and the constant stands as read so far.
+// "2.5L"), or digits grouped by separators ("1'000"), make no number and no name: the whole word
+// from `from` on is said once as the bad number it is, and the constant stands as read so far.
 void refuse_letters_after_number(const char *from)
 {
-    if (!is_identifier_char(static_cast<unsigned char>(at())))
+    if (!is_identifier_char(static_cast<unsigned char>(at())) &&
+        !is_digit_separator(from, input_pointer()))
         return;
-    while (is_identifier_char(static_cast<unsigned char>(at())))
+    while (is_identifier_char(static_cast<unsigned char>(at())) ||
+           is_digit_separator(from, input_pointer()))
         consume();
     const std::string text(from, input_pointer());
     error_here(msg(kMsgExprBadSuffix), text.c_str());
@@ -465,7 +468,8 @@ int scan_number(object *node)
     }
     // A number said to be bad already takes the letters after it along without another word.
     if (bad_hex || bad_octal) {
-        while (is_identifier_char(static_cast<unsigned char>(at())))
+        while (is_identifier_char(static_cast<unsigned char>(at())) ||
+               is_digit_separator(from, input_pointer()))
             consume();
         return 1;
     }
@@ -733,8 +737,10 @@ uint16_t parse_string_literal(object *node, bool pool)
 // ---- the look-ahead bundle ---------------------------------------------------------------------------
 
 StringParserBlackBox::StringParserBlackBox()
-    : m_set(std::make_unique<CParserSet>()), m_previous(setCurrentParserSet(m_set.get()))
+    : m_log(std::make_unique<CParserMessageLog>()), m_set(std::make_unique<CParserSet>()),
+      m_previous(setCurrentParserSet(m_set.get()))
 {
+    m_set->attach_message_log(m_log.get());
 }
 
 StringParserBlackBox::~StringParserBlackBox()
