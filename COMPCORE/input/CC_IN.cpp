@@ -809,7 +809,7 @@ void read_logical_line() {
             pending = true;
             continue;
         }
-        if (c == '\'' && !pending && digit_separator_here(peek_raw_char())) {
+        if (c == '\'' && digit_separator_here(peek_raw_char())) {
             (void)append_char(r);
             prev = c;
             continue;
@@ -1672,6 +1672,7 @@ bool collect_arguments(CellQueue &in, std::vector<Argument> &args, bool &too_man
     // is then left open, and the lines after it are not taken in (to the end of the file).
     bool statement_ended = false;
     too_many = false;
+    std::string number;  // the number being read, for its digit separators ("1'000")
     Cell c;
     while (take(in, c, nullptr, !statement_ended)) {
         Argument &arg = args.back();
@@ -1679,7 +1680,16 @@ bool collect_arguments(CellQueue &in, std::vector<Argument> &args, bool &too_man
         braces += (c.c == '{') - (c.c == '}');
         if (c.c == ';' && depth == 1 && braces <= 0)
             statement_ended = true;
-        if (c.c == '"' || c.c == '\'') {
+        const bool in_number = !number.empty() || std::isdigit(static_cast<unsigned char>(c.c));
+        std::string with = number + c.c;
+        if (in_number && c.c == '\'' && !in.empty() && in.front().mark == 0)
+            with += in.front().c;
+        if (in_number && (is_ident_char(c.c) || is_digit_separator(with.c_str(),
+                                                                   with.c_str() + number.size())))
+            number += c.c;
+        else
+            number.clear();
+        if ((c.c == '"' || c.c == '\'') && number.empty()) {
             bool closed = false;
             std::vector<Cell> lit;
             copy_literal(in, lit, c, !statement_ended, closed);
