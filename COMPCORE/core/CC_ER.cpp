@@ -251,13 +251,13 @@ void append_message_record(sError *record)
         return;
     }
     // Records of one file stay together in ascending order of line, then column, so that the
-    // messages of one line read from left to right however the parse came upon them; records
-    // at one place keep the order they were made in. A file's first record goes to the end.
-    // The new record goes before the first record of its file that stands after it, else right
+    // messages of one line read from left to right however the parse came upon them. A file's
+    // first record goes to the end. The new record goes before the first record of its file
+    // whose place is not before its own (so at one place the newest comes first), else right
     // behind the last record of its file.
     const std::string &name = g_current_name;
-    const auto stands_after_record = [record](const sError *r) {
-        return r->line > record->line || (r->line == record->line && r->column > record->column);
+    const auto stands_before_record = [record](const sError *r) {
+        return r->line < record->line || (r->line == record->line && r->column < record->column);
     };
     sError *prev = nullptr;       // record before the insertion point
     sError *last_of_file = nullptr;
@@ -265,7 +265,7 @@ void append_message_record(sError *record)
     for (sError *r = gMessageList; r; prev = r, r = r->next) {
         if (!equal_ignoring_case(r->file, name))
             continue;
-        if (!stands_after_record(r)) {
+        if (stands_before_record(r)) {
             last_of_file = r;
             continue;
         }

@@ -129,8 +129,8 @@ TEST_F(FoundationMessages, RecordsGroupByFileInLineOrder)
 }
 
 // The parse may say a later column of a line first (a statement's end before the operand it goes
-// back to): the list reads each line from left to right, and the messages of one place in the
-// order they were said.
+// back to): the list reads each line from left to right; at one place the newest comes first, as
+// among the records of one line before.
 TEST_F(FoundationMessages, RecordsOfOneLineFollowTheirColumns)
 {
     set_error_file_name("a.c", 1);
@@ -146,7 +146,7 @@ TEST_F(FoundationMessages, RecordsOfOneLineFollowTheirColumns)
     for (const sError *r = gMessageList; r; r = r->next)
         got.emplace_back(r->column, r->summary);
     const std::vector<std::pair<int, std::string>> want = {
-        {80, "line 5"}, {1, "c1"},   {24, "c24 first"}, {24, "c24 second"},
+        {80, "line 5"}, {1, "c1"},   {24, "c24 second"}, {24, "c24 first"},
         {30, "c30"},    {48, "c48"}, {57, "c57"},       {1, "line 9"}};
     EXPECT_EQ(got, want);
 }

@@ -1,5 +1,5 @@
-// says: error 16: Array with address expected.
 // says: error 16: Invalid class storage.
+// says: error 16: Array with address expected.
 // An array is no place a cofunction's value is stored to: its element is.
 int samples[4];
 cofunc int measure(int channel)
