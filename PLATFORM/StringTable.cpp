@@ -263,7 +263,7 @@ extern const StringResource kStringTable[] = {
     {2143, "Flash information file (%s) not found"},
     {2145, "Unterminated conditional directive."},
     {2146, "Indexed cofunctions cannot have \"...\" parameters."},
-    {2147, "Keyword 'const' can only be used with globals and static locals.\a\aNo 'const' is at fault: the local '%s' is initialized, but it has no storage class written, and \"#class auto\" (the default) makes such a local auto, and an auto variable cannot be initialized.\nDeclare it static, give it its value in a statement, or use \"#class static\"."},
+    {2147, "Cannot initialize the auto variable '%s'.\a\aThe local '%s' has no storage class written, so \"#class auto\" (the default) makes it auto, and an auto variable cannot be initialized.\nDeclare it static, give it its value in a statement, or use \"#class static\"."},
     {2148, "Object too large for sizeof.\a\aThe sizeof operator is limited to an unsigned integer type."},
     {2149, "Error in Compression utility or utility not found.\a\aMake sure the utility name is in the current project file and the \n compression utility is in the Korvex executable directory."},
     {2150, "Compression utility output file not found.\a\aThe utility did not output the file or did not give it the correct file name (<filename>.KXZ)."},

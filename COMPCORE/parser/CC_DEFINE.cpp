@@ -751,12 +751,13 @@ symbol *define_auto(Definition &d, bool written)
     else if (g_sharing != kShareNone)
         error_here("%s", msg(kMsgDeclSharedPlacement));
     if (peek() == '=') {
-        // Without a class written, the class is "#class"'s, named with the variable by its
-        // message's detail; a cofunction's locals are auto whatever "#class" says.
+        // Without a class written, the class is "#class"'s: the message names the variable
+        // and its fault (no "const" is written), its detail the class directive; a
+        // cofunction's locals are auto whatever "#class" says.
         if (written || scope.cofunction)
             error_here("%s", msg(kMsgDeclAutoInit));
         else
-            error_here(msg(kMsgDeclClassAutoInit), d.r.name);
+            error_here(msg(kMsgDeclClassAutoInit), d.r.name, d.r.name);
         skip_refused_initializer();
     }
     return s;

@@ -198,7 +198,7 @@ std::vector<MessageCase> cases()
          "    long x;\n    x = 5;\n    x = x * 3;\n    printf(\"%ld\\n\", x);\n    return foo();\n}\n",
          {"error prog.c:5:15: foo previously defined."}},
         {"AutoInitialisedUnderClassAuto", "#class auto\nint main()\n{\n    int a = 1;\n    return a;\n}\n",
-         {"error prog.c:4:11: Keyword 'const' can only be used with globals and static locals."}},
+         {"error prog.c:4:11: Cannot initialize the auto variable 'a'."}},
         // The assignment to what is no place is the one fault: the structure the call left
         // for the store is given back, and no word of the stack follows.
         {"AssignmentOfAStructureCallToAConstant",

@@ -1,4 +1,4 @@
-// says: error 8: Keyword 'const' can only be used with globals and static locals.
+// says: error 8: Cannot initialize the auto variable 'lv'.
 // says: error 9: 1'000 is no number: a number ends with its suffix.
 // An initialised automatic is refused with its initialiser read over whole, its number's groups
 // with it: the declaration ends at its ";", and the static after it says only its own number.
