@@ -751,11 +751,15 @@ symbol *define_auto(Definition &d, bool written)
     else if (g_sharing != kShareNone)
         error_here("%s", msg(kMsgDeclSharedPlacement));
     if (peek() == '=') {
-        // Without a class written, the class is "#class"'s: the message names the variable
-        // and its fault (no "const" is written), its detail the class directive; a
-        // cofunction's locals are auto whatever "#class" says.
+        // Without a class written, the class is "#class"'s: a "const" written on the local is
+        // its fault, else the message names the variable and what is wrong with it, its
+        // detail the class directive; a cofunction's locals are auto whatever "#class" says.
+        const bool declared_const =
+            base_const(d.r.word) || (decl_level(d.r.word, 0) != kDeclNone && (d.r.word & 4u));
         if (written || scope.cofunction)
             error_here("%s", msg(kMsgDeclAutoInit));
+        else if (declared_const)
+            error_here("%s", msg(kMsgDeclConstLocal));
         else
             error_here(msg(kMsgDeclClassAutoInit), d.r.name, d.r.name);
         skip_refused_initializer();
