@@ -1,5 +1,5 @@
 // CC_ER: the compiler's message list. Reporters format a diagnostic, stamp it with the current
-// file name and link it into the list in file-then-line order; the messages window trims the list
+// file name and link it into the list in file, line, then column order; the messages window trims the list
 // to the user's maximums before it shows it. Formatting is bounded (1024 bytes per message).
 #include "CC_ER.h"
 
@@ -250,17 +250,22 @@ void append_message_record(sError *record)
         tail->next = record;
         return;
     }
-    // Records of one file stay together in ascending line order; a file's first record goes to
-    // the end. The new record goes before the first record of its file whose line is not
-    // smaller, else right behind the last record of its file.
+    // Records of one file stay together in ascending order of line, then column, so that the
+    // messages of one line read from left to right however the parse came upon them. A file's
+    // first record goes to the end. The new record goes before the first record of its file
+    // whose place is not before its own (so at one place the newest comes first), else right
+    // behind the last record of its file.
     const std::string &name = g_current_name;
+    const auto stands_before_record = [record](const sError *r) {
+        return r->line < record->line || (r->line == record->line && r->column < record->column);
+    };
     sError *prev = nullptr;       // record before the insertion point
     sError *last_of_file = nullptr;
     bool placed = false;
     for (sError *r = gMessageList; r; prev = r, r = r->next) {
         if (!equal_ignoring_case(r->file, name))
             continue;
-        if (r->line < record->line) {
+        if (stands_before_record(r)) {
             last_of_file = r;
             continue;
         }

@@ -194,6 +194,21 @@ bool is_ident_start(char c) { return is_identifier_start(static_cast<unsigned ch
 bool is_ident_char(char c) { return is_identifier_char(static_cast<unsigned char>(c)); }
 bool is_blank_char(char c) { return c == ' ' || c == '\t' || c == '\f' || c == 0x1A; }
 
+bool is_digit_separator(const char *number, const char *at) {
+    if (*at != '\'')
+        return false;
+    const bool hex = number[0] == '0' && (number[1] == 'x' || number[1] == 'X') && number + 2 < at;
+    const unsigned char next = static_cast<unsigned char>(at[1]);
+    return hex ? std::isxdigit(next) != 0 : std::isdigit(next) != 0;
+}
+
+const char *number_end(const char *p) {
+    const char *number = p;
+    while (is_ident_char(*p) || *p == '.' || is_digit_separator(number, p))
+        ++p;
+    return p;
+}
+
 const char *c_literal_end(const char *open) {
     const char quote = *open;
     const char *p = open + 1;
@@ -665,6 +680,58 @@ bool c_line_begun() {
     return find_c_line(std::string(g_line.data(), g_line.length()).c_str()) != nullptr;
 }
 
+// A digit separator in the number the line ends with, the raw reader's next character after it
+// (`is_digit_separator`): the apostrophe opens no character constant.
+bool digit_separator_here(char next) {
+    const char *text = g_line.data();
+    std::size_t start = g_line.length();
+    while (start > 0 && (is_ident_char(text[start - 1]) || text[start - 1] == '\'' ||
+                         text[start - 1] == '.'))
+        --start;
+    if (start == g_line.length() || !std::isdigit(static_cast<unsigned char>(text[start])))
+        return false;
+    const std::string number = std::string(text + start, g_line.length() - start) + '\'' + next;
+    return is_digit_separator(number.c_str(), number.c_str() + number.size() - 2);
+}
+
+// The character the raw reader gives next on the current physical line (0 at its end).
+char peek_raw_char() {
+    return g_raw.have && g_raw.index < g_raw.text.size() ? g_raw.text[g_raw.index] : 0;
+}
+
+// Whether the logical line so far is the directive that opens or closes an assembly block.
+bool assembly_boundary_line() {
+    const std::string_view text(g_line.data(), g_line.length());
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return false;
+    for (std::string_view word : {std::string_view("#asm"), std::string_view("#endasm")})
+        if (text.substr(first, word.size()) == word &&
+            (first + word.size() == text.size() || !is_ident_char(text[first + word.size()])))
+            return true;
+    return false;
+}
+
+// A backslash at a line's end joins the next line, but never across the edge of an assembly
+// block: the "#asm" line holds its options alone and the "#endasm" line ends the block (the
+// text behind it is read over), and in assembly text a directive stands on a line of its own
+// ("#endasm" joined to an instruction would leave the block open, and every line after it
+// would be read as assembly). Such a backslash stays where it stands, the one mistake of the
+// line, said there by whoever reads it. Asked right after the line's end was read; the line
+// after it is known for the program's own text.
+bool backslash_joins_next_line(bool assembly) {
+    if (assembly_boundary_line())
+        return false;
+    if (!assembly)
+        return true;
+    const std::optional<ProgramTextAhead> ahead = program_text_ahead();
+    if (!ahead || ahead->next >= ahead->text.size())
+        return true;
+    const std::string_view rest = ahead->text.substr(ahead->next);
+    const std::size_t first = rest.find_first_not_of(" \t");
+    return first == std::string_view::npos || rest[first] != '#';
+}
+
 } // namespace
 
 void read_logical_line() {
@@ -727,7 +794,8 @@ void read_logical_line() {
                         break;
                     if (k.ch == '\\') {
                         read_raw_char(k); // the escaped character, possibly the line end
-                        if (k.ch == 0 && program_text_ended())
+                        if (k.ch == 0 && (program_text_ended() ||
+                                          !backslash_joins_next_line(in_asm || asm_line)))
                             break;
                     }
                 }
@@ -739,6 +807,11 @@ void read_logical_line() {
                 break;
             next = n;
             pending = true;
+            continue;
+        }
+        if (c == '\'' && digit_separator_here(peek_raw_char())) {
+            (void)append_char(r);
+            prev = c;
             continue;
         }
         if ((c == '"' || c == '\'') && prev != '\\') {
@@ -762,6 +835,11 @@ void read_logical_line() {
                     read_raw_char(e);
                     if (e.ch == 0) {
                         if (program_text_ended()) {
+                            line_ended = true;
+                            break;
+                        }
+                        if (!backslash_joins_next_line(in_asm || asm_line)) {
+                            (void)append_char(k);
                             line_ended = true;
                             break;
                         }
@@ -794,6 +872,10 @@ void read_logical_line() {
             // line ends where the program does, as it stands.
             if (n.ch == 0 && program_text_ended())
                 break;
+            if (n.ch == 0 && !backslash_joins_next_line(in_asm || asm_line)) {
+                (void)append_char(r);
+                break;
+            }
             if (n.ch == 0)
                 continue;
             (void)append_char(r);
@@ -1590,6 +1672,7 @@ bool collect_arguments(CellQueue &in, std::vector<Argument> &args, bool &too_man
     // is then left open, and the lines after it are not taken in (to the end of the file).
     bool statement_ended = false;
     too_many = false;
+    std::string number;  // the number being read, for its digit separators ("1'000")
     Cell c;
     while (take(in, c, nullptr, !statement_ended)) {
         Argument &arg = args.back();
@@ -1597,7 +1680,16 @@ bool collect_arguments(CellQueue &in, std::vector<Argument> &args, bool &too_man
         braces += (c.c == '{') - (c.c == '}');
         if (c.c == ';' && depth == 1 && braces <= 0)
             statement_ended = true;
-        if (c.c == '"' || c.c == '\'') {
+        const bool in_number = !number.empty() || std::isdigit(static_cast<unsigned char>(c.c));
+        std::string with = number + c.c;
+        if (in_number && c.c == '\'' && !in.empty() && in.front().mark == 0)
+            with += in.front().c;
+        if (in_number && (is_ident_char(c.c) || is_digit_separator(with.c_str(),
+                                                                   with.c_str() + number.size())))
+            number += c.c;
+        else
+            number.clear();
+        if ((c.c == '"' || c.c == '\'') && number.empty()) {
             bool closed = false;
             std::vector<Cell> lit;
             copy_literal(in, lit, c, !statement_ended, closed);
@@ -1915,8 +2007,19 @@ void expand_cells(CellQueue &in, std::vector<Cell> &out) {
             return;
         char ch = c.c;
         if (std::isdigit(static_cast<unsigned char>(ch))) {
+            // A number, with the digit separators the line reader left in it ("1'000"): no
+            // character constant opens in it, and the number says it.
             out.push_back(c);
-            while (!in.empty() && in.front().mark == 0 && is_ident_char(in.front().c)) {
+            std::string number(1, ch);
+            const auto separator_next = [&] {
+                if (in.front().c != '\'' || in.size() < 2 || in[1].mark != 0)
+                    return false;
+                const std::string text = number + '\'' + in[1].c;
+                return is_digit_separator(text.c_str(), text.c_str() + number.size());
+            };
+            while (!in.empty() && in.front().mark == 0 &&
+                   (is_ident_char(in.front().c) || separator_next())) {
+                number += in.front().c;
                 out.push_back(in.front());
                 in.pop_front();
             }

@@ -170,6 +170,13 @@ void point_lexer_at_recorded_line(const AsmLineText &line, std::size_t at);
 // its escapes ("\"" closes nothing); nullptr when nothing closes it before the text's end. The
 // one reader of C literals for the text of a C line, wherever on its line the C line begins.
 [[nodiscard]] const char *c_literal_end(const char *open);
+// A digit separator, which C does not have ("1'000", "0xFF'FF"): the apostrophe at `at` inside
+// the number that begins at `number` (a digit), with a digit of the number's base after it. It
+// opens no character constant: the number is read with it, and said once as no number.
+[[nodiscard]] bool is_digit_separator(const char *number, const char *at);
+// Just past the number that begins at `p` (a digit): its digits, letters, underscores, points
+// and digit separators.
+[[nodiscard]] const char *number_end(const char *p);
 
 // ---------------------------------------------------------------------------------------------
 // Logical lines and conditional sections.

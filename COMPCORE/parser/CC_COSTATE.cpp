@@ -887,7 +887,7 @@ int parse_costate_statement(int kind, ADDR24 state_address)
     } slice_entry_label{slice_entry};
     if (indexed_cofunction()) {
         error_here("%s", msg(kMsgCoIndexedCofunction));
-        (void)parse_statement();
+        (void)parse_body_statement();
         return kStatementOrdinary;
     }
     // A costatement inside a cofunction has a record of its own in the table.
@@ -920,7 +920,7 @@ int parse_costate_statement(int kind, ADDR24 state_address)
     if (!type || !complete) {
         error_here("%s", msg(kMsgCoNoCoData));
         g.records[record].address = kDummyAddress;
-        (void)parse_statement();
+        (void)parse_body_statement();
         return kStatementOrdinary;
     }
 
@@ -995,7 +995,7 @@ int parse_costate_statement(int kind, ADDR24 state_address)
         entry = gen_jump(kDummyAddress, kOpJp);
     }
 
-    (void)parse_statement();
+    (void)parse_body_statement();
     if (g.context != &context)
         error_here(msg(kMsgCoNoEnclosing), "PostStatement(internal)");
 

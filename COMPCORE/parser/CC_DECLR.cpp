@@ -339,6 +339,17 @@ struct InParameterList {
     InParameterList &operator=(const InParameterList &) = delete;
 };
 
+// Declarations of a block being read: a block declares no function, also where no function is
+// around it (the block of a C line in an "#asm" block outside every function).
+int g_block_declarations = 0;
+struct InBlockDeclaration {
+    explicit InBlockDeclaration(bool block) : block(block) { g_block_declarations += block; }
+    ~InBlockDeclaration() { g_block_declarations -= block; }
+    bool block;
+    InBlockDeclaration(const InBlockDeclaration &) = delete;
+    InBlockDeclaration &operator=(const InBlockDeclaration &) = delete;
+};
+
 // The parameter list of a function reached through a pointer or an array, its "(" consumed,
 // read up to and with its ")":
 //   list = "void" | param { "," param } [ "," "..." ]     param = type declarator
@@ -437,14 +448,14 @@ bool type_word_at(const char *p)
 }
 
 // A header's parameter list opened by a bracket of the wrong kind ("int f[int a)", "int f}int a)",
-// "cofunc int cf{int a)", "int f)int a)", "int main[)"): outside every function and parameter
-// list, after the name the text up to the first closer at its own depth is a parameter list
+// "cofunc int cf{int a)", "int f)int a)", "int main[)"): outside every function, block and
+// parameter list, after the name the text up to the first closer at its own depth is a parameter list
 // (it begins with a type, a typedef's name or "...", or is empty), and after that closer the
 // header ends ("{", "[", ";" or the line's end). A "[" closed by "]" is a dimension's, whatever
 // it holds. Nothing is read.
 bool wrong_kind_list_opener_here()
 {
-    if (g_parameter_lists > 0 || local_scope())
+    if (g_parameter_lists > 0 || g_block_declarations > 0 || local_scope())
         return false;
     const char *p = input_pointer();
     while (*p == ' ' || *p == '\t')
@@ -1417,6 +1428,7 @@ int one_declaration(bool global)
         return 1;
     if (!global)
         current_decl_flags() = persistent_decl_flags();
+    const InBlockDeclaration in_block(!global);
 
     const uint32_t line = current_line();  // where the declaration begins
     Front f;

@@ -26,6 +26,7 @@
 #include "core/SEAM_LINKER.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -122,6 +123,10 @@ void skip_list_values()
         const char c = peek();
         if (c == 0 || (c == ';' && depth == 0) || (c == '}' && depth == 0))
             return;
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            advance_input(static_cast<std::size_t>(number_end(input_pointer()) - input_pointer()));
+            continue;
+        }
         advance_input(1);
         if (c == '{') {
             ++depth;
@@ -451,6 +456,10 @@ void skip_declarator_rest()
         const char c = *input_pointer();
         if (c == 0 || ((c == ',' || c == ';') && depth == 0))
             return;
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            advance_input(static_cast<std::size_t>(number_end(input_pointer()) - input_pointer()));
+            continue;
+        }
         if (c == '"' || c == '\'') {
             advance_input(1);
             while (*input_pointer() && *input_pointer() != c) {
@@ -742,12 +751,17 @@ symbol *define_auto(Definition &d, bool written)
     else if (g_sharing != kShareNone)
         error_here("%s", msg(kMsgDeclSharedPlacement));
     if (peek() == '=') {
-        // Without a class written, the class is "#class"'s, named with the variable by its
-        // message's detail; a cofunction's locals are auto whatever "#class" says.
+        // Without a class written, the class is "#class"'s: a "const" written on the local is
+        // its fault, else the message names the variable and what is wrong with it, its
+        // detail the class directive; a cofunction's locals are auto whatever "#class" says.
+        const bool declared_const =
+            base_const(d.r.word) || (decl_level(d.r.word, 0) != kDeclNone && (d.r.word & 4u));
         if (written || scope.cofunction)
             error_here("%s", msg(kMsgDeclAutoInit));
+        else if (declared_const)
+            error_here("%s", msg(kMsgDeclConstLocal));
         else
-            error_here(msg(kMsgDeclClassAutoInit), d.r.name);
+            error_here(msg(kMsgDeclClassAutoInit), d.r.name, d.r.name);
         skip_refused_initializer();
     }
     return s;

@@ -50,6 +50,7 @@
 #include <cstring>
 #include <deque>
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <initializer_list>
 #include <optional>
@@ -94,6 +95,9 @@ uint8_t g_expression_flag = 0;
 
 // The text of the number being read: every character `scan_number` consumes.
 std::string g_number_text;
+// Set once the number being scanned was said to be bad: the rest of its word goes with it
+// without another word.
+bool g_number_said = false;
 // The last string literal read.
 std::string g_current_literal;
 
@@ -265,6 +269,7 @@ void scan_exponent()
     // "1e" and "1e+" are no number: said once, and the constant goes on as what came before.
     if (!is_decimal_digit(at())) {
         error_here("%s", msg(kMsgExprExponentDigits));
+        g_number_said = true;
         g_number_text += '0';
         return;
     }
@@ -290,6 +295,7 @@ void finish_floating_number(object *node)
             consume();
         const std::string rest(from, input_pointer());
         error_here(msg(kMsgExprTwoPoints), (g_number_text + rest).c_str());
+        g_number_said = true;
     }
     double value = 0.0;
     const char *first = g_number_text.data();
@@ -383,14 +389,20 @@ void scan_integer_suffix(object *node, uint32_t value, int base)
 }
 
 // Letters, digits or underscores right after a number's suffix ("70000Lx", "40000LL", "0x1G",
-// "2.5L") make no number and no name: the whole word from `from` on is said once as the bad
-// number it is, and the constant stands as read so far.
+// "2.5L"), or digits grouped by separators ("1'000"), make no number and no name: the whole word
+// from `from` on is said once as the bad number it is, and the constant stands as read so far.
+// A number said to be bad already ("0x", "1e", "1.2.3", "09") takes the rest of its word along
+// without another word.
 void refuse_letters_after_number(const char *from)
 {
-    if (!is_identifier_char(static_cast<unsigned char>(at())))
+    if (!is_identifier_char(static_cast<unsigned char>(at())) &&
+        !is_digit_separator(from, input_pointer()))
         return;
-    while (is_identifier_char(static_cast<unsigned char>(at())))
+    while (is_identifier_char(static_cast<unsigned char>(at())) ||
+           is_digit_separator(from, input_pointer()))
         consume();
+    if (g_number_said)
+        return;
     const std::string text(from, input_pointer());
     error_here(msg(kMsgExprBadSuffix), text.c_str());
 }
@@ -400,6 +412,7 @@ void refuse_letters_after_number(const char *from)
 int scan_number(object *node)
 {
     g_number_text.clear();
+    g_number_said = false;
     const char *const from = input_pointer();
     if (at() == '.') {
         scan_fraction();
@@ -411,7 +424,6 @@ int scan_number(object *node)
         return 0;
 
     int base = 10;
-    bool bad_hex = false;
     if (at() == '0') {
         base = 8;
         take_number_char();
@@ -421,14 +433,13 @@ int scan_number(object *node)
             // "0x" without a digit is no number: said once, and it goes on as 0.
             if (!is_number_digit(at())) {
                 error_here(msg(kMsgExprBadHex));
-                bad_hex = true;
+                g_number_said = true;
             }
         }
     }
     // Overflow wraps: the value is kept in 32 bits, and an integer that loses digits so is said.
     uint32_t value = 0;
     bool wrapped = false;
-    bool bad_octal = false;
     while (is_number_digit(at())) {
         const int digit = digit_value(at());
         if (digit > 9 && base != 16)
@@ -438,7 +449,7 @@ int scan_number(object *node)
             // The rest of the bad number goes with it, so that it is not read as another token.
             while (is_decimal_digit(at()))
                 consume();
-            bad_octal = true;
+            g_number_said = true;
             break;
         }
         take_number_char();
@@ -461,12 +472,6 @@ int scan_number(object *node)
         finish_floating_number(node);
     } else {
         scan_integer_suffix(node, value, base);
-    }
-    // A number said to be bad already takes the letters after it along without another word.
-    if (bad_hex || bad_octal) {
-        while (is_identifier_char(static_cast<unsigned char>(at())))
-            consume();
-        return 1;
     }
     refuse_letters_after_number(from);
     return 1;
@@ -732,8 +737,10 @@ uint16_t parse_string_literal(object *node, bool pool)
 // ---- the look-ahead bundle ---------------------------------------------------------------------------
 
 StringParserBlackBox::StringParserBlackBox()
-    : m_set(std::make_unique<CParserSet>()), m_previous(setCurrentParserSet(m_set.get()))
+    : m_log(std::make_unique<CParserMessageLog>()), m_set(std::make_unique<CParserSet>()),
+      m_previous(setCurrentParserSet(m_set.get()))
 {
+    m_set->attach_message_log(m_log.get());
 }
 
 StringParserBlackBox::~StringParserBlackBox()

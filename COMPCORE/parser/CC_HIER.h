@@ -21,6 +21,7 @@
 class AST;
 struct symbol;
 class CParserSet;
+struct CParserMessageLog;
 
 // ---- entries ------------------------------------------------------------------------------------
 // `mode` 1: the value is used; 0: the expression is compiled for its effects. `flag` goes to the
@@ -404,7 +405,10 @@ uint16_t literal_length(const object *node);
 // The five objects through which an expression entry runs the generated lexer and parser over
 // the text at the input pointer: string input, lexer, token template, token buffer, parser
 // (`CParserSet`). While it lives it is the current parser set, and the previous one is current
-// again when it ends, also when an exception ends it; its destructor frees all five.
+// again when it ends, also when an exception ends it; its destructor frees all five. What the
+// generated runtime prints of the text (an "invalid token" it meets past the expression, on
+// the rest of the line) goes to the bundle's own log: the tree is a hint, and the compile's
+// messages are the one-pass parser's.
 class StringParserBlackBox {
 public:
     StringParserBlackBox();
@@ -419,6 +423,7 @@ public:
     CParserSet &set() { return *m_set; }
 
 private:
+    std::unique_ptr<CParserMessageLog> m_log;  // outlives the set that writes to it
     std::unique_ptr<CParserSet> m_set;
     CParserSet *m_previous = nullptr;
 };

@@ -138,9 +138,9 @@ CurrentFunction g_fn;
 // While a C line of an "#asm" block outside any function body compiles: a statement of its own,
 // compiled where the block stands; what needs a function's frame is refused there.
 bool g_c_line_outside_function = false;
-// The statement parsed next is a switch's body: a "(" alone at its line's end there stands for
-// the block's "{" ("switch (q) (" with the cases below), which no statement begins with so.
-bool g_switch_body_next = false;
+// The statement parsed next is a construct's body (an if's, a loop's, a switch's, a
+// costatement's): a "(" there may stand for the block's "{" (`opener_of_body_read`).
+bool g_body_next = false;
 int g_nesting = 0;
 int g_bodies = 0;          // function bodies compiled in this compile
 bool g_body_read = false;  // the last definition's body was read (compiled or refused)
@@ -204,13 +204,15 @@ char peek_here()
 
 bool input_finished() { return end_of_input() && *input_pointer() == 0; }
 
-// A "$" where an expression that ended must be closed ("g = 1$;", "i $ 1;", "switch (i & 1$)"):
-// "$" begins a web variable's reference, an operand, and never follows one. It is the one
+// A character that follows no operand where an expression that ended must be closed ("g = 1$;",
+// "i $ 1;", "switch (i & 1$)", "r = 1 \ + 2;"): "$" begins a web variable's reference and "@"
+// names a guard's parameter, operands both, and "\" and "`" begin no C token. It is the one
 // mistake, said at it; what stands behind it on the line up to the character the statement
 // needs is read over with it (up to a bracket or a quote, which the parse reads as it stands).
-bool stray_dollar_read_over(char c)
+bool stray_character_read_over(char c)
 {
-    if (*input_pointer() != '$' || (c != ';' && c != ')' && c != ']'))
+    const char at = *input_pointer();
+    if (at == '\0' || !std::strchr("$@\\`", at) || (c != ';' && c != ')' && c != ']'))
         return false;
     error_here(msg(kMsgExprInvalid));
     const char *p = input_pointer() + 1;
@@ -228,7 +230,7 @@ void expect_char(char c)
     skip_blanks_across_lines();
     if (match_text(text))
         return;
-    if (stray_dollar_read_over(c)) {
+    if (stray_character_read_over(c)) {
         if (match_text(text))
             return;
         take_missed_closer(c);
@@ -1750,12 +1752,46 @@ void read_late_declaration()
     word = function_word;
 }
 
+// "\" and "`" begin no C token: where a statement begins ("c r = 1; \" in an assembly block,
+// its backslash kept where an "#endasm" follows) they are the one mistake, said at them and read
+// over; the statement after them on the line, if any, stands in their place.
+bool stray_statement_characters_read_over()
+{
+    const auto stray = [] { return *input_pointer() == '\\' || *input_pointer() == '`'; };
+    if (!stray())
+        return false;
+    error_here(msg(kMsgExprInvalid));
+    while (stray() || is_blank_char(*input_pointer()))
+        advance_input(1);
+    return true;
+}
+
+// A construct's body opened by "(" where its "{" belongs ("while (q) ( q--; g++; }", "switch (q)
+// (" with the cases below): the group the "(" opens is closed by a "}" on its line, or nothing
+// follows the "(" on its line. An expression statement's "(" is closed by ")" and has its operand
+// beside it, so this "(" is the body's "{": said once, and read as it.
+bool opener_of_body_read()
+{
+    const char *p = input_pointer();
+    if (*p != '(')
+        return false;
+    if (closer_ahead_on_line(p + 1) != '}' && !alone_at_line_end(p + 1))
+        return false;
+    return wrong_opener_read_as('{', true);
+}
+
 }  // namespace
+
+int parse_body_statement()
+{
+    g_body_next = true;
+    return parse_statement();
+}
 
 int parse_statement()
 {
-    const bool switch_body = g_switch_body_next;
-    g_switch_body_next = false;
+    const bool body = g_body_next;
+    g_body_next = false;
     skip_blanks_across_lines();
     if (input_finished())
         return kStatementEnd;
@@ -1772,6 +1808,12 @@ int parse_statement()
     read_over_stray_closers();
     if (input_finished())
         return kStatementEnd;
+    if (stray_statement_characters_read_over()) {
+        if (*input_pointer() == '\0' || *input_pointer() == '}')
+            return kStatementOrdinary;
+        g_body_next = body;
+        return parse_statement();
+    }
     if (*input_pointer() == '#' && !at_label_word("#asm") && read_over_unknown_directive())
         return kStatementOrdinary;
     static int depth = 0;
@@ -1800,8 +1842,7 @@ int parse_statement()
     } else if (*input_pointer() == '[' && wrong_opener_read_as('{', true)) {
         // "if (p) [": no statement begins with "[": it stands for the block's "{".
         kind = parse_block();
-    } else if (switch_body && *input_pointer() == '(' && alone_at_line_end(input_pointer() + 1) &&
-               wrong_opener_read_as('{', true)) {
+    } else if (body && opener_of_body_read()) {
         kind = parse_block();
     } else if (at_label_word("case") || at_label_word("default")) {
         while (at_label_word("case") || at_label_word("default")) {
@@ -1854,7 +1895,7 @@ int parse_statement()
         } else if (match_keyword("else")) {
             // An "else" that no "if" stands before: said once, and its statement compiles.
             error_here("%s", msg(kMsgParseOrphanElse));
-            kind = parse_statement();
+            kind = parse_body_statement();
         } else {
             if (match_keyword("costate") || match_keyword("funcblk")) {
                 kind = parse_costate_statement(0, kDummyAddress);
@@ -1896,7 +1937,7 @@ static const char *open_condition()
 int parse_if_statement()
 {
     const BranchRecord to_else = compile_condition_jump(kDummyAddress, 0, open_condition());
-    const int then_kind = parse_statement();
+    const int then_kind = parse_body_statement();
     if (!at_word("else")) {
         patch_here(to_else);
         return kStatementOrdinary;
@@ -1905,7 +1946,7 @@ int parse_if_statement()
     if (then_kind != kStatementReturn && then_kind != kStatementJump)
         over = gen_jump(kDummyAddress, kOpJp);
     patch_here(to_else);
-    (void)parse_statement();
+    (void)parse_body_statement();
     patch_here(over);
     return kStatementOrdinary;
 }
@@ -1954,7 +1995,7 @@ int parse_loop_statement(int mode)
     }
 
     const LoopMarks marks = open_loop(1, 1);
-    (void)parse_statement();
+    (void)parse_body_statement();
     if (mode == 2) {
         if (!at_word("while")) {
             error_here(msg(kMsgMissingExpected), "while");
@@ -2012,7 +2053,7 @@ int parse_for_statement()
     expect_char(')');
 
     const LoopMarks marks = open_loop(1, 1);
-    (void)parse_statement();
+    (void)parse_body_statement();
     const ADDR24 continue_target = here();
     // Read a second time, they said what they had to say the first time; reporting comes back
     // as the body left it (a body refused where it stands turns it off for the rest of its text).
@@ -2099,8 +2140,7 @@ int parse_switch_statement()
     expect_char(')');
 
     const BranchRecord to_dispatch = gen_jump(kDummyAddress, kOpJp);
-    g_switch_body_next = true;
-    const int body_kind = parse_statement();
+    const int body_kind = parse_body_statement();
     const BranchRecord exit = gen_jump(kDummyAddress, kOpJp);
     patch_here(to_dispatch);
 

@@ -170,6 +170,9 @@ enum StatementKind : int {
 };
 
 int parse_statement();
+// The statement that is a construct's body (an if's or else's, a loop's, a switch's, a
+// costatement's): a "(" where its block's "{" belongs is read as the "{", said once.
+int parse_body_statement();
 // After its "{": the statements up to the closing "}". The last statement's kind.
 int parse_compound_statement();
 void expect_semicolon();

@@ -187,6 +187,51 @@ bool name_node(object *node)
     return true;
 }
 
+// The end of the bracketed group that opens at `p` ("(" or "["), within the line; the line's end
+// when it is not closed there.
+const char *group_end(const char *p)
+{
+    int depth = 0;
+    for (; *p; ++p) {
+        if (*p == '"' || *p == '\'') {
+            const char *end = c_literal_end(p);
+            if (!end)
+                return p + std::strlen(p);
+            p = end - 1;
+        } else if (*p == '(' || *p == '[') {
+            ++depth;
+        } else if ((*p == ')' || *p == ']') && --depth == 0) {
+            return p + 1;
+        }
+    }
+    return p;
+}
+
+// What stands where a reference belongs and makes none ("$1", "$(a)"), or a reference that can
+// be used nowhere: its operand (a name or number, a bracketed group or a literal) with the
+// members and subscripts behind it, read over within the line. The one message for it was said.
+void read_over_reference()
+{
+    skip_blanks();
+    const char *p = input_pointer();
+    if (*p == '"' || *p == '\'') {
+        const char *end = c_literal_end(p);
+        p = end ? end : p + std::strlen(p);
+    } else if (*p == '(') {
+        p = group_end(p);
+    }
+    for (;;) {
+        if (is_identifier_char(static_cast<unsigned char>(*p)) ||
+            (*p == '.' && is_identifier_char(static_cast<unsigned char>(p[1]))))
+            ++p;
+        else if (*p == '[')
+            p = group_end(p);
+        else
+            break;
+    }
+    advance_input(static_cast<std::size_t>(p - input_pointer()));
+}
+
 // "." member: the node moves to the member; false after 449.
 bool member_step(WebPath &path, object *node)
 {
@@ -303,6 +348,7 @@ bool parse_web_reference(WebPath &path, object *node, bool allow_offset, bool &w
     wildcard = false;
     if (!name_node(node)) {
         error_here("%s", msg(kMsgWebNameExpected));
+        read_over_reference();
         return false;
     }
     path.push_back(WebPathElement{node->sym, {}});
@@ -311,8 +357,10 @@ bool parse_web_reference(WebPath &path, object *node, bool allow_offset, bool &w
         const char c = *input_pointer();
         if (c == '.') {
             advance_input(1);
-            if (!member_step(path, node))
-                return false;  // nothing after it can be matched any more
+            if (!member_step(path, node)) {
+                read_over_reference();  // nothing after it can be matched any more
+                return false;
+            }
         } else if (c == '[') {
             (void)take('[');
             ok = subscript_step(path, node, allow_offset, wildcard) && ok;
@@ -719,8 +767,13 @@ uint16_t fetched_type(const object *node)
 
 void compile_web_value_reference(object *node)
 {
-    if (!g_in_guard)
+    // Outside a guard no reference can stand: that is the one mistake, whatever the reference.
+    if (!g_in_guard) {
         error_here("%s", msg(kMsgWebInvalidExpression));
+        read_over_reference();
+        obj_set_int_const(node, 0);
+        return;
+    }
     flush_pending_value();
     WebPath path;
     bool wildcard = false;
@@ -737,10 +790,6 @@ void compile_web_value_reference(object *node)
     const object *name = web_string_literal(text);
     if (!declared_reference(text))
         error_here(msg(kMsgWebNotDeclared), text.c_str());
-    if (!g_in_guard) {
-        obj_set_int_const(node, 0);
-        return;
-    }
     const char *label = name->name ? name->name : "";
     if (!wildcard) {
         const uint16_t type = fetched_type(node);

@@ -127,9 +127,9 @@ TEST_P(KxccCommentInARefusedBody, IsNamedAtItsLine)
 INSTANTIATE_TEST_SUITE_P(All, KxccCommentInARefusedBody, ::testing::ValuesIn(kProcessors),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// An initialised local without a class written, refused as an auto: the summary is the message
-// list's, and the detail under it names the variable and the class that made it auto, not a
-// "const" nobody wrote. In an inner block and in a C line alike.
+// An initialised local without a class written, refused as an auto: the message names the
+// variable and what is wrong with it, the detail under it the class that made it auto, and
+// neither names a "const" nobody wrote. In an inner block and in a C line alike.
 struct InitialisedLocal {
     const char *name;
     const char *source;
@@ -160,14 +160,17 @@ TEST_P(KxccInitialisedLocal, DetailNamesTheVariableAndItsClass)
     const std::vector<std::string> lines = said(cc.err);
     ASSERT_EQ(lines.size(), 1u) << cc.err;
     EXPECT_EQ(lines[0].rfind(at, 0), 0u) << cc.err;
-    EXPECT_NE(lines[0].find("Keyword 'const' can only be used with globals and static locals."),
+    EXPECT_NE(lines[0].find("Cannot initialize the auto variable '" + std::string(c.variable) +
+                            "'."),
               std::string::npos)
         << cc.err;
     const std::size_t detail = cc.err.find('\n', cc.err.find(at));
     ASSERT_NE(detail, std::string::npos) << cc.err;
     const std::string below = cc.err.substr(detail);
-    EXPECT_NE(below.find("No 'const' is at fault"), std::string::npos) << cc.err;
-    EXPECT_NE(below.find("'" + std::string(c.variable) + "' is initialized"), std::string::npos)
+    // No "const" is written, so the message names none.
+    EXPECT_EQ(cc.err.find("const"), std::string::npos) << cc.err;
+    EXPECT_NE(below.find("'" + std::string(c.variable) + "' has no storage class written"),
+              std::string::npos)
         << cc.err;
     EXPECT_NE(below.find("\"#class auto\""), std::string::npos) << cc.err;
     EXPECT_EQ(cc.status, 1);

@@ -4,6 +4,7 @@
 // line, and never at a line of a library the user did not write. The kept reproducers: a backslash at the end, a lone "cofunc", "}\" at the end.
 #include "KxccSupport.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -29,7 +30,9 @@ const char *kMain = "int main()\n{\n    return 3;\n}\n";
 struct EndCase {
     const char *name;
     const char *tail;     // after kMain (lines 1-4), from line 5
-    const char *message;  // the first message, or nullptr: the program compiles and ends with 3
+    // The first error (a warning at an earlier column of its line is listed before it), or
+    // nullptr: the program compiles and ends with 3.
+    const char *message;
     bool only_one = true; // no other message follows it
 };
 
@@ -65,7 +68,11 @@ TEST_P(KxccProgramEnd, IsReportedOnceInTheUsersFile)
     if (c.only_one) {
         EXPECT_EQ(said.size(), 1u) << cc.err;
     }
-    EXPECT_EQ(said[0].rfind(c.message, 0), 0u) << said[0];
+    const auto first_error = std::find_if(said.begin(), said.end(), [](const std::string &line) {
+        return line.rfind("error ", 0) == 0;
+    });
+    ASSERT_NE(first_error, said.end()) << cc.err;
+    EXPECT_EQ(first_error->rfind(c.message, 0), 0u) << *first_error;
     for (const std::string &line : said)
         EXPECT_NE(line.find(" prog.c:5:"), std::string::npos) << line;
     EXPECT_FALSE(fs::exists(dir / "prog.bin"));

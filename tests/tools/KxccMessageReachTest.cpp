@@ -140,16 +140,16 @@ std::vector<MessageCase> cases()
         {"UndeclaredNamesInAnExpression",
          "int a[4];\nint main()\n{\n    int r;\n    r = a[nowhere] + f2(gone, 1) * (gone2 - 1);\n"
          "    return r;\n}\n",
-         {"error prog.c:5:43: gone2 is out of scope/ not declared.",
+         {"error prog.c:5:18: nowhere is out of scope/ not declared.",
           "error prog.c:5:32: gone is out of scope/ not declared.",
-          "error prog.c:5:18: nowhere is out of scope/ not declared."}},
+          "error prog.c:5:43: gone2 is out of scope/ not declared."}},
         // The structure the broken loop step returns is still released by the statement.
         {"StructureCallInABrokenLoopStep",
          "struct S { int a; };\nstruct S f1(void) { struct S s; s.a = 1; return s; }\nint main()\n{\n"
          "    int i;\n    for (i = 0; i < 2; f1    (void)f1();\n    return 0;\n}\n",
-         {"error prog.c:6:36: Missing character ')'.",
+         {"warning prog.c:6:31: Too many arguments versus prototype.",
           "error prog.c:6:35: void is out of scope/ not declared.",
-          "warning prog.c:6:31: Too many arguments versus prototype."}},
+          "error prog.c:6:36: Missing character ')'."}},
         {"ProductOfAVoidPointerConstant",
          "int *p;\nint main()\n{\n    p = (void *)0 * 3;\n    return 0;\n}\n",
          {"error prog.c:4:22: Invalid type for '*' operator",
@@ -198,7 +198,7 @@ std::vector<MessageCase> cases()
          "    long x;\n    x = 5;\n    x = x * 3;\n    printf(\"%ld\\n\", x);\n    return foo();\n}\n",
          {"error prog.c:5:15: foo previously defined."}},
         {"AutoInitialisedUnderClassAuto", "#class auto\nint main()\n{\n    int a = 1;\n    return a;\n}\n",
-         {"error prog.c:4:11: Keyword 'const' can only be used with globals and static locals."}},
+         {"error prog.c:4:11: Cannot initialize the auto variable 'a'."}},
         // The assignment to what is no place is the one fault: the structure the call left
         // for the store is given back, and no word of the stack follows.
         {"AssignmentOfAStructureCallToAConstant",

@@ -1169,7 +1169,8 @@ TEST(ToolFuzzDeclarations, EachMistakeInADeclarationIsOneMessageAtItsLine)
 // functions and cofunctions at a line's start whose list is empty or begins with a type: the
 // list's "(" after the name (any other bracket: "int f[int a)", "int f}int a)"), its
 // ")" where the header ends ("]" or "}"), the body's "{" at the header's end ("[") or alone on
-// the line after it (any other bracket); a switch's block "{" at its line's end ("[" or "(").
+// the line after it (any other bracket); a construct's block "{" at its line's end ("[" or "(",
+// as a switch's, an if's, a loop's or an else's may be opened).
 struct BracketSite {
     size_t at;
     int line;
@@ -1320,9 +1321,8 @@ std::vector<BracketSite> bracket_sites(const std::string &text)
                 kinds = "{";
             } else if (c == '{' && k + 1 == rest.size() && k > first &&
                        (rest[w - 1] == ')' || before == "else")) {
-                // A switch's block may also be opened by "(" ("switch (q) (").
-                kinds = rest.substr(first, 7) == "switch " || rest.substr(first, 7) == "switch(" ? "[("
-                                                                                              : "[";
+                // A construct's block may also be opened by "(" ("switch (q) (", "while (q) (").
+                kinds = "[(";
             } else if (c == '}' && k == first && k + 1 == rest.size()) {
                 kinds = ")]";
             } else if (c == '{' && w > 0 && rest[w - 1] == '=' && rest.back() == ';' &&

@@ -128,6 +128,29 @@ TEST_F(FoundationMessages, RecordsGroupByFileInLineOrder)
     EXPECT_EQ(message_record_count(), 6);
 }
 
+// The parse may say a later column of a line first (a statement's end before the operand it goes
+// back to): the list reads each line from left to right; at one place the newest comes first, as
+// among the records of one line before.
+TEST_F(FoundationMessages, RecordsOfOneLineFollowTheirColumns)
+{
+    set_error_file_name("a.c", 1);
+    new_message_record(kMsgKindError, 6, 57, "c57");
+    new_message_record(kMsgKindError, 6, 24, "c24 first");
+    new_message_record(kMsgKindError, 6, 48, "c48");
+    new_message_record(kMsgKindError, 6, 24, "c24 second");
+    new_message_record(kMsgKindError, 9, 1, "line 9");
+    new_message_record(kMsgKindError, 6, 1, "c1");
+    new_message_record(kMsgKindSerious, 6, 30, "c30");
+    new_message_record(kMsgKindError, 5, 80, "line 5");
+    std::vector<std::pair<int, std::string>> got;
+    for (const sError *r = gMessageList; r; r = r->next)
+        got.emplace_back(r->column, r->summary);
+    const std::vector<std::pair<int, std::string>> want = {
+        {80, "line 5"}, {1, "c1"},   {24, "c24 second"}, {24, "c24 first"},
+        {30, "c30"},    {48, "c48"}, {57, "c57"},       {1, "line 9"}};
+    EXPECT_EQ(got, want);
+}
+
 TEST_F(FoundationMessages, TrimErrorsAddsOneNoteOnce)
 {
     set_error_file_name("t.c", 1);

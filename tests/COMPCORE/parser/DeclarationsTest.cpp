@@ -600,8 +600,8 @@ TEST_F(LocalDeclarations, InitialisedAutoWrittenAutoIsRefused)
 TEST_F(LocalDeclarations, InitialisedAutoByClassIsRefusedWithTheListedText)
 {
     compile("#class auto\nvoid f() { int a = 1; }");
-    EXPECT_EQ(summaries(), (std::vector<std::string>{
-                               "Keyword 'const' can only be used with globals and static locals."}));
+    EXPECT_EQ(summaries(),
+              (std::vector<std::string>{"Cannot initialize the auto variable 'a'."}));
     std::string detail;
     std::string summary;
     split_message(msg(kMsgDeclClassAutoInit), summary, &detail);

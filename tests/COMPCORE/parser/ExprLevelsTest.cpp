@@ -482,8 +482,8 @@ const BadCase kBad[] = {
     {"assignment_to_a_constant", "1 = a;", {"Invalid expression - need lvalue."}},
     {"waitfordone_outside_a_costatement", "waitfordone { a; }",
      {"No enclosing costate, construct waitfordone not valid."}},
-    {"web_reference_outside_a_guard", "$a;",
-     {"Invalid expression.", "Web variable 'a' is not declared."}},
+    // Outside a guard the "$" is the one mistake: the name after it is read over with it.
+    {"web_reference_outside_a_guard", "$a;", {"Invalid expression."}},
     {"character_with_two", "'ab';", {"Character constant holds more than one character."}},
 };
 

@@ -534,8 +534,8 @@ const BadCase kBad[] = {
     {"call_on_an_int", "n(1);", {"Need a function call."}},
     {"waitfordone_outside_a_costatement", "waitfordone { a; }",
      {"No enclosing costate, construct waitfordone not valid."}},
-    {"web_reference_outside_a_guard", "$a;",
-     {"Invalid expression.", "Web variable 'a' is not declared."}},
+    // Outside a guard the "$" is the one mistake: the name after it is read over with it.
+    {"web_reference_outside_a_guard", "$a;", {"Invalid expression."}},
 };
 
 class UnaryBad : public UnaryRun, public ::testing::WithParamInterface<BadCase> {};

@@ -313,8 +313,9 @@ struct FaultCase {
 
 const FaultCase kFaults[] = {
     // The input layer reports the quote left open on the line too.
+    // The open quote's column comes before the line end's.
     {"unclosed_name", "#ximport \"data.bin DATA\n",
-     "1: Expecting\".\n1: \" is missing/expected.\n"},
+     "1: \" is missing/expected.\n1: Expecting\".\n"},
     {"no_name", "#zimport\n", "1: Expecting\".\n"},
     {"name_of_260_characters", "#ximport \"" + std::string(260, 'n') + "\" DATA\n",
      "1: Expecting\".\n"},

@@ -793,7 +793,7 @@ TEST_F(Statements, BlockDeclarationsAreCheckedAsTheFunctionsOwn)
     const std::vector<std::string> got = compile_messages(
         "int f() { { auto int a = 1; } { int b = 2; } { int t; int t; } return 0; }\n");
     for (const char *message : {"Cannot initialize an auto variable.",
-                                "Keyword 'const' can only be used with globals and static locals.",
+                                "Cannot initialize the auto variable 'b'.",
                                 "t previously defined."})
         EXPECT_EQ(std::count(got.begin(), got.end(), message), 1) << message << "\n"
                                                                   << messages_text();

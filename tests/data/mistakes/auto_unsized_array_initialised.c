@@ -1,4 +1,4 @@
-// says: error 7: Keyword 'const' can only be used with globals and static locals.
+// says: error 7: Cannot initialize the auto variable 't'.
 // A local is auto (the "#class auto" default) and an auto takes no initialiser: the refused
 // list is the one mistake, not also the array's missing dimension, and the lines of the list
 // are read over with it.

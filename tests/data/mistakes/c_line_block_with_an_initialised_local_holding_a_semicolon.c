@@ -1,4 +1,4 @@
-// says: error 9: Keyword 'const' can only be used with globals and static locals.
+// says: error 9: Cannot initialize the auto variable 'm'.
 // The same in the block form of a C line: the statements after the refused declaration are
 // compiled as they stand.
 int main()

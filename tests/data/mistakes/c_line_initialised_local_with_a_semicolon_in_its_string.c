@@ -1,4 +1,4 @@
-// says: error 9: Keyword 'const' can only be used with globals and static locals.
+// says: error 9: Cannot initialize the auto variable 'm'.
 // An initialised local in a C line: its refused initialiser is read over whole, the ';' inside
 // its string with it.
 int main()

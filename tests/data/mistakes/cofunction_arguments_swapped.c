@@ -1,5 +1,5 @@
-// says: warning 14: Wrong type for parameter 1.
 // says: warning 14: Wrong type for parameter 2.
+// says: warning 14: Wrong type for parameter 1.
 int done;
 long big;
 char tag[4];

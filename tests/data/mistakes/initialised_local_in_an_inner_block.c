@@ -1,6 +1,7 @@
-// says: error 9: Keyword 'const' can only be used with globals and static locals.
+// says: error 10: Cannot initialize the auto variable 'k'.
 // A local of an inner block initialised without a class written: "#class auto" made it auto,
-// said once with the detail that names the variable; the block uses it without a word.
+// said once by a message that names the variable and what is wrong with it (no "const" is
+// written, so none is named); the block uses it without a word.
 int main()
 {
     int n;

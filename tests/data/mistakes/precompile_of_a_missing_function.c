@@ -1,5 +1,5 @@
-// says: error 3: Precompile function undefined: nosuch.
 // says: warning 3: #precompile must be used in the BIOS, or in a library used by the BIOS.
+// says: error 3: Precompile function undefined: nosuch.
 #precompile nosuch
 int main()
 {
