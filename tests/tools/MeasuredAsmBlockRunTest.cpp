@@ -3,13 +3,16 @@
 // the measuring pass must leave nothing behind (no fix-up, label, case label, static, tag,
 // literal or table it placed) and measure what the real pass emits. Every kind of C statement is run in such a
 // block, at several distances from the origin's end, and must print what the same block prints
-// in a plain origin. Compiled by kxcc and run on the simulator.
+// in a plain origin; many blocks measured by one copy running ahead of the compile are placed as
+// copies measuring each alone place them. Compiled by kxcc and run on the simulator.
 #include "KxccSupport.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -410,6 +413,140 @@ TEST_P(LongCondition, MovesOnToTheFollowerInsideTheCondition)
         }
     }
 }
+
+// Many measured blocks in a row, of every kind a block is measured for (an "align" to an
+// expression, C lines near the end or yielding in a costatement, instructions and data, labels
+// and jumps between them), in functions one after another, with C statements between them: one
+// copy of the compile measures them running ahead of it, and must place each exactly as a copy of
+// its own measuring it alone does. Swept over sizes of the first origin so that its end, and the
+// end of a small second one, fall among them; each compile with KX_CHECK_ASM_BLOCK_BOUNDS, and
+// each says what the other says, gives the same image (but for its time stamp) and map, and
+// prints what the program prints in a plain origin.
+std::string run_ahead_program(const std::string &origin_text)
+{
+    std::string text = origin_text + "#define ALIGNED 2 * 2\n"
+                                     "int g;\n"
+                                     "int twice(int v) { return v + v; }\n";
+    const auto block = [](int f, int k) -> std::string {
+        const std::string n = std::to_string(f) + "_" + std::to_string(k);
+        switch ((f + k) % 7) {
+        case 0:
+            return "#asm\n    align ALIGNED\n    ld hl,(g)\n    inc hl\n    ld (g),hl\n#endasm\n";
+        case 1:
+            return "#asm\n    c g += " + std::to_string(k) + "; if (g > 900) g -= 700;\n#endasm\n";
+        case 2:
+            return "#asm\n    c { static int s" + n + "; s" + n + " += g & 7; g += s" + n +
+                   "; }\n#endasm\n";
+        case 3:
+            return "#asm\n    jr over" + n + "\n    db \"a;$b\", " + std::to_string(k) +
+                   "\nover" + n + ":\n    ld hl,(g)\n    inc hl\n    ld (g),hl\n#endasm\n";
+        case 4:
+            return "#asm\n    c switch (g & 3) { case 0: g += 2; break; case 1: g += 5; break; "
+                   "default: g -= 1; }\n#endasm\n";
+        case 5:
+            return "#asm\n    c for (i = 0; i < 3; i++) { if (i == 1) continue; g += i; }\n"
+                   "    align even\n    nop\n#endasm\n";
+        default:
+            return "#asm\n    c g = twice(g) & 0x3FF;\n#endasm\n";
+        }
+    };
+    for (int f = 0; f < 4; ++f) {
+        text += "xmem int f" + std::to_string(f) + "(int p)\n{\n    int i;\n    g += p;\n";
+        for (int k = 0; k < 12; ++k) {
+            text += block(f, k);
+            if (k % 4 == 3)
+                text += "    g = g * 3 + " + std::to_string(k) + ";\n";
+        }
+        text += "    return g;\n}\n";
+    }
+    text += "xmem int y()\n{\n    costate {\n";
+    for (int k = 0; k < 12; ++k)
+        text += "#asm\n    c g += " + std::to_string(k) + "; yield;\n#endasm\n";
+    text += "    }\n    return g;\n}\n"
+            "int main()\n"
+            "{\n"
+            "    int r, i;\n"
+            "    r = f0(1) + f1(2) + f2(3) + f3(4);\n"
+            "    for (i = 0; i < 14; i++)\n"
+            "        r += y();\n"
+            "    printf(\"%d %d\\n\", r, g);\n"
+            "    return 0;\n"
+            "}\n";
+    return text;
+}
+
+class RunAhead : public SweptOrigin {
+protected:
+    // One compile, its blocks measured by a copy running ahead or each by a copy of its own.
+    ToolRun Compile(const std::string &name, bool alone)
+    {
+        struct Environment {
+            explicit Environment(bool alone)
+            {
+                ::setenv("KX_CHECK_ASM_BLOCK_BOUNDS", "1", 1);
+                if (alone)
+                    ::setenv("KX_MEASURE_BLOCKS_ALONE", "1", 1);
+            }
+            ~Environment()
+            {
+                ::unsetenv("KX_CHECK_ASM_BLOCK_BOUNDS");
+                ::unsetenv("KX_MEASURE_BLOCKS_ALONE");
+            }
+        } environment(alone);
+        const std::string image = (dir / (name + (alone ? ".alone.bin" : ".bin"))).string();
+        return run(dir, tool("kxcc"), std::string(GetParam().kxcc) + " -o '" + image + "' '" +
+                                          (dir / (name + ".c")).string() + "'");
+    }
+};
+
+TEST_P(RunAhead, PlacesEveryBlockAsACopyMeasuringItAloneDoes)
+{
+    write_file(dir / "plain.c", run_ahead_program(""));
+    const ToolRun plain_cc = run(dir, tool("kxcc"), std::string(GetParam().kxcc) + " -o '" +
+                                                        (dir / "plain.bin").string() + "' '" +
+                                                        (dir / "plain.c").string() + "'");
+    ASSERT_EQ(plain_cc.status, 0) << plain_cc.err;
+    const ToolRun plain = run(dir, tool("kxrun"), std::string("--console ") + GetParam().kxrun +
+                                                      " '" + (dir / "plain.bin").string() + "'");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    for (unsigned size = 0x60; size <= 0x600; size += 0x5A) {
+        const std::string name = "ahead" + std::to_string(size);
+        SCOPED_TRACE(name);
+        char origin_text[200];
+        std::snprintf(origin_text, sizeof origin_text,
+                      "#xcodorg xa 0x60 0xE000 0x%X apply\n"
+                      "#xcodorg xb 0x61 0xE000 0x180 follows xa\n"
+                      "#xcodorg xc 0x62 0xE000 0x2000 follows xb\n",
+                      size);
+        write_file(dir / (name + ".c"), run_ahead_program(origin_text));
+        const ToolRun ahead = Compile(name, false);
+        const ToolRun alone = Compile(name, true);
+        ASSERT_EQ(ahead.status, 0) << ahead.err;
+        EXPECT_EQ(ahead.err.find("rror"), std::string::npos) << ahead.err;
+        EXPECT_EQ(ahead.err, alone.err);
+        ASSERT_EQ(alone.status, 0) << alone.err;
+        // The same image, but for the build's time stamp (four bytes of the start-up block)
+        // when the two compiles fell in different seconds.
+        const std::string image = read_file(dir / (name + ".bin"));
+        const std::string other = read_file(dir / (name + ".alone.bin"));
+        ASSERT_EQ(image.size(), other.size());
+        std::vector<std::size_t> differ;
+        for (std::size_t i = 0; i < image.size(); ++i)
+            if (image[i] != other[i])
+                differ.push_back(i);
+        EXPECT_TRUE(differ.empty() || differ.back() - differ.front() < 4)
+            << differ.size() << " bytes differ, the first at " << differ.front();
+        EXPECT_EQ(read_file(dir / (name + ".map")), read_file(dir / (name + ".alone.map")));
+        const ToolRun ran = run(dir, tool("kxrun"), std::string("--console ") +
+                                                        GetParam().kxrun + " '" +
+                                                        (dir / (name + ".bin")).string() + "'");
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.out, plain.out);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vireon, RunAhead, ::testing::ValuesIn(kVariants),
+                         [](const auto &i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Vireon, LongCondition, ::testing::ValuesIn(kVariants),
                          [](const auto &i) { return std::string(i.param.name); });
