@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -618,19 +619,29 @@ protected:
     // One compile, its blocks measured by a copy running ahead or each by a copy of its own.
     ToolRun Compile(const std::string &name, bool alone)
     {
-        struct Environment {
-            explicit Environment(bool alone)
+        // Set for this compile only; what the run was started with is put back after it.
+        struct Variable {
+            const char *name;
+            std::optional<std::string> before;
+            Variable(const char *name, const char *value) : name(name)
             {
-                ::setenv("KX_CHECK_ASM_BLOCK_BOUNDS", "1", 1);
-                if (alone)
-                    ::setenv("KX_MEASURE_BLOCKS_ALONE", "1", 1);
+                if (const char *was = std::getenv(name))
+                    before = was;
+                if (value)
+                    ::setenv(name, value, 1);
+                else
+                    ::unsetenv(name);
             }
-            ~Environment()
+            ~Variable()
             {
-                ::unsetenv("KX_CHECK_ASM_BLOCK_BOUNDS");
-                ::unsetenv("KX_MEASURE_BLOCKS_ALONE");
+                if (before)
+                    ::setenv(name, before->c_str(), 1);
+                else
+                    ::unsetenv(name);
             }
-        } environment(alone);
+        };
+        const Variable check("KX_CHECK_ASM_BLOCK_BOUNDS", "1");
+        const Variable measure_alone("KX_MEASURE_BLOCKS_ALONE", alone ? "1" : nullptr);
         const std::string image = (dir / (name + (alone ? ".alone.bin" : ".bin"))).string();
         return run(dir, tool("kxcc"), std::string(std::get<1>(GetParam()).kxcc) + " -o '" +
                                           image + "' '" + (dir / (name + ".c")).string() + "'");
