@@ -1,17 +1,24 @@
-// The cost of measured blocks: 300 "#asm" blocks near the end of a first xmem origin that another
+// The cost of measured blocks: "#asm" blocks near the end of a first xmem origin that another
 // follows (each placed only after its size is known), against the plain compile of the same
 // program, whose blocks stand far from any origin's end and are never measured. Each program is
 // compiled with kxcc (the BIOS compile, then the program), and the counters give the seconds of
 // each compile and their ratio ("x_plain", the goal at most 2).
-//   c_lines: every block holds a C line, which its text bounds (a copy of the compile measures
-//     only a block that its bound does not place: here none, the first origin ends some 1.5 KB
-//     after the last block);
-//   instructions: blocks of instructions and data, which their text bounds;
+//   c_lines: 300 blocks that hold a C line, which its text bounds (a copy of the compile
+//     measures only a block that its bound does not place: here none, the first origin ends
+//     some 1.5 KB after the last block);
+//   instructions: 300 blocks of instructions and data, which their text bounds;
 //   c_lines_across_end: the C lines with a first origin of 0x500 bytes, whose end falls among
-//     the blocks: those within their bound of it are measured in a copy (some thirty), the
-//     rest move on to the follower, far from its end.
-// Both programs also hold 8,000 lines of ordinary functions, as a program with such blocks does.
-// KX_BENCH_KXCC names another kxcc to time (an earlier build's, for a before and after).
+//     the blocks: those within their bound of it are measured, the rest move on to the
+//     follower, far from its end;
+//   measured_c_lines: 300 blocks whose C line yields in a costatement (a concurrent statement,
+//     whose code its text does not bound), so that every one of them is measured: across the
+//     ends of four origins of 0x800 bytes that follow each other (the blocks before each end
+//     fit, the one across it moves on to the next);
+//   aligns: 1,000 blocks of " align 2", all in the last 4 KB of the first origin.
+// Every program also holds 8,000 lines of ordinary functions, as a program with such blocks does.
+// KX_BENCH_KXCC names another kxcc to time (an earlier build's, for a before and after);
+// KX_MEASURE_BLOCKS_ALONE=1 in the environment makes kxcc measure every block in a copy of its
+// own, as it did before copies ran ahead of the compile.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,11 +32,58 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBlocks = 300;
 constexpr int kBlocksPerFunction = 30;
+constexpr int kAlignsPerFunction = 50;
 constexpr int kOrdinaryFunctions = 200;
 
-enum class Blocks { CLines, Instructions, CLinesAcrossEnd };
+enum class Blocks { CLines, Instructions, CLinesAcrossEnd, MeasuredCLines, Aligns };
+
+int block_count(Blocks blocks) { return blocks == Blocks::Aligns ? 1000 : 300; }
+
+int blocks_per_function(Blocks blocks)
+{
+    return blocks == Blocks::Aligns ? kAlignsPerFunction : kBlocksPerFunction;
+}
+
+// The origins of the measured form: a first one that a large one follows, or for the measured C
+// lines two small ones in a row before it.
+std::string origins(Blocks blocks)
+{
+    switch (blocks) {
+    case Blocks::CLines:
+    case Blocks::Instructions:
+    case Blocks::Aligns:
+        return "#xcodorg xa 0x30 0xE000 0x1000 apply\n"
+               "#xcodorg xb 0x31 0xE000 0x3F000 follows xa\n";
+    case Blocks::CLinesAcrossEnd:
+        return "#xcodorg xa 0x30 0xE000 0x500 apply\n"
+               "#xcodorg xb 0x31 0xE000 0x3F000 follows xa\n";
+    case Blocks::MeasuredCLines:
+        return "#xcodorg xa 0x30 0xE000 0x800 apply\n"
+               "#xcodorg xb 0x30 0xE800 0x800 follows xa\n"
+               "#xcodorg xc 0x31 0xE000 0x800 follows xb\n"
+               "#xcodorg xd 0x31 0xE800 0x800 follows xc\n"
+               "#xcodorg xe 0x32 0xE000 0x3C000 follows xd\n";
+    }
+    return {};
+}
+
+// One "#asm" block, the `b`th of its function.
+std::string block(Blocks blocks, int b)
+{
+    switch (blocks) {
+    case Blocks::CLines:
+    case Blocks::CLinesAcrossEnd:
+        return "#asm\nc g++;\n#endasm\n";
+    case Blocks::Instructions:
+        return "#asm\n    ld hl,(g)\n    inc hl $ inc hl\n    ld (g),hl\n#endasm\n";
+    case Blocks::MeasuredCLines:
+        return "#asm\nc g += " + std::to_string(b) + "; yield;\n#endasm\n";
+    case Blocks::Aligns:
+        return "#asm\n align 2\n#endasm\n";
+    }
+    return {};
+}
 
 // One ordinary function of some 35 lines: int, long and float work, a loop, a switch, a call.
 void write_ordinary(std::ostream &out, int n)
@@ -52,30 +106,28 @@ void write_ordinary(std::ostream &out, int n)
     out << "    return s;\n}\n\n";
 }
 
-// The program; `measured` puts its first functions in a first xmem origin of 4 KB that a large
-// one follows, so that every block lies within the last 4 KB of the first.
+// The program; `measured` puts its first functions in the origins above, so that every block
+// lies within the last 4 KB of an origin that another follows.
 void write_program(const fs::path &path, Blocks blocks, bool measured)
 {
     std::ofstream out(path);
     if (measured)
-        out << "#xcodorg xa 0x30 0xE000 "
-            << (blocks == Blocks::CLinesAcrossEnd ? "0x500" : "0x1000") << " apply\n"
-            << "#xcodorg xb 0x31 0xE000 0x3F000 follows xa\n";
+        out << origins(blocks);
     out << "#memmap xmem\nint g;\n";
-    for (int f = 0; f < kBlocks / kBlocksPerFunction; ++f) {
-        out << "int m" << f << "()\n{\n";
-        for (int b = 0; b < kBlocksPerFunction; ++b) {
-            if (blocks != Blocks::Instructions)
-                out << "#asm\nc g++;\n#endasm\n";
-            else
-                out << "#asm\n    ld hl,(g)\n    inc hl $ inc hl\n    ld (g),hl\n#endasm\n";
-        }
-        out << "    return g;\n}\n";
+    const int functions = block_count(blocks) / blocks_per_function(blocks);
+    // The yielding blocks stand in a costatement, each call of the function running it on to
+    // its next yield.
+    const bool costate = blocks == Blocks::MeasuredCLines;
+    for (int f = 0; f < functions; ++f) {
+        out << "int m" << f << "()\n{\n" << (costate ? "    costate {\n" : "");
+        for (int b = 0; b < blocks_per_function(blocks); ++b)
+            out << block(blocks, b);
+        out << (costate ? "    }\n" : "") << "    return g;\n}\n";
     }
     for (int n = 0; n < kOrdinaryFunctions; ++n)
         write_ordinary(out, n);
     out << "int main()\n{\n    int r;\n    r = 0;\n";
-    for (int f = 0; f < kBlocks / kBlocksPerFunction; ++f)
+    for (int f = 0; f < functions; ++f)
         out << "    r += m" << f << "();\n";
     for (int n = 0; n < kOrdinaryFunctions; n += 4)
         out << "    r = r + work" << n << "(" << n % 7 << ", " << n % 5 << ");\n";
@@ -118,7 +170,7 @@ void BM_MeasuredBlocks(benchmark::State &state)
         measured_seconds += m;
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["blocks"] = kBlocks;
+    state.counters["blocks"] = block_count(blocks);
     state.counters["plain_s"] = plain_seconds / n;
     state.counters["measured_s"] = measured_seconds / n;
     state.counters["x_plain"] = plain_seconds > 0 ? measured_seconds / plain_seconds : 0;
@@ -130,6 +182,8 @@ BENCHMARK(BM_MeasuredBlocks)
     ->Arg(static_cast<int>(Blocks::CLines))
     ->Arg(static_cast<int>(Blocks::Instructions))
     ->Arg(static_cast<int>(Blocks::CLinesAcrossEnd))
+    ->Arg(static_cast<int>(Blocks::MeasuredCLines))
+    ->Arg(static_cast<int>(Blocks::Aligns))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

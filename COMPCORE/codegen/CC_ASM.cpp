@@ -1944,6 +1944,35 @@ const char *find_c_line(const char *line)
 
 namespace {
 
+// The bound of an "align" row's operand (the rest of its statement): "even" and "odd" a byte at
+// most, a number N written out (decimal, or hexadecimal after "0x") N - 1 bytes; nothing for an
+// expression, whose value the text does not give.
+std::optional<uint32_t> align_size_bound(std::string_view operand)
+{
+    while (!operand.empty() && (operand.front() == ' ' || operand.front() == '\t'))
+        operand.remove_prefix(1);
+    while (!operand.empty() && (operand.back() == ' ' || operand.back() == '\t'))
+        operand.remove_suffix(1);
+    const std::string word = lower_case(std::string(operand));
+    if (word == "even" || word == "odd")
+        return 1u;
+    const bool hex = word.size() > 2 && word[0] == '0' && word[1] == 'x';
+    const std::string_view digits = std::string_view(word).substr(hex ? 2 : 0);
+    if (digits.empty() || digits.size() > 7)
+        return std::nullopt;
+    uint32_t value = 0;
+    for (const char c : digits) {
+        const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                          : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                        : -1;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * (hex ? 16u : 10u) + static_cast<uint32_t>(digit);
+    }
+    // An alignment of 0 is refused: the statement writes nothing.
+    return value == 0 ? 0u : value - 1;
+}
+
 // The bound of one statement's text (no "$" or ";" comment in it); see asm_line_size_bound.
 std::optional<uint32_t> statement_size_bound(std::string_view statement)
 {
@@ -1979,16 +2008,31 @@ std::optional<uint32_t> statement_size_bound(std::string_view statement)
             return 0u;
         word = read_word();
     }
-    const int row = mnemonic_row(word);
+    // The prefixes ("altd", "ioi", "ioe") change the row after them, which may be data as long as
+    // its text: with the stepping byte they count as one instruction more.
+    uint32_t prefixes = 0;
+    int row = mnemonic_row(word);
+    while (row >= 0 && is_prefix_row(g_rows[static_cast<std::size_t>(row)])) {
+        prefixes = kMaxAsmStatementBytes;
+        skip_blanks();
+        if (i == statement.size())
+            return prefixes;
+        word = read_word();
+        row = mnemonic_row(word);
+    }
     if (row < 0)
         return std::nullopt;
     const ia_sym &r = g_rows[static_cast<std::size_t>(row)];
-    if (r.code == kCodeEqu || r.encoder == AsmEncoder::Align)
+    if (r.code == kCodeEqu)
         return std::nullopt;
+    if (r.encoder == AsmEncoder::Align) {
+        const std::optional<uint32_t> align = align_size_bound(statement.substr(i));
+        return align ? std::optional<uint32_t>(prefixes + *align) : std::nullopt;
+    }
     if (r.encoder == AsmEncoder::Db)
-        return static_cast<uint32_t>(statement.size());
+        return prefixes + static_cast<uint32_t>(statement.size());
     if (r.encoder == AsmEncoder::Dw)
-        return static_cast<uint32_t>(2 * statement.size());
+        return prefixes + static_cast<uint32_t>(2 * statement.size());
     return kMaxAsmStatementBytes;
 }
 

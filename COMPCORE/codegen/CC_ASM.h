@@ -215,11 +215,12 @@ inline constexpr uint32_t kCLineBytesOverhead = 64;
 // literals; a line kCLineBytesOverhead more.
 [[nodiscard]] std::optional<uint32_t> asm_c_line_size_bound(std::string_view text);
 // An upper bound of the bytes the statements of one assembly line may emit, read from the text
-// alone, or nullopt when the text does not bound them: an "align", an "equ", a word that is no
-// mnemonic, a C line its text does not bound (asm_c_line_size_bound). An instruction counts
-// kMaxAsmStatementBytes, "db" a byte and "dw" two a character of its statement; a C line takes
-// the rest of the line. The assembler's strings and character constants are read over as it
-// reads them.
+// alone, or nullopt when the text does not bound them: an "align" to a value no number gives,
+// an "equ", a word that is no mnemonic, a C line its text does not bound
+// (asm_c_line_size_bound). An instruction counts kMaxAsmStatementBytes, "db" a byte and "dw" two
+// a character of its statement, "align N" N - 1 and "align even" or "odd" 1; prefixes before a
+// row of data or an "align" count kMaxAsmStatementBytes more; a C line takes the rest of the
+// line. The assembler's strings and character constants are read over as it reads them.
 [[nodiscard]] std::optional<uint32_t> asm_line_size_bound(std::string_view line);
 
 // The value of a macro whose text is a number (C rules: 0x hexadecimal, leading 0 octal, else

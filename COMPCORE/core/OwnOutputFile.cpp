@@ -1,6 +1,8 @@
 // OwnOutputFile: by std::filesystem alone; a rename within one folder replaces the name whole.
 #include "OwnOutputFile.h"
 
+#include "MeasuringCopy.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -67,6 +69,7 @@ bool write_own_output(const std::string &path, std::string_view bytes, std::stri
 bool write_own_output(const std::string &path, std::string_view bytes, std::string &why,
                       const OwnScratchNames &names)
 {
+    end_run_ahead_here();  // the files are the compile's
     const fs::path name(path);
     std::error_code ec;
     const fs::file_status own = fs::symlink_status(name, ec);

@@ -8,6 +8,7 @@
 #include "debugger/DB_SRC.h"
 #include "debugger/LinkFrame.h"
 
+#include "MeasuringCopy.h"
 #include "guiExceptions.h"
 
 #include <chrono>
@@ -32,7 +33,13 @@ uint32_t steady_milliseconds()
 constexpr uint32_t kMsgNoTargetLink = 7151;    // "The target link is not part of this build."
 constexpr uint32_t kMsgNoDebuggerCore = 7152;  // "The debugger core is not part of this build."
 
-[[noreturn]] void missing(uint32_t id) { throw xErr(id, KX_HERE); }
+// A copy of the compile running ahead of it holds no link: it goes no further than a call for
+// the target.
+[[noreturn]] void missing(uint32_t id)
+{
+    end_run_ahead_here();
+    throw xErr(id, KX_HERE);
+}
 
 class MissingTargetOperations : public TargetOperations {
 public:

@@ -19,6 +19,7 @@
 #include "input/CC_GLINE.h"
 #include "CC_MISC.h"
 #include "FileReplace.h"
+#include "MeasuringCopy.h"
 #include "SEAM_SETTINGS.h"
 #include "SEAM_TARGET.h"
 #include "StringResources.h"
@@ -108,6 +109,7 @@ void set_message_box_host(TMessageBoxHost *host) { g_box_host = host; }
 
 int ShowAppMessageBox(const std::string &text, const std::string &caption, unsigned flags)
 {
+    end_run_ahead_here();  // the windows are the compile's
     return message_box_host().ShowMessageBox(text, caption, flags);
 }
 
@@ -245,6 +247,7 @@ void cDialogControl::SetStatusBoxText(const std::string &title)
 
 void cDialogControl::PumpStatusBoxMessages()
 {
+    end_run_ahead_here();  // the windows are the compile's
     m_pumping = true;
     if (m_box)
         m_box->ProcessOneMessage();

@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "BoundedFormat.h"
+#include "core/MeasuringCopy.h"
 #include "core/guiInterface.h"
 
 namespace {
@@ -18,6 +19,9 @@ int ShowCompilerMessageBox(TGuiWindow *, const char *text, const char *caption, 
 
 void ShowMessageLine(bool box, const char *format, ...)
 {
+    // The windows are the compile's: a copy running ahead goes no further than a status line,
+    // which comes before what only the compile may do (a library's scan writing its index).
+    end_run_ahead_here();
     if (g_muted)
         return;
     va_list args;

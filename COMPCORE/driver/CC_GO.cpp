@@ -643,9 +643,12 @@ std::optional<OriginWindow> current_code_origin()
     return OriginWindow{origin.start, origin.size, cache.direction > 0};
 }
 
-// "%d lines compiled" in the status box, every tenth program line.
+// "%d lines compiled" in the status box, every tenth program line. A copy of the compile that
+// measures blocks running ahead of it reads lines too: it shows nothing.
 void show_lines_compiled(uint16_t line)
 {
+    if (in_measuring_copy())
+        return;
     ShowMessageLine(false, std::string(string_resource(2094)).c_str(), int(line));
 }
 
@@ -660,9 +663,14 @@ void pump_status_box()
 // The current source's lines as the main window has them (its open editor, else the file).
 class MainWindowSourceText : public SourceEditorText {
 public:
-    int GetSourceLineCount() override { return gMainWindowInterface->GetSourceLineCount(); }
+    int GetSourceLineCount() override
+    {
+        end_run_ahead_here();  // the windows are the compile's
+        return gMainWindowInterface->GetSourceLineCount();
+    }
     std::string GetSourceLine(int line) override
     {
+        end_run_ahead_here();
         return gMainWindowInterface->GetSourceLine(line + 1);  // the window counts from 1
     }
 };

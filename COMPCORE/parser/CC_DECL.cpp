@@ -30,6 +30,7 @@
 #include "CC_WEB.h"
 #include "linker/ORIGINS.h"
 #include "linker/MAPFILE.h"
+#include "core/MeasuringCopy.h"
 #include "core/SEAM_CODEGEN.h"
 #include "core/SEAM_DECL.h"
 #include "core/SEAM_LINKER.h"
@@ -653,6 +654,9 @@ void parse_program()
     struct BarrierOff {
         ~BarrierOff() { stop_at_program_end(false); }
     } barrier_off;
+    // A copy of the compile that measures blocks running ahead of it goes through the items and
+    // no further: what follows them writes the program out.
+    const CopyRunFence items_fence(false);
     while (!end_of_input() || continue_into_library_bodies()) {
         // More errors than the user has shown are only a longer list nobody reads: the compile
         // ends at the item that went past the maximum.
@@ -669,8 +673,10 @@ void parse_program()
         select_xmem_code_cache(g_saved, (g_saved.word & kDeclDebug) ? 1 : 0);
         reserve_symbol_areas();
         clear_local_symbols();
-        if (!input_used_up())
+        if (!input_used_up()) {
+            const CopyRunFence item_fence(true);
             parse_item(interleave);
+        }
         after_item(interleave);
     }
 

@@ -12,6 +12,7 @@
 #include "input/CC_IN.h"
 #include "CC_LABELS.h"
 #include "core/CC_MISC.h"
+#include "core/MeasuringCopy.h"
 #include "core/OwnOutputFile.h"
 #include "core/CC_STAB.h"
 #include "CC_XDATA.h"
@@ -144,6 +145,7 @@ std::optional<ImportBytes> read_plain(const std::vector<std::string> &candidates
 
 ProcessResult run_utility(const std::vector<std::string> &argv)
 {
+    end_run_ahead_here();  // nothing is started for a copy of the compile
     ProcessOptions options;
     options.capture_error_output = true;
     options.pump = [] { gDialogControl.PumpStatusBoxMessages(); };
@@ -296,6 +298,8 @@ std::string utility_reason(const ProcessResult &r)
 
 std::optional<ImportBytes> read_compressed(const std::vector<std::string> &candidates)
 {
+    // The import cache's files are the compile's: a copy running ahead goes no further.
+    end_run_ahead_here();
     const std::string *chosen = nullptr;
     for (const std::string &candidate : candidates) {
         std::error_code ec;

@@ -637,16 +637,128 @@ std::optional<uint32_t> block_size_bound(const std::vector<AsmLineText> &lines)
     return static_cast<uint32_t>(*bound.total);
 }
 
-// The size the block is placed by: its bound when even that leaves the room the placement asks
-// for (`EnsureRoom` moves a block when fewer than its size and 5 bytes are left: its exact size
-// would not move it either, so no copy need measure it), else the size a copy measures.
-std::optional<uint32_t> size_to_place(const std::vector<AsmLineText> &lines, int asm_flag,
-                                      ADDR24 start, EmitCache &xmem)
+// Where a block's placement left it: moved on to the follower or not, at `at` in `origin`.
+struct BlockPlace {
+    bool moved = false;
+    ADDR24 at = 0;
+    int32_t origin = -1;
+};
+
+// Places a block's recorded lines with room for `room` bytes asked (`EnsureRoom` moves it on to
+// the follower when fewer than that and 5 are left) and assembles them there.
+BlockPlace place_and_assemble(std::vector<AsmLineText> &lines, int asm_flag, uint32_t room,
+                              uint16_t mode)
 {
-    const std::optional<uint32_t> bound = block_size_bound(lines);
-    if (bound && xmem.direction > 0 && static_cast<int64_t>(*bound) + 5 < xmem.SpaceLeft())
-        return bound;
-    return measure_block(lines, asm_flag, start);
+    EmitCache &xmem = xmem_code_cache();
+    g_last_reserve = xmem.current;
+    set_asm_context(mode);
+    xmem.EnsureRoom(room, true);
+    const BlockPlace place{!addr_equal(xmem.current, g_last_reserve), xmem.current,
+                           xmem.origin_index};
+    set_asm_context(0);
+    // The block's code is one run: placed whole, never moved on inside.
+    const CodeRun block_run(0u);
+    // A C statement points the lexer at its recorded line; what follows reads the input where
+    // the block ended, not the records (which end with this scope).
+    struct BackToBlockEnd {
+        LexerPlace place = lexer_place();
+        ~BackToBlockEnd() { restore_lexer_place(place); }
+    } back_to_block_end;
+    AsmLineText end_place;
+    for (AsmLineText &line : lines) {
+        stand_at_line_end(line, end_place);
+        assemble_captured(line, asm_flag);
+    }
+    return place;
+}
+
+// A digest of what a block's code depends on that a copy running ahead could have come to
+// otherwise than the compile: where the code stands (the address, the origin, the root code a
+// branch's bouncer goes to), the messages said so far (a copy holds no link nor windows: what
+// fails there for that alone is said there), the stack, and the block's own text and lines.
+uint64_t block_state_key(const std::vector<AsmLineText> &lines, ADDR24 start)
+{
+    uint64_t key = 0xcbf29ce484222325ull;  // FNV-1a
+    const auto mix = [&key](uint64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            key ^= (value >> (8 * i)) & 0xFF;
+            key *= 0x100000001b3ull;
+        }
+    };
+    const EmitCache &xmem = xmem_code_cache();
+    mix(start);
+    mix(static_cast<uint64_t>(static_cast<int64_t>(xmem.origin_index)));
+    mix(root_code_cache().current);
+    mix(static_cast<uint64_t>(errors_seen()));
+    mix(static_cast<uint64_t>(message_record_count()));
+    mix(static_cast<uint64_t>(warning_count()));
+    mix(static_cast<uint64_t>(static_cast<int64_t>(stack_depth_bytes())));
+    mix(lines.size());
+    for (const AsmLineText &line : lines) {
+        mix(line.text.size());
+        for (const char c : line.text)
+            mix(static_cast<unsigned char>(c));
+        mix(line.lines.empty() ? 0 : line.lines.front());
+        mix(line.end_line);
+    }
+    return key;
+}
+
+// Set by KX_MEASURE_BLOCKS_ALONE in the environment: every block that needs it is measured in a
+// copy of its own, none by a copy running ahead (the tests compare the two).
+bool g_measure_alone = false;
+
+// Whether a copy running ahead should go on past the end of an item: while xmem code still lies
+// where a block is measured.
+bool blocks_ahead_may_be_measured();
+
+// Places a block near the end of an xmem origin: by the size its bound gives when even that
+// leaves the room the placement asks for (`EnsureRoom` moves a block when fewer than its size and
+// 5 bytes are left: its exact size would not move it either, so no copy need measure it); else
+// by the size a copy running ahead of the compile sends (in that copy the block is placed
+// already, where it stands), else by the size a copy of its own measures. `measured` is the
+// size placed by.
+BlockPlace place_measured_block(std::vector<AsmLineText> &lines, int asm_flag, ADDR24 start,
+                                uint16_t mode, uint32_t &measured)
+{
+    EmitCache &xmem = xmem_code_cache();
+    std::optional<uint32_t> size = block_size_bound(lines);
+    if (size && xmem.direction > 0 && static_cast<int64_t>(*size) + 5 < xmem.SpaceLeft()) {
+        measured = *size;
+        return place_and_assemble(lines, asm_flag, measured, mode);
+    }
+    size = std::nullopt;
+    if (!g_measure_alone) {
+        // Placed where it stands with no room asked beyond its start, the block stays where any
+        // block stays and moves on where every block moves: exactly where its size decides
+        // nothing. Its size is told only where it stayed whole in its origin.
+        BlockPlace placed;
+        const MeasuredAhead ahead = measure_ahead(
+            block_state_key(lines, start),
+            [&]() -> std::optional<uint32_t> {
+                placed = place_and_assemble(lines, asm_flag, 0, mode);
+                // Moved on, it moves on whatever its size; else its size counts from where the
+                // placement began, as the room asked for does.
+                const ADDR24 from = placed.moved ? placed.at : start;
+                if (xmem.origin_index != placed.origin || &current_code_cache() != &xmem ||
+                    xmem.overrun != 0 || addr_to_physical(xmem.current) < addr_to_physical(from))
+                    return std::nullopt;
+                return distance(from, xmem.current);
+            },
+            [](uint32_t addr, uint32_t count, uint8_t *bytes) {
+                emit_cache_host().read_target(addr, count, bytes);
+            },
+            &blocks_ahead_may_be_measured);
+        if (ahead.placed) {
+            measured = *ahead.size;
+            return placed;
+        }
+        size = ahead.size;
+    }
+    if (!size)
+        size = measure_block(lines, asm_flag, start);
+    measured = size ? *size : static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1;
+    return place_and_assemble(lines, asm_flag, measured, mode);
 }
 
 // Only for a block in the xmem code cache whose position lies within 4096 bytes of the last byte
@@ -665,6 +777,19 @@ bool trial_wanted(EmitCache &cache, int single_line)
         return false;
     const EmitOriginTable *table = emit_origin_table();
     return table && table->origin_at(o.follower) != nullptr;
+}
+
+bool blocks_ahead_may_be_measured() { return trial_wanted(xmem_code_cache(), 0); }
+
+// The size a one-line "asm" statement near an origin's end is placed by: its bound where even
+// that leaves the room the placement asks for, else what a copy of its own measures.
+std::optional<uint32_t> size_to_place(const std::vector<AsmLineText> &lines, int asm_flag,
+                                      ADDR24 start, EmitCache &xmem)
+{
+    const std::optional<uint32_t> bound = block_size_bound(lines);
+    if (bound && xmem.direction > 0 && static_cast<int64_t>(*bound) + 5 < xmem.SpaceLeft())
+        return bound;
+    return measure_block(lines, asm_flag, start);
 }
 
 bool is_internal_error(const char *text)
@@ -778,6 +903,8 @@ void reset_asm_path_state()
     g_trial_depth = 0;
     const char *check = std::getenv("KX_CHECK_ASM_BLOCK_BOUNDS");
     g_check_block_bounds = check && *check && std::strcmp(check, "0") != 0;
+    const char *alone = std::getenv("KX_MEASURE_BLOCKS_ALONE");
+    g_measure_alone = alone && *alone && std::strcmp(alone, "0") != 0;
     g_block_stop_line = 0;
     g_last_reserve = kDummyAddress;
     g_statement_marker = 0;
@@ -865,27 +992,9 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
         trial = true;
         std::vector<AsmLineText> lines;
         read_block(asm_flag, &lines, end, stop_line);
-        EmitCache &xmem = xmem_code_cache();
-        const std::optional<uint32_t> size = size_to_place(lines, asm_flag, start, xmem);
-        measured = size ? *size : static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1;
-        g_last_reserve = xmem.current;
-        set_asm_context(saved_mode);
-        xmem.EnsureRoom(measured, true);
-        moved = !addr_equal(xmem.current, g_last_reserve);
-        set_asm_context(0);
-        list_start = moved ? xmem.current : start;
-        block_run.emplace(0u);
-        // A C statement points the lexer at its recorded line; what follows reads the input
-        // where the block ended, not the records (which end with this scope).
-        struct BackToBlockEnd {
-            LexerPlace place = lexer_place();
-            ~BackToBlockEnd() { restore_lexer_place(place); }
-        } back_to_block_end;
-        AsmLineText end_place;
-        for (AsmLineText &line : lines) {
-            stand_at_line_end(line, end_place);
-            assemble_captured(line, asm_flag);
-        }
+        const BlockPlace place = place_measured_block(lines, asm_flag, start, saved_mode, measured);
+        moved = place.moved;
+        list_start = moved ? place.at : start;
     }
 
     // 5. The block loop (or the one generated line).

@@ -3,13 +3,17 @@
 // the measuring pass must leave nothing behind (no fix-up, label, case label, static, tag,
 // literal or table it placed) and measure what the real pass emits. Every kind of C statement is run in such a
 // block, at several distances from the origin's end, and must print what the same block prints
-// in a plain origin. Compiled by kxcc and run on the simulator.
+// in a plain origin; many blocks measured by one copy running ahead of the compile are placed as
+// copies measuring each alone place them. Compiled by kxcc and run on the simulator.
 #include "KxccSupport.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -410,6 +414,300 @@ TEST_P(LongCondition, MovesOnToTheFollowerInsideTheCondition)
         }
     }
 }
+
+// Programs with many measured blocks in a row near the ends of origins: one copy of the compile
+// measures them running ahead of it, and must place each exactly as a copy of its own measuring
+// it alone does (KX_MEASURE_BLOCKS_ALONE). Each program is swept over sizes of its first origin so
+// that the ends fall among the blocks (some fit, the one across an end moves on to the follower
+// and the copy's state no longer matches the compile's); each compile runs with
+// KX_CHECK_ASM_BLOCK_BOUNDS, and the two say the same, give the same image (but for its time
+// stamp) and map, and print what the program prints in a plain origin.
+struct AheadProgram {
+    const char *name;
+    std::string (*text)(const std::string &origins);
+    // The origins for a first origin of `size` bytes.
+    std::string (*origins)(unsigned size);
+    unsigned first, last, step;
+    // 1 for a program with an error in a measured block: both compiles say it once, the same.
+    int status;
+};
+void PrintTo(const AheadProgram &p, std::ostream *os) { *os << p.name; }
+
+// A first origin that a small one follows, and a large one after that.
+std::string three_origins(unsigned size)
+{
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "#xcodorg xa 0x60 0xE000 0x%X apply\n"
+                  "#xcodorg xb 0x61 0xE000 0x180 follows xa\n"
+                  "#xcodorg xc 0x62 0xE000 0x2000 follows xb\n",
+                  size);
+    return text;
+}
+
+// Four small origins in a row before a large one.
+std::string five_origins(unsigned size)
+{
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "#xcodorg xa 0x60 0xE000 0x%X apply\n"
+                  "#xcodorg xb 0x61 0xE000 0xC0 follows xa\n"
+                  "#xcodorg xc 0x61 0xE400 0xC0 follows xb\n"
+                  "#xcodorg xd 0x61 0xE800 0xC0 follows xc\n"
+                  "#xcodorg xe 0x62 0xE000 0x2000 follows xd\n",
+                  size);
+    return text;
+}
+
+// Every kind a block is measured for (an "align" to an expression, C lines near the end, a
+// static a C line declares, instructions and data, labels and jumps between them, a switch, a
+// loop), in functions one after another with C statements between the blocks, and C lines
+// yielding in a costatement.
+std::string mixed_kinds(const std::string &origin_text)
+{
+    std::string text = origin_text + "#define ALIGNED 2 * 2\n"
+                                     "int g;\n"
+                                     "int twice(int v) { return v + v; }\n";
+    const auto block = [](int f, int k) -> std::string {
+        const std::string n = std::to_string(f) + "_" + std::to_string(k);
+        switch ((f + k) % 7) {
+        case 0:
+            return "#asm\n    align ALIGNED\n    ld hl,(g)\n    inc hl\n    ld (g),hl\n#endasm\n";
+        case 1:
+            return "#asm\n    c g += " + std::to_string(k) + "; if (g > 900) g -= 700;\n#endasm\n";
+        case 2:
+            return "#asm\n    c { static int s" + n + "; s" + n + " += g & 7; g += s" + n +
+                   "; }\n#endasm\n";
+        case 3:
+            return "#asm\n    jr over" + n + "\n    db \"a;$b\", " + std::to_string(k) +
+                   "\nover" + n + ":\n    ld hl,(g)\n    inc hl\n    ld (g),hl\n#endasm\n";
+        case 4:
+            return "#asm\n    c switch (g & 3) { case 0: g += 2; break; case 1: g += 5; break; "
+                   "default: g -= 1; }\n#endasm\n";
+        case 5:
+            return "#asm\n    c for (i = 0; i < 3; i++) { if (i == 1) continue; g += i; }\n"
+                   "    align even\n    nop\n#endasm\n";
+        default:
+            return "#asm\n    c g = twice(g) & 0x3FF;\n#endasm\n";
+        }
+    };
+    for (int f = 0; f < 4; ++f) {
+        text += "xmem int f" + std::to_string(f) + "(int p)\n{\n    int i;\n    g += p;\n";
+        for (int k = 0; k < 12; ++k) {
+            text += block(f, k);
+            if (k % 4 == 3)
+                text += "    g = g * 3 + " + std::to_string(k) + ";\n";
+        }
+        text += "    return g;\n}\n";
+    }
+    text += "xmem int y()\n{\n    costate {\n";
+    for (int k = 0; k < 12; ++k)
+        text += "#asm\n    c g += " + std::to_string(k) + "; yield;\n#endasm\n";
+    text += "    }\n    return g;\n}\n"
+            "int main()\n"
+            "{\n"
+            "    int r, i;\n"
+            "    r = f0(1) + f1(2) + f2(3) + f3(4);\n"
+            "    for (i = 0; i < 14; i++)\n"
+            "        r += y();\n"
+            "    printf(\"%d %d\\n\", r, g);\n"
+            "    return 0;\n"
+            "}\n";
+    return text;
+}
+
+// Only blocks whose C line yields in a costatement (no bound places one): every block is
+// measured, across the ends of four small origins.
+std::string yields_across_ends(const std::string &origin_text)
+{
+    std::string text = origin_text + "int g;\n";
+    for (int f = 0; f < 3; ++f) {
+        text += "xmem int m" + std::to_string(f) + "()\n{\n    costate {\n";
+        for (int k = 0; k < 16; ++k)
+            text += "#asm\n    c g += " + std::to_string(f * 16 + k) + "; yield;\n#endasm\n";
+        text += "    }\n    return g;\n}\n";
+    }
+    text += "int main()\n"
+            "{\n"
+            "    int i, r;\n"
+            "    r = 0;\n"
+            "    for (i = 0; i < 20; i++)\n"
+            "        r = (r + m0() + m1() + m2()) & 0x7FFF;\n"
+            "    printf(\"%d %d\\n\", r, g);\n"
+            "    return 0;\n"
+            "}\n";
+    return text;
+}
+
+// Aligns, some to a number (bounded), some to an expression (measured), after odd and even
+// rows of data, with a counter stepped between them.
+std::string aligns(const std::string &origin_text)
+{
+    std::string text = origin_text + "#define WIDE 2 * 4\nint g;\n";
+    for (int f = 0; f < 3; ++f) {
+        text += "xmem int a" + std::to_string(f) + "()\n{\n";
+        for (int k = 0; k < 30; ++k) {
+            switch ((f + k) % 4) {
+            case 0: text += "#asm\n align 2\n#endasm\n"; break;
+            case 1: text += "#asm\n db 1\n align WIDE\n#endasm\n"; break;
+            case 2: text += "#asm\n jr past" + std::to_string(f) + "_" + std::to_string(k) +
+                            "\n db 1, 2, 3\n align odd\npast" + std::to_string(f) + "_" +
+                            std::to_string(k) + ":\n#endasm\n"; break;
+            default: text += "#asm\n ld hl,(g)\n inc hl\n ld (g),hl\n align 2\n#endasm\n"; break;
+            }
+        }
+        text += "    return g;\n}\n";
+    }
+    text += "int main() { printf(\"%d %d\\n\", a0() + a1() + a2(), g); return 0; }\n";
+    return text;
+}
+
+// Blocks whose C lines draw a warning among measured blocks, and non-xmem functions with blocks
+// of their own between the xmem ones: a copy that measured past them must neither say a warning
+// twice nor lose one.
+std::string warnings_and_root_code(const std::string &origin_text)
+{
+    std::string text = origin_text + "int g;\n";
+    for (int f = 0; f < 4; ++f) {
+        const std::string n = std::to_string(f);
+        text += "xmem int x" + n + "(int p)\n{\n    costate {\n";
+        for (int k = 0; k < 8; ++k) {
+            text += k % 3 == 1 ? "#asm\n    c g += '\\q' + p; yield;\n#endasm\n"
+                               : "#asm\n    c g += " + std::to_string(k) + "; yield;\n#endasm\n";
+        }
+        text += "    }\n    return g;\n}\n"
+                "int r" + n + "(int v)\n{\n#asm\n    c v = v * 3 + " + n + ";\n#endasm\n"
+                "    return v;\n}\n";
+    }
+    text += "int main()\n"
+            "{\n"
+            "    int i, r;\n"
+            "    r = 0;\n"
+            "    for (i = 0; i < 9; i++)\n"
+            "        r = (r + x0(i) + r0(x1(1)) + x2(2) + r3(x3(i))) & 0x7FFF;\n"
+            "    printf(\"%d %d %d\\n\", r, r1(4), r2(5));\n"
+            "    return 0;\n"
+            "}\n";
+    return text;
+}
+
+// An undefined label in one measured block among many: both compiles end with the one error,
+// said once at its line.
+std::string an_error_among_them(const std::string &origin_text)
+{
+    std::string text = origin_text + "int g;\n";
+    text += "xmem int e()\n{\n    costate {\n";
+    for (int k = 0; k < 24; ++k)
+        text += k == 13 ? "#asm\n    ld hl,zork\n    c g += 1; yield;\n#endasm\n"
+                        : "#asm\n    c g += " + std::to_string(k) + "; yield;\n#endasm\n";
+    text += "    }\n    return g;\n}\n"
+            "int main() { printf(\"%d\\n\", e()); return 0; }\n";
+    return text;
+}
+
+const AheadProgram kAheadPrograms[] = {
+    {"MixedKinds", mixed_kinds, three_origins, 0x60, 0x600, 0x5A, 0},
+    {"YieldsAcrossEnds", yields_across_ends, five_origins, 0x40, 0x1C0, 0x60, 0},
+    {"Aligns", aligns, three_origins, 0x30, 0x110, 0x38, 0},
+    {"WarningsAndRootCode", warnings_and_root_code, five_origins, 0x50, 0x1A0, 0x70, 0},
+    {"AnErrorAmongThem", an_error_among_them, five_origins, 0x40, 0x140, 0x80, 1},
+};
+
+class RunAhead : public Folder,
+                 public ::testing::WithParamInterface<std::tuple<AheadProgram, ProcessorVariant>> {
+protected:
+    // One compile, its blocks measured by a copy running ahead or each by a copy of its own.
+    ToolRun Compile(const std::string &name, bool alone)
+    {
+        // Set for this compile only; what the run was started with is put back after it.
+        struct Variable {
+            const char *name;
+            std::optional<std::string> before;
+            Variable(const char *name, const char *value) : name(name)
+            {
+                if (const char *was = std::getenv(name))
+                    before = was;
+                if (value)
+                    ::setenv(name, value, 1);
+                else
+                    ::unsetenv(name);
+            }
+            ~Variable()
+            {
+                if (before)
+                    ::setenv(name, before->c_str(), 1);
+                else
+                    ::unsetenv(name);
+            }
+        };
+        const Variable check("KX_CHECK_ASM_BLOCK_BOUNDS", "1");
+        const Variable measure_alone("KX_MEASURE_BLOCKS_ALONE", alone ? "1" : nullptr);
+        const std::string image = (dir / (name + (alone ? ".alone.bin" : ".bin"))).string();
+        return run(dir, tool("kxcc"), std::string(std::get<1>(GetParam()).kxcc) + " -o '" +
+                                          image + "' '" + (dir / (name + ".c")).string() + "'");
+    }
+};
+
+TEST_P(RunAhead, PlacesEveryBlockAsACopyMeasuringItAloneDoes)
+{
+    const AheadProgram &program = std::get<0>(GetParam());
+    const ProcessorVariant &variant = std::get<1>(GetParam());
+    ToolRun plain;
+    if (program.status == 0) {
+        write_file(dir / "plain.c", program.text(""));
+        const ToolRun plain_cc = run(dir, tool("kxcc"), std::string(variant.kxcc) + " -o '" +
+                                                            (dir / "plain.bin").string() + "' '" +
+                                                            (dir / "plain.c").string() + "'");
+        ASSERT_EQ(plain_cc.status, 0) << plain_cc.err;
+        plain = run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun + " '" +
+                                            (dir / "plain.bin").string() + "'");
+        ASSERT_EQ(plain.status, 0) << plain.err;
+    }
+    for (unsigned size = program.first; size <= program.last; size += program.step) {
+        const std::string name = "ahead" + std::to_string(size);
+        SCOPED_TRACE(name);
+        write_file(dir / (name + ".c"), program.text(program.origins(size)));
+        const ToolRun ahead = Compile(name, false);
+        const ToolRun alone = Compile(name, true);
+        EXPECT_EQ(ahead.err, alone.err);
+        EXPECT_EQ(ahead.err.find("miscalculated"), std::string::npos) << ahead.err;
+        ASSERT_EQ(ahead.status, program.status) << ahead.err;
+        ASSERT_EQ(alone.status, program.status) << alone.err;
+        if (program.status != 0) {
+            const std::string said = "Undefined (but used) global label zork";
+            const std::size_t at = ahead.err.find(said);
+            ASSERT_NE(at, std::string::npos) << ahead.err;
+            EXPECT_EQ(ahead.err.find(said, at + 1), std::string::npos) << ahead.err;
+            continue;
+        }
+        EXPECT_EQ(ahead.err.find("rror"), std::string::npos) << ahead.err;
+        // The same image, but for the build's time stamp (four bytes of the start-up block)
+        // when the two compiles fell in different seconds.
+        const std::string image = read_file(dir / (name + ".bin"));
+        const std::string other = read_file(dir / (name + ".alone.bin"));
+        ASSERT_EQ(image.size(), other.size());
+        std::vector<std::size_t> differ;
+        for (std::size_t i = 0; i < image.size(); ++i)
+            if (image[i] != other[i])
+                differ.push_back(i);
+        EXPECT_TRUE(differ.empty() || differ.back() - differ.front() < 4)
+            << differ.size() << " bytes differ, the first at " << differ.front();
+        EXPECT_EQ(read_file(dir / (name + ".map")), read_file(dir / (name + ".alone.map")));
+        const ToolRun ran = run(dir, tool("kxrun"), std::string("--console ") + variant.kxrun +
+                                                        " '" + (dir / (name + ".bin")).string() +
+                                                        "'");
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.out, plain.out);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vireon, RunAhead,
+                         ::testing::Combine(::testing::ValuesIn(kAheadPrograms),
+                                            ::testing::ValuesIn(kVariants)),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param).name) + "_" +
+                                    std::get<1>(i.param).name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Vireon, LongCondition, ::testing::ValuesIn(kVariants),
                          [](const auto &i) { return std::string(i.param.name); });

@@ -389,34 +389,37 @@ TEST_F(RefusedCompile, ACancelWhileLoadingLeavesTheNextCompileAsTheFirst)
 
 // ---- a cancel while blocks are measured ---------------------------------------------------------
 
-// A long compile: "#asm" blocks with C lines near the end of a first xmem origin that another
-// follows, each measured in a copy of the compile before it is placed: the comment of each C
-// line makes the bound its text gives larger than the origin, so none is placed by its bound.
+// A long compile: "#asm" blocks whose C line yields in a costatement (a concurrent statement,
+// whose code the line's text does not bound) near the end of a first xmem origin that another
+// follows, so that each is measured before it is placed: by a copy of the compile that runs
+// ahead of it, the compile waiting at each block for the copy's size.
 std::string measured_blocks_program()
 {
     std::string text = "#xcodorg xa 0x30 0xE000 0x1000 apply\n"
                        "#xcodorg xb 0x31 0xE000 0x3F000 follows xa\n"
                        "#memmap xmem\nint g;\n";
-    const std::string comment = " /* " + std::string(100, '-') + " */";
-    for (int f = 0; f < 100; ++f) {
-        text += "int m" + std::to_string(f) + "()\n{\n";
+    for (int f = 0; f < 40; ++f) {
+        text += "int m" + std::to_string(f) + "()\n{\n    costate {\n";
         for (int b = 0; b < 30; ++b)
-            text += "#asm\nc g += " + std::to_string(b) + ";" + comment + "\n#endasm\n";
-        text += "    return g;\n}\n";
+            text += "#asm\nc g += " + std::to_string(b) + "; yield;\n#endasm\n";
+        text += "    }\n    return g;\n}\n";
     }
     return text + "void main(void) { m0(); }\n";
 }
 
-// The IDE's status box: the user presses Escape (the box's Cancel) while the twentieth copy
-// measures its block. The compile ends at that pump, cancelled, with nothing written; the copy
-// is ended and reaped, and none of the copies is left; the compile after it is whole.
+// The IDE's status box: the user presses Escape (the box's Cancel) while the compile waits for
+// the copy running ahead of it, at the twentieth block it waits at. The compile ends at that
+// pump, promptly, cancelled, with nothing written (a compile that went on to its end would have
+// succeeded); the copy is ended and reaped, and none is left; the compile after it is whole.
 TEST_F(RefusedCompile, CancelEndsACompileWhileABlockIsMeasured)
 {
     Write("prog.c", measured_blocks_program());
     gDialogControl.SetBoxFactory(qt_status_box_factory(&Main()));
     std::set<int> copies;
+    int waits = 0;
     int cancelled_copy = 0;
     int pumps_after_the_cancel = 0;
+    std::chrono::steady_clock::time_point pressed;
     QTimer user;
     user.setInterval(0);
     QObject::connect(&user, &QTimer::timeout, [&] {
@@ -425,27 +428,33 @@ TEST_F(RefusedCompile, CancelEndsACompileWhileABlockIsMeasured)
             return;
         }
         const int copy = measuring_copy_in_flight();
-        if (copy == 0)
+        if (copy == 0 || copy != copy_running_ahead())
             return;
         copies.insert(copy);
         auto *box = dynamic_cast<TQtStatusBox *>(gDialogControl.Box());
-        if (copies.size() < 20 || !box || !box->Form())
+        if (++waits < 20 || !box || !box->Form())
             return;
+        pressed = std::chrono::steady_clock::now();
         QTest::keyClick(box->Form(), Qt::Key_Escape);
         cancelled_copy = copy;
     });
     user.start();
     const Outcome cancelled = Compile(Destination::File);
+    const auto ended = std::chrono::steady_clock::now();
     user.stop();
     gDialogControl.SetBoxFactory(nullptr);
 
     EXPECT_EQ(cancelled.status, -1) << describe(cancelled);
-    ASSERT_NE(cancelled_copy, 0) << "the compile pumped while a copy measured";
+    ASSERT_NE(cancelled_copy, 0) << "the compile pumped while it waited for a copy";
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(ended - pressed);
+    RecordProperty("cancel_ms", static_cast<int>(took.count()));
+    EXPECT_LT(took.count(), 5000) << "the compile ends at the cancel, not at its end";
     EXPECT_EQ(pumps_after_the_cancel, 0) << "the compile ended at the pump that saw the cancel";
-    EXPECT_EQ(copies.size(), 20u);
+    EXPECT_LE(copies.size(), 2u) << "a copy measures many blocks";
     errno = 0;
     EXPECT_EQ(::kill(cancelled_copy, 0), -1) << "the copy in flight is ended and reaped";
     EXPECT_EQ(errno, ESRCH);
+    EXPECT_EQ(copy_running_ahead(), 0);
     EXPECT_EQ(unreaped_measuring_copies(), 0u);
     EXPECT_TRUE(cancelled.files.empty()) << describe(cancelled);
 
