@@ -4,16 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace kxcc_test {
@@ -287,6 +291,48 @@ inline uint32_t xmem_code_in_map(const std::string &map)
             return static_cast<uint32_t>(std::strtoul(size.c_str(), nullptr, 16));
     }
     return 0;
+}
+
+// The code of chosen source lines in a listing, as physical offsets from `origin` below `limit`:
+// [first byte, end) per listed part (a line may be listed in several parts, each its own range).
+// `wanted(line, text)` chooses a listed source line by its number and its text.
+inline std::vector<std::pair<unsigned, unsigned>> listed_code_ranges(
+    const std::string &listing, unsigned origin, unsigned limit,
+    const std::function<bool(const std::string &, const std::string &)> &wanted)
+{
+    static const std::regex source(R"(^\[[^\]]*\((\d+):\d+\)\]: (.*)$)");
+    static const std::regex code(R"(^([0-9a-fA-F]{2}):([0-9a-fA-F]{4}) ([0-9A-F]+) )");
+    std::vector<std::pair<unsigned, unsigned>> ranges;
+    std::istringstream in(listing);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, source)) {
+            inside = wanted(m[1].str(), m[2].str());
+            if (inside)
+                ranges.push_back({~0u, 0});
+            continue;
+        }
+        if (line.rfind("*** ", 0) == 0) {
+            inside = false;
+            continue;
+        }
+        if (inside && std::regex_search(line, m, code)) {
+            const unsigned at = static_cast<unsigned>(std::stoul(m[1].str(), nullptr, 16) * 0x1000 +
+                                                      std::stoul(m[2].str(), nullptr, 16));
+            if (at < origin || at >= limit)
+                continue;
+            const unsigned offset = at - origin;
+            const unsigned end = offset + static_cast<unsigned>(m[3].str().size() / 2);
+            ranges.back().first = std::min(ranges.back().first, offset);
+            ranges.back().second = std::max(ranges.back().second, end);
+        }
+    }
+    std::vector<std::pair<unsigned, unsigned>> found;
+    for (const auto &r : ranges)
+        if (r.second != 0)
+            found.push_back(r);
+    return found;
 }
 
 // The placements a random concurrent form is compiled under: the line put before its text.

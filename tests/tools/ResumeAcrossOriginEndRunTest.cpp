@@ -202,45 +202,15 @@ const ProcessorVariant kVariants[] = {kRunVariants[0], kRunVariants[1], kRunVari
 std::vector<std::pair<unsigned, unsigned>> construct_ranges(const std::string &listing,
                                                             unsigned origin)
 {
-    static const std::regex source(R"(^\[[^\]]*\((\d+):\d+\)\]: (.*)$)");
-    static const std::regex code(R"(^([0-9a-fA-F]{2}):([0-9a-fA-F]{4}) ([0-9A-F]+) )");
-    std::vector<std::pair<unsigned, unsigned>> ranges;
     std::set<std::string> lines;
-    std::istringstream in(listing);
-    bool inside = false;
-    for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, source)) {
-            const std::string text = m[2].str();
-            if (text.rfind("yield", 0) == 0 || text.rfind("waitfor", 0) == 0 ||
-                text.find("waitforfirstdone") != std::string::npos ||
-                text.find("abort;") != std::string::npos)
-                lines.insert(m[1].str());
-            inside = lines.count(m[1].str()) != 0;
-            if (inside)
-                ranges.push_back({~0u, 0});
-            continue;
-        }
-        if (line.rfind("*** ", 0) == 0) {
-            inside = false;
-            continue;
-        }
-        if (inside && std::regex_search(line, m, code)) {
-            const unsigned at = static_cast<unsigned>(std::stoul(m[1].str(), nullptr, 16) * 0x1000 +
-                                                      std::stoul(m[2].str(), nullptr, 16));
-            if (at < origin)
-                continue;
-            const unsigned offset = at - origin;
-            const unsigned end = offset + static_cast<unsigned>(m[3].str().size() / 2);
-            ranges.back().first = std::min(ranges.back().first, offset);
-            ranges.back().second = std::max(ranges.back().second, end);
-        }
-    }
-    std::vector<std::pair<unsigned, unsigned>> found;
-    for (const auto &r : ranges)
-        if (r.second != 0)
-            found.push_back(r);
-    return found;
+    return listed_code_ranges(listing, origin, ~0u,
+                              [&](const std::string &line, const std::string &text) {
+                                  if (text.rfind("yield", 0) == 0 || text.rfind("waitfor", 0) == 0 ||
+                                      text.find("waitforfirstdone") != std::string::npos ||
+                                      text.find("abort;") != std::string::npos)
+                                      lines.insert(line);
+                                  return lines.count(line) != 0;
+                              });
 }
 
 // Xmem code goes on in the follower at the first line boundary with fewer than 0x25 bytes left

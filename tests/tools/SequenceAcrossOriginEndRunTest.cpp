@@ -294,42 +294,14 @@ std::vector<std::pair<unsigned, unsigned>> marked_ranges(const std::string &list
                                                          unsigned origin, unsigned limit,
                                                          const std::vector<std::string> &markers)
 {
-    static const std::regex source(R"(^\[[^\]]*\((\d+):\d+\)\]: (.*)$)");
-    static const std::regex code(R"(^([0-9a-fA-F]{2}):([0-9a-fA-F]{4}) ([0-9A-F]+) )");
-    std::vector<std::pair<unsigned, unsigned>> ranges;
-    std::istringstream in(listing);
-    bool inside = false;
-    for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, source)) {
-            const std::string text = m[2].str();
-            inside = std::any_of(markers.begin(), markers.end(), [&](const std::string &marker) {
-                return text.find(marker) != std::string::npos;
-            });
-            if (inside)
-                ranges.push_back({~0u, 0});
-            continue;
-        }
-        if (line.rfind("*** ", 0) == 0) {
-            inside = false;
-            continue;
-        }
-        if (inside && std::regex_search(line, m, code)) {
-            const unsigned at = static_cast<unsigned>(std::stoul(m[1].str(), nullptr, 16) * 0x1000 +
-                                                      std::stoul(m[2].str(), nullptr, 16));
-            if (at < origin || at >= origin + limit)
-                continue;
-            const unsigned offset = at - origin;
-            const unsigned end = offset + static_cast<unsigned>(m[3].str().size() / 2);
-            ranges.back().first = std::min(ranges.back().first, offset);
-            ranges.back().second = std::max(ranges.back().second, end);
-        }
-    }
-    std::vector<std::pair<unsigned, unsigned>> found;
-    for (const auto &r : ranges)
-        if (r.second != 0)
-            found.push_back(r);
-    return found;
+    return listed_code_ranges(listing, origin, origin + limit,
+                              [&](const std::string &, const std::string &text) {
+                                  return std::any_of(markers.begin(), markers.end(),
+                                                     [&](const std::string &marker) {
+                                                         return text.find(marker) !=
+                                                                std::string::npos;
+                                                     });
+                              });
 }
 
 // The first origin's sizes that end it inside a marked line's code: from a little before its
