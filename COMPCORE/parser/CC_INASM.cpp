@@ -647,7 +647,7 @@ struct BlockPlace {
 // Places a block's recorded lines with room for `room` bytes asked (`EnsureRoom` moves it on to
 // the follower when fewer than that and 5 are left) and assembles them there.
 BlockPlace place_and_assemble(std::vector<AsmLineText> &lines, int asm_flag, uint32_t room,
-                              uint16_t mode)
+                              uint16_t mode, std::optional<CodeRun> &run)
 {
     EmitCache &xmem = xmem_code_cache();
     g_last_reserve = xmem.current;
@@ -656,8 +656,9 @@ BlockPlace place_and_assemble(std::vector<AsmLineText> &lines, int asm_flag, uin
     const BlockPlace place{!addr_equal(xmem.current, g_last_reserve), xmem.current,
                            xmem.origin_index};
     set_asm_context(0);
-    // The block's code is one run: placed whole, never moved on inside.
-    const CodeRun block_run(0u);
+    // The block's code is one run: placed whole, never moved on inside. The caller closes it
+    // once it has seen where the block ended (the close may move the code on).
+    run.emplace(0u);
     // A C statement points the lexer at its recorded line; what follows reads the input where
     // the block ended, not the records (which end with this scope).
     struct BackToBlockEnd {
@@ -719,13 +720,13 @@ bool blocks_ahead_may_be_measured();
 // already, where it stands), else by the size a copy of its own measures. `measured` is the
 // size placed by.
 BlockPlace place_measured_block(std::vector<AsmLineText> &lines, int asm_flag, ADDR24 start,
-                                uint16_t mode, uint32_t &measured)
+                                uint16_t mode, uint32_t &measured, std::optional<CodeRun> &run)
 {
     EmitCache &xmem = xmem_code_cache();
     std::optional<uint32_t> size = block_size_bound(lines);
     if (size && xmem.direction > 0 && static_cast<int64_t>(*size) + 5 < xmem.SpaceLeft()) {
         measured = *size;
-        return place_and_assemble(lines, asm_flag, measured, mode);
+        return place_and_assemble(lines, asm_flag, measured, mode, run);
     }
     size = std::nullopt;
     if (!g_measure_alone) {
@@ -736,7 +737,7 @@ BlockPlace place_measured_block(std::vector<AsmLineText> &lines, int asm_flag, A
         const MeasuredAhead ahead = measure_ahead(
             block_state_key(lines, start),
             [&]() -> std::optional<uint32_t> {
-                placed = place_and_assemble(lines, asm_flag, 0, mode);
+                placed = place_and_assemble(lines, asm_flag, 0, mode, run);
                 // Moved on, it moves on whatever its size; else its size counts from where the
                 // placement began, as the room asked for does.
                 const ADDR24 from = placed.moved ? placed.at : start;
@@ -758,7 +759,7 @@ BlockPlace place_measured_block(std::vector<AsmLineText> &lines, int asm_flag, A
     if (!size)
         size = measure_block(lines, asm_flag, start);
     measured = size ? *size : static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1;
-    return place_and_assemble(lines, asm_flag, measured, mode);
+    return place_and_assemble(lines, asm_flag, measured, mode, run);
 }
 
 // Only for a block in the xmem code cache whose position lies within 4096 bytes of the last byte
@@ -992,7 +993,8 @@ void parse_asm_block(int asm_flag, int single_line, int root_cache)
         trial = true;
         std::vector<AsmLineText> lines;
         read_block(asm_flag, &lines, end, stop_line);
-        const BlockPlace place = place_measured_block(lines, asm_flag, start, saved_mode, measured);
+        const BlockPlace place = place_measured_block(lines, asm_flag, start, saved_mode, measured,
+                                                       block_run);
         moved = place.moved;
         list_start = moved ? place.at : start;
     }

@@ -77,6 +77,8 @@ struct ValueCase {
     const char *key;
     std::function<void(TKXRegistry &)> write;
     std::function<bool(const TPreviewPrinter &, const TIdePreferences &)> check;
+    // The value's name where the load replaces it (said in one box), else nothing is said.
+    const char *replaced = nullptr;
 };
 
 const ValueCase kValues[] = {
@@ -88,7 +90,8 @@ const ValueCase kValues[] = {
      [](TKXRegistry &r) { (void)r.write_integer("Units", 7); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.Units() == TPrintUnits::unInches;
-     }},
+     },
+     "Units"},
     {"orientation_landscape", kPrint,
      [](TKXRegistry &r) { (void)r.write_integer("Orientation", 1); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
@@ -102,14 +105,17 @@ const ValueCase kValues[] = {
      [](TKXRegistry &r) { (void)r.write_integer("Zoom Option", 4); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.ZoomOption == TZoomOption::zoFitToPage;
-     }},
+     },
+     "Zoom Option"},
     {"zoom_value_250", kPrint, [](TKXRegistry &r) { (void)r.write_integer("Zoom Value", 250); },
      [](const TPreviewPrinter &p, const TIdePreferences &) { return p.ZoomVal == 250; }},
     {"zoom_value_0_keeps", kPrint, [](TKXRegistry &r) { (void)r.write_integer("Zoom Value", 0); },
-     [](const TPreviewPrinter &p, const TIdePreferences &) { return p.ZoomVal == 100; }},
+     [](const TPreviewPrinter &p, const TIdePreferences &) { return p.ZoomVal == 100; },
+     "Zoom Value"},
     {"zoom_value_negative_keeps", kPrint,
      [](TKXRegistry &r) { (void)r.write_integer("Zoom Value", -40); },
-     [](const TPreviewPrinter &p, const TIdePreferences &) { return p.ZoomVal == 100; }},
+     [](const TPreviewPrinter &p, const TIdePreferences &) { return p.ZoomVal == 100; },
+     "Zoom Value"},
     {"boolean_any_number_but_0", kPrint,
      [](TKXRegistry &r) {
          (void)r.write_integer("Wrap Lines", 7);
@@ -127,33 +133,38 @@ const ValueCase kValues[] = {
      [](TKXRegistry &r) { (void)r.write_integer("Header Margin", 3); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.HeaderMargin == 0.5;
-     }},
+     },
+     "Header Margin"},
     {"margin_nan_keeps", kPrint,
      [](TKXRegistry &r) {
          (void)r.write_float("Margin Top", std::numeric_limits<double>::quiet_NaN());
      },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.MarginTop == 1;
-     }},
+     },
+     "Margin Top"},
     {"margin_infinite_keeps", kPrint,
      [](TKXRegistry &r) {
          (void)r.write_float("Margin Right", std::numeric_limits<double>::infinity());
      },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.MarginRight == 1;
-     }},
+     },
+     "Margin Right"},
     {"margin_negative_keeps", kPrint,
      [](TKXRegistry &r) { (void)r.write_float("Margin Bottom", -0.25); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.MarginBottom == 1;
-     }},
+     },
+     "Margin Bottom"},
     {"footer_margin_nan_keeps", kText,
      [](TKXRegistry &r) {
          (void)r.write_float("Footer Margin", std::numeric_limits<double>::quiet_NaN());
      },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.FooterMargin == 0.75;
-     }},
+     },
+     "Footer Margin"},
     {"print_font_style_5_bold_underline", kPrint,
      [](TKXRegistry &r) { (void)r.write_integer("Print Font Style", 5); },
      [](const TPreviewPrinter &, const TIdePreferences &s) {
@@ -165,7 +176,8 @@ const ValueCase kValues[] = {
      [](const TPreviewPrinter &, const TIdePreferences &s) {
          const TPrinterFont &f = s.PrintFont;
          return !f.bold && !f.italic && !f.underline && !f.strikeout;
-     }},
+     },
+     "Print Font Style"},
     {"empty_page_number_text_is_missing", kText,
      [](TKXRegistry &r) { (void)r.write_string("Page Number Text", ""); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
@@ -179,7 +191,8 @@ const ValueCase kValues[] = {
     {"alignment_3_gives_0", kText, [](TKXRegistry &r) { (void)r.write_integer("Header Align", 3); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.HeaderAlign == TTextAlign::taLeftJustify;
-     }},
+     },
+     "Header Align"},
     {"draw_style_2", kText, [](TKXRegistry &r) { (void)r.write_integer("Draw Style", 2); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.DrawStyle == TDrawStyle::dsShadow;
@@ -189,16 +202,18 @@ const ValueCase kValues[] = {
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.PrintPageNumber == TPageNumberPosition::pnNone;
      }},
-    {"body_font_style_16_none", "Print Setup\\Text Options\\Header Font\\",
+    {"header_font_style_16_keeps", "Print Setup\\Text Options\\Header Font\\",
      [](TKXRegistry &r) { (void)r.write_integer("Style", 16); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
-         return !p.TextOptions.HeaderFont.bold;
-     }},
+         return p.TextOptions.HeaderFont == TPreviewPrinter{}.TextOptions.HeaderFont;
+     },
+     "Style"},
     {"font_pitch_3_gives_default", "Print Setup\\Text Options\\Body Font\\",
      [](TKXRegistry &r) { (void)r.write_integer("Pitch", 3); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.BodyFont.pitch == fpDefault;
-     }},
+     },
+     "Pitch"},
     {"font_size_decides_over_height", "Print Setup\\Text Options\\Body Font\\",
      [](TKXRegistry &r) {
          (void)r.write_integer("Height", -13);
@@ -211,17 +226,20 @@ const ValueCase kValues[] = {
      [](TKXRegistry &r) { (void)r.write_integer("Height", 0); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.FooterFont.height == -13 && p.TextOptions.FooterFont.size == 10;
-     }},
+     },
+     "Height"},
     {"font_size_huge_keeps", "Print Setup\\Text Options\\Footer Font\\",
      [](TKXRegistry &r) { (void)r.write_integer("Size", 2000000000); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.FooterFont.size == 10;
-     }},
+     },
+     "Size"},
     {"charset_300_keeps", "Print Setup\\Text Options\\Page Number Font\\",
      [](TKXRegistry &r) { (void)r.write_integer("Charset", 300); },
      [](const TPreviewPrinter &p, const TIdePreferences &) {
          return p.TextOptions.PageNumFont.charset == kDefaultCharset;
-     }},
+     },
+     "Charset"},
 };
 
 class PrintValue : public PrintSetup, public ::testing::WithParamInterface<ValueCase> {};
@@ -231,7 +249,14 @@ TEST_P(PrintValue, Loads)
     store(GetParam().key, GetParam().write);
     LoadPrintSetup(&printer);
     EXPECT_TRUE(GetParam().check(printer, IdePreferences()));
-    EXPECT_TRUE(boxes().empty());
+    if (!GetParam().replaced) {
+        EXPECT_TRUE(boxes().empty());
+        return;
+    }
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].text.find(std::string("\"") + GetParam().replaced + "\" in "),
+              std::string::npos)
+        << boxes()[0].text;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PrintValue, ::testing::ValuesIn(kValues),
