@@ -248,8 +248,24 @@ void outasm(const char *format, ...)
     }
 }
 
+namespace {
+// A fatal error of a run's close (the move on found no room left): a destructor may not throw it,
+// so it is thrown at the next run or byte of code, or at the end of the program.
+std::exception_ptr g_run_close_error;
+}  // namespace
+
+void throw_run_close_error()
+{
+    if (!g_run_close_error)
+        return;
+    std::exception_ptr error = g_run_close_error;
+    g_run_close_error = nullptr;
+    std::rethrow_exception(error);
+}
+
 CodeRun::CodeRun(uint32_t bytes) : m_xmem(xmem_code_cache()), m_exceptions(std::uncaught_exceptions())
 {
+    throw_run_close_error();
     open_code_run(m_xmem, bytes);
 }
 
@@ -261,11 +277,17 @@ CodeRun::~CodeRun()
         abandon_code_run();
         return;
     }
-    close_code_run(m_xmem);
+    try {
+        close_code_run(m_xmem);
+    } catch (...) {
+        if (!g_run_close_error)
+            g_run_close_error = std::current_exception();
+    }
 }
 
 void emit_code_byte(uint8_t b)
 {
+    throw_run_close_error();
     if (g_io_prefix_watch && g_io_prefix_watch(b) && g_processor_revision < 3)
         current_code_cache().EmitByte(0x00);
     current_code_cache().EmitByte(b);
@@ -1046,6 +1068,7 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
     };
     forget_wraps();
     reset_code_runs();
+    g_run_close_error = nullptr;
     root_code_cache().SetAddress(root_code_start);
     data_cache().SetAddress(data_start);
     root_variable_cache().SetAddress(second_data_start);
@@ -1090,6 +1113,7 @@ int16_t compile_program(uint32_t root_code_start, uint32_t data_start, uint32_t 
 
     try {
         parser.parse_program();
+        throw_run_close_error();
         if (!watch)
             linker.resolve_origins();
         if (!watch && (xmem_code_cache().current & 1)) {

@@ -23,6 +23,9 @@ void outasm(const char *format, ...)
 #endif
     ;
 
+// Throws the fatal error a run's close met, if one waits (see `CodeRun`).
+void throw_run_close_error();
+
 // A run of code kept together, on the xmem code cache of the moment (see `open_code_run`): the
 // code that a run's parts refer to by address or stack depth never moves on to a follow-on
 // origin between them. `bytes` bounds the run's code; its room is reserved before its first byte.

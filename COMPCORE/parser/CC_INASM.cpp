@@ -758,7 +758,7 @@ BlockPlace place_measured_block(std::vector<AsmLineText> &lines, int asm_flag, A
     }
     if (!size)
         size = measure_block(lines, asm_flag, start);
-    measured = size ? *size : static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1;
+    measured = size.value_or(static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1);
     return place_and_assemble(lines, asm_flag, measured, mode, run);
 }
 

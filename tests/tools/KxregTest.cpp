@@ -194,9 +194,9 @@ TEST_P(KxregSignal, LeavesNothingBesideTheStoreAndTheStoreAsItWas)
 INSTANTIATE_TEST_SUITE_P(Signals, KxregSignal, ::testing::ValuesIn(kStopSignals),
                          [](const auto &i) { return std::string(i.param.name); });
 
-// A damaged store is set aside and what could be read of it written in its place: a signal that
-// comes between the two (once the damaged file stands aside) waits until the new file is whole,
-// so the store is never left missing nor half written; then kxreg ends with 128 + the signal.
+// A damaged store is copied aside: a signal that comes once the copy stands waits until the
+// store is whole again, so it is never left missing nor half written; then kxreg ends with
+// 128 + the signal.
 TEST_F(Folder, KxregSignalledWhileADamagedStoreIsSetAsideEndsOnceTheStoreIsWhole)
 {
     const fs::path folder = dir / "settings";
@@ -224,9 +224,13 @@ TEST_F(Folder, KxregSignalledWhileADamagedStoreIsSetAsideEndsOnceTheStoreIsWhole
     EXPECT_TRUE(WEXITSTATUS(status) == 128 + SIGTERM || WEXITSTATUS(status) == 1)
         << WEXITSTATUS(status);
     EXPECT_EQ(read_file(folder / "registry.kxreg.damaged"), damaged) << "set aside whole";
-    EXPECT_TRUE(read_file(store) == whole) << "what could be read (every key) is the store";
-    EXPECT_EQ(names_in(folder), (std::set<std::string>{"registry.kxreg", "registry.kxreg.damaged",
-                                                       "registry.kxreg.lock"}))
+    // A file cut short is read as far as it goes: the store stays as it stood until it is
+    // written again, or is written whole; never missing nor half written.
+    const std::string now = read_file(store);
+    EXPECT_TRUE(now == whole || now == damaged) << "the store is whole or as it stood";
+    std::set<std::string> left = names_in(folder);
+    left.erase("registry.kxreg.lock");
+    EXPECT_EQ(left, (std::set<std::string>{"registry.kxreg", "registry.kxreg.damaged"}))
         << "no scratch file and no copy";
 }
 

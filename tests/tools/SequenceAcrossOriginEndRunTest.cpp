@@ -289,18 +289,22 @@ std::vector<std::string> split_markers(const std::string &markers)
 }
 
 // The code of the marked source lines in the listing, as physical offsets from `origin`:
-// [first byte, end) per listed part.
+// [first byte, end) per listed part. A line is listed again at each of its statements: once
+// marked, every part of it is.
 std::vector<std::pair<unsigned, unsigned>> marked_ranges(const std::string &listing,
                                                          unsigned origin, unsigned limit,
                                                          const std::vector<std::string> &markers)
 {
+    std::set<std::string> marked;
     return listed_code_ranges(listing, origin, origin + limit,
-                              [&](const std::string &, const std::string &text) {
-                                  return std::any_of(markers.begin(), markers.end(),
-                                                     [&](const std::string &marker) {
-                                                         return text.find(marker) !=
-                                                                std::string::npos;
-                                                     });
+                              [&](const std::string &line, const std::string &text) {
+                                  if (std::any_of(markers.begin(), markers.end(),
+                                                  [&](const std::string &marker) {
+                                                      return text.find(marker) !=
+                                                             std::string::npos;
+                                                  }))
+                                      marked.insert(line);
+                                  return marked.count(line) != 0;
                               });
 }
 

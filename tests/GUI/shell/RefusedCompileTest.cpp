@@ -395,8 +395,8 @@ TEST_F(RefusedCompile, ACancelWhileLoadingLeavesTheNextCompileAsTheFirst)
 // ahead of it, the compile waiting at each block for the copy's size.
 std::string measured_blocks_program()
 {
-    std::string text = "#xcodorg xa 0x30 0xE000 0x1000 apply\n"
-                       "#xcodorg xb 0x31 0xE000 0x3F000 follows xa\n"
+    std::string text = "#xcodorg xa 0x20 0xE000 0x1000 apply\n"
+                       "#xcodorg xb 0x21 0xE000 0x10000 follows xa\n"
                        "#memmap xmem\nint g;\n";
     for (int f = 0; f < 40; ++f) {
         text += "int m" + std::to_string(f) + "()\n{\n    costate {\n";
