@@ -758,7 +758,9 @@ BlockPlace place_measured_block(std::vector<AsmLineText> &lines, int asm_flag, A
     }
     if (!size)
         size = measure_block(lines, asm_flag, start);
-    measured = size.value_or(static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1);
+    measured = static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1;
+    if (size.has_value())
+        measured = size.value();
     return place_and_assemble(lines, asm_flag, measured, mode, run);
 }
 
