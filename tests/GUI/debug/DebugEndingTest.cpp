@@ -253,8 +253,9 @@ TEST_P(TracedSessionTakenAndDropped, TheNextLoadWorksAtTheFirstTry)
             return OverTcp() ? !l.tcp_pilot_image.empty() : l.pilot_complete;
         }));
         loaded += why.empty() ? 1 : 0;
-        if (!why.empty())
+        if (!why.empty()) {
             ASSERT_EQ(F5FromTheEventLoop(), "") << "the load after that";
+        }
     }
     EXPECT_EQ(loaded, 10);
 }

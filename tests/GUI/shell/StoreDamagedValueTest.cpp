@@ -36,7 +36,7 @@ struct DamagedValueCase {
     const char *value;    // the value's name
     char tag;             // the record's type letter, as the file holds it
     std::string stood;    // what follows the name, as the file holds it
-    std::string held;     // what the box says the value holds, when not the record as it stood
+    std::string held = {};  // what the box says the value holds, when not the record as it stood
 };
 void PrintTo(const DamagedValueCase &c, std::ostream *os) { *os << c.name; }
 
