@@ -26,7 +26,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -40,8 +39,10 @@ struct Program {
     // A source line whose code is swept holds one of these (separated by '|').
     const char *markers;
     const char *directives;  // put before the origins
+    // The sweep's sizes are shared out among this many test entries (each a slice of a minute or
+    // so), so the longest sweeps do not outlast a test's time-out on a busy machine.
+    unsigned parts;
 };
-void PrintTo(const Program &p, std::ostream *os) { *os << p.name; }
 
 const char kIndirectCall[] = R"(int k;
 int tw(int a) { return a * 2; }
@@ -236,18 +237,18 @@ int main()
 )";
 
 const Program kPrograms[] = {
-    {"IndirectCall", kIndirectCall, "214 222\n", "fp(|fp =|(*fp)", ""},
+    {"IndirectCall", kIndirectCall, "214 222\n", "fp(|fp =|(*fp)", "", 1},
     {"Switches", kSwitches,
      "40 9 40\n-1 11 22 33 -1 55 -1 -1 88 -1 -1 -1 -1 130 -1 -1 -1 -1 -1 -1 -1 210 -1 -1 -1 -1 "
      "-1 -1 -1 -1 -1 -1 -1 -1 340 -1 \n1 2 3 4 0 0\n",
-     "switch|case", ""},
-    {"Bits", kBits, "15 16\n", "BIT(", ""},
-    {"XdataInBody", kXdataInBody, "107 7 119 9 132 12 \n", "xstring|xdata|xmem int|return", ""},
-    {"LargeFrame", kLargeFrame, "", "x =|y =|g =|big[", ""},
-    {"NestedJumps", kNestedJumps, "", "for (|if (a)|do {|while", ""},
-    {"OneLineAsm", kOneLineAsm, "71 71\n", "asm ", ""},
-    {"CostateTable", kCostateTable, "", "costate|int main|for (k", "#memmap xmem\n"},
-    {"StructCopy", kStructCopy, "", "t = mk|return s|s.a[i]|mk(v + 1)", ""},
+     "switch|case", "", 2},
+    {"Bits", kBits, "15 16\n", "BIT(", "", 1},
+    {"XdataInBody", kXdataInBody, "107 7 119 9 132 12 \n", "xstring|xdata|xmem int|return", "", 2},
+    {"LargeFrame", kLargeFrame, "", "x =|y =|g =|big[", "", 2},
+    {"NestedJumps", kNestedJumps, "", "for (|if (a)|do {|while", "", 5},
+    {"OneLineAsm", kOneLineAsm, "71 71\n", "asm ", "", 2},
+    {"CostateTable", kCostateTable, "", "costate|int main|for (k", "#memmap xmem\n", 2},
+    {"StructCopy", kStructCopy, "", "t = mk|return s|s.a[i]|mk(v + 1)", "", 2},
 };
 
 // Where the follower lies.
@@ -256,7 +257,6 @@ struct Placement {
     unsigned first_page, first_start;   // the first origin
     unsigned follower_page, follower_start, follower_size;
 };
-void PrintTo(const Placement &p, std::ostream *os) { *os << p.name; }
 
 const Placement kPlacements[] = {
     {"NextPage", 0x60, 0xE000, 0x61, 0xE000, 0x1000},
@@ -325,9 +325,25 @@ std::vector<unsigned> swept_sizes(const std::vector<std::pair<unsigned, unsigned
 
 bool sweep_all() { return env_count("KX_SEQUENCE_SWEEP_ALL", 0) != 0; }
 
-class SequenceAcrossOriginEnd
-    : public Folder,
-      public ::testing::WithParamInterface<std::tuple<Program, Placement>> {
+// A program, a placement and the slice of the sweep an entry runs.
+struct Case {
+    Program program;
+    Placement placement;
+    unsigned part;
+};
+void PrintTo(const Case &c, std::ostream *os) { *os << c.program.name << '_' << c.placement.name; }
+
+std::vector<Case> every_case()
+{
+    std::vector<Case> cases;
+    for (const Program &program : kPrograms)
+        for (const Placement &placement : kPlacements)
+            for (unsigned part = 0; part < program.parts; ++part)
+                cases.push_back({program, placement, part});
+    return cases;
+}
+
+class SequenceAcrossOriginEnd : public Folder, public ::testing::WithParamInterface<Case> {
 protected:
     ToolRun compile(const ProcessorVariant &variant, const std::string &name,
                     const std::string &source, const std::string &more)
@@ -346,8 +362,8 @@ protected:
 
 TEST_P(SequenceAcrossOriginEnd, RunsAsInOneOrigin)
 {
-    const Program &program = std::get<0>(GetParam());
-    const Placement &placement = std::get<1>(GetParam());
+    const Program &program = GetParam().program;
+    const Placement &placement = GetParam().placement;
     const std::string head = program.directives;
     // The largest first origin the placement leaves room for before its follower (the same
     // page's follower lies 0x800 bytes on).
@@ -377,10 +393,13 @@ TEST_P(SequenceAcrossOriginEnd, RunsAsInOneOrigin)
     }
     const bool every = sweep_all();
     int ran = 0;
+    unsigned chosen = 0;  // the sizes taken on their variant, shared out among the parts in turn
     for (std::size_t v = 0; v < std::size(kVariants); ++v) {
         const ProcessorVariant &variant = kVariants[v];
         for (std::size_t i = 0; i < sizes[v].size(); ++i) {
             if (!every && i % std::size(kVariants) != v)
+                continue;
+            if (chosen++ % program.parts != GetParam().part)
                 continue;
             const unsigned size = sizes[v][i];
             const std::string name = std::string(variant.name) + "_at" + std::to_string(size);
@@ -398,15 +417,16 @@ TEST_P(SequenceAcrossOriginEnd, RunsAsInOneOrigin)
             ++ran;
         }
     }
-    EXPECT_GE(ran, 16);
+    EXPECT_GE(ran, 16 / int(program.parts));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SequenceAcrossOriginEnd,
-                         ::testing::Combine(::testing::ValuesIn(kPrograms),
-                                            ::testing::ValuesIn(kPlacements)),
+INSTANTIATE_TEST_SUITE_P(All, SequenceAcrossOriginEnd, ::testing::ValuesIn(every_case()),
                          [](const auto &i) {
-                             return std::string(std::get<0>(i.param).name) + "_" +
-                                    std::get<1>(i.param).name;
+                             std::string name = std::string(i.param.program.name) + "_" +
+                                                i.param.placement.name;
+                             if (i.param.program.parts > 1)
+                                 name += "_Part" + std::to_string(i.param.part + 1);
+                             return name;
                          });
 
 }  // namespace
