@@ -723,12 +723,15 @@ BlockPlace place_measured_block(std::vector<AsmLineText> &lines, int asm_flag, A
                                 uint16_t mode, uint32_t &measured, std::optional<CodeRun> &run)
 {
     EmitCache &xmem = xmem_code_cache();
-    std::optional<uint32_t> size = block_size_bound(lines);
-    if (size && xmem.direction > 0 && static_cast<int64_t>(*size) + 5 < xmem.SpaceLeft()) {
-        measured = *size;
+    if (const std::optional<uint32_t> bound = block_size_bound(lines);
+        bound && xmem.direction > 0 && static_cast<int64_t>(*bound) + 5 < xmem.SpaceLeft()) {
+        measured = *bound;
         return place_and_assemble(lines, asm_flag, measured, mode, run);
     }
-    size = std::nullopt;
+    // The size measured: by the copy running ahead, else by a copy of its own; when neither
+    // could measure it, one byte more than the room left, so it moves on whole.
+    bool known = false;
+    uint32_t size = 0;
     if (!g_measure_alone) {
         // Placed where it stands with no room asked beyond its start, the block stays where any
         // block stays and moves on where every block moves: exactly where its size decides
@@ -754,13 +757,17 @@ BlockPlace place_measured_block(std::vector<AsmLineText> &lines, int asm_flag, A
             measured = *ahead.size;
             return placed;
         }
-        size = ahead.size;
+        if (ahead.size) {
+            known = true;
+            size = *ahead.size;
+        }
     }
-    if (!size)
-        size = measure_block(lines, asm_flag, start);
-    measured = static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1;
-    if (size.has_value())
-        measured = size.value();
+    if (!known)
+        if (const std::optional<uint32_t> alone = measure_block(lines, asm_flag, start)) {
+            known = true;
+            size = *alone;
+        }
+    measured = known ? size : static_cast<uint32_t>(std::max<int32_t>(xmem.SpaceLeft(), 0)) + 1;
     return place_and_assemble(lines, asm_flag, measured, mode, run);
 }
 
