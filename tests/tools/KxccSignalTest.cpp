@@ -82,19 +82,6 @@ bool program_compiling(const fs::path &work)
     return false;
 }
 
-// Polls `done` every millisecond up to a minute; false when it never held.
-template <typename Done>
-bool poll_until(Done done)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 TEST_P(KxccSignal, RemovesTheWorkFolderAndExitsWith128PlusTheSignal)
 {
     const auto &[c, when] = GetParam();
@@ -120,35 +107,15 @@ TEST_P(KxccSignal, RemovesTheWorkFolderAndExitsWith128PlusTheSignal)
                 static_cast<char *>(nullptr));
         ::_exit(127);
     }
-    int status = 0;
-    bool gone = false;
-    const auto ended = [&] {
-        gone = gone || ::waitpid(pid, &status, WNOHANG) == pid;
-        return gone;
-    };
+    ChildTool child{pid};
     fs::path work;
-    const bool ready = poll_until([&] {
-        if (ended())
-            return true;
-        work = work_folder(tmp);
-        return !work.empty() &&
-               (when == When::WorkFolderMade || program_compiling(work));
-    });
-    if (!ready || gone) {
-        if (!gone) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-        }
-        FAIL() << "kxcc ended or never got there before the signal:\n" << read_file(err);
-    }
-    ASSERT_EQ(::kill(pid, c.number()), 0);
-    if (!poll_until(ended)) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        FAIL() << "kxcc did not stop";
-    }
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 128 + c.number()) << read_file(err);
+    ASSERT_NO_FATAL_FAILURE(signal_when_ready(
+        child,
+        [&] {
+            work = work_folder(tmp);
+            return !work.empty() && (when == When::WorkFolderMade || program_compiling(work));
+        },
+        c.number(), "kxcc", err));
     EXPECT_FALSE(fs::exists(work)) << work << " is left";
     EXPECT_TRUE(fs::is_empty(tmp)) << "nothing is left in TMPDIR";
     EXPECT_FALSE(fs::exists(image)) << "no image is written";

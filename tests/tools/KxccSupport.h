@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -370,6 +373,59 @@ inline std::string follows_origins(uint64_t seed, uint32_t code)
                   "#xcodorg xa 0x30 0xE000 0x%X apply\n#xcodorg xb 0x%X 0x%X 0x40000 follows xa\n", size,
                   segment, offset);
     return origins;
+}
+
+// Polls `done` every millisecond up to a minute; false when it never held.
+template <typename Done>
+bool poll_until(Done done)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// A tool a test started itself (fork and exec), watched without blocking.
+struct ChildTool {
+    pid_t pid;
+    int status = 0;
+    bool gone = false;
+    bool ended()
+    {
+        gone = gone || ::waitpid(pid, &status, WNOHANG) == pid;
+        return gone;
+    }
+    void stop_hard()
+    {
+        if (!gone) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            gone = true;
+        }
+    }
+};
+
+// Sends `signal` to `child` once `ready` holds, then waits for its end, which must be an exit
+// with 128 + the signal. A fatal failure (with the tool's messages in `err`) when it ended
+// first, never got there or did not stop.
+template <typename Ready>
+void signal_when_ready(ChildTool &child, Ready ready, int signal, const std::string &name,
+                       const fs::path &err)
+{
+    if (!poll_until([&] { return child.ended() || ready(); }) || child.gone) {
+        child.stop_hard();
+        FAIL() << name << " ended or never got there before the signal:\n" << read_file(err);
+    }
+    ASSERT_EQ(::kill(child.pid, signal), 0);
+    if (!poll_until([&] { return child.ended(); })) {
+        child.stop_hard();
+        FAIL() << name << " did not stop";
+    }
+    ASSERT_TRUE(WIFEXITED(child.status)) << "ended by signal " << WTERMSIG(child.status);
+    EXPECT_EQ(WEXITSTATUS(child.status), 128 + signal) << read_file(err);
 }
 
 }  // namespace kxcc_test

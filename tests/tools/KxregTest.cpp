@@ -89,19 +89,6 @@ const std::string &large_store()
     return text;
 }
 
-// Polls `done` every millisecond up to a minute; false when it never held.
-template <typename Done>
-bool poll_until(Done done)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 // kxreg on `store`, its standard output thrown away and its standard error in `err`.
 pid_t start_kxreg(const fs::path &store, const fs::path &err)
 {
@@ -160,32 +147,15 @@ TEST_P(KxregSignal, LeavesNothingBesideTheStoreAndTheStoreAsItWas)
     const fs::path err = dir / "kxreg.err";
     const pid_t pid = start_kxreg(store, err);
     ASSERT_GT(pid, 0);
-    int status = 0;
-    bool gone = false;
-    const auto ended = [&] {
-        gone = gone || ::waitpid(pid, &status, WNOHANG) == pid;
-        return gone;
-    };
+    ChildTool child{pid};
     const std::string copy = store.string() + ".kxreg-copy";
-    const bool copying = poll_until([&] {
-        return ended() || fs::exists(copy + ".lock") || fs::exists(copy) ||
-               fs::exists(copy + ".tmp." + std::to_string(pid));
-    });
-    if (!copying || gone) {
-        if (!gone) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-        }
-        FAIL() << "kxreg ended or never began its copy before the signal:\n" << read_file(err);
-    }
-    ASSERT_EQ(::kill(pid, c.number()), 0);
-    if (!poll_until(ended)) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        FAIL() << "kxreg did not stop";
-    }
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 128 + c.number()) << read_file(err);
+    ASSERT_NO_FATAL_FAILURE(signal_when_ready(
+        child,
+        [&] {
+            return fs::exists(copy + ".lock") || fs::exists(copy) ||
+                   fs::exists(copy + ".tmp." + std::to_string(pid));
+        },
+        c.number(), "kxreg", err));
     EXPECT_EQ(names_in(folder), std::set<std::string>{"registry.kxreg"})
         << "neither the copy, its lock nor its scratch file is left";
     EXPECT_TRUE(read_file(store) == large_store()) << "the store is as it was";
@@ -208,21 +178,16 @@ TEST_F(Folder, KxregSignalledWhileADamagedStoreIsSetAsideEndsOnceTheStoreIsWhole
     const fs::path err = dir / "kxreg.err";
     const pid_t pid = start_kxreg(store, err);
     ASSERT_GT(pid, 0);
-    int status = 0;
-    bool gone = false;
-    const auto ended = [&] {
-        gone = gone || ::waitpid(pid, &status, WNOHANG) == pid;
-        return gone;
-    };
-    ASSERT_TRUE(poll_until([&] { return ended() || fs::exists(store.string() + ".damaged"); }));
-    if (!gone) {
+    ChildTool child{pid};
+    ASSERT_TRUE(poll_until([&] { return child.ended() || fs::exists(store.string() + ".damaged"); }));
+    if (!child.gone) {
         ASSERT_EQ(::kill(pid, SIGTERM), 0);
     }
-    ASSERT_TRUE(poll_until(ended));
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(poll_until([&] { return child.ended(); }));
+    ASSERT_TRUE(WIFEXITED(child.status)) << "ended by signal " << WTERMSIG(child.status);
     // 1 (the damage said) only when the new file was written before the signal came.
-    EXPECT_TRUE(WEXITSTATUS(status) == 128 + SIGTERM || WEXITSTATUS(status) == 1)
-        << WEXITSTATUS(status);
+    EXPECT_TRUE(WEXITSTATUS(child.status) == 128 + SIGTERM || WEXITSTATUS(child.status) == 1)
+        << WEXITSTATUS(child.status);
     EXPECT_EQ(read_file(folder / "registry.kxreg.damaged"), damaged) << "set aside whole";
     // A file cut short is read as far as it goes: the store stays as it stood until it is
     // written again, or is written whole; never missing nor half written.
